@@ -1,0 +1,56 @@
+#include "common/CoreHooks.h"
+
+#include <cstdlib>
+#include <utility>
+
+namespace quovix::hooks {
+
+namespace {
+
+struct Installed {
+    AdviceSink advice;
+    QuestionSink question;
+    EventPump pump;
+    ProcessEnd end;
+    ProgressSink progress;
+};
+
+Installed& installed() {
+    static Installed hooks;
+    return hooks;
+}
+
+}  // namespace
+
+void setAdviceSink(AdviceSink sink) { installed().advice = std::move(sink); }
+void setQuestionSink(QuestionSink sink) { installed().question = std::move(sink); }
+void setEventPump(EventPump pump) { installed().pump = std::move(pump); }
+void setProcessEnd(ProcessEnd end) { installed().end = std::move(end); }
+void setProgressSink(ProgressSink sink) { installed().progress = std::move(sink); }
+
+void resetAll() { installed() = Installed{}; }
+
+int advice(const AdviceRequest& request) {
+    return installed().advice ? installed().advice(request) : 0;
+}
+
+int question(const QuestionRequest& request) {
+    return installed().question ? installed().question(request) : vbCancel;
+}
+
+void pumpEvents() {
+    if (installed().pump) installed().pump();
+}
+
+void endProcess(int exitCode) {
+    if (installed().end) installed().end(exitCode);
+    // A hook that returns (or none at all) still ends the process: callers
+    // rely on never coming back.
+    std::_Exit(exitCode);
+}
+
+void progress(const ProgressReport& report) {
+    if (installed().progress) installed().progress(report);
+}
+
+}  // namespace quovix::hooks

@@ -1,0 +1,66 @@
+#pragma once
+// What the program's own logic needs from the windows above it. The UI
+// installs these at start-up; a test installs recorders. Every hook has a
+// harmless default so that core code runs with nothing installed.
+
+#include <functional>
+#include <string>
+
+namespace quovix {
+
+// The advice window: three button captions (empty hides a button), the text,
+// the advice type, the call-site reference and the force flag. Answers the
+// number of the button pressed (1 to 3), 0 when nothing was shown.
+struct AdviceRequest {
+    std::string caption1;
+    std::string caption2;
+    std::string caption3;
+    std::string text;
+    long type = 0;
+    std::string calledFrom;
+    bool force = false;
+};
+using AdviceSink = std::function<int(const AdviceRequest&)>;
+
+// Yes/No/Cancel question; answers the platform codes below.
+enum MessageBoxAnswer : int { vbCancel = 2, vbYes = 6, vbNo = 7 };
+struct QuestionRequest {
+    std::string prompt;
+    std::string title;
+    bool withCancel = true;
+};
+using QuestionSink = std::function<int(const QuestionRequest&)>;
+
+// Lets pending window events run (a no-op by default).
+using EventPump = std::function<void()>;
+
+// Ends the process at once: mark the copy ended, sync settings, flush the log.
+using ProcessEnd = std::function<void(int exitCode)>;
+
+// Progress of long work (the Factory run's live statistics and the like).
+struct ProgressReport {
+    std::string stage;
+    long long done = 0;
+    long long total = 0;
+};
+using ProgressSink = std::function<void(const ProgressReport&)>;
+
+namespace hooks {
+
+void setAdviceSink(AdviceSink sink);
+void setQuestionSink(QuestionSink sink);
+void setEventPump(EventPump pump);
+void setProcessEnd(ProcessEnd end);
+void setProgressSink(ProgressSink sink);
+
+// Restores every default (tests call this between cases).
+void resetAll();
+
+int advice(const AdviceRequest& request);   // default: 0, nothing shown
+int question(const QuestionRequest& request);  // default: vbCancel
+void pumpEvents();
+[[noreturn]] void endProcess(int exitCode);  // default: std::_Exit
+void progress(const ProgressReport& report);
+
+}  // namespace hooks
+}  // namespace quovix

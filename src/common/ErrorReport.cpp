@@ -1,0 +1,77 @@
+#include "common/ErrorReport.h"
+
+#include <new>
+#include <utility>
+
+namespace quovix {
+
+namespace {
+
+ErrorSink& installedSink() {
+    static ErrorSink sink;
+    return sink;
+}
+
+std::vector<ErrorInfo>& recorded() {
+    static std::vector<ErrorInfo> errors;
+    return errors;
+}
+
+}  // namespace
+
+std::string ErrorInfo::handlerText() const {
+    return "Error " + std::to_string(number) + " (" + description + ") in procedure " + procedure +
+           (isForm ? " of Form " : " of Module ") + module;
+}
+
+RaisedError::RaisedError(long number, std::string description, std::string source)
+    : std::runtime_error(std::move(description)), number_(number), source_(std::move(source)) {}
+
+void raiseError(long number, std::string description, std::string source) {
+    throw RaisedError(number, std::move(description), std::move(source));
+}
+
+void setErrorSink(ErrorSink sink) { installedSink() = std::move(sink); }
+
+void reportError(const ErrorInfo& info) {
+    if (installedSink()) {
+        installedSink()(info);
+    } else {
+        recorded().push_back(info);
+    }
+}
+
+void reportCurrentException(std::string_view procedure, std::string_view module, bool isForm) {
+    ErrorInfo info;
+    info.procedure = std::string(procedure);
+    info.module = std::string(module);
+    info.isForm = isForm;
+    try {
+        throw;
+    } catch (const RaisedError& e) {
+        info.number = e.number();
+        info.description = e.what();
+        info.source = e.source();
+    } catch (const std::out_of_range&) {
+        info.number = 9;
+        info.description = "Subscript out of range";
+    } catch (const std::overflow_error&) {
+        info.number = 6;
+        info.description = "Overflow";
+    } catch (const std::bad_alloc&) {
+        info.number = 7;
+        info.description = "Out of memory";
+    } catch (const std::exception& e) {
+        info.number = 5;
+        info.description = std::string("Invalid procedure call or argument: ") + e.what();
+    } catch (...) {
+        info.number = 5;
+        info.description = "Invalid procedure call or argument";
+    }
+    reportError(info);
+}
+
+const std::vector<ErrorInfo>& recordedErrors() { return recorded(); }
+void clearRecordedErrors() { recorded().clear(); }
+
+}  // namespace quovix

@@ -1,0 +1,58 @@
+#pragma once
+// Every procedure traps its own errors and hands them to the error logger.
+// The logger itself lives with start-up; until it is installed, reports are
+// kept in memory so that tests (and early start-up) can read them back.
+
+#include <exception>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quovix {
+
+// One handled error, as the logger records it.
+struct ErrorInfo {
+    long number = 0;          // 800 for errors the program raises itself
+    std::string description;  // the error's own text
+    std::string procedure;    // e.g. "StringPackOnLeftLSH"
+    bool isForm = false;      // "of Form" rather than "of Module"
+    std::string module;       // e.g. "libStringHandling" or "frmFactory"
+    std::string source;       // "114" (fatal), "113", "112", or a library name
+    long line = 0;
+
+    // "Error 800 (text) in procedure P of Module M", as the handlers compose it.
+    std::string handlerText() const;
+};
+
+// An error the program raises itself (the classic Err.Raise).
+class RaisedError : public std::runtime_error {
+public:
+    RaisedError(long number, std::string description, std::string source);
+    long number() const { return number_; }
+    const std::string& source() const { return source_; }
+
+private:
+    long number_;
+    std::string source_;
+};
+
+// Throws RaisedError; the calling procedure's handler reports it.
+[[noreturn]] void raiseError(long number, std::string description, std::string source = "114");
+
+using ErrorSink = std::function<void(const ErrorInfo&)>;
+
+// Installs the logger (start-up does this); an empty sink restores recording.
+void setErrorSink(ErrorSink sink);
+void reportError(const ErrorInfo& info);
+
+// For a catch (...) block: turns the exception in flight into an ErrorInfo
+// and reports it under the given procedure and module.
+void reportCurrentException(std::string_view procedure, std::string_view module, bool isForm = false);
+
+// Reports recorded while no sink is installed; tests read and clear them.
+const std::vector<ErrorInfo>& recordedErrors();
+void clearRecordedErrors();
+
+}  // namespace quovix

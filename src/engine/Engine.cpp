@@ -1,0 +1,7 @@
+#include "engine/Engine.h"
+
+namespace quovix::engine {
+
+const char* engineVersion() { return "QUOVIX engine 1.0"; }
+
+}  // namespace quovix::engine

@@ -1,0 +1,2 @@
+// Replaced by the window toolkit.
+namespace quovix::ui { int toolkitPlaceholder() { return 0; } }

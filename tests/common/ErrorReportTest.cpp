@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "common/CoreHooks.h"
+#include "common/ErrorReport.h"
+
+namespace quovix {
+namespace {
+
+TEST(ErrorReport, RaisedErrorIsReportedWithProcedureAndSource) {
+    clearRecordedErrors();
+    try {
+        raiseError(800, "Text too long", "114");
+    } catch (...) {
+        reportCurrentException("StringPackOnLeftLSH", "libStringHandling");
+    }
+    ASSERT_EQ(recordedErrors().size(), 1u);
+    const ErrorInfo& e = recordedErrors().front();
+    EXPECT_EQ(e.number, 800);
+    EXPECT_EQ(e.source, "114");
+    EXPECT_EQ(e.handlerText(),
+              "Error 800 (Text too long) in procedure StringPackOnLeftLSH of Module libStringHandling");
+}
+
+TEST(ErrorReport, InstalledSinkReceivesReportsInsteadOfTheRecord) {
+    clearRecordedErrors();
+    std::vector<ErrorInfo> seen;
+    setErrorSink([&](const ErrorInfo& e) { seen.push_back(e); });
+    try {
+        throw std::out_of_range("index");
+    } catch (...) {
+        reportCurrentException("Form_Load", "frmFactory", true);
+    }
+    setErrorSink(nullptr);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].number, 9);
+    EXPECT_EQ(seen[0].handlerText(),
+              "Error 9 (Subscript out of range) in procedure Form_Load of Form frmFactory");
+    EXPECT_TRUE(recordedErrors().empty());
+}
+
+TEST(CoreHooks, DefaultsAnswerHarmlesslyAndInstalledHooksAreCalled) {
+    hooks::resetAll();
+    EXPECT_EQ(hooks::advice({}), 0);
+    EXPECT_EQ(hooks::question({}), vbCancel);
+    int pumped = 0;
+    hooks::setEventPump([&] { ++pumped; });
+    hooks::setQuestionSink([](const QuestionRequest& q) { return q.prompt == "Sure?" ? vbYes : vbNo; });
+    hooks::pumpEvents();
+    EXPECT_EQ(pumped, 1);
+    EXPECT_EQ(hooks::question({"Sure?", "QUOVIX", false}), vbYes);
+    hooks::resetAll();
+}
+
+}  // namespace
+}  // namespace quovix

@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+namespace quovix::test {
+
+// Points QUOVIX_ROOT and the XDG folders into a fresh temporary folder for
+// this process. Called by the test mains before anything else runs.
+void makeHermeticEnvironment();
+
+// The temporary folder made for this process.
+const std::string& processTempFolder();
+
+// A fresh empty folder under the process folder, for one test.
+std::string freshFolder(const std::string& name);
+
+}  // namespace quovix::test
