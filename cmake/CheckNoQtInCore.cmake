@@ -1,11 +1,12 @@
 # Fails when a file of the engine or of the core library includes a Qt header.
-# The core is every source outside src/ui, src/platform and the windows (frm*).
+# UI files are those under src/ui and app, the windows (frm*) and the Qt
+# implementations of platform services (Qt*); every other source is core.
 file(GLOB_RECURSE sources "${SOURCE_DIR}/src/*.h" "${SOURCE_DIR}/src/*.cpp")
 set(offenders "")
 foreach(file IN LISTS sources)
   file(RELATIVE_PATH rel "${SOURCE_DIR}" "${file}")
   get_filename_component(name "${file}" NAME)
-  if(rel MATCHES "^src/(ui|platform)/" OR name MATCHES "^frm" OR name MATCHES "Qt[A-Z]")
+  if(rel MATCHES "^src/ui/" OR name MATCHES "^(frm|Qt)")
     continue()
   endif()
   file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]Q")
