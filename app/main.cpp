@@ -1,14 +1,21 @@
 #include <QApplication>
-#include <QLabel>
-#include <QWidget>
+
+#include "platform/QtPlatform.h"
+#include "shell/frmWizard.h"
+#include "ui/Fonts.h"
+#include "ui/QuovixForm.h"
+#include "ui/ToolkitHooks.h"
 
 // Start-up proper comes later; for now the program shows its first window.
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QWidget wizard;
-    wizard.setObjectName("frmWizard");
-    wizard.setWindowTitle(QString::fromUtf8("QUOVIX\u00AE Wizard"));
-    wizard.resize(640, 400);
-    wizard.show();
-    return app.exec();
+    // One style everywhere, so that the buttons' back colours show.
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    quovix::ui::installFontSubstitutions();
+    quovix::ui::installToolkitHooks();
+    quovix::platform::installQtServices();
+    quovix::frmWizard().Show();
+    const int exitCode = QApplication::exec();
+    quovix::ui::QuovixForm::unloadAll();
+    return exitCode;
 }

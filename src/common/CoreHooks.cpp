@@ -35,7 +35,15 @@ int advice(const AdviceRequest& request) {
 }
 
 int question(const QuestionRequest& request) {
-    return installed().question ? installed().question(request) : vbCancel;
+    if (installed().question) return installed().question(request);
+    return request.buttons == vbOKOnly ? vbOK : vbCancel;
+}
+
+void message(const std::string& prompt) {
+    QuestionRequest request;
+    request.prompt = prompt;
+    request.buttons = vbOKOnly;
+    question(request);
 }
 
 void pumpEvents() {

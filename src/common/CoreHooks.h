@@ -22,12 +22,17 @@ struct AdviceRequest {
 };
 using AdviceSink = std::function<int(const AdviceRequest&)>;
 
-// Yes/No/Cancel question; answers the platform codes below.
-enum MessageBoxAnswer : int { vbCancel = 2, vbYes = 6, vbNo = 7 };
+// The program's own title, which message boxes carry unless given another.
+inline constexpr const char* kProgramTitle = "Quovix";
+
+// A message box: an OK box or a Yes/No(/Cancel) question. Answers the
+// platform's button codes below.
+enum MessageBoxButtons : int { vbOKOnly = 0, vbOKCancel = 1, vbYesNoCancel = 3, vbYesNo = 4 };
+enum MessageBoxAnswer : int { vbOK = 1, vbCancel = 2, vbYes = 6, vbNo = 7 };
 struct QuestionRequest {
     std::string prompt;
-    std::string title;
-    bool withCancel = true;
+    std::string title;  // empty: the program's title
+    MessageBoxButtons buttons = vbYesNoCancel;
 };
 using QuestionSink = std::function<int(const QuestionRequest&)>;
 
@@ -57,7 +62,8 @@ void setProgressSink(ProgressSink sink);
 void resetAll();
 
 int advice(const AdviceRequest& request);   // default: 0, nothing shown
-int question(const QuestionRequest& request);  // default: vbCancel
+int question(const QuestionRequest& request);  // default: vbCancel (vbOK for an OK box)
+void message(const std::string& prompt);       // an OK box with the program's title
 void pumpEvents();
 [[noreturn]] void endProcess(int exitCode);  // default: std::_Exit
 void progress(const ProgressReport& report);

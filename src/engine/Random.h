@@ -1,16 +1,70 @@
 #pragma once
-// Random numbers of the engine: one fast seedable generator per process.
+// Random numbers of the engine: one fast seedable generator (xoshiro256**).
+// The classic calls share one process-wide generator; engine code that must
+// repeat a run from its seed (the mixer, the scorer) owns its own Xoshiro256.
 
+#include <array>
 #include <cstdint>
+#include <limits>
 
 #include "engine/Words.h"
 
 namespace quovix::engine {
 
-// Seeds the generator from three values (start-up does this once).
+// xoshiro256** with its state filled by splitmix64. A small value type: copy it
+// to fork a stream, keep it per run so that the run repeats from its seed.
+class Xoshiro256 {
+public:
+    using result_type = std::uint64_t;
+
+    // The state a generator has before anyone seeds it: the three seeds 0, 0, 0.
+    Xoshiro256() { seed(0, 0, 0); }
+    Xoshiro256(std::int32_t a, std::int32_t b, std::int32_t c) { seed(a, b, c); }
+    explicit Xoshiro256(std::uint64_t key) { seed(key); }
+
+    // The three 32-bit seeds make one 64-bit key: a in the high half, b in the
+    // low half, c spread over all 64 bits and mixed in with exclusive or.
+    void seed(std::int32_t a, std::int32_t b, std::int32_t c);
+    void seed(std::uint64_t key);
+
+    std::uint64_t next() {
+        const std::uint64_t result = rotl(state_[1] * 5, 7) * 9;
+        const std::uint64_t t = state_[1] << 17;
+        state_[2] ^= state_[0];
+        state_[3] ^= state_[1];
+        state_[1] ^= state_[2];
+        state_[0] ^= state_[3];
+        state_[2] ^= t;
+        state_[3] = rotl(state_[3], 45);
+        return result;
+    }
+
+    // A whole number from lo to hi inclusive, every value equally likely, over
+    // the whole 32-bit range. When hi is below lo the bounds are swapped.
+    std::int32_t range(std::int32_t lo, std::int32_t hi);
+
+    // A word of 64 random bits.
+    Word word() { return static_cast<Word>(next()); }
+
+    // Lets the generator serve the standard distributions and algorithms.
+    result_type operator()() { return next(); }
+    static constexpr result_type min() { return 0; }
+    static constexpr result_type max() { return std::numeric_limits<result_type>::max(); }
+
+    friend bool operator==(const Xoshiro256&, const Xoshiro256&) = default;
+
+private:
+    static constexpr std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+
+    std::array<std::uint64_t, 4> state_{};
+};
+
+// Seeds the process-wide generator from three values (start-up does this once).
+// Until then it runs from the seeds 0, 0, 0. Meant for the user-interface
+// thread: the classic calls do not lock.
 void Random32BitWordSeed(std::int32_t a, std::int32_t b, std::int32_t c);
 
-// A whole number from lo to hi inclusive.
+// A whole number from lo to hi inclusive (bounds swapped when hi < lo).
 std::int32_t Random32BitWordRange(std::int32_t lo, std::int32_t hi);
 
 // A word of 64 random bits.

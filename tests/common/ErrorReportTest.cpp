@@ -47,7 +47,7 @@ TEST(CoreHooks, DefaultsAnswerHarmlesslyAndInstalledHooksAreCalled) {
     hooks::setQuestionSink([](const QuestionRequest& q) { return q.prompt == "Sure?" ? vbYes : vbNo; });
     hooks::pumpEvents();
     EXPECT_EQ(pumped, 1);
-    EXPECT_EQ(hooks::question({"Sure?", "QUOVIX", false}), vbYes);
+    EXPECT_EQ(hooks::question({"Sure?", "QUOVIX", vbYesNo}), vbYes);
     hooks::resetAll();
 }
 

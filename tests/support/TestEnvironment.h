@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <string>
 
 namespace quovix::test {
@@ -12,5 +13,8 @@ const std::string& processTempFolder();
 
 // A fresh empty folder under the process folder, for one test.
 std::string freshFolder(const std::string& name);
+
+// The bytes of a file as they stand on disk (empty when it cannot be read).
+std::string fileBytes(const std::filesystem::path& path);
 
 }  // namespace quovix::test

@@ -1,0 +1,283 @@
+#include "common/FileStore.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "common/ErrorReport.h"
+#include "common/TextCodec.h"
+
+namespace quovix {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Errors the platform reports carry a source that is not a number.
+const char* const kPlatformSource = "QUOVIX";
+
+[[noreturn]] void raiseFor(long number, const char* text, const fs::path& path) {
+    raiseError(number, std::string(text) + ": '" + path.string() + "'", kPlatformSource);
+}
+
+// Closes a descriptor on every way out.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    // Closes now, so that a failing close is seen.
+    int close() {
+        const int result = ::close(fd_);
+        fd_ = -1;
+        return result;
+    }
+
+private:
+    int fd_;
+};
+
+Descriptor openOrRaise(const fs::path& path, int flags, mode_t mode = 0) {
+    requireAbsolutePath(path);
+    int fd;
+    do {
+        fd = ::open(path.c_str(), flags | O_CLOEXEC, mode);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) raiseFileError(errno, path);
+    return Descriptor(fd);
+}
+
+void writeAll(int fd, std::string_view bytes, const fs::path& path) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            raiseFileError(errno, path);
+        }
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+}
+
+void syncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;  // the data is safe in the file; the folder sync is a bonus
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// A hidden name beside the target that no other save of this or another
+// copy will pick at the same moment.
+fs::path temporaryBeside(const fs::path& file) {
+    static std::atomic<unsigned> counter{0};
+    const std::string name = "." + file.filename().string() + "." + std::to_string(::getpid()) + "." +
+                             std::to_string(counter++) + ".tmp";
+    return file.parent_path() / name;
+}
+
+char lowerAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool endsWithIgnoringCase(std::string_view name, std::string_view tail) {
+    return tail.size() <= name.size() && namesEqualIgnoringCase(name.substr(name.size() - tail.size()), tail);
+}
+
+enum class EntryKind { File, Folder };
+
+std::vector<std::string> listEntries(const fs::path& folder, EntryKind kind, std::string_view extension) {
+    requireAbsolutePath(folder);
+    std::error_code error;
+    fs::directory_iterator it(folder, error);
+    // A missing folder is a missing path, whatever its parent holds.
+    if (error) raiseFileError(error.value() == ENOENT ? ENOTDIR : error.value(), folder);
+    std::vector<std::string> names;
+    for (; it != fs::directory_iterator(); it.increment(error)) {
+        if (error) raiseFileError(error.value(), folder);
+        std::string name = it->path().filename().string();
+        if (name.empty() || name[0] == '.') continue;
+        std::error_code ignored;
+        const bool wanted = kind == EntryKind::Folder ? fs::is_directory(it->symlink_status(ignored))
+                                                      : fs::is_regular_file(it->status(ignored));
+        if (wanted && endsWithIgnoringCase(name, extension)) names.push_back(std::move(name));
+    }
+    if (error) raiseFileError(error.value(), folder);
+    sortNamesForListing(names);
+    return names;
+}
+
+}  // namespace
+
+void requireAbsolutePath(const fs::path& path) {
+    if (!path.is_absolute()) raiseFor(76, "Path not found", path);
+}
+
+[[noreturn]] void raiseReadOnlyError(const fs::path& path) {
+    raiseFor(75, "Path/File access error (read-only)", path);
+}
+
+[[noreturn]] void raiseFileError(int errnoValue, const fs::path& path) {
+    switch (errnoValue) {
+        case ENOENT: {
+            std::error_code ignored;
+            const bool folderThere = fs::is_directory(path.parent_path(), ignored);
+            raiseFor(folderThere ? 53 : 76, folderThere ? "File not found" : "Path not found", path);
+        }
+        case ENOTDIR:
+        case ENAMETOOLONG:
+            raiseFor(76, "Path not found", path);
+        case EEXIST:
+        case ENOTEMPTY:
+            raiseFor(58, "File already exists", path);
+        case ENOSPC:
+        case EDQUOT:
+            raiseFor(61, "Disk full", path);
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            raiseFor(70, "Permission denied", path);
+        default:
+            raiseError(75,
+                       "Path/File access error: '" + path.string() + "' (" + std::strerror(errnoValue) + ")",
+                       kPlatformSource);
+    }
+}
+
+std::string readFileBytes(const fs::path& file) {
+    Descriptor fd = openOrRaise(file, O_RDONLY);
+    std::string bytes;
+    struct stat info {};
+    if (::fstat(fd.get(), &info) == 0 && info.st_size > 0) bytes.reserve(static_cast<size_t>(info.st_size));
+    char buffer[65536];
+    while (true) {
+        const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            raiseFileError(errno, file);
+        }
+        if (got == 0) break;
+        bytes.append(buffer, static_cast<size_t>(got));
+    }
+    return bytes;
+}
+
+std::string readTextFile(const fs::path& file) {
+    return decodeFileText(readFileBytes(file));
+}
+
+void saveBytesAtomically(const fs::path& file, std::string_view bytes) {
+    requireAbsolutePath(file);
+    if (isReadOnly(file)) raiseReadOnlyError(file);
+    const fs::path temporary = temporaryBeside(file);
+    try {
+        Descriptor fd = openOrRaise(temporary, O_WRONLY | O_CREAT | O_EXCL, 0666);
+        writeAll(fd.get(), bytes, temporary);
+        if (::fsync(fd.get()) != 0) raiseFileError(errno, temporary);
+        if (fd.close() != 0) raiseFileError(errno, temporary);
+        if (::rename(temporary.c_str(), file.c_str()) != 0) raiseFileError(errno, file);
+    } catch (...) {
+        ::unlink(temporary.c_str());
+        throw;
+    }
+    syncFolder(file.parent_path());
+}
+
+void saveTextFileAtomically(const fs::path& file, std::string_view utf8Text) {
+    saveBytesAtomically(file, windows1252FromUtf8(utf8Text));
+}
+
+void appendBytesLocked(const fs::path& file, std::string_view bytes) {
+    Descriptor fd = openOrRaise(file, O_WRONLY | O_APPEND | O_CREAT, 0666);
+    while (::flock(fd.get(), LOCK_EX) != 0) {
+        if (errno != EINTR) raiseFileError(errno, file);
+    }
+    // One write for the record, so that a reader never sees half of it
+    // between two copies' records; a short write (a full disk) goes on.
+    writeAll(fd.get(), bytes, file);
+    ::flock(fd.get(), LOCK_UN);
+    if (fd.close() != 0) raiseFileError(errno, file);
+}
+
+void appendTextLocked(const fs::path& file, std::string_view utf8Record) {
+    appendBytesLocked(file, windows1252FromUtf8(utf8Record));
+}
+
+bool isDirectory(const fs::path& path) {
+    std::error_code ignored;
+    return !path.empty() && fs::is_directory(path, ignored);
+}
+
+bool isRegularFile(const fs::path& path) {
+    std::error_code ignored;
+    return !path.empty() && fs::is_regular_file(path, ignored);
+}
+
+bool isReadOnly(const fs::path& path) {
+    struct stat info {};
+    if (path.empty() || ::stat(path.c_str(), &info) != 0) return false;
+    return (info.st_mode & S_IWUSR) == 0;
+}
+
+std::time_t lastModifiedTime(const fs::path& path) {
+    requireAbsolutePath(path);
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) raiseFileError(errno, path);
+    return info.st_mtime;
+}
+
+void renameWithoutReplacing(const fs::path& from, const fs::path& to) {
+    requireAbsolutePath(from);
+    requireAbsolutePath(to);
+    std::error_code ignored;
+    // A missing path is the old one when that is gone, else the new one's folder.
+    const auto raiseRenameError = [&](int error) {
+        const bool fromThere = fs::exists(fs::symlink_status(from, ignored));
+        raiseFileError(error, error == ENOENT && !fromThere ? from : to);
+    };
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return;
+    if (errno != EINVAL && errno != ENOSYS) raiseRenameError(errno);
+    // A file system without the no-replace flag: check, then move.
+    if (fs::exists(fs::symlink_status(to, ignored))) raiseFileError(EEXIST, to);
+    if (::rename(from.c_str(), to.c_str()) != 0) raiseRenameError(errno);
+}
+
+bool namesInListingOrder(std::string_view a, std::string_view b) {
+    const size_t common = std::min(a.size(), b.size());
+    for (size_t i = 0; i < common; ++i) {
+        const auto x = static_cast<unsigned char>(lowerAscii(a[i]));
+        const auto y = static_cast<unsigned char>(lowerAscii(b[i]));
+        if (x != y) return x < y;
+    }
+    if (a.size() != b.size()) return a.size() < b.size();
+    return a < b;
+}
+
+bool namesEqualIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](char x, char y) { return lowerAscii(x) == lowerAscii(y); });
+}
+
+void sortNamesForListing(std::vector<std::string>& names) {
+    std::sort(names.begin(), names.end(),
+              [](const std::string& a, const std::string& b) { return namesInListingOrder(a, b); });
+}
+
+std::vector<std::string> listFiles(const fs::path& folder, std::string_view extension) {
+    return listEntries(folder, EntryKind::File, extension);
+}
+
+std::vector<std::string> listFolders(const fs::path& folder) {
+    return listEntries(folder, EntryKind::Folder, {});
+}
+
+}  // namespace quovix

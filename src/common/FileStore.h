@@ -1,0 +1,104 @@
+#pragma once
+// Whole-file reads and writes at the file boundary. In memory a text is UTF-8
+// (see TextCodec.h); on disk it is Windows-1252, with the line ends the caller
+// put in the text. Paths come from the path builder (DataRoot.h).
+//
+// Failures throw RaisedError with the classic numbers and texts ("File not
+// found" 53, "File already exists" 58, "Disk full" 61, "Permission denied" 70,
+// "Path/File access error" 75, "Path not found" 76) followed by the path, so the
+// calling procedure's handler reports them under its own name.
+//
+// Every path must be absolute: a relative one (an empty path, or a Windows path
+// such as "C:\QUOVIX\..." that was never put through the path builder) fails
+// with 76 instead of touching a file relative to the working folder.
+//
+// A "read-only" file is one without the owner's write permission: saving over
+// it or deleting it without force is refused (75), as on the program's home
+// platform. Names starting with "." are hidden: listings leave them out (the
+// temporary files of an atomic save among them).
+
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quovix {
+
+// --- reading
+
+// The whole file, decoded by the rule in TextCodec.h (valid UTF-8 with high
+// bytes is UTF-8, anything else Windows-1252). Line ends are kept as stored.
+std::string readTextFile(const std::filesystem::path& file);
+
+// The whole file, byte for byte.
+std::string readFileBytes(const std::filesystem::path& file);
+
+// --- writing
+
+// Replaces the file whole, atomically: a hidden temporary file in the same
+// folder, written, fsync'ed and renamed over the old one; the folder is synced
+// too. The bytes written are exactly `utf8Text` encoded as Windows-1252. The
+// folder must exist; a read-only file is not replaced (75).
+void saveTextFileAtomically(const std::filesystem::path& file, std::string_view utf8Text);
+
+// The same with the bytes given as they are.
+void saveBytesAtomically(const std::filesystem::path& file, std::string_view bytes);
+
+// Appends one record (encoded as Windows-1252) to a file that several copies of
+// the program share: O_APPEND, one write() under an exclusive flock. The file
+// is created when missing. The caller puts any line end in the record.
+void appendTextLocked(const std::filesystem::path& file, std::string_view utf8Record);
+
+// The same with the bytes given as they are.
+void appendBytesLocked(const std::filesystem::path& file, std::string_view bytes);
+
+// --- folders
+
+// True only for a directory (following symbolic links), false for anything
+// else, including a missing path.
+bool isDirectory(const std::filesystem::path& path);
+
+// True only for a regular file (following symbolic links).
+bool isRegularFile(const std::filesystem::path& path);
+
+// True for an existing file or folder without the owner's write permission.
+bool isReadOnly(const std::filesystem::path& path);
+
+// The file's last modification, whole seconds of the system clock.
+std::time_t lastModifiedTime(const std::filesystem::path& path);
+
+// --- moving
+
+// Moves a file or folder to a new path, never over an existing one (58 when
+// the new path is taken; both are then left as they were).
+void renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// --- errors, for the few callers that check before they act
+
+// Throws 76 for a relative (or empty) path.
+void requireAbsolutePath(const std::filesystem::path& path);
+
+// Throws the file-system error (as above) for an `errnoValue` met while working on `path`.
+[[noreturn]] void raiseFileError(int errnoValue, const std::filesystem::path& path);
+
+// Throws 75 for a read-only file or folder that may not be changed.
+[[noreturn]] void raiseReadOnlyError(const std::filesystem::path& path);
+
+// The order every copy lists names in: case-insensitive (ASCII letters), with
+// a case-sensitive byte order to break ties.
+bool namesInListingOrder(std::string_view a, std::string_view b);
+// True when the names differ at most in the case of ASCII letters.
+bool namesEqualIgnoringCase(std::string_view a, std::string_view b);
+void sortNamesForListing(std::vector<std::string>& names);
+
+// Names of the regular files in `folder` (following links), hidden ones left
+// out, in listing order. With `extension` (e.g. ".qtri", matched
+// case-insensitively) only files whose names end so. A missing folder throws (76).
+std::vector<std::string> listFiles(const std::filesystem::path& folder, std::string_view extension = {});
+
+// Names of the sub-folders of `folder`, in listing order: real folders only, not
+// links to folders (so a walk down the tree can never loop), hidden ones left out.
+std::vector<std::string> listFolders(const std::filesystem::path& folder);
+
+}  // namespace quovix

@@ -1,0 +1,262 @@
+#include "common/libFilehandling.h"
+
+#include <cerrno>
+#include <deque>
+
+#include "common/DataRoot.h"
+#include "common/ErrorReport.h"
+#include "common/FileStore.h"
+#include "common/libStringHandling.h"
+#include "common/libTime.h"
+
+namespace quovix {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kFilehandlingModule = "libFilehandling";
+
+// Files modified on or before this moment are never the newest.
+const DateTime kOldestLatestFile{1985, 2, 12, 0, 0, 0};
+
+// The name less its last five characters (its extension with the dot); a
+// shorter name is kept whole.
+std::string withoutExtension(const std::string& name) {
+    size_t cut = name.size();
+    for (int characters = 0; characters < 5; ++characters) {
+        if (cut == 0) return name;
+        --cut;
+        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+    }
+    return name.substr(0, cut);
+}
+
+// True when a file or folder of the tree (the folder itself included) may not
+// be changed; links are not followed.
+bool treeHoldsReadOnly(const fs::path& folder) {
+    if (isReadOnly(folder)) return true;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_symlink() && isReadOnly(entry.path())) return true;
+    }
+    return false;
+}
+
+// Lets every folder of the tree be emptied, so that forced deletion also
+// removes read-only entries.
+void makeTreeWritable(const fs::path& folder) {
+    const auto allowWrite = [](const fs::path& path) {
+        fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+    };
+    allowWrite(folder);
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_directory() && !entry.is_symlink()) allowWrite(entry.path());
+    }
+}
+
+}  // namespace
+
+void FileDeleterLF(const fs::path& file) {
+    try {
+        if (!FileExistsLF(file)) return;
+        if (isReadOnly(file)) raiseReadOnlyError(file);
+        std::error_code error;
+        fs::remove(file, error);
+        if (error) raiseFileError(error.value(), file);
+    } catch (...) {
+        reportCurrentException("FileDeleterLF", kFilehandlingModule);
+    }
+}
+
+std::string FileEntireContentAsStringLF(const fs::path& file) {
+    try {
+        if (!FileExistsLF(file)) return {};
+        return readTextFile(file);
+    } catch (...) {
+        reportCurrentException("FileEntireContentAsStringLF", kFilehandlingModule);
+        return {};
+    }
+}
+
+bool FileExistsLF(const fs::path& file) {
+    try {
+        const fs::path trimmed = trimSpaces(file.string());
+        requireAbsolutePath(trimmed);
+        return isRegularFile(trimmed);
+    } catch (...) {
+        reportCurrentException("FileExistsLF", kFilehandlingModule);
+        return false;
+    }
+}
+
+std::string FileLatestFindLF(const fs::path& folder) {
+    std::string latest;
+    try {
+        requireAbsolutePath(folder);
+        if (!isDirectory(folder)) return latest;
+        long long latestTime = kOldestLatestFile.serialSeconds();
+        for (const std::string& name : listFiles(folder)) {
+            const long long modified = DateTime::fromTimeT(lastModifiedTime(folder / name)).serialSeconds();
+            if (modified > latestTime) {
+                latestTime = modified;
+                latest = name;
+            }
+        }
+        return latest;
+    } catch (...) {
+        reportCurrentException("FileLatestFindLF", kFilehandlingModule);
+        return latest;
+    }
+}
+
+bool FileRenameLF(const fs::path& from, const fs::path& to) {
+    try {
+        requireAbsolutePath(from);
+        if (!isRegularFile(from)) raiseFileError(ENOENT, from);
+        renameWithoutReplacing(from, to);
+        return true;
+    } catch (...) {
+        reportCurrentException("FileRenameLF", kFilehandlingModule);
+        return false;
+    }
+}
+
+void FileSaveFromStringLF(std::string_view text, const fs::path& file) {
+    try {
+        requireAbsolutePath(file);
+        if (!isDirectory(file.parent_path())) FolderCreateLF(file.parent_path());
+        std::string content(text);
+        content += "\r\n";
+        saveTextFileAtomically(file, content);
+    } catch (...) {
+        reportCurrentException("FileSaveFromStringLF", kFilehandlingModule);
+    }
+}
+
+void FilesInFolderLF(const fs::path& folder, std::vector<std::string>& names) {
+    try {
+        names.assign(1, std::string());
+        requireAbsolutePath(folder);
+        if (!isDirectory(folder)) return;
+        for (std::string& name : listFiles(folder)) names.push_back(std::move(name));
+    } catch (...) {
+        reportCurrentException("FilesInFolderLF", kFilehandlingModule);
+    }
+}
+
+long FilesInFolderNumberLF(const fs::path& folder) {
+    try {
+        requireAbsolutePath(folder);
+        if (!isDirectory(folder)) return 0;
+        return static_cast<long>(listFiles(folder).size());
+    } catch (...) {
+        reportCurrentException("FilesInFolderNumberLF", kFilehandlingModule);
+        return 0;
+    }
+}
+
+void FilesToComboBoxLF(const fs::path& folder, ComboBoxContent& box, std::string_view prompt) {
+    try {
+        std::vector<std::string> names;
+        FilesInFolderLF(folder, names);
+        box.items.clear();
+        box.text = std::string(prompt);
+        const size_t count = names.size() - 1;
+        const long width = static_cast<long>(std::to_string(count).size());
+        for (size_t i = 1; i <= count; ++i) {
+            box.items.push_back(StringPackOnLeftLSH(std::to_string(i), width, "0") + "    " +
+                                withoutExtension(names[i]));
+        }
+    } catch (...) {
+        reportCurrentException("FilesToComboBoxLF", kFilehandlingModule);
+    }
+}
+
+long FolderAndSubFolderSearchLF(const fs::path& folder) {
+    long count = 0;
+    try {
+        requireAbsolutePath(folder);
+        if (!isDirectory(folder)) return 0;
+        std::deque<fs::path> queue{folder};
+        while (!queue.empty()) {
+            const fs::path current = std::move(queue.front());
+            queue.pop_front();
+            count += static_cast<long>(listFiles(current).size());
+            for (const std::string& name : listFolders(current)) queue.push_back(current / name);
+        }
+        return count;
+    } catch (...) {
+        reportCurrentException("FolderAndSubFolderSearchLF", kFilehandlingModule);
+        return count;
+    }
+}
+
+void FolderCreateLF(const fs::path& folder) {
+    try {
+        requireAbsolutePath(folder);
+        std::error_code error;
+        fs::create_directories(folder, error);
+        if (error) raiseFileError(error.value(), folder);
+        if (!isDirectory(folder)) raiseFileError(EEXIST, folder);
+    } catch (...) {
+        reportCurrentException("FolderCreateLF", kFilehandlingModule);
+    }
+}
+
+void FolderDeleteLF(const fs::path& folder, bool force) {
+    try {
+        if (!FolderExistsLF(folder)) return;
+        // Deletion is the one operation that could destroy what is not the program's.
+        if (!isStrictlyInsideDataRoot(folder)) {
+            raiseError(
+                800,
+                "The folder '" + folder.string() + "' is not inside the QUOVIX folder and is not deleted",
+                "113");
+        }
+        if (force) {
+            makeTreeWritable(folder);
+        } else if (treeHoldsReadOnly(folder)) {
+            raiseReadOnlyError(folder);
+        }
+        std::error_code error;
+        fs::remove_all(folder, error);
+        if (error) raiseFileError(error.value(), folder);
+    } catch (...) {
+        reportCurrentException("FolderDeleteLF", kFilehandlingModule);
+    }
+}
+
+bool FolderExistsLF(const fs::path& folder) {
+    try {
+        requireAbsolutePath(folder);
+        return isDirectory(folder);
+    } catch (...) {
+        reportCurrentException("FolderExistsLF", kFilehandlingModule);
+        return false;
+    }
+}
+
+void FolderFinderLF(const fs::path& folder, std::vector<std::string>& names) {
+    try {
+        if (names.empty()) names.emplace_back();
+        requireAbsolutePath(folder);
+        if (!isDirectory(folder)) return;
+        for (std::string& name : listFolders(folder)) names.push_back(std::move(name));
+    } catch (...) {
+        reportCurrentException("FolderFinderLF", kFilehandlingModule);
+    }
+}
+
+bool FolderRenameLF(const fs::path& from, const fs::path& to) {
+    try {
+        requireAbsolutePath(from);
+        if (!isDirectory(from)) raiseFileError(ENOTDIR, from);
+        renameWithoutReplacing(from, to);
+        return true;
+    } catch (...) {
+        reportCurrentException("FolderRenameLF", kFilehandlingModule);
+        return false;
+    }
+}
+
+}  // namespace quovix

@@ -1,0 +1,98 @@
+#pragma once
+// General file and folder operations. Every routine traps its own errors,
+// hands them to the error logger and returns what it held when the error
+// struck; a missing file or folder is no error where said below.
+//
+// Paths are absolute data-root paths from the path builder (DataRoot.h):
+//   FileEntireContentAsStringLF(dataPath({"Error Log", "Error Log.qtxt"}))
+//   FolderCreateLF(dataPathFromWindows("C:\\QUOVIX\\Factory\\Scripts\\"))
+// A relative path (a Windows path that never went through the builder) is
+// refused with a logged error. A folder path needs no trailing separator, so
+// the routines never change their caller's path.
+//
+// Text files are Windows-1252 on disk with CR LF line ends, UTF-8 in memory
+// (TextCodec.h). Listings leave hidden entries (names starting with ".") out
+// and come sorted by name, case-insensitively, so every copy sees one order.
+// A folder is a real folder (not a link to one); a file is a regular file.
+//
+// Name lists: index 0 exists and is empty, the names stand at 1 to n.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quovix {
+
+// What a combo box shows: its text and its items (the window fills itself
+// from this).
+struct ComboBoxContent {
+    std::string text;
+    std::vector<std::string> items;
+};
+
+// Deletes the file if it exists; a missing file is no error. A read-only file
+// is not deleted (the error is logged).
+void FileDeleterLF(const std::filesystem::path& file);
+
+// The whole file, line ends included; the empty text for a missing file.
+std::string FileEntireContentAsStringLF(const std::filesystem::path& file);
+
+// True only for an existing file (a folder gives false). Blanks around the
+// path are trimmed first.
+bool FileExistsLF(const std::filesystem::path& file);
+
+// The bare name of the newest file of the folder by last-modified time (whole
+// seconds); of equal times the first listed wins. Files modified on or before
+// 12 February 1985 are never chosen. Empty when there is none.
+std::string FileLatestFindLF(const std::filesystem::path& folder);
+
+// Moves the file to the complete new path, never over an existing file. False
+// after a logged error.
+bool FileRenameLF(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Replaces the file's whole content with `text` followed by one CR LF,
+// making the folders above it where missing. The file is replaced atomically
+// (a temporary file renamed over it), so a crash never leaves half of it.
+void FileSaveFromStringLF(std::string_view text, const std::filesystem::path& file);
+
+// Resets `names` to index 0 alone, then lists the folder's files at 1 to n.
+// A missing folder gives the empty list.
+void FilesInFolderLF(const std::filesystem::path& folder, std::vector<std::string>& names);
+
+// The number of files in the folder; 0 for a missing or empty folder.
+long FilesInFolderNumberLF(const std::filesystem::path& folder);
+
+// Fills `box` from the folder's files: the text becomes `prompt` and each file
+// gives "<position>    <name less its last five characters>", the position
+// padded with "0" to the digits of the number of files (a name of fewer than
+// five characters is shown whole).
+void FilesToComboBoxLF(const std::filesystem::path& folder, ComboBoxContent& box, std::string_view prompt);
+
+// The number of files in the folder and all its sub-folders, at any depth
+// (breadth first); 0 for a missing folder.
+long FolderAndSubFolderSearchLF(const std::filesystem::path& folder);
+
+// Makes every missing level of the folder path; levels that exist are left alone.
+void FolderCreateLF(const std::filesystem::path& folder);
+
+// Deletes the folder with everything in it when it exists; a missing folder is
+// no error. Without `force` nothing is deleted when the tree holds a read-only
+// file or folder (the error is logged); with it those go too. Only a folder
+// strictly inside the data root is ever deleted: any other is refused and the
+// refusal logged.
+void FolderDeleteLF(const std::filesystem::path& folder, bool force);
+
+// True when the folder exists; false for a file. The path is not trimmed.
+bool FolderExistsLF(const std::filesystem::path& folder);
+
+// Appends the names of the folder's sub-folders to `names` (not reset first;
+// an empty vector gains its index 0). A folder without sub-folders, or a
+// missing one, leaves the list as it was.
+void FolderFinderLF(const std::filesystem::path& folder, std::vector<std::string>& names);
+
+// Moves the folder with its whole content to the complete new path, never
+// over an existing one. False after a logged error.
+bool FolderRenameLF(const std::filesystem::path& from, const std::filesystem::path& to);
+
+}  // namespace quovix

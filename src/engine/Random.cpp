@@ -1,0 +1,67 @@
+#include "engine/Random.h"
+
+#include <utility>
+
+namespace quovix::engine {
+
+namespace {
+
+constexpr std::uint64_t kGoldenGamma = 0x9E3779B97F4A7C15ull;
+
+// splitmix64: turns one 64-bit key into well-spread state words.
+std::uint64_t splitMix64(std::uint64_t& key) {
+    std::uint64_t z = (key += kGoldenGamma);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+Xoshiro256& processGenerator() {
+    static Xoshiro256 generator;
+    return generator;
+}
+
+}  // namespace
+
+void Xoshiro256::seed(std::int32_t a, std::int32_t b, std::int32_t c) {
+    const std::uint64_t high = static_cast<std::uint32_t>(a);
+    const std::uint64_t low = static_cast<std::uint32_t>(b);
+    const std::uint64_t spread = static_cast<std::uint64_t>(static_cast<std::uint32_t>(c)) * kGoldenGamma;
+    seed(((high << 32) | low) ^ spread);
+}
+
+void Xoshiro256::seed(std::uint64_t key) {
+    for (std::uint64_t& word : state_) word = splitMix64(key);
+    // An all-zero state would only ever give zeros.
+    if ((state_[0] | state_[1] | state_[2] | state_[3]) == 0) state_[0] = kGoldenGamma;
+}
+
+std::int32_t Xoshiro256::range(std::int32_t lo, std::int32_t hi) {
+    if (hi < lo) std::swap(lo, hi);
+    // From 1 to 2^32 values; the 64-bit multiply-and-shift maps a 64-bit draw
+    // onto them, and draws from the short biased stretch are thrown back.
+    const std::uint64_t span =
+        static_cast<std::uint64_t>(static_cast<std::int64_t>(hi) - static_cast<std::int64_t>(lo)) + 1;
+    unsigned __int128 product = static_cast<unsigned __int128>(next()) * span;
+    if (static_cast<std::uint64_t>(product) < span) {
+        const std::uint64_t threshold = (0 - span) % span;
+        while (static_cast<std::uint64_t>(product) < threshold)
+            product = static_cast<unsigned __int128>(next()) * span;
+    }
+    const auto offset = static_cast<std::int64_t>(product >> 64);
+    return static_cast<std::int32_t>(static_cast<std::int64_t>(lo) + offset);
+}
+
+void Random32BitWordSeed(std::int32_t a, std::int32_t b, std::int32_t c) {
+    processGenerator().seed(a, b, c);
+}
+
+std::int32_t Random32BitWordRange(std::int32_t lo, std::int32_t hi) {
+    return processGenerator().range(lo, hi);
+}
+
+Word Random64BitWord() {
+    return processGenerator().word();
+}
+
+}  // namespace quovix::engine

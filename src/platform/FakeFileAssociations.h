@@ -1,0 +1,26 @@
+#pragma once
+// Associations kept in memory; other programs' associations are scripted.
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "platform/FileAssociations.h"
+
+namespace quovix::platform {
+
+class FakeFileAssociations : public FileAssociations {
+public:
+    bool isAssociatedWithUs(const std::string& extension) override;
+    std::string associatedProgram(const std::string& extension) override;
+    bool associate(const std::string& extension) override;
+    bool dissociate(const std::string& extension) override;
+
+    std::string ourProgram = "/opt/quovix/quovix";
+    std::set<std::string> ours;                        // dotted extensions
+    std::map<std::string, std::string> otherPrograms;  // dotted extension -> program
+    bool writesFail = false;                           // associate() writes nothing
+    int associateCalls = 0;
+};
+
+}  // namespace quovix::platform

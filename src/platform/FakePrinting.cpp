@@ -1,0 +1,60 @@
+#include "platform/FakePrinting.h"
+
+namespace quovix::platform {
+
+namespace {
+
+constexpr double kFakeTwipsPerPoint = 20.0;
+
+class FakePrintJob : public PrintJob {
+public:
+    FakePrintJob(FakePrintout& out, int paperSize) : out_(out), paperSize_(paperSize) {}
+
+    double currentX() const override { return x_; }
+    double currentY() const override { return y_; }
+    void setCurrentX(double x) override { x_ = x; }
+    void setCurrentY(double y) override { y_ = y; }
+
+    void setFont(const std::string& name, double points) override {
+        fontName_ = name;
+        points_ = points;
+    }
+    double textWidth(const std::string& text) override {
+        return static_cast<double>(text.size()) * 0.6 * points_ * kFakeTwipsPerPoint;
+    }
+    double textHeight() override { return 1.2 * points_ * kFakeTwipsPerPoint; }
+
+    void printLine(const std::string& text) override {
+        out_.lines.push_back({x_, y_, text, fontName_, points_});
+        x_ = 0;
+        y_ += textHeight();
+    }
+    void drawRectangle(double x1, double y1, double x2, double y2) override {
+        out_.rectangles.push_back({x1, y1, x2, y2});
+    }
+    int paperSizeCode() override { return paperSize_; }
+    bool endDocument() override {
+        out_.ended = true;
+        return true;
+    }
+    std::string outputFile() const override { return {}; }
+
+private:
+    FakePrintout& out_;
+    int paperSize_;
+    double x_ = 0;
+    double y_ = 0;
+    std::string fontName_ = "Arial";
+    double points_ = 10;
+};
+
+}  // namespace
+
+std::unique_ptr<PrintJob> FakePrinting::startJob(const std::string& documentName) {
+    if (!canStart) return nullptr;
+    printouts.push_back({});
+    printouts.back().documentName = documentName;
+    return std::make_unique<FakePrintJob>(printouts.back(), paperSizeCode);
+}
+
+}  // namespace quovix::platform

@@ -1,0 +1,41 @@
+#pragma once
+// Print jobs recorded in memory. Text is measured with fixed metrics: every
+// character is 0.6 of the font size wide, a line 1.2 of it high.
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Printing.h"
+
+namespace quovix::platform {
+
+struct FakePrintout {
+    struct Line {
+        double x = 0;
+        double y = 0;
+        std::string text;
+        std::string fontName;
+        double fontPoints = 0;
+    };
+    struct Rectangle {
+        double x1, y1, x2, y2;
+    };
+
+    std::string documentName;
+    std::vector<Line> lines;
+    std::vector<Rectangle> rectangles;
+    bool ended = false;
+};
+
+class FakePrinting : public Printing {
+public:
+    std::unique_ptr<PrintJob> startJob(const std::string& documentName) override;
+
+    std::deque<FakePrintout> printouts;  // one per job, in order
+    bool canStart = true;
+    int paperSizeCode = 9;  // A4
+};
+
+}  // namespace quovix::platform

@@ -1,0 +1,15 @@
+#include "platform/FakeTextViewer.h"
+
+namespace quovix::platform {
+
+bool FakeTextViewer::openTextFile(const std::string& path) {
+    opened.push_back({path, false});
+    return result;
+}
+
+bool FakeTextViewer::showTextFileAndWait(const std::string& path) {
+    opened.push_back({path, true});
+    return result;
+}
+
+}  // namespace quovix::platform

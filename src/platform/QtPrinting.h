@@ -1,0 +1,24 @@
+#pragma once
+// Printing through QPrinter on the default printer, or into a PDF file when
+// the machine has no printer: "Printout <stamp>.pdf" in the folder given (by
+// default "Printouts" under the data root).
+
+#include <filesystem>
+
+#include "platform/Printing.h"
+
+namespace quovix::platform {
+
+class QtPrinting : public Printing {
+public:
+    explicit QtPrinting(std::filesystem::path pdfFolder = {});
+
+    std::unique_ptr<PrintJob> startJob(const std::string& documentName) override;
+
+private:
+    std::filesystem::path newPdfFile() const;
+
+    std::filesystem::path pdfFolder_;
+};
+
+}  // namespace quovix::platform

@@ -1,0 +1,22 @@
+#pragma once
+// The program's own text window, in place of an external text editor: shows a
+// text file in a monospaced font and lets the user edit and save it.
+
+#include <string>
+
+namespace quovix::platform {
+
+class TextViewer {
+public:
+    virtual ~TextViewer() = default;
+
+    // Opens the file in a window of its own and returns at once; false when
+    // the file cannot be read.
+    virtual bool openTextFile(const std::string& path) = 0;
+
+    // Opens the file and returns only when the user has closed its window;
+    // for callers that end the program afterwards.
+    virtual bool showTextFileAndWait(const std::string& path) = 0;
+};
+
+}  // namespace quovix::platform

@@ -1,0 +1,17 @@
+#pragma once
+// Opens a web address in the user's browser.
+
+#include <string>
+
+namespace quovix::platform {
+
+class WebOpener {
+public:
+    virtual ~WebOpener() = default;
+
+    // Only http and https addresses are opened; false for any other address
+    // or when no browser could be started.
+    virtual bool openWebAddress(const std::string& address) = 0;
+};
+
+}  // namespace quovix::platform

@@ -1,0 +1,138 @@
+#include "ui/ModalHelper.h"
+
+#include <QDialog>
+#include <QMessageBox>
+#include <deque>
+#include <variant>
+
+#include "ui/QuovixForm.h"
+#include "ui/ToolkitHooks.h"
+
+namespace quovix::ui {
+
+namespace {
+
+using ModalAnswer = std::variant<int, ModalAction>;
+
+std::deque<ModalAnswer>& modalQueue() {
+    static std::deque<ModalAnswer> queue;
+    return queue;
+}
+
+std::vector<ModalRecord>& transcriptRecords() {
+    static std::vector<ModalRecord> records;
+    return records;
+}
+
+int answerFromQueue(QWidget& window) {
+    ModalAnswer next = std::move(modalQueue().front());
+    modalQueue().pop_front();
+    if (const int* answer = std::get_if<int>(&next)) return *answer;
+    // The action sees the window as the user would, shown.
+    if (auto* form = qobject_cast<QuovixForm*>(&window)) {
+        form->Show();
+    } else {
+        window.show();
+    }
+    return std::get<ModalAction>(next)(window);
+}
+
+int escapeAnswer(MsgBoxButtons buttons) {
+    switch (buttons) {
+        case vbOKCancel:
+        case vbYesNoCancel:
+            return vbCancel;
+        case vbYesNo:
+            return vbNo;
+        default:
+            return vbOK;
+    }
+}
+
+int answerFromButton(int button) {
+    switch (button) {
+        case QMessageBox::Yes:
+            return vbYes;
+        case QMessageBox::No:
+            return vbNo;
+        case QMessageBox::Cancel:
+            return vbCancel;
+        default:
+            return vbOK;
+    }
+}
+
+QMessageBox::StandardButtons standardButtons(MsgBoxButtons buttons) {
+    switch (buttons) {
+        case vbOKCancel:
+            return QMessageBox::Ok | QMessageBox::Cancel;
+        case vbYesNoCancel:
+            return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        case vbYesNo:
+            return QMessageBox::Yes | QMessageBox::No;
+        default:
+            return QMessageBox::Ok;
+    }
+}
+
+}  // namespace
+
+QString programTitle() {
+    return QString::fromUtf8(kProgramTitle);
+}
+
+void queueModalAnswer(int answer) {
+    modalQueue().emplace_back(answer);
+}
+
+void queueModalAction(ModalAction action) {
+    modalQueue().emplace_back(std::move(action));
+}
+
+std::size_t pendingModalAnswers() {
+    return modalQueue().size();
+}
+
+const std::vector<ModalRecord>& modalTranscript() {
+    return transcriptRecords();
+}
+
+void clearModalScript() {
+    modalQueue().clear();
+    transcriptRecords().clear();
+}
+
+int runModal(QWidget& window, int fallback, const QString& text) {
+    // Recorded before it shows, so that modal windows opened from inside it
+    // follow it in the transcript.
+    const std::size_t entry = transcriptRecords().size();
+    transcriptRecords().push_back({window.objectName(), window.windowTitle(), text, fallback, false});
+    int answer = fallback;
+    if (!modalQueue().empty()) {
+        transcriptRecords()[entry].scripted = true;
+        answer = answerFromQueue(window);
+        if (window.isVisible()) window.hide();
+    } else if (auto* dialog = qobject_cast<QDialog*>(&window); dialog && !runsOffscreen()) {
+        answer = dialog->exec();
+    }
+    transcriptRecords()[entry].answer = answer;
+    return answer;
+}
+
+int messageBox(const QString& prompt, MsgBoxButtons buttons, const QString& title) {
+    QMessageBox box;
+    box.setObjectName(QStringLiteral("MsgBox"));
+    box.setWindowTitle(title);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(QString(prompt).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    box.setStandardButtons(standardButtons(buttons));
+    const bool shownToUser = pendingModalAnswers() == 0 && !runsOffscreen();
+    const std::size_t entry = transcriptRecords().size();
+    const int answer = runModal(box, escapeAnswer(buttons), prompt);
+    if (!shownToUser) return answer;
+    // The user's answer comes back as the button pressed.
+    transcriptRecords()[entry].answer = answerFromButton(answer);
+    return transcriptRecords()[entry].answer;
+}
+
+}  // namespace quovix::ui

@@ -1,0 +1,58 @@
+#pragma once
+// Every modal window and message box goes through runModal. Tests queue the
+// answers beforehand, so nothing they run ever waits for a user: an answer is
+// a number, or an action that works the window (clicks its buttons) and
+// returns one. With no answer queued on the offscreen platform, runModal
+// returns the window's fallback answer at once instead of blocking. Every
+// modal display is written to a transcript that tests read.
+
+#include <QString>
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+#include "common/CoreHooks.h"
+
+class QWidget;
+
+namespace quovix::ui {
+
+// Message-box buttons and answers are those of CoreHooks.h.
+using MsgBoxButtons = MessageBoxButtons;
+using ::quovix::vbOK;
+using ::quovix::vbOKCancel;
+using ::quovix::vbOKOnly;
+using ::quovix::vbYesNo;
+using ::quovix::vbYesNoCancel;
+
+// The title message boxes carry unless a caller gives another.
+QString programTitle();
+
+using ModalAction = std::function<int(QWidget& window)>;
+
+struct ModalRecord {
+    QString window;  // object name: a window's name, "MsgBox" for a message box
+    QString title;
+    QString text;  // a message box's prompt
+    int answer = 0;
+    bool scripted = false;  // false when the fallback answered
+};
+
+void queueModalAnswer(int answer);
+void queueModalAction(ModalAction action);
+std::size_t pendingModalAnswers();
+const std::vector<ModalRecord>& modalTranscript();
+// Empties both the queue and the transcript.
+void clearModalScript();
+
+// Shows the window modally and returns its answer: a queued answer first;
+// else, offscreen, the fallback; else the user's (QDialog::exec). text goes to
+// the transcript.
+int runModal(QWidget& window, int fallback = 0, const QString& text = QString());
+
+// A modal message box; answers vbOK, vbCancel, vbYes or vbNo. Unanswered
+// offscreen it gives the answer Escape would: OK, Cancel, Cancel, No.
+int messageBox(const QString& prompt, MsgBoxButtons buttons = vbOKOnly,
+               const QString& title = programTitle());
+
+}  // namespace quovix::ui

@@ -1,0 +1,24 @@
+#include "ui/ToolkitHooks.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QString>
+
+#include "common/CoreHooks.h"
+#include "ui/ModalHelper.h"
+
+namespace quovix::ui {
+
+void installToolkitHooks() {
+    hooks::setQuestionSink([](const QuestionRequest& request) {
+        const QString title = request.title.empty() ? programTitle() : QString::fromStdString(request.title);
+        return messageBox(QString::fromStdString(request.prompt), request.buttons, title);
+    });
+    hooks::setEventPump([] { QCoreApplication::processEvents(); });
+}
+
+bool runsOffscreen() {
+    return QGuiApplication::platformName() == QLatin1String("offscreen");
+}
+
+}  // namespace quovix::ui

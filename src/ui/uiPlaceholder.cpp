@@ -1,2 +1,0 @@
-// Replaced by the window toolkit.
-namespace quovix::ui { int toolkitPlaceholder() { return 0; } }

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "common/ErrorReport.h"
+#include "common/FileStore.h"
+#include "support/TestEnvironment.h"
+
+namespace quovix {
+namespace {
+
+namespace fs = std::filesystem;
+
+void writeBytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+// The number of the file-store error `action` raises; 0 when it raises none.
+template <typename Action>
+long errorNumberOf(Action action) {
+    try {
+        action();
+    } catch (const RaisedError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+class FileStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = test::freshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    }
+    fs::path folder;
+};
+
+TEST_F(FileStoreTest, SaveWritesExactlyTheEncodedTextAndLeavesNoTemporaryFile) {
+    const fs::path file = folder / "Method 1.qthd";
+    saveTextFileAtomically(file, "old content that is longer\r\n");
+    saveTextFileAtomically(file, "caf\xC3\xA9 \xE2\x82\xAC\r\nline 2\r\n");
+    EXPECT_EQ(test::fileBytes(file), "caf\xE9 \x80\r\nline 2\r\n");
+    EXPECT_EQ(readTextFile(file), "caf\xC3\xA9 \xE2\x82\xAC\r\nline 2\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+
+    saveBytesAtomically(file, std::string("\0\xFF", 2));
+    EXPECT_EQ(readFileBytes(file), std::string("\0\xFF", 2));
+}
+
+TEST_F(FileStoreTest, ReadingKeepsLineEndsAndAcceptsUtf8Files) {
+    writeBytes(folder / "lf.txt", "one\ntwo\n");
+    writeBytes(folder / "utf8.txt", "\xEF\xBB\xBFna\xC3\xAFve\r\n");
+    EXPECT_EQ(readTextFile(folder / "lf.txt"), "one\ntwo\n");
+    EXPECT_EQ(readTextFile(folder / "utf8.txt"), "na\xC3\xAFve\r\n");
+}
+
+TEST_F(FileStoreTest, FailuresRaiseTheClassicErrors) {
+    EXPECT_EQ(errorNumberOf([&] { readFileBytes(folder / "missing.txt"); }), 53);
+    EXPECT_EQ(errorNumberOf([&] { readFileBytes(folder / "no folder" / "missing.txt"); }), 76);
+    EXPECT_EQ(errorNumberOf([&] { saveTextFileAtomically(folder / "no folder" / "a.txt", "x"); }), 76);
+    EXPECT_EQ(errorNumberOf([&] { listFiles(folder / "no folder"); }), 76);
+    EXPECT_EQ(errorNumberOf([&] { readFileBytes(folder); }), 75);
+
+    // A Windows path that skipped the path builder never touches the working folder.
+    EXPECT_EQ(errorNumberOf([] { saveTextFileAtomically("C:\\QUOVIX\\Error Log\\x.qtxt", "x"); }), 76);
+    EXPECT_EQ(errorNumberOf([] { appendTextLocked("relative.txt", "x"); }), 76);
+    EXPECT_FALSE(fs::exists("C:\\QUOVIX\\Error Log\\x.qtxt"));
+    EXPECT_FALSE(fs::exists("relative.txt"));
+}
+
+TEST_F(FileStoreTest, ReadOnlyFileIsNotReplaced) {
+    const fs::path file = folder / "locked.qtxt";
+    writeBytes(file, "keep");
+    fs::permissions(file, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    EXPECT_TRUE(isReadOnly(file));
+    EXPECT_EQ(errorNumberOf([&] { saveTextFileAtomically(file, "lost"); }), 75);
+    EXPECT_EQ(test::fileBytes(file), "keep");
+}
+
+TEST_F(FileStoreTest, AppendsFromSeveralProcessesNeverInterleave) {
+    const fs::path log = folder / "Error Log.qtxt";
+    constexpr int kWriters = 4;
+    constexpr int kRecords = 150;
+    const std::string body(200, 'x');
+    for (int w = 0; w < kWriters; ++w) {
+        if (fork() == 0) {
+            for (int r = 0; r < kRecords; ++r) appendTextLocked(log, std::to_string(w) + body + "\r\n");
+            _exit(0);
+        }
+    }
+    for (int w = 0; w < kWriters; ++w) {
+        int status = 0;
+        wait(&status);
+        EXPECT_EQ(status, 0);
+    }
+    std::istringstream lines(test::fileBytes(log));
+    std::string line;
+    int count = 0;
+    while (std::getline(lines, line)) {
+        ++count;
+        ASSERT_EQ(line.size(), body.size() + 2) << "record " << count;
+        EXPECT_EQ(line.substr(1), body + "\r");
+    }
+    EXPECT_EQ(count, kWriters * kRecords);
+}
+
+TEST_F(FileStoreTest, ListingsAreSortedAndTellFilesFromRealFolders) {
+    for (const char* name : {"b.qtxt", "a.QTXT", "A.qtxt", "c.qpkt", ".hidden.qtxt"})
+        writeBytes(folder / name, "");
+    fs::create_directory(folder / "Zeta");
+    fs::create_directory(folder / "alpha");
+    fs::create_directory(folder / "read only");
+    fs::permissions(folder / "read only", fs::perms::owner_write, fs::perm_options::remove);
+    fs::create_directory(folder / ".git");
+    fs::create_directory_symlink(folder / "alpha", folder / "link to folder");
+    fs::create_symlink(folder / "b.qtxt", folder / "link to file.qtxt");
+
+    EXPECT_EQ(listFiles(folder),
+              (std::vector<std::string>{"A.qtxt", "a.QTXT", "b.qtxt", "c.qpkt", "link to file.qtxt"}));
+    EXPECT_EQ(listFiles(folder, ".qtxt"),
+              (std::vector<std::string>{"A.qtxt", "a.QTXT", "b.qtxt", "link to file.qtxt"}));
+    EXPECT_EQ(listFolders(folder), (std::vector<std::string>{"alpha", "read only", "Zeta"}));
+
+    EXPECT_TRUE(isDirectory(folder / "read only"));
+    EXPECT_FALSE(isDirectory(folder / "b.qtxt"));
+    EXPECT_FALSE(isRegularFile(folder / "alpha"));
+    EXPECT_FALSE(isDirectory({}));
+}
+
+TEST(FileStoreOrder, NamesCompareWithoutCaseThenByCase) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool aFirst;
+    } cases[] = {{"apple", "Banana", true},
+                 {"Banana", "apple", false},
+                 {"A", "a", true},
+                 {"a", "A", false},
+                 {"a", "a", false},
+                 {"Class 1", "Class 10", true},
+                 {"Class 2", "Class 10", false},
+                 {"ab", "AB c", true},
+                 {"Z_", "za", true}};
+    for (const Case& c : cases) EXPECT_EQ(namesInListingOrder(c.a, c.b), c.aFirst) << c.a << " vs " << c.b;
+}
+
+TEST_F(FileStoreTest, RenameNeverReplaces) {
+    writeBytes(folder / "one", "1");
+    writeBytes(folder / "two", "2");
+    EXPECT_EQ(errorNumberOf([&] { renameWithoutReplacing(folder / "one", folder / "two"); }), 58);
+    EXPECT_EQ(test::fileBytes(folder / "one"), "1");
+    EXPECT_EQ(test::fileBytes(folder / "two"), "2");
+    EXPECT_EQ(errorNumberOf([&] { renameWithoutReplacing(folder / "gone", folder / "three"); }), 53);
+    EXPECT_EQ(errorNumberOf([&] { renameWithoutReplacing(folder / "one", folder / "no folder" / "x"); }), 76);
+    renameWithoutReplacing(folder / "one", folder / "three");
+    EXPECT_EQ(test::fileBytes(folder / "three"), "1");
+    EXPECT_FALSE(fs::exists(folder / "one"));
+}
+
+}  // namespace
+}  // namespace quovix

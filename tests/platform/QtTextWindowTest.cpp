@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+
+#include "PlatformTestFiles.h"
+#include "common/CoreHooks.h"
+#include "common/ErrorReport.h"
+#include "platform/QtTextViewer.h"
+#include "platform/QtTextWindow.h"
+#include "support/QtTestSupport.h"
+#include "support/TestEnvironment.h"
+
+namespace quovix::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+QtTextWindow* openTextWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<QtTextWindow*>(w); window && window->isVisible()) return window;
+    }
+    return nullptr;
+}
+
+class TextWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        hooks::resetAll();
+        clearRecordedErrors();
+        file = fs::path(test::freshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name())) /
+               "Method 1.qthd";
+        // Windows-1252 with CR LF, as the program writes its files: "Caf\xE9" is "Café".
+        testfiles::writeWhole(file, "Caf\xE9\r\nline 2\r\n");
+    }
+    void TearDown() override {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QtTextWindow*>(w)) delete w;
+        }
+        hooks::resetAll();
+    }
+    void answerQuestionsWith(int answer) {
+        hooks::setQuestionSink([this, answer](const QuestionRequest& r) {
+            asked.push_back(r.prompt);
+            return answer;
+        });
+    }
+
+    fs::path file;
+    std::vector<std::string> asked;
+};
+
+TEST_F(TextWindow, ShowsTheFileInAMonospacedFont) {
+    QtTextViewer viewer;
+    ASSERT_TRUE(viewer.openTextFile(file.string()));
+    QtTextWindow* window = openTextWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->text(), QString::fromUtf8("Caf\u00E9\nline 2\n"));
+    EXPECT_TRUE(window->findChild<QPlainTextEdit*>("txtText")->font().fixedPitch());
+    EXPECT_TRUE(window->windowTitle().startsWith("Method 1.qthd"));
+    EXPECT_FALSE(window->isModified());
+}
+
+TEST_F(TextWindow, SaveWritesTheTextBackWithCrLf) {
+    QtTextWindow window;
+    ASSERT_TRUE(window.load(file));
+    window.setText(QString::fromUtf8("Caf\u00E9 au lait\nline 2\n"));
+    EXPECT_TRUE(window.isModified());
+    window.findChild<QPushButton*>("cmdSave")->click();
+    EXPECT_EQ(testfiles::readWhole(file), "Caf\xE9 au lait\r\nline 2\r\n");
+    EXPECT_FALSE(window.isModified());
+}
+
+TEST_F(TextWindow, ClosingWithChangesAsksFirst) {
+    struct Case {
+        int answer;
+        bool closes;
+        std::string fileAfter;
+    };
+    const Case cases[] = {
+        {vbCancel, false, "Caf\xE9\r\nline 2\r\n"},
+        {vbNo, true, "Caf\xE9\r\nline 2\r\n"},
+        {vbYes, true, "changed\r\n"},
+    };
+    for (const Case& c : cases) {
+        testfiles::writeWhole(file, "Caf\xE9\r\nline 2\r\n");
+        asked.clear();
+        answerQuestionsWith(c.answer);
+        QtTextWindow window;
+        ASSERT_TRUE(window.load(file));
+        window.show();
+        window.setText("changed\n");
+        EXPECT_EQ(window.close(), c.closes) << c.answer;
+        EXPECT_EQ(asked, std::vector<std::string>{"Save the changes to Method 1.qthd?"});
+        EXPECT_EQ(testfiles::readWhole(file), c.fileAfter) << c.answer;
+    }
+}
+
+TEST_F(TextWindow, AnUnchangedWindowClosesWithoutAQuestion) {
+    answerQuestionsWith(vbCancel);
+    QtTextWindow window;
+    ASSERT_TRUE(window.load(file));
+    window.show();
+    EXPECT_TRUE(window.close());
+    EXPECT_TRUE(asked.empty());
+}
+
+TEST_F(TextWindow, WaitingReturnsWhenTheUserClosesTheWindow) {
+    QtTextViewer viewer;
+    QTimer::singleShot(0, [] {
+        if (QtTextWindow* window = openTextWindow()) window->findChild<QPushButton*>("cmdClose")->click();
+    });
+    EXPECT_TRUE(viewer.showTextFileAndWait(file.string()));
+    QTest::qWait(0);
+    EXPECT_EQ(openTextWindow(), nullptr);
+}
+
+TEST_F(TextWindow, AMissingFileOpensNoWindow) {
+    QtTextViewer viewer;
+    EXPECT_FALSE(viewer.openTextFile((file.parent_path() / "missing.qtxt").string()));
+    EXPECT_EQ(openTextWindow(), nullptr);
+    EXPECT_EQ(recordedErrors().size(), 1u);
+    clearRecordedErrors();
+}
+
+}  // namespace
+}  // namespace quovix::platform

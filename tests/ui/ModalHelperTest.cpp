@@ -1,0 +1,74 @@
+#include <QTest>
+#include <QTimer>
+
+#include "TestForm.h"
+#include "ui/ToolkitHooks.h"
+
+namespace quovix::test {
+namespace {
+
+using ModalHelperTest = UiTest;
+
+TEST_F(ModalHelperTest, ScriptedAnswersAreUsedInOrderAndRecorded) {
+    ui::queueModalAnswer(vbNo);
+    ui::queueModalAnswer(vbYes);
+    EXPECT_EQ(ui::pendingModalAnswers(), 2u);
+    EXPECT_EQ(ui::messageBox("Delete it?", ui::vbYesNo, "Library"), vbNo);
+    EXPECT_EQ(ui::messageBox("Really?", ui::vbYesNoCancel), vbYes);
+    ASSERT_EQ(ui::modalTranscript().size(), 2u);
+    const ui::ModalRecord& first = ui::modalTranscript()[0];
+    EXPECT_EQ(first.window, "MsgBox");
+    EXPECT_EQ(first.title, "Library");
+    EXPECT_EQ(first.text, "Delete it?");
+    EXPECT_TRUE(first.scripted);
+    EXPECT_EQ(ui::modalTranscript()[1].title, "Quovix");
+}
+
+TEST_F(ModalHelperTest, UnansweredMessageBoxesGiveTheEscapeAnswerWithoutWaiting) {
+    struct Case {
+        ui::MsgBoxButtons buttons;
+        int answer;
+    };
+    for (const Case& c : {Case{ui::vbOKOnly, ui::vbOK}, Case{ui::vbOKCancel, vbCancel},
+                          Case{ui::vbYesNoCancel, vbCancel}, Case{ui::vbYesNo, vbNo}}) {
+        EXPECT_EQ(ui::messageBox("Sure?", c.buttons), c.answer);
+        EXPECT_FALSE(ui::modalTranscript().back().scripted);
+        EXPECT_EQ(ui::modalTranscript().back().answer, c.answer);
+    }
+}
+
+TEST_F(ModalHelperTest, AnActionWorksAModalWindowWhileItShows) {
+    TestForm form;
+    ui::queueModalAction([](QWidget& window) {
+        auto& shown = static_cast<TestForm&>(window);
+        EXPECT_TRUE(shown.isVisible());
+        shown.cmdContinue.setValue(true);
+        return 7;
+    });
+    EXPECT_EQ(form.ShowModal(), 7);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.calls, (std::vector<std::string>{"Form_Load", "cmdContinue_Click"}));
+    EXPECT_EQ(ui::modalTranscript().back().window, "frmTest");
+}
+
+TEST_F(ModalHelperTest, CoreQuestionsBecomeMessageBoxes) {
+    ui::installToolkitHooks();
+    ui::queueModalAnswer(vbYes);
+    EXPECT_EQ(hooks::question({"Reset this Form?", "", vbYesNoCancel}), vbYes);
+    EXPECT_EQ(hooks::question({"Go on?", "QUOVIX Factory", vbYesNo}), vbNo);  // unanswered Yes/No
+    ASSERT_EQ(ui::modalTranscript().size(), 2u);
+    EXPECT_EQ(ui::modalTranscript()[0].text, "Reset this Form?");
+    EXPECT_EQ(ui::modalTranscript()[0].title, "Quovix");
+    EXPECT_EQ(ui::modalTranscript()[1].title, "QUOVIX Factory");
+}
+
+TEST_F(ModalHelperTest, EventPumpRunsPendingEvents) {
+    ui::installToolkitHooks();
+    bool ran = false;
+    QTimer::singleShot(0, [&] { ran = true; });
+    hooks::pumpEvents();
+    EXPECT_TRUE(ran);
+}
+
+}  // namespace
+}  // namespace quovix::test
