@@ -496,4 +496,18 @@ std::string RandomStringLSH(long count, std::string_view alphabet) {
     }
 }
 
+std::vector<std::string> splitText(std::string_view text, std::string_view delimiter) {
+    std::vector<std::string> pieces;
+    std::size_t start = 0;
+    if (!delimiter.empty()) {
+        for (std::size_t at = text.find(delimiter); at != std::string_view::npos;
+             at = text.find(delimiter, start)) {
+            pieces.emplace_back(text.substr(start, at - start));
+            start = at + delimiter.size();
+        }
+    }
+    pieces.emplace_back(text.substr(start));
+    return pieces;
+}
+
 }  // namespace quovix

@@ -149,4 +149,8 @@ std::string trimSpaces(std::string_view text);
 // as one number.
 std::optional<double> numberFromText(std::string_view text);
 
+// The pieces of text between occurrences of a non-empty delimiter, empty pieces
+// included: "a,,b" at "," gives "a", "", "b"; a text without it gives itself.
+std::vector<std::string> splitText(std::string_view text, std::string_view delimiter);
+
 }  // namespace quovix

@@ -66,7 +66,7 @@ CopyTableRecord emptyTable() {
     table.copiesCreated = 0;
     table.scriptListIndex = -1;
     table.copyOnTop = 0;
-    for (CopySlotRecord& slot : table.slots) slot = emptySlot();
+    for (CopySlotRecord& slot : table.copySlots) slot = emptySlot();
     return table;
 }
 
@@ -87,10 +87,10 @@ bool slotValid(const CopySlotRecord& slot) {
 // Brings every value into its range: a slot with any value out of range is
 // dropped, a count out of range becomes the highest slot in use.
 void sanitise(CopyTableRecord& table) {
-    table.slots[0] = emptySlot();
+    table.copySlots[0] = emptySlot();
     std::int32_t highestUsed = 0;
     for (std::int32_t copy = 1; copy <= COPIES_MAX; ++copy) {
-        CopySlotRecord& slot = table.slots[copy];
+        CopySlotRecord& slot = table.copySlots[copy];
         if (!slotValid(slot)) slot = emptySlot();
         slot.reserved = 0;
         if (slot.pid != 0) highestUsed = copy;
@@ -119,14 +119,14 @@ bool heldByAnotherLiveCopy(const CopySlotRecord& slot, const ProcessIdentity& se
 
 bool anyLiveSlot(const CopyTableRecord& table) {
     for (std::int32_t copy = 1; copy <= COPIES_MAX; ++copy)
-        if (slotLive(table.slots[copy])) return true;
+        if (slotLive(table.copySlots[copy])) return true;
     return false;
 }
 
 std::int32_t countRunning(const CopyTableRecord& table) {
     std::int32_t running = 0;
     for (std::int32_t copy = 1; copy <= COPIES_MAX; ++copy)
-        if (runningCopy(table.slots[copy])) ++running;
+        if (runningCopy(table.copySlots[copy])) ++running;
     return running;
 }
 
@@ -275,9 +275,9 @@ Result CopyTable::withTable(bool exclusive, Result fallback, Operation operation
 std::int32_t CopyTable::takeCopyNumber(const ProcessIdentity& self) {
     return withTable(true, std::int32_t{0}, [&](CopyTableRecord& table) {
         std::int32_t number = table.copiesCreated + 1;
-        while (number <= COPIES_MAX && heldByAnotherLiveCopy(table.slots[number], self)) ++number;
+        while (number <= COPIES_MAX && heldByAnotherLiveCopy(table.copySlots[number], self)) ++number;
         if (number > COPIES_MAX) return std::int32_t{0};
-        claimSlot(table.slots[number], self);
+        claimSlot(table.copySlots[number], self);
         table.copiesCreated = number;
         return number;
     });
@@ -286,14 +286,14 @@ std::int32_t CopyTable::takeCopyNumber(const ProcessIdentity& self) {
 void CopyTable::initialise(const ProcessIdentity& self) {
     withTable(true, 0, [&](CopyTableRecord& table) {
         for (std::int32_t copy = 1; copy <= COPIES_MAX; ++copy) {
-            const CopySlotRecord& slot = table.slots[copy];
+            const CopySlotRecord& slot = table.copySlots[copy];
             if (slotLive(slot) && !(holderOf(slot) == self)) return 0;
         }
         CopyTableRecord fresh = emptyTable();
         for (std::int32_t copy = 1; copy <= COPIES_MAX; ++copy) {
-            const CopySlotRecord& slot = table.slots[copy];
+            const CopySlotRecord& slot = table.copySlots[copy];
             if (slot.claimed == 1 && holderOf(slot) == self) {
-                fresh.slots[copy] = slot;
+                fresh.copySlots[copy] = slot;
                 fresh.copiesCreated = copy;
             }
         }
@@ -310,8 +310,8 @@ std::int32_t CopyTable::storeCopiesCreated(std::int32_t count, const ProcessIden
     if (!inRange(count, 0, COPIES_MAX)) return kCopyTableRefused;
     return withTable(true, kCopyTableRefused, [&](CopyTableRecord& table) {
         table.copiesCreated = count;
-        if (count >= 1 && !heldByAnotherLiveCopy(table.slots[count], self))
-            claimSlot(table.slots[count], self);
+        if (count >= 1 && !heldByAnotherLiveCopy(table.copySlots[count], self))
+            claimSlot(table.copySlots[count], self);
         return count;
     });
 }
@@ -319,7 +319,7 @@ std::int32_t CopyTable::storeCopiesCreated(std::int32_t count, const ProcessIden
 std::int32_t CopyTable::copyStatus(std::int32_t copy) {
     if (!inRange(copy, 1, COPIES_MAX)) return -1;
     return withTable(false, std::int32_t{-1}, [&](CopyTableRecord& table) {
-        const CopySlotRecord& slot = table.slots[copy];
+        const CopySlotRecord& slot = table.copySlots[copy];
         return slotLive(slot) ? slot.status : std::int32_t{-1};
     });
 }
@@ -328,7 +328,7 @@ std::int32_t CopyTable::storeCopyStatus(std::int32_t copy, std::int32_t status,
                                         const ProcessIdentity& writer) {
     if (!inRange(copy, 1, COPIES_MAX) || !inRange(status, -1, COPIES_MAX)) return kCopyTableRefused;
     return withTable(true, kCopyTableRefused, [&](CopyTableRecord& table) {
-        CopySlotRecord& slot = table.slots[copy];
+        CopySlotRecord& slot = table.copySlots[copy];
         if (heldByAnotherLiveCopy(slot, writer)) return kCopyTableRefused;
         if (slot.claimed == 1 && holderOf(slot) == writer) {
             slot.status = status;
@@ -343,7 +343,7 @@ std::int32_t CopyTable::copiesRunning(const ProcessIdentity& self) {
     return withTable(false, std::int32_t{1}, [&](CopyTableRecord& table) {
         bool selfCounted = false;
         for (std::int32_t copy = 1; copy <= COPIES_MAX; ++copy) {
-            const CopySlotRecord& slot = table.slots[copy];
+            const CopySlotRecord& slot = table.copySlots[copy];
             if (slot.claimed == 1 && slot.status >= 0 && holderOf(slot) == self) selfCounted = true;
         }
         return countRunning(table) + (selfCounted ? 0 : 1);

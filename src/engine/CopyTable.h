@@ -45,7 +45,7 @@ struct CopyTableRecord {
     std::int32_t scriptListIndex;  // -1 to kScriptListIndexMax
     std::int32_t copyOnTop;        // 0 to COPIES_MAX
     std::int32_t reserved;
-    CopySlotRecord slots[COPIES_MAX + 1];  // slot 0 unused
+    CopySlotRecord copySlots[COPIES_MAX + 1];  // slot 0 unused
 };
 
 class CopyTable {

@@ -208,8 +208,14 @@ void GridModel::setBackColorFixed(std::uint32_t colour) {
 }
 
 std::uint32_t GridModel::CellBackColor() const {
-    const Cell& cell = rows_[static_cast<std::size_t>(row_)].cells[static_cast<std::size_t>(col_)];
-    return cell.backColor.value_or(row_ < FixedRows() ? backColorFixed_ : backColor_);
+    return CellBackColorAt(row_, col_);
+}
+
+std::uint32_t GridModel::CellBackColorAt(int row, int col) const {
+    checkRow(row);
+    checkCol(col);
+    const Cell& cell = rows_[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(col)];
+    return cell.backColor.value_or(row < FixedRows() ? backColorFixed_ : backColor_);
 }
 
 void GridModel::setCellBackColor(std::uint32_t colour) {

@@ -98,6 +98,8 @@ public:
     // it shows: BackColorFixed in the fixed row, BackColor elsewhere.
     std::uint32_t CellBackColor() const;
     void setCellBackColor(std::uint32_t colour);
+    // The colour any cell shows, without making it current (for views).
+    std::uint32_t CellBackColorAt(int row, int col) const;
 
     // Text of the current cell.
     const std::string& Text() const { return TextMatrix(row_, col_); }

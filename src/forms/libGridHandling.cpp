@@ -489,4 +489,32 @@ int GridColumnSortStatus123LGH(GridModel& grid, int col) {
     return status;
 }
 
+// --- the mouse wheel ----------------------------------------------------------------
+
+void MouseWheelLGH(GridWheelWindow& window, int /*MouseKeys*/, int Rotation, int Xpos, int Ypos) {
+    try {
+        if (window.scrollGridUnder(Rotation, Xpos, Ypos)) return;
+        window.setCaption(std::string("Form Scroll ") + (Rotation < 0 ? "Down" : "Up"));
+    } catch (...) {
+        reportCurrentException("MouseWheelLGH", kGridModule);
+    }
+}
+
+int gridWheelStep(const GridModel& grid) {
+    const float height = static_cast<float>(grid.Height());
+    const float fixedRow = static_cast<float>(grid.RowHeight(0));
+    // A fixed row of no height gives no sensible step; one row then.
+    if (!(fixedRow > 0.0f)) return 1;
+    return static_cast<int>(std::floor(height / fixedRow / 10.0f)) + 1;
+}
+
+void scrollGridByWheel(GridModel& grid, int rotation) {
+    const int step = gridWheelStep(grid);
+    if (rotation > 0) {
+        grid.setTopRow(std::max(grid.TopRow() - step, 1));
+    } else {
+        grid.setTopRow(std::min(grid.TopRow() + step, grid.Rows() - 1));
+    }
+}
+
 }  // namespace quovix

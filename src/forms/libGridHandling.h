@@ -11,8 +11,8 @@
 // result held; a helper that walks cells leaves the current cell (Row, Col)
 // where its walk ended.
 //
-// The wheel routine MouseWheelLGH needs the windows and lives with the wheel
-// forwarding in the window toolkit.
+// The wheel routine MouseWheelLGH decides here what a wheel turn does; the
+// window side (libWheelHook) finds the grid under the cursor.
 
 #include <cstdint>
 #include <string>
@@ -109,5 +109,30 @@ void GridColumnSortLGH(GridModel& grid, int col, int mode);
 // How the column's data rows stand: 1 in ascending order, 2 when the first
 // pair descends, 3 when a later pair is the first to descend.
 int GridColumnSortStatus123LGH(GridModel& grid, int col);
+
+// --- the mouse wheel
+
+// What MouseWheelLGH needs of a window.
+class GridWheelWindow {
+public:
+    virtual ~GridWheelWindow() = default;
+    // Scrolls the first visible grid, in the window's control order, whose
+    // rectangle holds the screen point (edges included) by one wheel step;
+    // false when there is none.
+    virtual bool scrollGridUnder(int Rotation, int Xpos, int Ypos) = 0;
+    virtual void setCaption(const std::string& caption) = 0;
+};
+
+// Scrolls the visible grid under the cursor or, when there is none, sets the
+// window's caption to "Form Scroll Up" or "Form Scroll Down". MouseKeys is
+// not used.
+void MouseWheelLGH(GridWheelWindow& window, int MouseKeys, int Rotation, int Xpos, int Ypos);
+
+// The rows one wheel turn moves a grid: Int(Height / RowHeight(0) / 10) + 1,
+// worked in single precision.
+int gridWheelStep(const GridModel& grid);
+// Moves TopRow one wheel step: up (not above row 1) for a rotation above 0,
+// else down (not below Rows - 1), whatever the size of the rotation.
+void scrollGridByWheel(GridModel& grid, int rotation);
 
 }  // namespace quovix

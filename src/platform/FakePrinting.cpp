@@ -8,7 +8,8 @@ constexpr double kFakeTwipsPerPoint = 20.0;
 
 class FakePrintJob : public PrintJob {
 public:
-    FakePrintJob(FakePrintout& out, int paperSize) : out_(out), paperSize_(paperSize) {}
+    FakePrintJob(FakePrintout& out, int paperSize, double pageHeight)
+        : out_(out), paperSize_(paperSize), pageHeight_(pageHeight) {}
 
     double currentX() const override { return x_; }
     double currentY() const override { return y_; }
@@ -19,15 +20,22 @@ public:
         fontName_ = name;
         points_ = points;
     }
+    double fontPoints() const override { return points_; }
     double textWidth(const std::string& text) override {
         return static_cast<double>(text.size()) * 0.6 * points_ * kFakeTwipsPerPoint;
     }
     double textHeight() override { return 1.2 * points_ * kFakeTwipsPerPoint; }
 
     void printLine(const std::string& text) override {
-        out_.lines.push_back({x_, y_, text, fontName_, points_});
+        out_.lines.push_back({x_, y_, text, fontName_, points_, out_.pages});
         x_ = 0;
         y_ += textHeight();
+    }
+    double pageHeight() override { return pageHeight_; }
+    void newPage() override {
+        ++out_.pages;
+        x_ = 0;
+        y_ = 0;
     }
     void drawRectangle(double x1, double y1, double x2, double y2) override {
         out_.rectangles.push_back({x1, y1, x2, y2});
@@ -42,6 +50,7 @@ public:
 private:
     FakePrintout& out_;
     int paperSize_;
+    double pageHeight_;
     double x_ = 0;
     double y_ = 0;
     std::string fontName_ = "Arial";
@@ -54,7 +63,7 @@ std::unique_ptr<PrintJob> FakePrinting::startJob(const std::string& documentName
     if (!canStart) return nullptr;
     printouts.push_back({});
     printouts.back().documentName = documentName;
-    return std::make_unique<FakePrintJob>(printouts.back(), paperSizeCode);
+    return std::make_unique<FakePrintJob>(printouts.back(), paperSizeCode, pageHeight);
 }
 
 }  // namespace quovix::platform

@@ -1,6 +1,7 @@
 #pragma once
 // Print jobs recorded in memory. Text is measured with fixed metrics: every
-// character is 0.6 of the font size wide, a line 1.2 of it high.
+// character is 0.6 of the font size wide, a line 1.2 of it high. Pages are
+// counted, not broken: a line lands on whatever page the job is on.
 
 #include <deque>
 #include <memory>
@@ -18,6 +19,7 @@ struct FakePrintout {
         std::string text;
         std::string fontName;
         double fontPoints = 0;
+        int page = 1;
     };
     struct Rectangle {
         double x1, y1, x2, y2;
@@ -26,6 +28,7 @@ struct FakePrintout {
     std::string documentName;
     std::vector<Line> lines;
     std::vector<Rectangle> rectangles;
+    int pages = 1;
     bool ended = false;
 };
 
@@ -35,7 +38,8 @@ public:
 
     std::deque<FakePrintout> printouts;  // one per job, in order
     bool canStart = true;
-    int paperSizeCode = 9;  // A4
+    int paperSizeCode = 9;      // A4
+    double pageHeight = 16838;  // A4's height in twips, no margins
 };
 
 }  // namespace quovix::platform

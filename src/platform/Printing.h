@@ -19,6 +19,7 @@ public:
     virtual void setCurrentY(double y) = 0;
 
     virtual void setFont(const std::string& name, double points) = 0;
+    virtual double fontPoints() const = 0;
     virtual double textWidth(const std::string& text) = 0;
     virtual double textHeight() = 0;
 
@@ -26,6 +27,12 @@ public:
     // position to the start of the next line (x 0, y one line lower). A line
     // that would run off the page goes to the top of a new page.
     virtual void printLine(const std::string& text) = 0;
+
+    // The height of the printable area; a line whose foot passes it belongs on
+    // the next page.
+    virtual double pageHeight() = 0;
+    // Ends the page and starts a new one; the print position goes to its top left.
+    virtual void newPage() = 0;
 
     // The outline of a rectangle from one corner to the other.
     virtual void drawRectangle(double x1, double y1, double x2, double y2) = 0;

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <utility>
 
 #include "common/DataRoot.h"
 #include "common/ErrorReport.h"
@@ -45,6 +46,7 @@ public:
         font.setPointSizeF(points);
         painter_.setFont(font);
     }
+    double fontPoints() const override { return painter_.font().pointSizeF(); }
 
     double textWidth(const std::string& text) override {
         return twips(metrics().horizontalAdvance(QString::fromStdString(text)));
@@ -54,13 +56,20 @@ public:
 
     void printLine(const std::string& text) override {
         const double height = textHeight();
-        if (y_ > 0 && y_ + height > pageHeight()) {
-            printer_.newPage();
-            y_ = 0;
-        }
+        if (y_ > 0 && y_ + height > pageHeight()) newPage();
         painter_.drawText(QPointF(device(x_), device(y_) + metrics().ascent()), QString::fromStdString(text));
         x_ = 0;
         y_ += height;
+    }
+
+    double pageHeight() override {
+        return twips(printer_.pageLayout().paintRectPixels(printer_.resolution()).height());
+    }
+
+    void newPage() override {
+        printer_.newPage();
+        x_ = 0;
+        y_ = 0;
     }
 
     void drawRectangle(double x1, double y1, double x2, double y2) override {
@@ -68,7 +77,7 @@ public:
             QRectF(QPointF(device(x1), device(y1)), QPointF(device(x2), device(y2))).normalized());
     }
 
-    int paperSizeCode() override { return printer_.pageLayout().pageSize().windowsId(); }
+    int paperSizeCode() override { return paperSizeCodeOf(printer_.pageLayout().pageSize().id()); }
 
     bool endDocument() override { return painter_.isActive() && painter_.end(); }
 
@@ -78,9 +87,6 @@ private:
     QFontMetricsF metrics() const { return QFontMetricsF(painter_.font(), &printer_); }
     double device(double twips) const { return twips * printer_.resolution() / kTwipsPerInch; }
     double twips(double device) const { return device * kTwipsPerInch / printer_.resolution(); }
-    double pageHeight() const {
-        return twips(printer_.pageLayout().paintRectPixels(printer_.resolution()).height());
-    }
 
     QPrinter printer_;
     QPainter painter_;
@@ -90,6 +96,30 @@ private:
 };
 
 }  // namespace
+
+// QPageSize's own windowsId() is no help here: it knows no number for ISO B5
+// or Executive and gives ISO B4 the number of a later list.
+int paperSizeCodeOf(QPageSize::PageSizeId id) {
+    using P = QPageSize;
+    // clang-format off
+    static constexpr std::pair<P::PageSizeId, int> kPaperSizeCodes[] = {
+        {P::Letter, 1},      {P::LetterSmall, 2},      {P::Tabloid, 3},             {P::Ledger, 4},
+        {P::Legal, 5},       {P::Statement, 6},        {P::Executive, 7},           {P::ExecutiveStandard, 7},
+        {P::A3, 8},          {P::A4, 9},               {P::A4Small, 10},            {P::A5, 11},
+        {P::B4, 12},         {P::JisB4, 12},           {P::B5, 13},                 {P::JisB5, 13},
+        {P::Folio, 14},      {P::Quarto, 15},          {P::Imperial10x14, 16},      {P::Note, 18},
+        {P::Envelope9, 19},  {P::Comm10E, 20},         {P::Envelope11, 21},         {P::Envelope12, 22},
+        {P::Envelope14, 23}, {P::AnsiC, 24},           {P::AnsiD, 25},              {P::AnsiE, 26},
+        {P::DLE, 27},        {P::C5E, 28},             {P::EnvelopeC3, 29},         {P::EnvelopeC4, 30},
+        {P::EnvelopeC6, 31}, {P::EnvelopeC65, 32},     {P::EnvelopeB4, 33},         {P::EnvelopeB5, 34},
+        {P::EnvelopeB6, 35}, {P::EnvelopeItalian, 36}, {P::EnvelopeMonarch, 37},    {P::EnvelopePersonal, 38},
+        {P::FanFoldUS, 39},  {P::FanFoldGerman, 40},   {P::FanFoldGermanLegal, 41}};
+    // clang-format on
+    for (const auto& [size, code] : kPaperSizeCodes) {
+        if (size == id) return code;
+    }
+    return 0;
+}
 
 QtPrinting::QtPrinting(std::filesystem::path pdfFolder) : pdfFolder_(std::move(pdfFolder)) {}
 

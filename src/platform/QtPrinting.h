@@ -3,11 +3,16 @@
 // the machine has no printer: "Printout <stamp>.pdf" in the folder given (by
 // default "Printouts" under the data root).
 
+#include <QPageSize>
 #include <filesystem>
 
 #include "platform/Printing.h"
 
 namespace quovix::platform {
+
+// The classic paper-size number (1 to 41) of a page size; 0 for a size the
+// list does not have (a custom size among them).
+int paperSizeCodeOf(QPageSize::PageSizeId id);
 
 class QtPrinting : public Printing {
 public:

@@ -9,8 +9,9 @@ class WebOpener {
 public:
     virtual ~WebOpener() = default;
 
-    // Only http and https addresses are opened; false for any other address
-    // or when no browser could be started.
+    // Only http and https addresses, and local web pages (an existing .html or
+    // .htm file), are opened; false for any other address or when no browser
+    // could be started.
     virtual bool openWebAddress(const std::string& address) = 0;
 };
 

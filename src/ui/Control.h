@@ -29,6 +29,8 @@ enum class ControlKind {
     Frame = 101,
     PictureBox = 102,
     Timer = 103,
+    FlexGrid = 104,
+    RichTextBox = 105,
 };
 
 // An event handler a window binds to a control (onClick, onChange, onTimer).

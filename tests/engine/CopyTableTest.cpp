@@ -26,7 +26,7 @@ ProcessIdentity goneProcess(std::uint64_t shift = 1) {
 }
 
 std::size_t slotOffset(int copy, std::size_t field) {
-    return offsetof(CopyTableRecord, slots) + static_cast<std::size_t>(copy) * sizeof(CopySlotRecord) + field;
+    return offsetof(CopyTableRecord, copySlots) + static_cast<std::size_t>(copy) * sizeof(CopySlotRecord) + field;
 }
 
 template <typename T>
@@ -269,7 +269,7 @@ CopyTableRecord randomTable(const CopyTableRecord& header, std::mt19937& random,
         bytes[at] = static_cast<unsigned char>(random());
     if (withLiveSlots) {
         const ProcessIdentity self = ProcessIdentity::current();
-        for (CopySlotRecord& slot : table.slots) {
+        for (CopySlotRecord& slot : table.copySlots) {
             if (random() % 3 != 0) continue;
             slot.pid = self.pid;
             slot.startTime = self.startTime;

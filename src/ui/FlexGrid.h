@@ -1,0 +1,79 @@
+#pragma once
+// The flex grid control: a table view that shows and edits a GridModel, which
+// stays the single source of truth. Row 0 of the model is the fixed row and
+// shows as the column headers; rows 1 to Rows - 1 are the table's rows.
+//
+// The view follows every change of the model (texts, cell colours, the
+// current cell, TopRow, Rows and Cols, column widths and row heights, the
+// grid's Height and Width, all in twips), and writes back what the user does:
+// a scroll moves TopRow; a click on a data cell makes it the current cell
+// (Row, Col) and runs onClick; a click on a header cell runs onClick with
+// MouseRow 0 and leaves the current cell alone, as the fixed row cannot be
+// current. MouseRow and MouseCol keep the cell of the last click.
+//
+// The grid owns a model, or shows one bound to it; the helpers take the
+// model: GridRowColourToggleLGH(Grid1, colour, row) works through the
+// conversion below.
+
+#include <QTableView>
+#include <memory>
+
+#include "forms/GridModel.h"
+#include "ui/Control.h"
+
+namespace quovix::ui {
+
+class FlexGridItems;
+
+class FlexGrid : public ControlOf<QTableView> {
+public:
+    FlexGrid(QWidget* container, const QString& name, int index = -1);
+    ~FlexGrid() override;
+
+    GridModel& grid() { return *grid_; }
+    const GridModel& grid() const { return *grid_; }
+    operator GridModel&() { return *grid_; }
+
+    // Shows another model, which must outlive the grid or be unbound first;
+    // nullptr shows the grid's own model again.
+    void bindModel(GridModel* model);
+
+    // The cell of the last click (row 0: the header).
+    int MouseRow() const { return mouseRow_; }
+    int MouseCol() const { return mouseCol_; }
+    // For code that runs a click handler itself.
+    void setMouseCell(int row, int col);
+
+    Handler onClick;
+    Handler onDblClick;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    friend class FlexGridItems;
+
+    void connectView();
+    void applyLayout();
+    void adoptWidgetSize();
+    void applyRowHeights();
+    void showCurrent();
+    void showTopRow();
+    void userScrolled(int value);
+    void cellClicked(int viewRow, int col);
+    void headerClicked(int col);
+
+    std::unique_ptr<GridModel> ownGrid_;
+    GridModel* grid_;
+    FlexGridItems* items_;
+    // The size in pixels the widget and the model last agreed on; a widget of
+    // another size was moved from outside.
+    QSize agreedSize_;
+    // True while the view is set from the model, so that its echo is not
+    // written back.
+    bool syncing_ = false;
+    int mouseRow_ = 0;
+    int mouseCol_ = 0;
+};
+
+}  // namespace quovix::ui

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QImage>
+#include <QScrollBar>
+#include <QTest>
+#include <string>
+
+#include "forms/libGridHandling.h"
+#include "support/QtTestSupport.h"
+#include "ui/Colours.h"
+#include "ui/FlexGrid.h"
+#include "ui/QuovixForm.h"
+#include "ui/TestForm.h"
+
+namespace quovix {
+namespace {
+
+// A window with one grid, 4500 x 3000 twips (300 x 200 pixels).
+class GridForm : public ui::QuovixForm {
+public:
+    GridForm() : QuovixForm(QStringLiteral("frmGridTest")) {
+        resize(400, 300);
+        Grid1.Move(150, 150, 4500, 3000);
+        Grid1.onClick = [this] { clicks.push_back({Grid1.MouseRow(), Grid1.MouseCol()}); };
+    }
+
+    ui::FlexGrid& Grid1 = add<ui::FlexGrid>(this, "Grid1");
+    std::vector<std::pair<int, int>> clicks;
+};
+
+class FlexGridTest : public test::UiTest {
+protected:
+    void SetUp() override {
+        GridModel& grid = form.Grid1;
+        grid.setCols(3);
+        grid.setRows(41);
+        for (int c = 0; c < 3; ++c) grid.setTextMatrix(0, c, "Title " + std::to_string(c));
+        for (int r = 1; r < 41; ++r) {
+            grid.setTextMatrix(r, 0, std::to_string(r));
+            grid.setTextMatrix(r, 1, "600-000-" + std::to_string(100 + r));
+        }
+        form.Show();
+        QApplication::processEvents();
+    }
+
+    QVariant shown(int row, int col, int role = Qt::DisplayRole) {
+        const QAbstractItemModel* items = form.Grid1.model();
+        return row == 0 ? items->headerData(col, Qt::Horizontal, role)
+                        : items->data(items->index(row - 1, col), role);
+    }
+
+    QColor shownColour(int row, int col) {
+        return shown(row, col, Qt::BackgroundRole).value<QBrush>().color();
+    }
+
+    QPoint cellCentre(int row, int col) {
+        return form.Grid1.visualRect(form.Grid1.model()->index(row - 1, col)).center();
+    }
+
+    GridForm form;
+};
+
+TEST_F(FlexGridTest, IsAControlOfItsWindow) {
+    EXPECT_EQ(form.control("Grid1"), &form.Grid1);
+    EXPECT_EQ(form.Grid1.kind(), ui::ControlKind::FlexGrid);
+    EXPECT_EQ(form.Grid1.kindCode(), 0) << "no kind code a caller passes names a grid";
+    EXPECT_EQ(form.Grid1.Left(), 150);
+    EXPECT_EQ(form.Grid1.Height(), 3000);
+    EXPECT_EQ(form.Grid1.grid().Height(), 3000);
+    EXPECT_EQ(form.Grid1.grid().Width(), 4500);
+}
+
+TEST_F(FlexGridTest, ShowsTheModelsTextsWithRowZeroAsTheHeader) {
+    EXPECT_EQ(form.Grid1.model()->rowCount(), 40);
+    EXPECT_EQ(form.Grid1.model()->columnCount(), 3);
+    EXPECT_EQ(shown(0, 1).toString(), "Title 1");
+    EXPECT_EQ(shown(1, 0).toString(), "1");
+    EXPECT_EQ(shown(40, 1).toString(), "600-000-140");
+
+    form.Grid1.grid().setTextMatrix(3, 2, "changed");
+    form.Grid1.grid().setTextMatrix(0, 2, "Name");
+    EXPECT_EQ(shown(3, 2).toString(), "changed");
+    EXPECT_EQ(shown(0, 2).toString(), "Name");
+}
+
+TEST_F(FlexGridTest, ShowsCellColoursAndPaintsThem) {
+    GridRowColourToggleLGH(form.Grid1, kGridHighlightColour, 2);
+    GridCellColourItLGH(form.Grid1, 0, 1, kGridSortedAscendingColour);
+    const QColor highlight = ui::colourFromValue(kGridHighlightColour);
+    EXPECT_EQ(shownColour(2, 0), highlight);
+    EXPECT_EQ(shownColour(2, 2), highlight);
+    EXPECT_EQ(shownColour(3, 0), ui::colourFromValue(ui::vbWindowBackground));
+    EXPECT_EQ(shownColour(0, 1), ui::colourFromValue(kGridSortedAscendingColour));
+
+    // What the user sees: the empty cell (2, 2) is painted in the highlight colour
+    // (away from the current cell, which the style marks).
+    form.Grid1.grid().setRow(10);
+    QApplication::processEvents();
+    const QImage image = form.Grid1.viewport()->grab().toImage();
+    EXPECT_EQ(image.pixelColor(cellCentre(2, 2)), highlight);
+    EXPECT_NE(image.pixelColor(cellCentre(3, 2)), highlight);
+}
+
+TEST_F(FlexGridTest, FollowsRowsColsAndSizesInTwips) {
+    GridModel& grid = form.Grid1;
+    grid.setRows(11);
+    grid.setCols(5);
+    EXPECT_EQ(form.Grid1.model()->rowCount(), 10);
+    EXPECT_EQ(form.Grid1.model()->columnCount(), 5);
+
+    grid.setColWidth(1, 1500);
+    grid.setRowHeight(0, 300);
+    grid.setRowHeight(4, 450);
+    EXPECT_EQ(form.Grid1.horizontalHeader()->sectionSize(1), 100);
+    EXPECT_EQ(form.Grid1.horizontalHeader()->height(), 20);
+    EXPECT_EQ(form.Grid1.rowHeight(3), 30);
+    EXPECT_EQ(form.Grid1.rowHeight(0), 16);
+
+    grid.setHeight(1500);
+    grid.setWidth(6000);
+    EXPECT_EQ(form.Grid1.height(), 100);
+    EXPECT_EQ(form.Grid1.width(), 400);
+
+    // A size given to the control reaches the model; the model's own twips stay
+    // when they round to the same pixels.
+    form.Grid1.Move(0, 0, 3000, 2250);
+    EXPECT_EQ(grid.Width(), 3000);
+    EXPECT_EQ(grid.Height(), 2250);
+    grid.setHeight(2251);
+    EXPECT_EQ(grid.Height(), 2251);
+}
+
+TEST_F(FlexGridTest, ClickOnACellMakesItCurrentAndRunsClick) {
+    QTest::mouseClick(form.Grid1.viewport(), Qt::LeftButton, {}, cellCentre(3, 1));
+    EXPECT_EQ(form.Grid1.grid().Row(), 3);
+    EXPECT_EQ(form.Grid1.grid().Col(), 1);
+    ASSERT_EQ(form.clicks.size(), 1u);
+    EXPECT_EQ(form.clicks[0], std::make_pair(3, 1));
+}
+
+TEST_F(FlexGridTest, ClickOnTheHeaderRunsClickWithMouseRowZero) {
+    form.Grid1.grid().setRow(5);
+    form.Grid1.grid().setCol(0);
+    QHeaderView* header = form.Grid1.horizontalHeader();
+    const QPoint inSecondColumn(header->sectionViewportPosition(2) + 5, header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, inSecondColumn);
+    ASSERT_EQ(form.clicks.size(), 1u);
+    EXPECT_EQ(form.clicks[0], std::make_pair(0, 2));
+    EXPECT_EQ(form.Grid1.grid().Row(), 5) << "the fixed row never becomes current";
+    EXPECT_EQ(form.Grid1.grid().Col(), 0);
+}
+
+TEST_F(FlexGridTest, TopRowFollowsTheScrollAndTheScrollFollowsTopRow) {
+    QScrollBar* bar = form.Grid1.verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 10);
+    bar->setValue(7);
+    EXPECT_EQ(form.Grid1.grid().TopRow(), 8);
+
+    form.Grid1.grid().setTopRow(12);
+    EXPECT_EQ(bar->value(), 11);
+    EXPECT_EQ(form.Grid1.rowAt(0), 11) << "row 12 of the model is the first row in view";
+
+    // The current cell moving does not scroll the view.
+    form.Grid1.grid().setRow(40);
+    EXPECT_EQ(form.Grid1.grid().TopRow(), 12);
+}
+
+TEST_F(FlexGridTest, AScrollPositionSurvivesRowChanges) {
+    form.Grid1.grid().setTopRow(20);
+    form.Grid1.grid().setRows(60);
+    QApplication::processEvents();
+    EXPECT_EQ(form.Grid1.grid().TopRow(), 20);
+    EXPECT_EQ(form.Grid1.verticalScrollBar()->value(), 19);
+}
+
+TEST_F(FlexGridTest, ShowsABoundModelAndItsOwnAgain) {
+    GridModel other;
+    other.setTextMatrix(0, 0, "Other");
+    other.setTextMatrix(1, 1, "bound");
+    form.Grid1.bindModel(&other);
+    EXPECT_EQ(&form.Grid1.grid(), &other);
+    EXPECT_EQ(shown(0, 0).toString(), "Other");
+    EXPECT_EQ(form.Grid1.model()->rowCount(), 1);
+    other.setTextMatrix(1, 1, "changed");
+    EXPECT_EQ(shown(1, 1).toString(), "changed");
+
+    form.Grid1.bindModel(nullptr);
+    EXPECT_EQ(shown(0, 1).toString(), "Title 1");
+    EXPECT_EQ(form.Grid1.model()->rowCount(), 40);
+}
+
+}  // namespace
+}  // namespace quovix
