@@ -1,0 +1,111 @@
+#include "library/FirstRunLibrary.h"
+
+#include <cstdlib>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "common/DataRoot.h"
+#include "common/ErrorReport.h"
+#include "common/FileStore.h"
+#include "library/prjLibrary.h"
+
+namespace quovix {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kFirstRunModule = "prjLibrary";
+
+fs::path firstRunExecutableFolder() {
+    std::error_code error;
+    const fs::path executable = fs::read_symlink("/proc/self/exe", error);
+    return error ? fs::path() : executable.parent_path();
+}
+
+struct FirstRunCount {
+    long copied = 0;
+    bool failed = false;
+};
+
+// Copies one file unless its place in the data root is taken.
+void firstRunCopyFile(const fs::path& source, const std::vector<std::string>& parts, FirstRunCount& count) {
+    try {
+        const fs::path target = dataPath(parts);
+        if (target.empty()) {
+            count.failed = true;  // the path builder has reported the name
+            return;
+        }
+        std::error_code error;
+        if (fs::exists(target, error)) return;
+        fs::create_directories(target.parent_path(), error);
+        if (error) raiseFileError(error.value(), target.parent_path());
+        saveBytesAtomically(target, readFileBytes(source));
+        ++count.copied;
+    } catch (...) {
+        reportCurrentException("installFirstRunLibrary", kFirstRunModule);
+        count.failed = true;
+    }
+}
+
+void firstRunCopyFolder(const fs::path& source, std::vector<std::string>& parts, FirstRunCount& count) {
+    for (const std::string& name : listFiles(source)) {
+        parts.push_back(name);
+        firstRunCopyFile(source / name, parts, count);
+        parts.pop_back();
+    }
+    for (const std::string& name : listFolders(source)) {
+        parts.push_back(name);
+        firstRunCopyFolder(source / name, parts, count);
+        parts.pop_back();
+    }
+}
+
+}  // namespace
+
+fs::path firstRunFolder() {
+    if (const char* chosen = std::getenv("QUOVIX_FIRST_RUN_DIR"); chosen && *chosen) {
+        return fs::absolute(chosen).lexically_normal();
+    }
+    const fs::path executableFolder = firstRunExecutableFolder();
+    if (executableFolder.empty()) return {};
+    const fs::path installed =
+        (executableFolder / ".." / "share" / "quovix" / "first-run").lexically_normal();
+    if (isDirectory(installed)) return installed;
+    for (fs::path folder = executableFolder; !folder.empty(); folder = folder.parent_path()) {
+        if (isDirectory(folder / "data" / "first-run")) return folder / "data" / "first-run";
+        if (folder == folder.parent_path()) break;
+    }
+    return {};
+}
+
+bool libraryHoldsNoRecords() {
+    for (const LibraryKindInfo* kind : libraryKinds()) {
+        const fs::path folder = libraryRecordFolder("Library", *kind);
+        if (!folder.empty() && isDirectory(folder) && !listFiles(folder).empty()) return false;
+    }
+    return true;
+}
+
+long installFirstRunLibrary() {
+    try {
+        if (!libraryHoldsNoRecords()) return 0;
+        const fs::path source = firstRunFolder();
+        if (source.empty() || !isDirectory(source)) {
+            raiseError(
+                800,
+                "The first-run Library cannot be found" + (source.empty() ? "" : " in " + source.string()),
+                "113");
+        }
+        FirstRunCount count;
+        std::vector<std::string> parts;
+        firstRunCopyFolder(source, parts, count);
+        return count.failed ? -1 : count.copied;
+    } catch (...) {
+        reportCurrentException("installFirstRunLibrary", kFirstRunModule);
+        return -1;
+    }
+}
+
+}  // namespace quovix

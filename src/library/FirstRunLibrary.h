@@ -1,0 +1,27 @@
+#pragma once
+// The first-run Library (module prjLibrary): the records the program cannot
+// run without (the four Virtual records, and whatever else ships with them)
+// are kept in the Library's own file format in one folder, laid out as the
+// data root is, and copied into a data root whose Library holds no record.
+
+#include <filesystem>
+
+namespace quovix {
+
+// The folder of the first-run files: $QUOVIX_FIRST_RUN_DIR when set; else
+// share/quovix/first-run beside the executable's folder (an installed
+// program); else data/first-run in the nearest folder above the executable
+// that has one (a program built inside its source tree). Empty when none is
+// found.
+std::filesystem::path firstRunFolder();
+
+// True when none of the four Library record folders holds a file.
+bool libraryHoldsNoRecords();
+
+// At a first start (the Library holds no record) copies every first-run file
+// into the data root at the same place, byte for byte; a file that exists is
+// never touched, so a second start changes nothing. The number of files
+// copied; -1 after a reported failure (the other files are still copied).
+long installFirstRunLibrary();
+
+}  // namespace quovix

@@ -1,0 +1,90 @@
+#pragma once
+// The Library record file: one text file per Method, Object, Property or
+// Environment. Pure text work here (no disk): the kind table, the section
+// layout, the identifier a file name carries, and the exact reader and writer
+// of the layout.
+//
+// Layout: the file begins with a separator line ("----------") and ends with
+// one; between the separators stand the sections 1, 2, ... as lines, every
+// line ended by CR LF. A Method has 3 separators (sections 1 and 2), an Object
+// 4, a Property 2 and an Environment 5. Section 1 holds the header values, one
+// per line; no line may hold ten hyphens in a row, since every reader cuts the
+// whole text at each occurrence of them.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quovix {
+
+inline constexpr std::string_view kRecordSeparator = "----------";
+inline constexpr std::string_view kRecordLineBreak = "\r\n";
+
+// Everything that follows from a kind word.
+struct LibraryKindInfo {
+    std::string_view kindWord;   // "METHODS"
+    std::string_view typeWord;   // "Method": file names, messages
+    std::string_view folder;     // "Methods"
+    std::string_view extension;  // ".qthd"
+    char digit;                  // first digit of its identifiers
+    std::string_view virtualId;  // "600-000-000"
+    int separators;              // separator lines in a file
+    int headerLines;             // lines of section 1
+    int shortNameLimit;          // characters
+};
+
+// The kind of an exact (upper-case) kind word; nullptr for any other text.
+const LibraryKindInfo* libraryKind(std::string_view kindWord);
+
+// The four kinds in the order the program always takes them: METHODS,
+// OBJECTS, PROPERTIES, ENVIRONMENTS.
+const std::vector<const LibraryKindInfo*>& libraryKinds();
+
+// The identifier a record file's name carries: the 11 characters in front of
+// its 5-character extension ("Method 600-000-001.qthd" gives 600-000-001).
+// A shorter name gives what stands there; the identifier test refuses it.
+std::string identifierFromFileName(std::string_view fileName);
+
+// "Method 600-000-001.qthd".
+std::string recordFileName(const LibraryKindInfo& kind, std::string_view id);
+
+// Section `section` of a record's whole text as every reader takes it: the
+// text between the section's separators, less the first CR LF it holds,
+// trimmed of blanks. Section 0 is the (empty) text before the first
+// separator. Throws std::out_of_range beyond the last section.
+std::string recordSectionText(std::string_view recordText, long section);
+
+// The text cut at every occurrence of the delimiter, as the classic Split
+// does: n occurrences give n + 1 pieces, empty ones included.
+std::vector<std::string> recordTextPieces(std::string_view text, std::string_view delimiter);
+
+// The lines of a section text: cut at CR LF, the empty rest after the last
+// line break dropped (a text without a final line break keeps its last piece).
+std::vector<std::string> recordSectionLines(std::string_view sectionText);
+
+// True when a line may stand in a record: no CR, no LF, no ten hyphens in a row.
+bool isStorableRecordLine(std::string_view line);
+
+// A record as its sections of lines: sections[0] is section 1.
+struct LibraryRecordFile {
+    std::vector<std::vector<std::string>> sections;
+
+    // The record read exactly, every line as it stands (blanks kept), or
+    // nothing when the text does not follow the layout: it must begin with a
+    // separator line, every separator must end its line, and nothing may
+    // follow the last separator's line break. Bare LF line ends are read as
+    // CR LF.
+    static std::optional<LibraryRecordFile> fromText(std::string_view text);
+
+    // The text of the record: a separator line, then each section's lines
+    // followed by a separator line, every line ended by CR LF. Throws
+    // std::invalid_argument when a line is not storable, so a record is never
+    // written that would read back differently.
+    std::string toText() const;
+
+    friend bool operator==(const LibraryRecordFile&, const LibraryRecordFile&) = default;
+};
+
+}  // namespace quovix

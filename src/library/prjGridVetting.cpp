@@ -1,0 +1,254 @@
+#include "library/prjGridVetting.h"
+
+#include <array>
+#include <utility>
+
+#include "common/DataRoot.h"
+#include "common/ErrorReport.h"
+#include "common/FileStore.h"
+#include "common/libStringHandling.h"
+#include "forms/GridModel.h"
+#include "library/prjLibrary.h"
+#include "library/prjLibraryLookups.h"
+
+namespace quovix {
+
+namespace {
+
+constexpr std::string_view kGridVettingModule = "prjGridVetting";
+constexpr std::string_view kGridVettingLineBreak = "\r\n";
+constexpr std::string_view kGridVettingTwoBreaks = "\r\n\r\n";
+
+constexpr std::array<const char*, 13> kGridVettingProhibitedWords = {
+    "ax", "bx", "cx", "dx", "1", "2", "3", "4", "NotFound", "All", "Out", "GoTo", "Then"};
+constexpr std::array<const char*, 10> kGridVettingRequiredMethods = {
+    "VirtualMethod", "Constant",      "NextStep",    "Reset",           "ObjectNumber",
+    "Simulator",     "RandomInteger", "CurrentStep", "NumberOfObjects", "Wait"};
+
+// The characters a short name may use besides letters and digits.
+constexpr std::string_view kGridVettingNameCharacters =
+    "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz-+*&_£$%@#";
+
+constexpr std::string_view kGridVettingDeletionReason =
+    "If it were to be deleted QUOVIX may not operate properly in the future.";
+
+template <std::size_t N>
+void gridVettingFillWordList(std::vector<std::string>& list, const std::array<const char*, N>& words) {
+    list.assign(1, std::string());
+    for (const char* word : words) list.emplace_back(word);
+}
+
+// The message loses its last two characters (a line break, as a rule).
+void gridVettingDropLastTwoCharacters(std::string& message) {
+    for (int dropped = 0; dropped < 2 && !message.empty(); ++dropped) {
+        std::size_t end = message.size() - 1;
+        // Step back over UTF-8 continuation bytes to the start of the character.
+        while (end > 0 && (static_cast<unsigned char>(message[end]) & 0xC0) == 0x80) --end;
+        message.erase(end);
+    }
+}
+
+std::string gridVettingWordsOnLines(const std::vector<std::string>& words) {
+    std::string text;
+    for (std::size_t i = 1; i < words.size(); ++i) text += words[i] + std::string(kGridVettingLineBreak);
+    return text;
+}
+
+void gridVettingAppendWordRule(const std::string& word, bool methods, std::string& message) {
+    if (methods) {
+        message +=
+            " * Error U1: The names of Methods, Objects, Properties and and Environments must NOT use a "
+            "Prohibited Term such as '" +
+            word + "'." + std::string(kGridVettingTwoBreaks) +
+            "None of the Following are EVER allowed as a METHOD name:" + std::string(kGridVettingTwoBreaks) +
+            gridVettingWordsOnLines(strProhibitedWordsGP);
+    } else {
+        message +=
+            " * Error U2: The names of Objects, Properties and and Environments must NOT use a Restricted "
+            "Term such as '" +
+            word + "'." + std::string(kGridVettingTwoBreaks) +
+            "None of the Following are EVER allowed here:" + std::string(kGridVettingTwoBreaks) +
+            gridVettingWordsOnLines(strRestrictedWordsGP);
+    }
+}
+
+// The folder of the current kind's Library records as messages show it.
+std::string gridVettingFolderDisplay(const std::string& mode) {
+    const LibraryKindInfo* kind = libraryKind(mode);
+    return folderDisplayText(kind ? libraryRecordFolder("Library", *kind) : dataPath({"Library"}));
+}
+
+// The last data row whose trimmed cell equals the name, letter case ignored; 0 when none does.
+int gridVettingLastRowBearingName(GridModel& grid, int column, const std::string& name) {
+    int found = 0;
+    for (int row = 1; row < grid.Rows(); ++row) {
+        if (namesEqualIgnoringCase(trimSpaces(grid.TextMatrix(row, column)), name)) found = row;
+    }
+    return found;
+}
+
+}  // namespace
+
+std::vector<std::string> strProhibitedWordsGP;
+std::vector<std::string> strMethodsRequiredGP;
+std::vector<std::string> strRestrictedWordsGP;
+
+void MakeProhibitedWordsListPGV() {
+    try {
+        gridVettingFillWordList(strProhibitedWordsGP, kGridVettingProhibitedWords);
+    } catch (...) {
+        reportCurrentException("MakeProhibitedWordsListPGV", kGridVettingModule);
+    }
+}
+
+void MakeMethodsRequiredListPGV() {
+    try {
+        gridVettingFillWordList(strMethodsRequiredGP, kGridVettingRequiredMethods);
+    } catch (...) {
+        reportCurrentException("MakeMethodsRequiredListPGV", kGridVettingModule);
+    }
+}
+
+void MakeRestrictedWordsListPGV() {
+    try {
+        strRestrictedWordsGP.assign(1, std::string());
+        for (const auto* list : {&strProhibitedWordsGP, &strMethodsRequiredGP}) {
+            for (std::size_t i = 1; i < list->size(); ++i) strRestrictedWordsGP.push_back((*list)[i]);
+        }
+    } catch (...) {
+        reportCurrentException("MakeRestrictedWordsListPGV", kGridVettingModule);
+    }
+}
+
+void QuovDeletionAllowedPGV(const std::string& shortName, std::string& message) {
+    try {
+        const std::string key = libraryNameKey(shortName);
+        const auto refuse = [&](const std::string& typeWord, const std::string& name) {
+            message += "You are NOT allowed to Delete the " + typeWord + " '" + name + "'. " +
+                       std::string(kGridVettingDeletionReason) + std::string(kGridVettingTwoBreaks);
+        };
+        if (strLibraryModeGP == "METHODS") {
+            for (std::size_t i = 1; i < strMethodsRequiredGP.size(); ++i) {
+                if (libraryNameKey(strMethodsRequiredGP[i]) == key) refuse("Method", strMethodsRequiredGP[i]);
+            }
+        } else if (strLibraryModeGP == "OBJECTS") {
+            if (key == "vrtlobj") refuse("Object", "VrtlObj");
+        } else if (strLibraryModeGP == "PROPERTIES") {
+            if (key == "vrtlprp") refuse("Property", "VrtlPrp");
+        }
+    } catch (...) {
+        reportCurrentException("QuovDeletionAllowedPGV", kGridVettingModule);
+    }
+}
+
+void NamePermittedPGV(const std::string& name, std::string& message) {
+    try {
+        const std::string trimmed = trimSpaces(name);
+        const bool methods = strLibraryModeGP == "METHODS";
+        const std::vector<std::string>& words = methods ? strProhibitedWordsGP : strRestrictedWordsGP;
+        for (std::size_t i = 1; i < words.size(); ++i) {
+            if (namesEqualIgnoringCase(words[i], trimmed)) {
+                gridVettingAppendWordRule(words[i], methods, message);
+                break;
+            }
+        }
+
+        const std::string head = "The names of " + strLibraryModeGP + " must NOT ";
+        if (trimmed.empty()) {
+            message += " * Error U3: " + head + "consist of nothing! QUOVIX will suggest a random name" +
+                       std::string(kGridVettingTwoBreaks);
+        } else {
+            if (StringContainsOnlyLSH(trimmed, "0123456789")) {
+                message += " * Error U4: " + head + "consist of purely Numeric character such as '" +
+                           trimmed + "'." + std::string(kGridVettingTwoBreaks);
+            }
+            if (!StringContainsOnlyLSH(trimmed, kGridVettingNameCharacters)) {
+                message +=
+                    " * Error U5: " + head +
+                    "contain any none Alphabetic or Numeric characters apart from '- + * & _ £ $ % @ #'." +
+                    std::string(kGridVettingTwoBreaks) + " Accordingly, the name '" + trimmed +
+                    "' is NOT acceptable." + std::string(kGridVettingTwoBreaks);
+            }
+        }
+        if (characterCount(message) > 2) gridVettingDropLastTwoCharacters(message);
+    } catch (...) {
+        reportCurrentException("NamePermittedPGV", kGridVettingModule);
+    }
+}
+
+void NamingActionPermittedPGV(GridModel& grid, int column, const std::string& proposedName,
+                              std::string& message, const std::string& oldName) {
+    try {
+        const std::string proposed = trimSpaces(proposedName);
+        const std::string old = trimSpaces(oldName);
+        for (std::size_t i = 1; i < strMethodsRequiredGP.size(); ++i) {
+            if (namesEqualIgnoringCase(strMethodsRequiredGP[i], old)) {
+                message += "You are NOT allowed to change this Name from '" + strMethodsRequiredGP[i] +
+                           "'. Nor are you permitted to make other changes here. " +
+                           std::string(kGridVettingTwoBreaks);
+            }
+        }
+
+        NamePermittedPGV(proposed, message);
+
+        // Another record's name, in any letter case, is taken; the record's own
+        // name may change its case.
+        const int row = gridVettingLastRowBearingName(grid, column, proposed);
+        if (row > 0 && !namesEqualIgnoringCase(proposed, old)) {
+            message += "The Proposed name '" + proposed + "' is ALREADY present at row " +
+                       std::to_string(row) + " with the ID of " +
+                       QuoIDFromShortNamePVBS(strLibraryModeGP, libraryNameKey(proposed)) +
+                       std::string(kGridVettingTwoBreaks);
+        }
+
+        if (!message.empty()) {
+            message += "You CAN make changes by looking in the QUOVIX Library " +
+                       std::string(kGridVettingTwoBreaks) + gridVettingFolderDisplay(strLibraryModeGP) +
+                       std::string(kGridVettingTwoBreaks);
+            strAdviceSuffixGP = message;
+        }
+    } catch (...) {
+        reportCurrentException("NamingActionPermittedPGV", kGridVettingModule);
+    }
+}
+
+bool valueFitsRecordLine(std::string_view value) {
+    return isStorableRecordLine(value) && value.find('\t') == std::string_view::npos;
+}
+
+void FieldValuePermittedPGV(const std::string& fieldTitle, const std::string& value, std::string& message) {
+    try {
+        if (valueFitsRecordLine(value)) return;
+        message += "The " + fieldTitle + " '" + value +
+                   "' must NOT contain a TAB, a line break or ten hyphens in a row ('" +
+                   std::string(kRecordSeparator) + "'), since these would break the Library file." +
+                   std::string(kGridVettingTwoBreaks);
+    } catch (...) {
+        reportCurrentException("FieldValuePermittedPGV", kGridVettingModule);
+    }
+}
+
+void IdentifierPermittedPGV(const std::string& kind, const std::string& identifier, std::string& message) {
+    try {
+        const LibraryKindInfo* info = libraryKind(kind);
+        if (!info) {
+            message += "'" + kind + "' is NOT a kind of Library record, so the ID '" + identifier +
+                       "' cannot be given to it." + std::string(kGridVettingTwoBreaks);
+            return;
+        }
+        if (isRecordIdentifier(*info, identifier)) return;
+        message += "The ID '" + identifier + "' does NOT belong to the " + kind +
+                   ": their IDs are three groups of three digits joined by '-' and begin with " +
+                   std::string(1, info->digit) + "." + std::string(kGridVettingTwoBreaks);
+    } catch (...) {
+        reportCurrentException("IdentifierPermittedPGV", kGridVettingModule);
+    }
+}
+
+void resetGridVetting() {
+    strProhibitedWordsGP.clear();
+    strMethodsRequiredGP.clear();
+    strRestrictedWordsGP.clear();
+}
+
+}  // namespace quovix

@@ -1,0 +1,460 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <ctime>
+#include <filesystem>
+#include <limits>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "common/DataRoot.h"
+#include "common/ErrorReport.h"
+#include "common/FileStore.h"
+#include "common/libTime.h"
+#include "library/StorageTestSupport.h"
+#include "library/TrialData.h"
+#include "library/prjFileHandlingRoutines.h"
+
+namespace quovix {
+namespace {
+
+namespace fs = std::filesystem;
+
+// 20 February 2017, 09:12:43 local time: the stamp every fixed-clock save uses.
+std::time_t trialFixedMoment() {
+    std::tm moment{};
+    moment.tm_year = 2017 - 1900;
+    moment.tm_mon = 1;
+    moment.tm_mday = 20;
+    moment.tm_hour = 9;
+    moment.tm_min = 12;
+    moment.tm_sec = 43;
+    moment.tm_isdst = -1;
+    return std::mktime(&moment);
+}
+
+std::string trialStampOf(std::time_t moment) {
+    const DateTime when = DateTime::fromTimeT(moment);
+    return DateAsYearMonthDayTimeLT(when, when, true);
+}
+
+// Two objects and three properties; the middle property's identifier is too
+// short, so it is never written.
+TrialSetNames trialTwoObjects() {
+    TrialSetNames names;
+    names.strObjectIDs = {"", "300-000-005", "300-000-006"};
+    names.strObjectNames = {"", "Ball", "Box"};
+    names.strPropertyIDs = {"", "200-000-001", "200-000-02", "200-000-003"};
+    names.strPropertyNames = {"", "Speed", "Broken", "Size"};
+    return names;
+}
+
+std::vector<std::string> trialFilesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class TrialSetFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetTrialData();
+        clearRecordedErrors();
+        setTrialSetClock(trialFixedMoment);
+        folder = dataPath({"Factory", "Trials", "Arena", "Static"});
+    }
+    void TearDown() override {
+        setTrialSetClock({});
+        resetTrialData();
+    }
+
+    std::string save(const std::string& nameRest, std::int32_t first, std::int32_t last, std::int32_t kept,
+                     std::int32_t steps, const TrialSetNames& names = trialTwoObjects()) {
+        return ProcessTrialSetSaverPFHR(folder, nameRest, first, last, kept, steps, names, header);
+    }
+
+    test::AdviceRecorder advice;
+    fs::path root = test::useFreshDataRoot(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path folder;
+    TrialSetHeader header{"600-000-001", 16777215, 255};
+};
+
+TEST_F(TrialSetFiles, WritesTheFormatByteForByte) {
+    dblTrialValuesGP(1, 1, 1, 1) = 12.5;
+    dblTrialValuesGP(1, 3, 1, 1) = -3;
+    dblTrialValuesGP(2, 1, 1, 1) = 0.1;
+    dblTrialValuesGP(2, 3, 1, 1) = 1.5e20;
+
+    const std::string result = save("Ball V001.qpkt", 1, 1, 1, 1);
+
+    const fs::path file = folder / (trialStampOf(trialFixedMoment()) + " Ball V001.qpkt");
+    EXPECT_EQ(result, "Successfully Saved Complete Trial Set in " + file.string());
+    const std::string dashes(50, '-');
+    EXPECT_EQ(test::fileBytes(file),
+              "\r\n"
+              "From Method ID,    600-000-001\r\n"
+              "Background Colour, 16777215\r\n"
+              "Foreground Colour, 255\r\n"
+              "\r\n" +
+                  dashes + "\r\n" + dashes +
+                  "\r\n"
+                  "Trial 001\r\n"
+                  "Step  001\r\n"
+                  "\r\n"
+                  "01 Ball, 300-000-005\r\n"
+                  " 1 Speed,   200-000-001, 12.5\r\n"
+                  " 3 Size,    200-000-003, -3\r\n"
+                  "\r\n"
+                  "\r\n"
+                  "02 Box, 300-000-006\r\n"
+                  " 1 Speed,   200-000-001, 0.1\r\n"
+                  " 3 Size,    200-000-003, 1.5E+20\r\n"
+                  "\r\n"
+                  "\r\n");
+    EXPECT_TRUE(recordedErrors().empty());
+}
+
+TEST_F(TrialSetFiles, ReadsBackTheSameDoublesBitForBit) {
+    std::mt19937_64 bits(20170220);
+    std::vector<double> written;
+    for (int o = 1; o <= 2; ++o) {
+        for (int p : {1, 3}) {
+            for (int t = 1; t <= 3; ++t) {
+                for (int s = 1; s <= 4; ++s) {
+                    double value = 0;
+                    do value = std::bit_cast<double>(bits());
+                    while (!std::isfinite(value));
+                    dblTrialValuesGP(o, p, t, s) = value;
+                }
+            }
+        }
+    }
+    dblTrialValuesGP(1, 1, 1, 1) = std::numeric_limits<double>::denorm_min();
+    dblTrialValuesGP(1, 1, 1, 2) = -std::numeric_limits<double>::max();
+    dblTrialValuesGP(1, 1, 1, 3) = 0.1 + 0.2;
+    dblTrialValuesGP(1, 1, 1, 4) = -0.0;
+    const TrialValueArray written_values = dblTrialValuesGP;
+    ASSERT_EQ(save("Ball V001.qpkt", 1, 3, 4, 4).rfind("Successfully", 0), 0u);
+
+    resetTrialData();
+    TrialSetNames names;
+    TrialSetHeader readHeader;
+    std::int32_t trials = 0, steps = 0, counter = 0;
+    std::vector<std::int32_t> announced;
+    ASSERT_TRUE(ProcessTrialSetReaderPFHR([&](std::int32_t trial) { announced.push_back(trial); },
+                                          folder / (trialStampOf(trialFixedMoment()) + " Ball V001.qpkt"),
+                                          trials, steps, counter, names, readHeader));
+
+    for (int o = 1; o <= 2; ++o) {
+        for (int p = 1; p <= 3; ++p) {
+            for (int t = 1; t <= 3; ++t) {
+                for (int s = 1; s <= 4; ++s) {
+                    EXPECT_EQ(std::bit_cast<std::uint64_t>(dblTrialValuesGP(o, p, t, s)),
+                              std::bit_cast<std::uint64_t>(written_values(o, p, t, s)))
+                        << o << "," << p << "," << t << "," << s;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(trials, 3);
+    EXPECT_EQ(steps, 4);
+    EXPECT_EQ(counter, 3);
+    EXPECT_EQ(announced, (std::vector<std::int32_t>{1, 2, 3}));
+    EXPECT_EQ(readHeader.lngBackgroundColour, 16777215);
+    EXPECT_EQ(readHeader.lngForegroundColour, 255);
+    // Property 2 was never written, yet property 3 keeps its number.
+    EXPECT_EQ(names.strPropertyIDs, (std::vector<std::string>{"", "200-000-001", "", "200-000-003"}));
+    EXPECT_EQ(names.strObjectNames, (std::vector<std::string>{"", "Ball", "Box"}));
+    EXPECT_TRUE(recordedErrors().empty());
+}
+
+TEST_F(TrialSetFiles, StepsAfterTheLastKeptOneRepeatItsValues) {
+    dblTrialValuesGP(1, 1, 5, 2) = 4.25;
+    dblTrialValuesGP(1, 1, 5, 3) = 99;  // past the last kept step: not written
+    ASSERT_EQ(save("from 'Chase' Score is 12.5.qpkt", 5, 5, 2, 4).rfind("Successfully", 0), 0u);
+
+    resetTrialData();
+    TrialSetNames names;
+    std::int32_t trials = 0, steps = 0, counter = 0;
+    ASSERT_TRUE(ProcessTrialSetReaderPFHR(
+        {}, folder / (trialStampOf(trialFixedMoment()) + " from 'Chase' Score is 12.5.qpkt"), trials, steps,
+        counter, names, header));
+    EXPECT_EQ(trials, 5);
+    EXPECT_EQ(steps, 4);
+    EXPECT_EQ(counter, 1);
+    EXPECT_EQ(dblTrialValuesGP(1, 1, 5, 3), 4.25);
+    EXPECT_EQ(dblTrialValuesGP(1, 1, 5, 4), 4.25);
+}
+
+TEST_F(TrialSetFiles, TwoSavesInOneSecondGiveTwoWholeFiles) {
+    dblTrialValuesGP(1, 1, 1, 1) = 7;
+    const std::string first = save("Ball V001.qpkt", 1, 1, 1, 1);
+    const std::string second = save("Ball V001.qpkt", 1, 1, 1, 1);
+
+    const fs::path firstFile = folder / (trialStampOf(trialFixedMoment()) + " Ball V001.qpkt");
+    const fs::path secondFile = folder / (trialStampOf(trialFixedMoment() + 1) + " Ball V001.qpkt");
+    EXPECT_EQ(first, "Successfully Saved Complete Trial Set in " + firstFile.string());
+    EXPECT_EQ(second, "Successfully Saved Complete Trial Set in " + secondFile.string());
+    EXPECT_EQ(trialFilesIn(folder),
+              (std::vector<std::string>{firstFile.filename().string(), secondFile.filename().string()}));
+    EXPECT_EQ(test::fileBytes(firstFile), test::fileBytes(secondFile));
+}
+
+TEST_F(TrialSetFiles, ARefusedSaveLeavesNothingAndIsReported) {
+    struct Refusal {
+        std::string nameRest;
+        std::int32_t lastTrial;
+        TrialSetNames names;
+        std::string because;
+    };
+    TrialSetNames commaName = trialTwoObjects();
+    commaName.strObjectNames[2] = "Box, red";
+    TrialSetNames wrongKind = trialTwoObjects();
+    wrongKind.strPropertyIDs[3] = "300-000-003";
+    const std::vector<Refusal> refusals = {
+        {"Ball/../../x V001.qpkt", 1, trialTwoObjects(), "cannot be used as a file name"},
+        {"Ball V001.qpkt", 21, trialTwoObjects(), "trials 0 to 20"},
+        {"Ball V001.qpkt", 1, commaName, "holds a comma"},
+        {"Ball V001.qpkt", 1, wrongKind, "The Property ID 300-000-003 is NOT valid"},
+    };
+    for (const Refusal& refusal : refusals) {
+        clearRecordedErrors();
+        EXPECT_EQ(save(refusal.nameRest, 1, refusal.lastTrial, 1, 1, refusal.names),
+                  "ProcessTrialSetSaverPFHR failed")
+            << refusal.because;
+        ASSERT_EQ(recordedErrors().size(), 1u) << refusal.because;
+        EXPECT_NE(recordedErrors()[0].description.find(refusal.because), std::string::npos)
+            << recordedErrors()[0].description;
+        EXPECT_EQ(recordedErrors()[0].procedure, "ProcessTrialSetSaverPFHR");
+        if (fs::exists(folder)) {
+            EXPECT_TRUE(fs::is_empty(folder)) << refusal.because;
+        }
+    }
+}
+
+TEST_F(TrialSetFiles, ReadsAFileWrittenByHandIntoTheEnvironmentsLists) {
+    TrialSetNames names;
+    names.strObjectIDs = {"", "300-000-009"};
+    names.strObjectNames = {"", "Kept"};
+    std::int32_t trials = 0, steps = 0, counter = 0;
+    ASSERT_TRUE(ProcessTrialSetReaderPFHR({},
+                                          test::trialFixtureFolder() / "2017-02-20@09.12.43 Balls V001.qpkt",
+                                          trials, steps, counter, names, header));
+    EXPECT_EQ(trials, 2);
+    EXPECT_EQ(steps, 2);
+    EXPECT_EQ(counter, 2);
+    for (int o = 1; o <= 2; ++o) {
+        for (int p = 1; p <= 2; ++p) {
+            for (int t = 1; t <= 2; ++t) {
+                for (int s = 1; s <= 2; ++s) {
+                    EXPECT_EQ(dblTrialValuesGP(o, p, t, s), o * 1000 + p * 100 + t * 10 + s + 0.5);
+                }
+            }
+        }
+    }
+    // Object 1 was already known and keeps its entry; object 2 is added.
+    EXPECT_EQ(names.strObjectIDs, (std::vector<std::string>{"", "300-000-009", "300-000-006"}));
+    EXPECT_EQ(names.strObjectNames, (std::vector<std::string>{"", "Kept", "Box"}));
+    EXPECT_EQ(names.strPropertyNames, (std::vector<std::string>{"", "Speed", "Size"}));
+    EXPECT_EQ(header.lngForegroundColour, 255);
+}
+
+TEST_F(TrialSetFiles, AMissingFileChangesNothing) {
+    TrialSetNames names = trialTwoObjects();
+    std::int32_t trials = 4, steps = 5, counter = 6;
+    EXPECT_FALSE(ProcessTrialSetReaderPFHR({}, folder / "none.qpkt", trials, steps, counter, names, header));
+    EXPECT_EQ(trials, 4);
+    EXPECT_EQ(steps, 5);
+    EXPECT_EQ(counter, 6);
+}
+
+struct TrialMalformedCase {
+    std::string file;
+    std::string procedure;
+    std::string description;
+};
+
+void PrintTo(const TrialMalformedCase& c, std::ostream* os) {
+    *os << c.file;
+}
+
+class MalformedTrialSet : public ::testing::TestWithParam<TrialMalformedCase> {};
+
+TEST_P(MalformedTrialSet, IsReportedAndChangesNothing) {
+    resetTrialData();
+    dblTrialValuesGP(1, 1, 1, 1) = -8;
+    clearRecordedErrors();
+    const TrialValueArray before = dblTrialValuesGP;
+    TrialSetNames names;
+    names.strObjectIDs = {"", "300-000-009"};
+    names.strObjectNames = {"", "Kept"};
+    const TrialSetNames namesBefore = names;
+    TrialSetHeader header{"", 1, 2};
+    std::int32_t trials = 3, steps = 4, counter = 5;
+
+    EXPECT_FALSE(ProcessTrialSetReaderPFHR({}, test::trialFixtureFolder() / GetParam().file, trials, steps,
+                                           counter, names, header));
+
+    EXPECT_TRUE(std::equal(before.data(), before.data() + TrialValueArray::kSize, dblTrialValuesGP.data()));
+    EXPECT_EQ(names.strObjectIDs, namesBefore.strObjectIDs);
+    EXPECT_EQ(names.strObjectNames, namesBefore.strObjectNames);
+    EXPECT_TRUE(names.strPropertyIDs.empty());
+    EXPECT_EQ(header.lngBackgroundColour, 1);
+    EXPECT_EQ(header.lngForegroundColour, 2);
+    EXPECT_EQ(trials, 3);
+    EXPECT_EQ(steps, 4);
+    EXPECT_EQ(counter, 5);
+    ASSERT_EQ(recordedErrors().size(), 1u);
+    EXPECT_EQ(recordedErrors()[0].procedure, GetParam().procedure);
+    EXPECT_EQ(recordedErrors()[0].number, 800);
+    EXPECT_EQ(recordedErrors()[0].source, "114");
+    EXPECT_EQ(recordedErrors()[0].description, GetParam().description);
+}
+
+constexpr const char* kTrialReader = "ProcessTrialSetReaderPFHR";
+constexpr const char* kTrialNonStandard =
+    "Non standard line detected in prjFileHandlingRoutines ProcessTrialSetReaderPFHR, namely '";
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, MalformedTrialSet,
+    ::testing::Values(
+        TrialMalformedCase{"malformed object number.qpkt", kTrialReader,
+                           "The Object Number 08 is NOT valid."},
+        TrialMalformedCase{"malformed object id.qpkt", kTrialReader,
+                           "The Object ID 200-000-006 is NOT valid"},
+        TrialMalformedCase{"malformed property id.qpkt", kTrialReader,
+                           "The Property ID 300-000-002 is NOT valid"},
+        TrialMalformedCase{"malformed property number.qpkt", kTrialReader,
+                           "The Property Number 33 is NOT valid."},
+        TrialMalformedCase{"malformed step.qpkt", kTrialReader, "The Step Number 101 is NOT valid."},
+        TrialMalformedCase{"malformed trial.qpkt", kTrialReader, "The Trial Number -1 is NOT valid."},
+        TrialMalformedCase{"malformed value.qpkt", kTrialReader,
+                           std::string(kTrialNonStandard) + "2 Size,    200-000-002, 1.2.3'"},
+        TrialMalformedCase{"malformed colour.qpkt", kTrialReader,
+                           std::string(kTrialNonStandard) + "Foreground Colour, red'"},
+        TrialMalformedCase{
+            "malformed decimal comma.qpkt", "TypeOfLineReadPFHR",
+            "Non standard line detected in prjFileHandlingRoutines TypeOfLineReadPFHR, namely '2 Size,    "
+            "200-000-002, 2221,5'"},
+        TrialMalformedCase{
+            "malformed line.qpkt", "TypeOfLineReadPFHR",
+            "Non standard line detected in prjFileHandlingRoutines TypeOfLineReadPFHR, namely 'The Box is "
+            "here'"}));
+
+TEST(TrialSetLines, AreClassifiedInOrder) {
+    clearRecordedErrors();
+    const std::vector<std::pair<std::string, int>> lines = {
+        {"1 Speed,   200-000-001, 12.5", 1},
+        {"01 Ball, 300-000-005", 2},
+        {"", 3},
+        {std::string(50, '-'), 4},
+        {"Trial 007", 5},
+        {"Step  100", 6},
+        {"From Method ID,", 7},
+        {"From Method ID,    600-000-001", 7},
+        {"Background Colour, 0", 8},
+        {"Foreground Colour, 255", 9},
+    };
+    for (const auto& [line, kind] : lines) EXPECT_EQ(TypeOfLineReadPFHR(line), kind) << line;
+    EXPECT_TRUE(recordedErrors().empty());
+
+    EXPECT_EQ(TypeOfLineReadPFHR("Trial 0007"), 0);
+    ASSERT_EQ(recordedErrors().size(), 1u);
+    EXPECT_EQ(recordedErrors()[0].source, "114");
+}
+
+TEST(TrialValues, AreWrittenInTheShortestFormThatReadsBack) {
+    const std::vector<std::pair<double, std::string>> values = {
+        {0.0, "0"},          {1.0, "1"},
+        {-2.5, "-2.5"},      {100.0, "100"},
+        {0.1, "0.1"},        {0.0001, "0.0001"},
+        {0.00001, "1E-05"},  {-0.000123, "-0.000123"},
+        {1.5e20, "1.5E+20"}, {123456789012345.0, "123456789012345"},
+        {1e15, "1E+15"},     {0.1 + 0.2, "0.30000000000000004"},
+        {1e-300, "1E-300"},  {2.0 / 3.0, "0.6666666666666666"},
+    };
+    for (const auto& [value, text] : values) EXPECT_EQ(trialValueText(value), text) << text;
+}
+
+struct TrialSetNameCase {
+    std::string name;
+    bool startsWell;
+    bool endsWell;
+    std::string endReference;
+};
+
+void PrintTo(const TrialSetNameCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TrialSetNameChecks : public ::testing::TestWithParam<TrialSetNameCase> {};
+
+TEST_P(TrialSetNameChecks, PassOrAdviseWithTheirReference) {
+    test::AdviceRecorder advice;
+    EXPECT_EQ(FileNameStartsCorrectlyPFHR("/trials/", GetParam().name), GetParam().startsWell);
+    if (!GetParam().startsWell) {
+        ASSERT_EQ(advice.shown.size(), 1u);
+        EXPECT_EQ(advice.shown[0].calledFrom, "WKUVWBUC");
+        EXPECT_EQ(advice.shown[0].type, 111);
+    }
+    advice.shown.clear();
+    EXPECT_EQ(FileNameEndsCorrectlyPFHR("/trials/", GetParam().name), GetParam().endsWell);
+    if (!GetParam().endsWell) {
+        ASSERT_EQ(advice.shown.size(), 1u);
+        EXPECT_EQ(advice.shown[0].calledFrom, GetParam().endReference);
+        EXPECT_EQ(advice.shown[0].caption2, "Error Log");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, TrialSetNameChecks,
+    ::testing::Values(TrialSetNameCase{"2017-02-20@09.12.43 Ball V998.qpkt", true, true, ""},
+                      TrialSetNameCase{"2017-02-20@09.12.43 Ball V000.qpkt", true, true, ""},
+                      TrialSetNameCase{"2017-02-20@09.12.43 Ball V999.qpkt", true, false, "AEVNUWLU"},
+                      TrialSetNameCase{"2017-02-20@09.12.43 Ball V1.qpkt", true, false, "AEENLNVAWE"},
+                      TrialSetNameCase{"2017-02-20@09.12.43 Ball V1.5.qpkt", true, false, "AEENLNVAWE"},
+                      TrialSetNameCase{"2017-02-20@09.12.43 Ball V-12.qpkt", true, false, "AEENLNVAWE"},
+                      TrialSetNameCase{"2017-02-20@09.12.43 Ball 001.qpkt", true, false, "AEENLNVAWE"},
+                      TrialSetNameCase{"2017/02/20@09.12.43 Ball V001.qpkt", false, true, ""},
+                      TrialSetNameCase{"Ball V001.qpkt", false, false, "AEENLNVAWE"}));
+
+TEST(TrialSetStampCheck, ListsEveryFaultOfTheStampInOneAdvice) {
+    test::AdviceRecorder advice;
+    EXPECT_FALSE(FileNameStartsCorrectlyPFHR("/trials/", "2017-13-40@25.61.61 Ball V001.qpkt"));
+    ASSERT_EQ(advice.shown.size(), 1u);
+    EXPECT_EQ(advice.shown[0].text,
+              "The file you have read has an incorrect Date Prefix as follows:\r\n"
+              "\r\n"
+              "File Path     :  /trials/\r\n"
+              "File Name     :  2017-13-40@25.61.61 Ball V001.qpkt\r\n"
+              "Date Prefix   :  2017-13-40@25.61.61\r\n"
+              "Typical Prefix:  2017-02-20@09.12.43\r\n"
+              "\r\n"
+              "The MONTH must be between 1 and 12 (not '13')\r\n"
+              "The DAY must be between 1 and 31 (not '40')\r\n"
+              "The HOUR must be between 0 and 23 (not '25')\r\n"
+              "The MINUTE must be between 0 and 59 (not '61')\r\n"
+              "The SECOND must be between 0 and 59 (not '61')");
+
+    advice.shown.clear();
+    EXPECT_FALSE(FileNameStartsCorrectlyPFHR("/trials/", "2017/02/20@09.12.43 Ball V001.qpkt"));
+    ASSERT_EQ(advice.shown.size(), 1u);
+    EXPECT_TRUE(
+        advice.shown[0].text.ends_with("\r\n\r\nCharacter 5 of the date should be '-' (not '/')\r\n"
+                                       "Character 8 of the date should be '-' (not '/')"));
+}
+
+TEST(TrialSetTexts, ForTheReadingWindows) {
+    EXPECT_EQ(trialReadingCaption(5), "Trial 05 being read from disk . . . . . . ");
+    EXPECT_EQ(trialReadingTask(12), "Trial 12");
+    EXPECT_EQ(trialSetTitleCleaned("a/b\\c:d*e?\"<>|\tf 'g' £"), "a_b_c_d_e______f 'g' £");
+}
+
+}  // namespace
+}  // namespace quovix

@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/DataRoot.h"
+#include "common/ErrorReport.h"
+#include "forms/GridModel.h"
+#include "library/prjGridVetting.h"
+#include "library/prjLibrary.h"
+#include "library/prjLibraryLookups.h"
+
+namespace quovix {
+namespace {
+
+// The rules ("U1" ... "U5") a message cites.
+std::set<std::string> nameRulesCited(const std::string& message) {
+    std::set<std::string> rules;
+    for (const char* rule : {"U1", "U2", "U3", "U4", "U5"}) {
+        if (message.find(" * Error " + std::string(rule) + ": ") != std::string::npos) rules.insert(rule);
+    }
+    return rules;
+}
+
+class NameRules : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MakeProhibitedWordsListPGV();
+        MakeMethodsRequiredListPGV();
+        MakeRestrictedWordsListPGV();
+        strAdviceSuffixGP.clear();
+        clearRecordedErrors();
+    }
+    void TearDown() override {
+        resetGridVetting();
+        resetLibrarySharedState();
+        resetLibraryNameLists();
+    }
+};
+
+TEST_F(NameRules, ListsHoldTheWordsInOrder) {
+    ASSERT_EQ(strProhibitedWordsGP.size(), 14u);
+    ASSERT_EQ(strMethodsRequiredGP.size(), 11u);
+    ASSERT_EQ(strRestrictedWordsGP.size(), 24u);
+    EXPECT_EQ(strProhibitedWordsGP[0], "");
+    EXPECT_EQ(strProhibitedWordsGP[9], "NotFound");
+    EXPECT_EQ(strMethodsRequiredGP[10], "Wait");
+    EXPECT_EQ(strRestrictedWordsGP[13], "Then");
+    EXPECT_EQ(strRestrictedWordsGP[14], "VirtualMethod");
+}
+
+struct NameRuleCase {
+    std::string mode;
+    std::string name;
+    std::set<std::string> rules;
+};
+
+void PrintTo(const NameRuleCase& c, std::ostream* os) {
+    *os << c.mode << " '" << c.name << "'";
+}
+
+class NameCheck : public NameRules, public ::testing::WithParamInterface<NameRuleCase> {};
+
+TEST_P(NameCheck, CitesTheRulesTheNameBreaks) {
+    strLibraryModeGP = GetParam().mode;
+    std::string message;
+    NamePermittedPGV(GetParam().name, message);
+    EXPECT_EQ(nameRulesCited(message), GetParam().rules) << message;
+    EXPECT_FALSE(message.ends_with("\r\n\r\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, NameCheck,
+    ::testing::Values(NameRuleCase{"METHODS", "GOTO", {"U1"}}, NameRuleCase{"METHODS", " ax ", {"U1"}},
+                      NameRuleCase{"METHODS", "Reset", {}}, NameRuleCase{"OBJECTS", "Reset", {"U2"}},
+                      NameRuleCase{"PROPERTIES", "notfound", {"U2"}},
+                      NameRuleCase{"METHODS", "1", {"U1", "U4"}},
+                      NameRuleCase{"ENVIRONMENTS", "1", {"U2", "U4"}}, NameRuleCase{"METHODS", "12", {"U4"}},
+                      NameRuleCase{"OBJECTS", "007", {"U4"}}, NameRuleCase{"OBJECTS", "", {"U3"}},
+                      NameRuleCase{"OBJECTS", "   ", {"U3"}}, NameRuleCase{"OBJECTS", "Red Ball", {"U5"}},
+                      NameRuleCase{"OBJECTS", "Ball.2", {"U5"}}, NameRuleCase{"OBJECTS", "a/b", {"U5"}},
+                      NameRuleCase{"OBJECTS", "£5", {}}, NameRuleCase{"OBJECTS", "Red-Ball", {}},
+                      NameRuleCase{"OBJECTS", "Red&Ball", {}}, NameRuleCase{"OBJECTS", "Red_Ball", {}},
+                      NameRuleCase{"OBJECTS", "+*$%@#", {}}, NameRuleCase{"OBJECTS", "Ball\t", {"U5"}}));
+
+TEST_F(NameRules, WordAndCharacterRulesSayWhatIsAllowed) {
+    strLibraryModeGP = "METHODS";
+    std::string message;
+    NamePermittedPGV("goto", message);
+    EXPECT_TRUE(
+        message.starts_with(" * Error U1: The names of Methods, Objects, Properties and and Environments "
+                            "must NOT use a Prohibited Term "
+                            "such as 'GoTo'.\r\n\r\nNone of the Following are EVER allowed as a METHOD "
+                            "name:\r\n\r\nax\r\nbx\r\n"))
+        << message;
+    EXPECT_TRUE(message.ends_with("GoTo\r\nThen")) << message;
+
+    strLibraryModeGP = "OBJECTS";
+    message.clear();
+    NamePermittedPGV("Red Ball", message);
+    EXPECT_EQ(
+        message,
+        " * Error U5: The names of OBJECTS must NOT contain any none Alphabetic or Numeric characters apart "
+        "from '- + * & _ £ $ % @ #'.\r\n\r\n Accordingly, the name 'Red Ball' is NOT acceptable.\r\n");
+
+    message = "Earlier\r\n";
+    NamePermittedPGV("Ball", message);
+    EXPECT_EQ(message, "Earlier");
+}
+
+struct NameDeletionCase {
+    std::string mode;
+    std::string shortName;
+    std::string quoted;  // empty: the deletion is allowed
+};
+
+void PrintTo(const NameDeletionCase& c, std::ostream* os) {
+    *os << c.mode << " '" << c.shortName << "'";
+}
+
+class DeletionCheck : public NameRules, public ::testing::WithParamInterface<NameDeletionCase> {};
+
+TEST_P(DeletionCheck, RefusesOnlyTheRecordsTheProgramNeeds) {
+    strLibraryModeGP = GetParam().mode;
+    std::string message;
+    QuovDeletionAllowedPGV(GetParam().shortName, message);
+    if (GetParam().quoted.empty()) {
+        EXPECT_EQ(message, "");
+    } else {
+        EXPECT_EQ(message,
+                  "You are NOT allowed to Delete the " + GetParam().quoted +
+                      ". If it were to be deleted QUOVIX may not operate properly in the future.\r\n\r\n");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, DeletionCheck,
+                         ::testing::Values(NameDeletionCase{"METHODS", "constant", "Method 'Constant'"},
+                                           NameDeletionCase{"METHODS", "WAIT", "Method 'Wait'"},
+                                           NameDeletionCase{"METHODS", "Wobble", ""},
+                                           NameDeletionCase{"OBJECTS", "vrtlOBJ", "Object 'VrtlObj'"},
+                                           NameDeletionCase{"PROPERTIES", "VrtlObj", ""},
+                                           NameDeletionCase{"PROPERTIES", "VrtlPrp", "Property 'VrtlPrp'"},
+                                           NameDeletionCase{"ENVIRONMENTS", "Constant", ""}));
+
+// Grid1 of the Objects: row number, identifier, full name, short name.
+void nameRulesObjectGrid(GridModel& grid) {
+    grid.setCols(4);
+    grid.setRows(4);
+    const std::vector<std::vector<std::string>> rows = {{"", "ID Number", "Name of Object", "Short Name"},
+                                                        {"1", "300-000-000", "Virtual", "VrtlObj"},
+                                                        {"2", "300-000-005", "Red Ball", "RedBall"},
+                                                        {"3", "300-000-006", "Box", "Box"}};
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 4; ++c) grid.setTextMatrix(r, c, rows[r][c]);
+    }
+    strLibraryObjectIDsGP = {"", "300-000-000", "300-000-005", "300-000-006"};
+    strLibraryObjectNamesGP = {"", "vrtlobj", "redball", "box"};
+}
+
+TEST_F(NameRules, AmendingToAnotherRecordsNameInAnyCaseIsRefused) {
+    strLibraryModeGP = "OBJECTS";
+    GridModel grid;
+    nameRulesObjectGrid(grid);
+    std::string message;
+    NamingActionPermittedPGV(grid, 3, " REDBALL ", message, "Box");
+    const std::string folder = folderDisplayText(dataPath({"Library", "Objects"}));
+    EXPECT_EQ(message,
+              "The Proposed name 'REDBALL' is ALREADY present at row 2 with the ID of 300-000-005\r\n\r\n"
+              "You CAN make changes by looking in the QUOVIX Library \r\n\r\n" +
+                  folder + "\r\n\r\n");
+    EXPECT_EQ(strAdviceSuffixGP, message);
+}
+
+TEST_F(NameRules, ARecordMayKeepItsNameOrChangeItsCase) {
+    strLibraryModeGP = "OBJECTS";
+    GridModel grid;
+    nameRulesObjectGrid(grid);
+    strAdviceSuffixGP = "earlier refusal";
+    for (const std::string proposed : {"RedBall", "REDBALL", "redball", "Sphere"}) {
+        std::string message;
+        NamingActionPermittedPGV(grid, 3, proposed, message, "RedBall");
+        EXPECT_EQ(message, "") << proposed;
+    }
+    EXPECT_EQ(strAdviceSuffixGP, "earlier refusal");
+}
+
+TEST_F(NameRules, ARequiredMethodCannotBeAmendedAtAll) {
+    strLibraryModeGP = "METHODS";
+    GridModel grid;
+    grid.setCols(4);
+    grid.setRows(2);
+    grid.setTextMatrix(1, 3, "Wait");
+    std::string message;
+    NamingActionPermittedPGV(grid, 3, "Wait", message, "wait");
+    // The name check that follows drops the last line break of the message.
+    EXPECT_TRUE(
+        message.starts_with("You are NOT allowed to change this Name from 'Wait'. Nor are you permitted to "
+                            "make other changes here. \r\nYou CAN make changes"))
+        << message;
+    EXPECT_TRUE(message.ends_with(folderDisplayText(dataPath({"Library", "Methods"})) + "\r\n\r\n"));
+}
+
+TEST_F(NameRules, FieldsThatWouldBreakARecordLineAreRefused) {
+    for (const std::string bad : {"a\tb", "a\rb", "a\nb", "x----------y", "------------"}) {
+        std::string message;
+        FieldValuePermittedPGV("Comments", bad, message);
+        EXPECT_TRUE(message.starts_with("The Comments '" + bad + "' must NOT contain")) << bad;
+        EXPECT_FALSE(valueFitsRecordLine(bad));
+    }
+    for (const std::string good : {"", "A - B", "---------", "1, 2, 3", "£ and é"}) {
+        std::string message;
+        FieldValuePermittedPGV("Comments", good, message);
+        EXPECT_EQ(message, "") << good;
+    }
+}
+
+TEST_F(NameRules, IdentifiersMustStayInTheirKindAndForm) {
+    const std::vector<std::tuple<std::string, std::string, bool>> cases = {
+        {"OBJECTS", "300-000-001", true},      {"OBJECTS", "399-999-999", true},
+        {"OBJECTS", "400-000-000", false},     {"METHODS", "--", false},
+        {"METHODS", "600-00-0001", false},     {"PROPERTIES", "200-000-00A", false},
+        {"ENVIRONMENTS", "100-000-000", true}, {"Objects", "300-000-001", false},
+    };
+    for (const auto& [kind, id, allowed] : cases) {
+        std::string message;
+        IdentifierPermittedPGV(kind, id, message);
+        EXPECT_EQ(message.empty(), allowed) << kind << " " << id << ": " << message;
+    }
+}
+
+}  // namespace
+}  // namespace quovix
