@@ -1,12 +1,18 @@
 #include <QApplication>
+#include <QStringList>
+#include <QWidget>
+#include <algorithm>
 
 #include "platform/QtPlatform.h"
-#include "shell/frmWizard.h"
+#include "shell/frmOffice.h"
+#include "startup/ExitRoutine.h"
+#include "startup/libUtilitiesVB.h"
+#include "startup/prjMain.h"
+#include "startup/prjMainState.h"
 #include "ui/Fonts.h"
 #include "ui/QuovixForm.h"
 #include "ui/ToolkitHooks.h"
 
-// Start-up proper comes later; for now the program shows its first window.
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // One style everywhere, so that the buttons' back colours show.
@@ -14,8 +20,24 @@ int main(int argc, char** argv) {
     quovix::ui::installFontSubstitutions();
     quovix::ui::installToolkitHooks();
     quovix::platform::installQtServices();
-    quovix::frmWizard().Show();
-    const int exitCode = QApplication::exec();
+    quovix::installErrorAndExitRoutines();
+
+    // The desktop opens a data file by giving its path; a path with blanks may
+    // arrive as several arguments, so they are joined again.
+    quovix::setCommandLineFile(QApplication::arguments().mid(1).join(QLatin1Char(' ')).toStdString());
+    quovix::Main();
+    // A start-up that stopped before any window was shown leaves nothing to
+    // wait for.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const bool anyShown = std::any_of(windows.begin(), windows.end(),
+                                      [](const QWidget* window) { return window->isVisible(); });
+    const int exitCode = anyShown ? QApplication::exec() : 0;
+
+    // The event loop ends when the last way out closes it; the Office keeps
+    // its settings and the copy is marked ended as on every other way out.
+    if (quovix::FrmOffice* office = quovix::ui::loadedInstance<quovix::FrmOffice>()) {
+        office->SaveOfficeSettings(true);
+    }
     quovix::ui::QuovixForm::unloadAll();
-    return exitCode;
+    quovix::StopProcessNow(exitCode);
 }

@@ -1,0 +1,290 @@
+#include "startup/frmAdvice.h"
+
+#include <memory>
+
+#include "common/ErrorReport.h"
+#include "common/libPrint.h"
+#include "common/libRTBs.h"
+#include "engine/CopyTable.h"
+#include "factory_run/frmQuovix.h"
+#include "forms/libFormHandler.h"
+#include "forms/prjGeneralNavigation.h"
+#include "library/prjLibrary.h"
+#include "platform/PlatformServices.h"
+#include "platform/Printing.h"
+#include "shell/frmOffice.h"
+#include "startup/AdviceText.h"
+#include "startup/frmQualityControl.h"
+#include "startup/libUtilitiesVB.h"
+#include "ui/Colours.h"
+#include "ui/ModalHelper.h"
+
+namespace quovix {
+
+namespace {
+
+constexpr const char* kAdviceForm = "frmAdvice";
+constexpr const char* kAdviceEndMessage = "Things are not looking good - QUOVIX will now End";
+constexpr const char* kAdviceCrLf = "\r\n";
+constexpr long kAdviceProblemText = 0x00FFFF;  // yellow
+constexpr long kAdviceProblemBack = 0x0000FF;  // red
+constexpr long kAdviceInformationText = 0x000000;
+constexpr long kAdviceInformationBack = 0x10EE00;  // green
+constexpr long kAdviceDefaultButton = 0x00FF00;
+
+// Start-up sets the flag before the window can load (it needs the Office
+// window first); the window takes it when it is made.
+bool& adviceResetBeforeLoad() {
+    static bool reset = false;
+    return reset;
+}
+
+std::string advicePrintQuestion() {
+    return std::string("Do you wish to print this advice?") + kAdviceCrLf + kAdviceCrLf +
+           "If you have no printer attached, the output will be placed in the " + kAdviceCrLf +
+           "Printer Queue located at the end of the Task Bar" + kAdviceCrLf;
+}
+
+std::string advicePaperWidthQuestion() {
+    return std::string("QUOVIX cannot detect the Paper Width in your printer and will ") + kAdviceCrLf +
+           "assume it is a maximum of 5 inches (127mm). Is this acceptable?" + kAdviceCrLf;
+}
+
+}  // namespace
+
+void setAdviceResetFlag(bool on) {
+    adviceResetBeforeLoad() = on;
+    if (FrmAdvice* advice = ui::loadedInstance<FrmAdvice>()) advice->blnResetFP = on;
+}
+
+FrmAdvice::FrmAdvice() : QuovixForm(QStringLiteral("frmAdvice")) {
+    blnResetFP = adviceResetBeforeLoad();
+    setCaption(QStringLiteral(" "));
+    setWidth(8910);
+    setHeight(7935);
+    rtbAdvice.Move(240, 240, 8415, 4815);
+    Frame1.Move(240, 5160, 8415, 1695);
+    lblMessage.Move(240, 240, 7905, 615);
+    lblMessage.setFontSize(9.75);
+    lblMessage.setWordWrap(true);
+    lblMessage.setCaption(QStringLiteral(
+        "Note: You can have more or fewer of these guidance messages by ticking an Option Button "
+        "below. This is implemented instantly ie when the option button is clicked"));
+    const QString levels[] = {QStringLiteral("Introductory Mode       Lots of Advice given"),
+                              QStringLiteral("Intermediate Mode       Some Advice given"),
+                              QStringLiteral("Expert Mode                Only very occasional advice given")};
+    for (int i = 0; i < 3; ++i) {
+        auto& option = optGuide.add(new ui::OptionButton(&Frame1, QStringLiteral("optGuide"), i));
+        option.Move(240, 840 + 240 * i, 5205, 225);
+        option.setCaption(levels[i]);
+    }
+    optGuide[0].setValue(true);
+    optGuide.onClick([this](int Index) { optGuide_Click(Index); });
+    txtReference.Move(6960, 1320, 1335, 210);
+    txtReference.setLocked(true);
+    txtReference.setFrame(false);
+    txtReference.setBackColor(ui::vbButtonFace);
+    FrameButtons.Move(240, 6840, 8415, 855);
+    ui::CommandButton* buttons[] = {&cmd1, &cmd2, &cmd3};
+    for (int i = 0; i < 3; ++i) buttons[i]->setTag(QString::number(i + 1));
+    cmd1.setDefaultButton(true);
+    cmd1.setBackColor(kAdviceDefaultButton);
+    cmd1.onClick = [this] { cmd1_Click(); };
+    cmd2.onClick = [this] { cmd2_Click(); };
+    cmd3.onClick = [this] { cmd3_Click(); };
+}
+
+FrmAdvice::~FrmAdvice() = default;
+
+void FrmAdvice::Form_Load() {
+    try {
+        patternFormLoad(*this);
+        rtbAdvice.setRightMargin(rtbAdvice.Width() - 400);
+        txtReference.setText(QString());
+        FormCentreAbsoluteLFH(*this);
+        hooks::setAdviceSink([](const AdviceRequest& request) { return frmAdvice().adviceFor(request); });
+        NavigationHooks navigation;
+        navigation.adviceLevel = [] { return adviceLevelChosen(); };
+        installNavigationHooks(navigation);
+        if (FormCopiesLoadedLFH(QStringLiteral("frmOffice")) <= 0) {
+            raiseError(800, "frmOffice should ALWAYS be loaded", "114");
+        }
+        mirrorOfficeLevel();
+    } catch (...) {
+        reportCurrentException("Form_Load", kAdviceForm, true);
+    }
+}
+
+// Choosing an option this way runs optGuide_Click, which does nothing while
+// blnResetFP is set.
+void FrmAdvice::mirrorOfficeLevel() {
+    FrmOffice& office = frmOffice();
+    for (int i = 0; i < 3; ++i) optGuide[i].setValue(office.optAdvice[i].Value());
+}
+
+void FrmAdvice::Form_Activate() {
+    try {
+        FormCaptionAndKludgeLFH(*this);
+    } catch (...) {
+        reportCurrentException("Form_Activate", kAdviceForm, true);
+    }
+}
+
+// The window stays loaded for the life of the program; when it does go (tests),
+// advice goes back to the core's default.
+void FrmAdvice::Form_Unload(bool& cancel) {
+    QuovixForm::Form_Unload(cancel);
+    if (cancel) return;
+    hooks::setAdviceSink({});
+    NavigationHooks navigation;
+    navigation.adviceLevel = [] { return -1; };
+    installNavigationHooks(navigation);
+}
+
+int FrmAdvice::adviceLevel() {
+    return OptionButtonNumberSetLFH(*this, Frame1);
+}
+
+int adviceLevelChosen() {
+    return frmAdvice().adviceLevel();
+}
+
+int FrmAdvice::adviceFor(const AdviceRequest& request) {
+    Advice(request.caption1, request.caption2, request.caption3, request.text, request.type,
+           request.calledFrom, request.force);
+    return pressedButton_;
+}
+
+void FrmAdvice::Advice(const std::string& Str1, const std::string& Str2, const std::string& str3,
+                       const std::string& strAdvice, long lngAdviceType, const std::string& strCalledFrom,
+                       bool blnForce) {
+    try {
+        pressedButton_ = 0;
+        // Unattended runs of several copies go on whatever happens.
+        if (engine::CopiesRunning() >= 2 && !blnForce) {
+            Hide();
+            return;
+        }
+        rtbAdvice.setText(QString());
+        rtbAdvice.setBackColor(ui::vbWindowBackground);
+        txtReference.setText(QString::fromStdString(strCalledFrom));
+        optGuide_Click(0);
+        ButtonCaptions(Str1, Str2, str3);
+
+        const AdviceKind kind = adviceKindOf(lngAdviceType, blnReviewMethodGP);
+        if (kind == AdviceKind::NotShown) return;
+        if (kind == AdviceKind::FatalDuringReview) blnFatalErrorGP = true;
+        if (kind == AdviceKind::Fatal) blnFatalErrorFP = true;
+
+        const std::string caption = cmd1.Caption().toStdString();
+        rtbAdvice.setText(QString::fromStdString(adviceDocument(kind, strAdvice, caption)));
+        const std::string heading = adviceHeading(kind, caption) + kAdviceCrLf + kAdviceCrLf;
+        if (isProblemAdvice(kind)) {
+            HighlightPhraseLRTB(rtbAdvice, heading, kAdviceProblemText, kAdviceProblemBack, true);
+        } else {
+            HighlightPhraseLRTB(rtbAdvice, heading, kAdviceInformationText, kAdviceInformationBack, true);
+        }
+
+        const int answer = ShowModal();
+        // A scripted answer that names a button presses it.
+        ui::CommandButton* buttons[] = {&cmd1, &cmd2, &cmd3};
+        if (pressedButton_ == 0 && answer >= 1 && answer <= 3 && buttons[answer - 1]->Visible()) {
+            buttonPressed(*buttons[answer - 1], answer);
+        }
+    } catch (...) {
+        reportCurrentException("Advice", kAdviceForm, true);
+    }
+}
+
+void FrmAdvice::ButtonCaptions(const std::string& caption1, const std::string& caption2,
+                               const std::string& caption3) {
+    try {
+        const std::pair<ui::CommandButton*, const std::string*> buttons[] = {
+            {&cmd1, &caption1}, {&cmd2, &caption2}, {&cmd3, &caption3}};
+        for (const auto& [button, caption] : buttons) {
+            button->setVisible(!caption->empty());
+            if (!caption->empty()) button->setCaption(QString::fromStdString(*caption));
+        }
+    } catch (...) {
+        reportCurrentException("ButtonCaptions", kAdviceForm, true);
+    }
+}
+
+void FrmAdvice::optGuide_Click(int Index) {
+    try {
+        if (blnResetFP) return;
+        FrmOffice& office = frmOffice();
+        office.optAdvice[Index].setValue(optGuide[Index].Value());
+        OptionButtonColourerLFH(*this, Frame1, ui::colourSelected, true, false);
+        office.SaveOfficeSettings(true);
+    } catch (...) {
+        reportCurrentException("optGuide_Click", kAdviceForm, true);
+    }
+}
+
+void FrmAdvice::cmd1_Click() {
+    buttonPressed(cmd1, 1);
+}
+
+void FrmAdvice::cmd2_Click() {
+    buttonPressed(cmd2, 2);
+}
+
+void FrmAdvice::cmd3_Click() {
+    buttonPressed(cmd3, 3);
+}
+
+void FrmAdvice::buttonPressed(ui::CommandButton& button, int number) {
+    pressedButton_ = number;
+    ButtonPressHandler(button);
+}
+
+// The caption, not the place, gives a button its meaning.
+void FrmAdvice::ButtonPressHandler(ui::CommandButton& button) {
+    try {
+        const QString caption = button.Caption();
+        if (caption == QLatin1String("End QUOVIX")) {
+            endWithMessage();
+        } else if (caption == QLatin1String("Error Log")) {
+            ErrorLogShowLUVB(*this);
+            callExitRoutine(nullptr, false);  // returns when the user declines it
+        } else if (caption == QLatin1String("Print")) {
+            if (!printAdvice()) return;
+        } else if (caption == QLatin1String("Abort")) {
+            blnAbortFP = true;
+        }
+        commonEnding();
+    } catch (...) {
+        reportCurrentException("ButtonPressHandler", kAdviceForm, true);
+    }
+}
+
+void FrmAdvice::commonEnding() {
+    // Nothing is left to go back to.
+    if (FormsLoadedLFH() <= 1) StopProcessNow(0);
+    if (blnFatalErrorFP) endWithMessage();
+    Hide();
+}
+
+void FrmAdvice::endWithMessage() {
+    ui::messageBox(QString::fromLatin1(kAdviceEndMessage));
+    StopProcessNow(0);
+}
+
+bool FrmAdvice::printAdvice() {
+    if (!optGuide[2].Value() && MBYesNoCancelLUVB(advicePrintQuestion(), "QUOVIX") != vbYes) return false;
+    std::unique_ptr<platform::PrintJob> job = platform::services().printing->startJob("QUOVIX Advice");
+    if (!job) raiseError(800, "The advice cannot be printed: no print job could be started", "112");
+    long width = PaperWidth(job->paperSizeCode());
+    if (width <= 0) {
+        if (MBYesNoCancelLUVB(advicePaperWidthQuestion(), "QUOVIX") != vbYes) return true;
+        width = 5;
+    }
+    job->setFont("Arial", 10);
+    WrapTextLP(*job, rtbAdvice.Text().toStdString(), 500, static_cast<double>(width) * 1440 - 800, 300,
+               false);
+    job->endDocument();
+    return true;
+}
+
+}  // namespace quovix

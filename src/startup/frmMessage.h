@@ -1,0 +1,23 @@
+#pragma once
+// The message window: two captions shown while the program is busy (the first
+// copy's checks at start-up, long disk work). It has no behaviour of its own;
+// callers show and hide it and set its captions.
+
+#include "ui/Controls.h"
+#include "ui/QuovixForm.h"
+
+namespace quovix {
+
+class FrmMessage : public ui::QuovixForm {
+public:
+    FrmMessage();
+
+    ui::Label& lblTitle = add<ui::Label>(this, "lblTitle");
+    ui::Label& lblTask = add<ui::Label>(this, "lblTask");
+};
+
+inline FrmMessage& frmMessage() {
+    return ui::formInstance<FrmMessage>();
+}
+
+}  // namespace quovix

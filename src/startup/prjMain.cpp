@@ -1,0 +1,324 @@
+#include "startup/prjMain.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include "common/CoreHooks.h"
+#include "common/ErrorReport.h"
+#include "common/libTime.h"
+#include "display/frmPropertyAssociations.h"
+#include "display/frmStores.h"
+#include "engine/Constants.h"
+#include "engine/CopyTable.h"
+#include "factory/frmFactory.h"
+#include "factory_run/frmLineLibrary.h"
+#include "factory_run/frmQuovix.h"
+#include "forms/libFormHandler.h"
+#include "library/FirstRunLibrary.h"
+#include "library/LibraryFormatVetting.h"
+#include "library/TrialData.h"
+#include "library/prjFileHandlingRoutines.h"
+#include "library/prjGridVetting.h"
+#include "library/prjLibraryLookups.h"
+#include "platform/PlatformServices.h"
+#include "platform/ProcessStarter.h"
+#include "platform/TextViewer.h"
+#include "shell/frmOffice.h"
+#include "shell/frmReception.h"
+#include "shell/frmWizard.h"
+#include "startup/frmAdvice.h"
+#include "startup/frmMessage.h"
+#include "startup/frmQuovixConstants.h"
+#include "startup/libFileExtension.h"
+#include "startup/libUtilitiesVB.h"
+#include "startup/prjGeneralClasses.h"
+#include "startup/prjMainState.h"
+#include "startup/prjPublicConstantsPseudo.h"
+
+namespace quovix {
+
+namespace {
+
+constexpr const char* kMainModule = "prjMain";
+constexpr int kMainKindOption = 1;
+constexpr int kMainFactoryPlace = 2;  // Reception's "Factory and Simulator"
+constexpr int kMainExpertLevel = 2;
+
+// While the first copy's checks run, the message window shows what is being
+// checked.
+class MessageWindowTasks {
+public:
+    MessageWindowTasks() {
+        frmMessage().Show();
+        hooks::setProgressSink([](const ProgressReport& report) {
+            frmMessage().lblTask.setCaption(QString::fromStdString(report.stage));
+        });
+    }
+    ~MessageWindowTasks() { hooks::setProgressSink({}); }
+    MessageWindowTasks(const MessageWindowTasks&) = delete;
+    MessageWindowTasks& operator=(const MessageWindowTasks&) = delete;
+};
+
+void stampStart() {
+    const DateTime now = DateTime::now();
+    strStartStampGP = DateAsYearMonthDayTimeLT(now, now, true);
+    strStartDateGP = DateExpandedLT(now, false);
+}
+
+// The Office reads the settings store as it loads; the option handlers of the
+// Office and the advice window stay quiet meanwhile.
+void applyOfficeSettings() {
+    setOfficeResetFlag(true);
+    setAdviceResetFlag(true);
+    FrmOffice& office = frmOffice();
+    office.lngFileAssocOppsFP = fileAssociationChancesFromText(office.txtOpportunities.Text().toStdString());
+    setOfficeResetFlag(false);
+    setAdviceResetFlag(false);
+}
+
+void offerFileAssociations() {
+    FrmOffice& office = frmOffice();
+    MakeFileAssociationsLFE(office.lngFileAssocOppsFP, office.blnAllExtsQuovixFP);
+}
+
+// False when the copy table gives no number; the user is told, and the copy ends.
+bool takeCopyNumber() {
+    lngCopyNumberGP = engine::TakeCopyNumber();
+    if (lngCopyNumberGP > 0) return true;
+    const std::string problem = engine::CopyTableProblem();
+    hooks::advice({"Continue", "Print", "",
+                   "QUOVIX cannot start another copy: " +
+                       (problem.empty() ? std::to_string(engine::COPIES_MAX) + " copies are running already."
+                                        : problem) +
+                       "\r\n",
+                   113, "CPYNMBRXQ", true});
+    hooks::endProcess(0);
+}
+
+void firstCopyChecks() {
+    MessageWindowTasks tasks;
+    engine::InitialiseCopyArray();
+    ConstantTransferAndChecksPQ();
+    VetQuovsFormatPL("Library", "METHODS");
+    VetQuovsFormatPL("Library", "OBJECTS");
+    VetQuovsFormatPL("Library", "PROPERTIES");
+    VetQuovsFormatPL("Library", "ENVIRONMENTS");
+    VetQuovsFormatPL("Factory", "METHODS");
+    CheckEnvironmentFoldersPL();
+}
+
+std::vector<std::string> mainListEntries(const ui::ComboBox& box) {
+    std::vector<std::string> entries;
+    for (int row = 0; row < box.ListCount(); ++row) entries.push_back(box.List(row).toStdString());
+    return entries;
+}
+
+// Reception opens the Factory as if the user had chosen it.
+FrmFactory& receptionOpensFactory(FrmReception& reception, bool wait) {
+    if (wait) TimeDelayLT(20);
+    reception.optMain[kMainFactoryPlace].setValue(true);
+    if (wait) TimeDelayLT(20);
+    reception.cmdContinue_Click();
+    return frmFactory();
+}
+
+// A copy started by another copy replays the script its starter chose.
+void startAsStartedCopy() {
+    lngScriptModeGP = 2;
+    FrmFactory& factory = receptionOpensFactory(frmReception(), true);
+    TimeDelayLT(20);
+    FrameEmphasiseLFH(factory, factory.Frame2, kMainKindOption);
+    const std::int32_t script = engine::ScriptListIndexReadWrite(0, 0);
+    if (script >= 0 && script < factory.cmbScript.ListCount()) factory.cmbScript.setListIndex(script);
+}
+
+void openFactoryForCommandLineFile(const std::string& commandLine, CommandLineKind kind) {
+    FrmReception& reception = frmReception();
+    reception.Show();
+    FrmFactory& factory = receptionOpensFactory(reception, false);
+    factory.cmbScript.setFocus();
+    std::string name = commandLineFileName(commandLine);
+    if (kind == CommandLineKind::Script) {
+        factory.cmbScript.setListIndex(ComboBoxListIndexFinderLFE(mainListEntries(factory.cmbScript), name));
+    } else if (kind == CommandLineKind::Method) {
+        RunReviewMethod(commandLine, name);
+    }
+}
+
+void startOrdinarily() {
+    FrmOffice& office = frmOffice();
+    office.lngFileAssocOppsFP = std::max<std::int32_t>(0, office.lngFileAssocOppsFP - 1);
+    office.txtOpportunities.setText(QString::number(office.lngFileAssocOppsFP));
+    frmWizard().Show();
+}
+
+void showStartupAdvice() {
+    if (adviceLevelChosen() == kMainExpertLevel) return;
+    frmAdvice().Advice("Continue", "Print", "", startupAdviceText(), 0, "ENVSKEOS", false);
+}
+
+// Text files open in the program's own text window, never in another program;
+// the program ends when the window is closed.
+[[noreturn]] void showTextFileAndEnd(const std::string& path) {
+    const std::string absolute = std::filesystem::absolute(path).string();
+    if (!platform::services().textViewer->showTextFileAndWait(absolute)) {
+        hooks::advice({"Continue", "Error Log", "Print",
+                       "QUOVIX cannot open this file in its text window:\r\n\r\n" + absolute + "\r\n", 114,
+                       "FDDJGFBV", true});
+    }
+    hooks::endProcess(0);
+}
+
+// The trial set is played in the Stores, which reads it from the command line.
+void playTrialSetInStores() {
+    FrmStores& stores = frmStores();
+    stores.optRunMode[0].setValue(true);
+    stores.cmbEnvironment.AddItem(QStringLiteral("***"));
+    stores.cmbEnvironment.setListIndex(0);
+    stores.cmbFile.AddItem(QStringLiteral("***.qpkt"));
+    stores.cmbFile.setListIndex(0);
+    stores.cmdContinue_Click();
+    FrmPropertyAssociations& associations = frmPropertyAssociations();
+    associations.chkDoThisForm.setValue(1);
+    associations.cmdContinue_Click();
+}
+
+// The Factory lists only the Environments that permit the class; the seventh
+// is taken when there is one, else the first.
+bool chooseReviewEnvironment(FrmFactory& factory, std::int32_t methodClass) {
+    const int environments = factory.cmbEnvironment.ListCount();
+    if (environments == 0) {
+        hooks::message("No Environment of the Library permits a Class " + std::to_string(methodClass) +
+                       " Method, so this Method cannot be reviewed.");
+        return false;
+    }
+    factory.cmbEnvironment.setListIndex(environments > 6 ? 6 : 0);
+    return true;
+}
+
+void reviewOnRunWindow(const MethodFileForReview& method) {
+    FrmQuovix& run = frmQuovix();
+    run.optSpecificMethod[1].setValue(true);
+    run.cmdClearRTB_Click();
+    run.rtbProg.setText(QString::fromStdString(method.methodText));
+    run.chkContinue_Click();
+    run.chkContinue.setValue(1);
+    run.cmbTrial.setListIndex(0);
+    run.lblScore.setEnabled(false);
+    run.txtScore.setText(QStringLiteral("Not computable"));
+    run.cmdContinue_Click();
+}
+
+}  // namespace
+
+void Main() {
+    try {
+        stampStart();
+        applyOfficeSettings();
+
+        const std::string commandLine = CommandLineFile();
+        const std::string ending = commandLineEnding(commandLine);
+        const CommandLineKind kind = commandLine.empty() ? CommandLineKind::None : commandLineKind(ending);
+        if (kind == CommandLineKind::None) {
+            offerFileAssociations();
+        } else {
+            bool goOn = false;
+            RunUnderClicked(commandLine, ending, goOn);
+            if (!goOn) return;
+        }
+
+        seedRandomNumbers();
+        PseudoConstantsSet();
+        lngStepsGP = 100;
+        lngTrialsGP = 20;
+        ProblemNamesPG();
+        strProgramPathGP = platform::services().processes->ownProgramPath();
+        FolderCheckerPFHR();
+        installFirstRunLibrary();
+
+        frmLineLibrary();
+        frmQuovixConstants();
+        TimeDelayLT(50);
+
+        MakeProhibitedWordsListPGV();
+        MakeMethodsRequiredListPGV();
+        MakeRestrictedWordsListPGV();
+
+        // One atomic step takes the number and records it, so two copies
+        // started together never share one.
+        if (!takeCopyNumber()) return;
+        if (lngCopyNumberGP == 1) firstCopyChecks();
+        // Read before this copy writes its own: a positive status names the
+        // copy that started this one.
+        const std::int32_t status = engine::CopyStatusReadWrite(0, lngCopyNumberGP, 0);
+        QuovsListAssemblerPL();
+        if (FormCopiesLoadedLFH(QStringLiteral("frmMessage")) > 0) frmMessage().Hide();
+
+        if (status > 0) {
+            startAsStartedCopy();
+            return;
+        }
+        engine::CopyStatusReadWrite(1, lngCopyNumberGP, 0);
+        if (blnStartedByFileClickGP) {
+            openFactoryForCommandLineFile(commandLine, kind);
+        } else {
+            startOrdinarily();
+        }
+        showStartupAdvice();
+    } catch (...) {
+        reportCurrentException("Main", kMainModule);
+    }
+}
+
+void RunUnderClicked(const std::string& path, const std::string& ending, bool& goOn) {
+    goOn = false;
+    try {
+        const CommandLineKind kind = commandLineKind(ending);
+        if (kind == CommandLineKind::None) return;
+        if (kind == CommandLineKind::Text) showTextFileAndEnd(path);
+        blnStartedByFileClickGP = true;
+        const int answer = MBYesNoCancelLUVB(commandLineQuestion(kind), "QUOVIX");
+        if (answer == vbYes) {
+            if (kind == CommandLineKind::TrialSet) {
+                playTrialSetInStores();
+            } else {
+                goOn = true;
+            }
+            return;
+        }
+        if (answer == vbNo) showTextFileAndEnd(path);
+        hooks::endProcess(0);
+    } catch (...) {
+        reportCurrentException("RunUnderClicked", kMainModule);
+    }
+}
+
+// The Method is checked (line count, class) before anything of it is used.
+void RunReviewMethod(const std::string& path, const std::string& fileName) {
+    try {
+        const MethodFileForReview method = readMethodFileForReview(path, fileName);
+        if (method.methodClass > 3) {
+            hooks::message(methodClassRefusal(method.methodClass));
+            hooks::endProcess(0);
+        }
+        FrmFactory& factory = frmFactory();
+        factory.chkScript.setValue(1);
+        factory.optMethodType[0].setValue(true);
+        factory.optClass[method.methodClass - 1].setValue(true);
+        if (!chooseReviewEnvironment(factory, method.methodClass)) return;
+        factory.optObjectAndProblem[0].setValue(true);
+        if (factory.cmbProblem.ListCount() == 0) {
+            hooks::message("There is no Standard Problem for Class " + std::to_string(method.methodClass) +
+                           " Methods, so this Method cannot be reviewed.");
+            return;
+        }
+        factory.cmbProblem.setListIndex(0);
+        factory.cmdContinue_Click();
+        reviewOnRunWindow(method);
+    } catch (...) {
+        reportCurrentException("RunReviewMethod", kMainModule);
+    }
+}
+
+}  // namespace quovix

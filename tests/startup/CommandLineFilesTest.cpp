@@ -1,0 +1,241 @@
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "MainTestSupport.h"
+#include "common/DataRoot.h"
+#include "common/libFilehandling.h"
+#include "display/frmStores.h"
+#include "engine/CopyTable.h"
+#include "factory/frmFactory.h"
+#include "factory_run/frmQuovix.h"
+#include "library/FirstRunLibrary.h"
+#include "library/prjFileHandlingRoutines.h"
+#include "shell/frmReception.h"
+#include "shell/frmWizard.h"
+#include "startup/prjMain.h"
+
+namespace quovix::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class CommandLineFilesTest : public MainTest {
+protected:
+    std::string outsideFile(const std::string& name, const std::string& text = "text") {
+        const std::string path = folder + "/Downloads/" + name;
+        FileSaveFromStringLF(text, path);
+        return path;
+    }
+
+    // A trial set of two trials of three steps, saved as a run would save it.
+    std::string trialSetFile() {
+        TrialSetNames names;
+        names.strObjectIDs = {"", "300-000-005"};
+        names.strObjectNames = {"", "Ball"};
+        names.strPropertyIDs = {"", "200-000-001"};
+        names.strPropertyNames = {"", "Speed"};
+        const fs::path saving = root() / "Saving";
+        const std::string saved = ProcessTrialSetSaverPFHR(saving, "Orbit V001.qpkt", 1, 2, 3, 3, names,
+                                                           TrialSetHeader{"600-000-001", 16777215, 0});
+        EXPECT_EQ(saved.rfind("Successfully Saved", 0), 0u) << saved;
+        std::vector<std::string> files;
+        FilesInFolderLF(saving, files);
+        const std::string path = outsideFile("Orbit.qpkt");
+        fs::copy_file(saving / files.at(1), path, fs::copy_options::overwrite_existing);
+        fs::remove_all(saving);
+        return path;
+    }
+
+    // A Method file of the class with two program lines.
+    std::string methodFile(const std::string& classText) {
+        return outsideFile("Method 600-000-007.qthd",
+                           "----------\r\n600-000-007\r\nSquare Root\r\nSqrt\r\n----------\r\n" + classText +
+                               "\r\nMaths ONE Parameter\r\n2017-02-20@09.12\r\n----------\r\n"
+                               "01 ax = R\r\n02 ax = ax * ax\r\n----------");
+    }
+
+    void startWith(const std::string& commandLine) {
+        setCommandLineFile(commandLine);
+        Main();
+    }
+
+    // Start-up stopped before the copy table and the folder tree.
+    void expectStoppedAtTheCommandLine() {
+        EXPECT_EQ(lngCopyNumberGP, 0);
+        EXPECT_EQ(engine::CopiesCreatedReadWrite(0, 0), 0);
+        EXPECT_FALSE(fs::exists(root() / "Factory"));
+        EXPECT_EQ(ui::loadedInstance<FrmWizard>(), nullptr);
+    }
+};
+
+TEST_F(CommandLineFilesTest, ATextFileOpensInTheTextWindowWithNoQuestionThenTheProgramEnds) {
+    const std::string path = outsideFile("Error Log.QTXT");
+    startWith(path);
+    ASSERT_EQ(platform::fakes().textViewer.opened.size(), 1u);
+    EXPECT_EQ(platform::fakes().textViewer.opened[0].path, path);
+    EXPECT_TRUE(platform::fakes().textViewer.opened[0].waited) << "the program ends only when it is closed";
+    EXPECT_EQ(endedWith, 0);
+    EXPECT_TRUE(messageBoxTexts().empty());
+    EXPECT_FALSE(blnStartedByFileClickGP);
+    expectStoppedAtTheCommandLine();
+    EXPECT_EQ(errorsText(), "");
+}
+
+TEST_F(CommandLineFilesTest, NoOpensTheTextWindowAndCancelEndsAtOnceForEveryOtherKind) {
+    struct Case {
+        const char* name;
+        CommandLineKind kind;
+    };
+    for (const Case& c : {Case{"Trial V001.qpkt", CommandLineKind::TrialSet},
+                          Case{"Script Demo.qsct", CommandLineKind::Script},
+                          Case{"Method 600-000-007.qthd", CommandLineKind::Method}}) {
+        for (int answer : {vbNo, vbCancel}) {
+            SCOPED_TRACE(std::string(c.name) + (answer == vbNo ? " No" : " Cancel"));
+            ui::QuovixForm::unloadAll();
+            ui::clearModalScript();
+            platform::reset();
+            resetState();
+            endedWith.reset();
+            const std::string path = outsideFile(c.name);
+            ui::queueModalAnswer(answer);
+            startWith(path);
+            ASSERT_EQ(messageBoxTexts().size(), 1u);
+            EXPECT_EQ(messageBoxTexts()[0].toStdString(), commandLineQuestion(c.kind));
+            EXPECT_EQ(ui::modalTranscript().back().title, "QUOVIX");
+            EXPECT_TRUE(blnStartedByFileClickGP);
+            EXPECT_EQ(endedWith, 0);
+            EXPECT_EQ(platform::fakes().textViewer.opened.size(), answer == vbNo ? 1u : 0u);
+            expectStoppedAtTheCommandLine();
+        }
+    }
+    EXPECT_EQ(errorsText(), "");
+}
+
+TEST_F(CommandLineFilesTest, YesToATrialSetPlaysItInTheStoresAndStopsStartUp) {
+    const std::string path = trialSetFile();
+    ui::queueModalAnswer(vbYes);
+    startWith(path);
+    EXPECT_EQ(errorsText(), "");
+    FrmStores& stores = frmStores();
+    EXPECT_TRUE(stores.optRunMode[0].Value());
+    EXPECT_EQ(stores.cmbEnvironment.ListCount(), 1) << "a file's environment list holds only ***";
+    EXPECT_EQ(stores.cmbEnvironment.Text(), "***");
+    EXPECT_EQ(stores.cmbFile.Text(), "***.qpkt");
+    EXPECT_TRUE(blnPropertyAssociationsDoneGP);
+    EXPECT_EQ(frmPropertyAssociations().chkDoThisForm.Value(), 1);
+    EXPECT_EQ(stores.trialPlaysStarted, 1);
+    EXPECT_EQ(stores.trialPlayKindFP, TrialPlayKind::Dynamic);
+    EXPECT_EQ(stores.strTrialSetPathFP, path);
+    EXPECT_EQ(lngTrialsGP, 2);
+    EXPECT_EQ(lngStepsGP, 3);
+    EXPECT_FALSE(endedWith.has_value());
+    expectStoppedAtTheCommandLine();
+}
+
+TEST_F(CommandLineFilesTest, YesToAScriptReplaysTheFactorysScriptOfThatName) {
+    storeOfficeSettings(0, "3");
+    const std::string name = "Script 2017-02-20@09.12.43 Demo.QSCT";
+    FileSaveFromStringLF("x", dataPath({"Factory", "Scripts", "Script 2017-01-01@00.00.00 Another.qsct"}));
+    FileSaveFromStringLF("x", dataPath({"Factory", "Scripts", name}));
+    std::vector<std::string> replayed;
+    setScriptReplayer([&replayed](const std::string& script) { replayed.push_back(script); });
+    ui::queueModalAnswer(vbYes);
+
+    startWith(outsideFile(name));
+
+    EXPECT_EQ(errorsText(), "");
+    EXPECT_TRUE(blnStartedByFileClickGP);
+    EXPECT_EQ(messageBoxTexts().size(), 1u) << "no file-association offer after a data file";
+    EXPECT_EQ(lngCopyNumberGP, 1);
+    EXPECT_TRUE(shown<FrmFactory>());
+    EXPECT_FALSE(shown<FrmReception>());
+    EXPECT_EQ(ui::loadedInstance<FrmWizard>(), nullptr);
+    EXPECT_EQ(frmFactory().cmbScript.ListIndex(), 1);
+    EXPECT_EQ(replayed, std::vector<std::string>{name});
+    EXPECT_EQ(lngScriptModeGP, 2);
+    EXPECT_EQ(engine::ScriptListIndexReadWrite(0, 0), 1) << "copies started later replay it too";
+    EXPECT_EQ(frmOffice().lngFileAssocOppsFP, 3) << "a start with a data file keeps the chances";
+    EXPECT_TRUE(startupAdviceShown());
+}
+
+TEST_F(CommandLineFilesTest, AScriptTheFactoryDoesNotHoldSelectsNothing) {
+    std::vector<std::string> replayed;
+    setScriptReplayer([&replayed](const std::string& script) { replayed.push_back(script); });
+    ui::queueModalAnswer(vbYes);
+    startWith(outsideFile("Script 2017-02-20@09.12.43 Elsewhere.qsct"));
+    EXPECT_EQ(errorsText(), "");
+    EXPECT_TRUE(shown<FrmFactory>());
+    EXPECT_EQ(frmFactory().cmbScript.ListIndex(), -1);
+    EXPECT_TRUE(replayed.empty());
+}
+
+TEST_F(CommandLineFilesTest, YesToAMethodOfClassTwoReviewsItOnTheRunWindow) {
+    FileSaveFromStringLF("1, 2, 3", dataPath({"Library", "Problems Standard", "Class 2", "Squares.qtxt"}));
+    const std::string path = methodFile("2");
+    ui::queueModalAnswer(vbYes);
+    startWith(path);
+
+    EXPECT_EQ(errorsText(), "");
+    FrmFactory& factory = frmFactory();
+    EXPECT_EQ(factory.chkScript.Value(), 1);
+    EXPECT_TRUE(factory.optMethodType[0].Value());
+    EXPECT_TRUE(factory.optClass[1].Value());
+    EXPECT_EQ(lngMethodClassGP, 2);
+    EXPECT_EQ(factory.cmbEnvironment.ListIndex(), 0) << "the only environment that permits class 2";
+    EXPECT_EQ(factory.cmbProblem.ListIndex(), 0);
+
+    ASSERT_TRUE(shown<FrmQuovix>());
+    FrmQuovix& run = frmQuovix();
+    EXPECT_EQ(run.frmCalledByFP.data(), &factory);
+    EXPECT_TRUE(run.optSpecificMethod[1].Value());
+    EXPECT_EQ(run.rtbProg.Text(), "01 ax = R\r\n02 ax = ax * ax\r\n");
+    EXPECT_EQ(run.chkContinue.Value(), 1);
+    EXPECT_EQ(run.cmbTrial.ListIndex(), 0);
+    EXPECT_FALSE(run.lblScore.isEnabled());
+    EXPECT_EQ(run.txtScore.Text(), "Not computable");
+    EXPECT_TRUE(blnReviewMethodGP);
+}
+
+TEST_F(CommandLineFilesTest, AMethodAboveClassThreeIsRefusedAndTheProgramEnds) {
+    ui::queueModalAnswer(vbYes);
+    startWith(methodFile("11"));
+    ASSERT_EQ(messageBoxTexts().size(), 2u);
+    EXPECT_EQ(messageBoxTexts()[1].toStdString(), methodClassRefusal(11));
+    EXPECT_EQ(endedWith, 0);
+    EXPECT_EQ(ui::loadedInstance<FrmQuovix>(), nullptr);
+}
+
+TEST_F(CommandLineFilesTest, AMethodWithANonNumericClassIsLoggedAndNotReviewed) {
+    ui::queueModalAnswer(vbYes);
+    startWith(methodFile("two"));
+    ASSERT_EQ(recordedErrors().size(), 1u) << errorsText();
+    EXPECT_EQ(recordedErrors()[0].description,
+              "Error in prjMain RunReviewMethod: Class of 'Method 600-000-007' is non-numeric, namely 'two'");
+    EXPECT_EQ(recordedErrors()[0].source, "114");
+    EXPECT_EQ(recordedErrors()[0].procedure, "RunReviewMethod");
+    EXPECT_TRUE(shown<FrmFactory>()) << "the Factory waits for the user";
+    EXPECT_EQ(ui::loadedInstance<FrmQuovix>(), nullptr);
+    EXPECT_FALSE(endedWith.has_value());
+}
+
+TEST_F(CommandLineFilesTest, AMethodNoEnvironmentPermitsIsNotReviewedAndTheUserIsTold) {
+    FileSaveFromStringLF("1, 2, 3", dataPath({"Library", "Problems Standard", "Class 3", "Cubes.qtxt"}));
+    installFirstRunLibrary();
+    // The only environment permits classes 1 and 2 alone.
+    const fs::path environment = root() / "Library" / "Environments" / "Environment 100-000-000.qtxt";
+    std::string text = FileEntireContentAsStringLF(environment);
+    text.replace(text.find("1, 2, 3"), 7, "1, 2");
+    FileSaveFromStringLF(text.substr(0, text.size() - 2), environment);
+    ui::queueModalAnswer(vbYes);
+    startWith(methodFile("3"));
+    EXPECT_EQ(errorsText(), "");
+    ASSERT_EQ(messageBoxTexts().size(), 2u);
+    EXPECT_EQ(messageBoxTexts()[1],
+              "No Environment of the Library permits a Class 3 Method, so this Method cannot be reviewed.");
+    EXPECT_EQ(ui::loadedInstance<FrmQuovix>(), nullptr);
+    EXPECT_FALSE(blnReviewMethodGP);
+}
+
+}  // namespace
+}  // namespace quovix::test

@@ -1,0 +1,152 @@
+#include <filesystem>
+#include <string>
+
+#include "MainTestSupport.h"
+#include "common/DataRoot.h"
+#include "common/libFilehandling.h"
+#include "engine/CopyTable.h"
+#include "factory/frmFactory.h"
+#include "factory_run/frmLineLibrary.h"
+#include "library/prjFileHandlingRoutines.h"
+#include "shell/frmReception.h"
+#include "shell/frmWizard.h"
+#include "startup/frmMessage.h"
+#include "startup/frmQuovixConstants.h"
+#include "startup/prjMain.h"
+#include "startup/prjPublicConstantsPseudo.h"
+
+namespace quovix::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+using MainStartTest = MainTest;
+
+TEST_F(MainStartTest, AFirstStartOnAnEmptyDataRootMakesTheTreeAndShowsTheWizard) {
+    ui::queueModalAnswer(vbNo);  // the four file-association questions
+    ui::queueModalAnswer(vbNo);
+    ui::queueModalAnswer(vbNo);
+    ui::queueModalAnswer(vbNo);
+
+    Main();
+
+    EXPECT_EQ(errorsText(), "");
+    for (const fs::path& folder : dataFolderTree()) EXPECT_TRUE(fs::is_directory(folder)) << folder;
+    EXPECT_TRUE(fs::is_regular_file(root() / "Library" / "Environments" / "Environment 100-000-000.qtxt"));
+    EXPECT_TRUE(fs::is_directory(root() / "Factory" / "Trials" / "VrtlEnv" / "Simulation" / "History"))
+        << "the first copy makes the trial folders of every environment";
+
+    EXPECT_TRUE(shown<FrmWizard>());
+    EXPECT_TRUE(startupAdviceShown());
+    EXPECT_EQ(messageBoxTexts().size(), 4u) << "the chances on a first start are 3";
+    EXPECT_EQ(frmOffice().lngFileAssocOppsFP, 2);
+    EXPECT_EQ(frmOffice().txtOpportunities.Text(), "2");
+
+    EXPECT_EQ(lngCopyNumberGP, 1);
+    EXPECT_EQ(engine::CopyStatusReadWrite(0, 1, 0), 0);
+    EXPECT_EQ(lngScriptModeGP, 0);
+    EXPECT_FALSE(blnStartedByFileClickGP);
+    EXPECT_EQ(lngStepsGP, 100);
+    EXPECT_EQ(lngTrialsGP, 20);
+    EXPECT_EQ(pPOOL_POPULATION, -1);
+    EXPECT_EQ(strProgramPathGP, platform::fakes().processes.programPath);
+    EXPECT_EQ(strStartStampGP.size(), 19u);
+    EXPECT_FALSE(strStartDateGP.empty());
+    EXPECT_GT(strLibraryEnvironmentIDsGP.size(), 1u) << "the name lists are built";
+
+    // Loaded and hidden: the message window (first copy), the Line Library and the constants.
+    for (const char* name : {"frmMessage", "frmLineLibrary", "frmQuovixConstants", "frmOffice"}) {
+        ui::QuovixForm* window = ui::QuovixForm::findLoaded(QString::fromLatin1(name));
+        ASSERT_NE(window, nullptr) << name;
+        EXPECT_FALSE(window->Visible()) << name;
+    }
+    EXPECT_EQ(frmMessage().lblTask.Caption(), "Vetting formats: METHODS") << "the checks showed their tasks";
+    EXPECT_EQ(ui::loadedInstance<FrmReception>(), nullptr);
+    EXPECT_FALSE(endedWith.has_value());
+}
+
+TEST_F(MainStartTest, AtTheExpertLevelNoAdviceIsShownAndNoChancesMeanNoQuestions) {
+    storeOfficeSettings(2, "0");
+    Main();
+    EXPECT_EQ(errorsText(), "");
+    EXPECT_TRUE(shown<FrmWizard>());
+    EXPECT_FALSE(startupAdviceShown());
+    EXPECT_TRUE(messageBoxTexts().empty());
+    EXPECT_EQ(frmOffice().lngFileAssocOppsFP, 0) << "never below 0";
+    EXPECT_EQ(frmOffice().txtOpportunities.Text(), "0");
+}
+
+TEST_F(MainStartTest, TheIntermediateLevelShowsTheAdviceAndTheStoredChancesDropByOne) {
+    storeOfficeSettings(1, "1");
+    ui::queueModalAnswer(vbCancel);
+    Main();
+    EXPECT_TRUE(startupAdviceShown());
+    EXPECT_EQ(messageBoxTexts().size(), 1u) << "Cancel stops the questions";
+    EXPECT_EQ(frmOffice().txtOpportunities.Text(), "0");
+    frmOffice().SaveOfficeSettings(true);
+    EXPECT_EQ(platform::fakes().settings.values["Frame 06"], "0");
+}
+
+// A stored count that is no whole number of 0 or more reads as 0 and is logged.
+TEST_F(MainStartTest, ANegativeStoredChancesCountReadsAsNoChances) {
+    storeOfficeSettings(2, "-3");
+    Main();
+    ASSERT_EQ(recordedErrors().size(), 1u) << errorsText();
+    EXPECT_EQ(recordedErrors()[0].source, "112");
+    EXPECT_EQ(frmOffice().lngFileAssocOppsFP, 0);
+    EXPECT_TRUE(shown<FrmWizard>());
+}
+
+TEST_F(MainStartTest, ASecondCopyStartedByHandTakesNumberTwoAndSkipsTheFirstCopyChecks) {
+    storeOfficeSettings(0, "0");
+    ASSERT_EQ(engine::TakeCopyNumber(), 1) << "a first copy runs";
+    Main();
+    EXPECT_EQ(errorsText(), "");
+    EXPECT_EQ(lngCopyNumberGP, 2);
+    EXPECT_EQ(engine::CopyStatusReadWrite(0, 2, 0), 0);
+    EXPECT_EQ(FormCopiesLoadedLFH(QStringLiteral("frmMessage")), 0) << "no first-copy checks";
+    EXPECT_FALSE(fs::exists(root() / "Factory" / "Trials" / "VrtlEnv")) << "no trial folders made";
+    EXPECT_TRUE(fs::is_directory(root() / "Factory" / "Scripts")) << "every copy makes the fixed tree";
+    EXPECT_TRUE(shown<FrmWizard>());
+}
+
+TEST_F(MainStartTest, ACopyStartedByAnotherReplaysItsStartersScriptInTheFactory) {
+    storeOfficeSettings(0, "0");
+    ASSERT_EQ(engine::TakeCopyNumber(), 1);
+    ASSERT_EQ(engine::CopyStatusReadWrite(1, 2, 1), 1) << "the starter marks copy 2 as its own";
+    FileSaveFromStringLF("x", dataPath({"Factory", "Scripts", "Script 2017-02-20@09.12.43 Alpha.qsct"}));
+    FileSaveFromStringLF("x", dataPath({"Factory", "Scripts", "Script 2017-02-21@10.00.00 Beta.qsct"}));
+    ASSERT_EQ(engine::ScriptListIndexReadWrite(1, 1), 1);
+    std::vector<std::string> replayed;
+    setScriptReplayer([&replayed](const std::string& name) { replayed.push_back(name); });
+
+    Main();
+
+    EXPECT_EQ(errorsText(), "");
+    EXPECT_EQ(lngCopyNumberGP, 2);
+    EXPECT_EQ(engine::CopyStatusReadWrite(0, 2, 0), 1) << "the starter's number is kept";
+    EXPECT_EQ(lngScriptModeGP, 2);
+    EXPECT_TRUE(shown<FrmFactory>());
+    EXPECT_FALSE(shown<FrmReception>());
+    EXPECT_EQ(ui::loadedInstance<FrmWizard>(), nullptr);
+    EXPECT_FALSE(startupAdviceShown());
+    EXPECT_EQ(frmFactory().cmbScript.ListIndex(), 1);
+    EXPECT_EQ(replayed, std::vector<std::string>{"Script 2017-02-21@10.00.00 Beta.qsct"});
+    EXPECT_EQ(engine::ScriptListIndexReadWrite(0, 0), 1) << "a started copy does not publish its choice";
+    EXPECT_TRUE(frmFactory().Frame2.isEnabled());
+    EXPECT_EQ(frmFactory().frmCalledByFP.data(), &frmReception());
+}
+
+TEST_F(MainStartTest, AStoredScriptPositionOutsideTheListSelectsNothing) {
+    storeOfficeSettings(0, "0");
+    ASSERT_EQ(engine::TakeCopyNumber(), 1);
+    ASSERT_EQ(engine::CopyStatusReadWrite(1, 2, 1), 1);
+    ASSERT_EQ(engine::ScriptListIndexReadWrite(1, 5), 5);
+    Main();
+    EXPECT_EQ(errorsText(), "");
+    EXPECT_TRUE(shown<FrmFactory>());
+    EXPECT_EQ(frmFactory().cmbScript.ListIndex(), -1);
+}
+
+}  // namespace
+}  // namespace quovix::test

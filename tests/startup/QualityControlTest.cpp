@@ -1,0 +1,284 @@
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "common/CoreHooks.h"
+#include "common/ErrorReport.h"
+#include "engine/CopyTable.h"
+#include "forms/libFormHandler.h"
+#include "forms/prjGeneralNavigation.h"
+#include "platform/FakeServices.h"
+#include "platform/PlatformServices.h"
+#include "shell/frmOffice.h"
+#include "shell/frmReception.h"
+#include "startup/ExitRoutine.h"
+#include "startup/frmAdvice.h"
+#include "startup/frmQualityControl.h"
+#include "startup/libUtilitiesVB.h"
+#include "startup/prjMainState.h"
+#include "support/QtTestSupport.h"
+#include "support/TestEnvironment.h"
+#include "ui/KeyCodes.h"
+#include "ui/ModalHelper.h"
+#include "ui/QuovixForm.h"
+#include "ui/ToolkitHooks.h"
+
+namespace quovix {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ProcessStopped {
+    int exitCode;
+};
+
+// A window that stands for a caller.
+class CallerForm : public ui::QuovixForm {
+public:
+    explicit CallerForm(const QString& name) : QuovixForm(name) { resize(300, 200); }
+};
+
+class QualityControl : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = test::freshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        setenv("QUOVIX_ROOT", (fs::path(folder) / "root").c_str(), 1);
+        engine::useCopyTableFile(folder + "/copies");
+        resetStartupState();
+        platform::reset();
+        hooks::resetAll();
+        ui::clearModalScript();
+        clearRecordedErrors();
+        ui::installToolkitHooks();
+        installErrorAndExitRoutines();
+        setFinalExitStep([](int exitCode) { throw ProcessStopped{exitCode}; });
+        lngCopyNumberGP = engine::TakeCopyNumber();
+        engine::CopyStatusReadWrite(1, lngCopyNumberGP, 0);
+    }
+    void TearDown() override {
+        ui::QuovixForm::unloadAll();
+        ui::clearModalScript();
+        resetNavigationState();
+        resetNavigationHooks();
+        setFinalExitStep({});
+        setErrorSink({});
+        setExitRoutine({});
+        hooks::resetAll();
+        platform::reset();
+        resetStartupState();
+        engine::useCopyTableFile({});
+        clearRecordedErrors();
+    }
+
+    // An error of a test procedure, logged with the advice answered by Continue.
+    static void logAnError(const std::string& description) {
+        hooks::setAdviceSink([](const AdviceRequest&) { return 1; });
+        try {
+            raiseError(800, description, "113");
+        } catch (...) {
+            reportCurrentException("failingProcedure", "modTestProcedures");
+        }
+        hooks::setAdviceSink({});
+    }
+
+    static std::string log() { return test::fileBytes(errorLogFile()); }
+    std::int32_t ownStatus() { return engine::CopyStatusReadWrite(0, lngCopyNumberGP, 0); }
+    static std::vector<QString> modalTexts() {
+        std::vector<QString> texts;
+        for (const ui::ModalRecord& record : ui::modalTranscript()) texts.push_back(record.text);
+        return texts;
+    }
+
+    std::string folder;
+};
+
+TEST_F(QualityControl, TheWindowFollowsTheCommonPattern) {
+    FrmQualityControl& window = frmQualityControl();
+    EXPECT_TRUE(window.Visible());
+    EXPECT_EQ(window.Caption(), QString::fromUtf8("QUOVIX\u00AE QualityControl"));
+    EXPECT_EQ(window.lblTitle.Caption(), QStringLiteral("Welcome to QUOVIX Quality Control"));
+    EXPECT_EQ(window.rtbLog.Width(), 9495);
+    EXPECT_EQ(window.rtbLog.Height(), 5895);
+    struct Button {
+        ui::CommandButton& button;
+        const char* caption;
+        const char* tag;
+    };
+    const Button buttons[] = {{window.cmdContinue, "Continue/Return", "1"},
+                              {window.cmdInformation, "Information", "2"},
+                              {window.cmdEnd, "End QUOVIX", "3"}};
+    for (const Button& b : buttons) {
+        EXPECT_EQ(b.button.Caption(), QString::fromLatin1(b.caption));
+        EXPECT_EQ(b.button.Tag(), QString::fromLatin1(b.tag));
+        EXPECT_TRUE(b.button.Visible());
+    }
+    EXPECT_EQ(window.cmdContinue.BackColor(), 0x00FF00);
+    // The buttons take their slots along the bottom, left to right.
+    EXPECT_LT(window.cmdContinue.Left(), window.cmdInformation.Left());
+    EXPECT_LT(window.cmdInformation.Left(), window.cmdEnd.Left());
+    EXPECT_GT(window.FrameButtons.Top(), window.rtbLog.Top() + window.rtbLog.Height() - 1);
+}
+
+TEST_F(QualityControl, WithoutALogTheBoxIsEmpty) {
+    FrmQualityControl& window = frmQualityControl();
+    EXPECT_TRUE(window.rtbLog.Text().isEmpty());
+    EXPECT_FALSE(fs::exists(errorLogFile())) << "the viewer never writes";
+    EXPECT_TRUE(recordedErrors().empty());
+}
+
+TEST_F(QualityControl, TheWholeLogIsShownOnceWithTheCaretAfterTheNewestRecord) {
+    logAnError("first");
+    logAnError("second");
+    const std::string onDisk = log();
+    ASSERT_FALSE(onDisk.empty());
+
+    FrmQualityControl& window = frmQualityControl();
+    EXPECT_EQ(window.rtbLog.Text(), QString::fromStdString(onDisk));
+    EXPECT_EQ(window.rtbLog.SelStart(), window.rtbLog.Text().size());
+    EXPECT_EQ(window.rtbLog.SelLength(), 0);
+
+    // Continue only hides it: later records show when it is loaded again.
+    window.cmdContinue.click();
+    EXPECT_FALSE(window.Visible());
+    EXPECT_TRUE(frmReception().Visible());
+    logAnError("third");
+    window.Show();
+    EXPECT_EQ(window.rtbLog.Text(), QString::fromStdString(onDisk));
+    EXPECT_EQ(log().substr(0, onDisk.size()), onDisk);
+}
+
+TEST_F(QualityControl, EscapeReturnsToTheCaller) {
+    CallerForm caller(QStringLiteral("frmCaller"));
+    caller.Load();
+    FrmQualityControl& window = frmQualityControl();
+    window.frmCalledByFP = &caller;
+    QTest::keyClick(&window.rtbLog, Qt::Key_Escape);
+    EXPECT_FALSE(window.Visible());
+    EXPECT_TRUE(caller.Visible());
+}
+
+TEST_F(QualityControl, EndAsksAndTheProgramGoesOnWhenTheUserDeclines) {
+    frmOffice();
+    frmAdvice();
+    FrmQualityControl& window = frmQualityControl();
+    ui::queueModalAnswer(vbNo);
+    window.cmdEnd_Click();
+    ASSERT_EQ(modalTexts().size(), 1u);
+    EXPECT_EQ(modalTexts()[0], QString::fromStdString(exitWarningText()));
+    EXPECT_EQ(ui::modalTranscript()[0].title, QStringLiteral("QUOVIX"));
+    EXPECT_EQ(ownStatus(), 0);
+    EXPECT_TRUE(window.Visible());
+
+    ui::queueModalAnswer(vbYes);
+    EXPECT_THROW(window.cmdEnd_Click(), ProcessStopped);
+    EXPECT_EQ(ownStatus(), -1);
+}
+
+TEST_F(QualityControl, AtTheExpertLevelEndAsksNothing) {
+    frmOffice();
+    frmAdvice().optGuide[2].setValue(true);
+    ui::clearModalScript();
+    EXPECT_THROW(callExitRoutine(nullptr, false), ProcessStopped);
+    EXPECT_TRUE(modalTexts().empty());
+    EXPECT_EQ(ownStatus(), -1);
+}
+
+TEST_F(QualityControl, TheRunWindowComesOffTheTopBeforeTheQuestion) {
+    frmOffice();
+    frmAdvice();
+    CallerForm runWindow(QStringLiteral("frmQuovix"));
+    runWindow.Show();
+    FormOnTopLFH(runWindow, true);
+    ASSERT_TRUE(runWindow.windowFlags() & Qt::WindowStaysOnTopHint);
+    ui::queueModalAnswer(vbCancel);
+    EnderLUVB(&runWindow, false);
+    EXPECT_FALSE(runWindow.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(ownStatus(), 0);
+}
+
+TEST_F(QualityControl, TheErrorLogOpensInTheProgramsOwnTextWindow) {
+    logAnError("to be read");
+    CallerForm advice(QStringLiteral("frmAdviceLike"));
+    advice.Show();
+    ErrorLogShowLUVB(advice);
+    platform::FakeTextViewer& viewer = platform::fakes().textViewer;
+    ASSERT_EQ(viewer.opened.size(), 1u);
+    EXPECT_EQ(viewer.opened[0].path, errorLogFile().string()) << "the log itself, never the newest file";
+    EXPECT_TRUE(viewer.opened[0].waited);
+    EXPECT_TRUE(advice.Visible());
+    EXPECT_TRUE(modalTexts().empty());
+
+    viewer.result = false;
+    advice.Hide();
+    ErrorLogShowLUVB(advice);
+    ASSERT_EQ(modalTexts().size(), 1u);
+    EXPECT_EQ(modalTexts()[0], QStringLiteral("Unfortunately QUOVIX cannot find Notepad"));
+    EXPECT_TRUE(advice.Visible()) << "shown again";
+}
+
+TEST_F(QualityControl, TheAdvicesErrorLogButtonShowsTheLogThenOffersTheWayOut) {
+    frmOffice();
+    frmAdvice();
+    ui::queueModalAnswer(2);     // "Error Log"
+    ui::queueModalAnswer(vbNo);  // the exit routine's question
+    try {
+        raiseError(800, "A serious problem", "113");
+    } catch (...) {
+        reportCurrentException("cmdGo_Click", "frmFactory", true);
+    }
+    platform::FakeTextViewer& viewer = platform::fakes().textViewer;
+    ASSERT_EQ(viewer.opened.size(), 1u);
+    EXPECT_EQ(viewer.opened[0].path, errorLogFile().string());
+    ASSERT_EQ(modalTexts().size(), 2u);
+    EXPECT_EQ(modalTexts()[1], QString::fromStdString(exitWarningText()));
+    EXPECT_EQ(ownStatus(), 0) << "declined: the program goes on";
+    EXPECT_FALSE(frmAdvice().Visible());
+}
+
+// The real advice window ends the program through the stopping routine; the
+// stop is watched in a child process, which reports what it found as it ended.
+TEST_F(QualityControl, AFatalAdviceEndsTheProcessThroughTheStoppingRoutine) {
+    const std::string evidence = folder + "/evidence";
+    const auto stopAfterFatalError = [&] {
+        setFinalExitStep([&evidence](int exitCode) {
+            const std::string logged = log();
+            std::ofstream out(evidence);
+            out << "status " << engine::CopyStatusReadWrite(0, lngCopyNumberGP, 0) << '\n'
+                << "synced " << platform::fakes().settings.syncCount << '\n'
+                << "records " << std::count(logged.begin(), logged.end(), '@') << '\n';
+            for (const QString& text : modalTexts()) out << "modal " << text.toStdString() << '\n';
+            out.close();
+            std::_Exit(exitCode + 7);
+        });
+        // The child runs as a copy of its own, and alone.
+        lngCopyNumberGP = engine::TakeCopyNumber();
+        engine::CopyStatusReadWrite(1, lngCopyNumberGP, 0);
+        frmOffice();
+        frmAdvice();
+        ui::queueModalAnswer(1);  // Continue
+        try {
+            raiseError(800, "Solution is NOT allowed to be Zero in Scorer!", "114");
+        } catch (...) {
+            reportCurrentException("PageEvaluator", "frmQuovix", true);
+        }
+    };
+    engine::CopyStatusReadWrite(1, lngCopyNumberGP, -1);
+    EXPECT_EXIT(stopAfterFatalError(), ::testing::ExitedWithCode(7), "");
+
+    std::ifstream in(evidence);
+    const std::string found((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(found.find("status -1\n"), std::string::npos) << found;
+    EXPECT_EQ(found.find("synced 0\n"), std::string::npos) << found;
+    EXPECT_NE(found.find("records 1\n"), std::string::npos) << found;
+    EXPECT_NE(found.find("modal Things are not looking good - QUOVIX will now End"), std::string::npos)
+        << found;
+}
+
+}  // namespace
+}  // namespace quovix
