@@ -22,7 +22,6 @@
 
 namespace quovix {
 
-std::int32_t lngMethodClassGP = -1;
 bool blnCriticalLocationsSetGP = false;
 
 namespace {

@@ -11,14 +11,13 @@
 #include <functional>
 #include <string>
 
+#include "language/CurrentEnvironment.h"  // lngMethodClassGP
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
 #include "ui/QuovixForm.h"
 
 namespace quovix {
 
-// The class of the Method being built or examined; -1 while none is chosen.
-extern std::int32_t lngMethodClassGP;
 // True once a critical choice has been made on a set-up window, so that a
 // reset needs a restart.
 extern bool blnCriticalLocationsSetGP;

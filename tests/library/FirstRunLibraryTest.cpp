@@ -38,6 +38,15 @@ protected:
         return files;
     }
 
+    // The files the first-run folder ships (its .gitattributes stays behind).
+    static long shippedFileCount() {
+        long count = 0;
+        for (const auto& entry : fs::recursive_directory_iterator(firstRunFolder())) {
+            if (entry.is_regular_file() && entry.path().filename() != ".gitattributes") ++count;
+        }
+        return count;
+    }
+
     fs::path root;
     test::AdviceRecorder advice;
 };
@@ -49,7 +58,7 @@ TEST_F(FirstRunLibrary, TheLookupFollowsTheEnvironment) {
 TEST_F(FirstRunLibrary, AnEmptyDataRootGetsTheVirtualRecordsAndASecondStartChangesNothing) {
     fs::create_directories(root / "Library" / "Methods");  // the folder tree may come first
     EXPECT_TRUE(libraryHoldsNoRecords());
-    EXPECT_EQ(installFirstRunLibrary(), 4);
+    EXPECT_EQ(installFirstRunLibrary(), shippedFileCount());
     for (const char* file :
          {"Library/Methods/Method 600-000-000.qthd", "Library/Objects/Object 300-000-000.qtxt",
           "Library/Properties/Property 200-000-000.qtxt",
@@ -66,7 +75,7 @@ TEST_F(FirstRunLibrary, AnEmptyDataRootGetsTheVirtualRecordsAndASecondStartChang
 }
 
 TEST_F(FirstRunLibrary, TheVirtualRecordsAreWellFormedAndReadable) {
-    ASSERT_EQ(installFirstRunLibrary(), 4);
+    ASSERT_EQ(installFirstRunLibrary(), shippedFileCount());
     for (const char* kind : {"METHODS", "OBJECTS", "PROPERTIES", "ENVIRONMENTS"}) {
         EXPECT_EQ(libraryFormatFindings("Library", kind), "") << kind;
     }

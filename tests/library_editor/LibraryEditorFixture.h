@@ -22,6 +22,7 @@
 #include "library/prjLibraryLookups.h"
 #include "library_editor/LibraryModel.h"
 #include "library_editor/LibraryModelSupport.h"
+#include "library_editor/LibraryStateForTests.h"
 
 namespace quovix::test {
 
@@ -38,16 +39,7 @@ protected:
         std::string folder = std::string(info->test_suite_name()) + "." + info->name();
         std::replace(folder.begin(), folder.end(), '/', '_');
         root = useFreshDataRoot(folder);
-        std::filesystem::copy(
-            std::filesystem::read_symlink("/proc/self/exe").parent_path() / "data" / "library", root,
-            std::filesystem::copy_options::recursive);
-        resetLibrarySharedState();
-        resetLibraryEditorState();
-        resetGridVetting();
-        MakeProhibitedWordsListPGV();
-        MakeMethodsRequiredListPGV();
-        MakeRestrictedWordsListPGV();
-        QuovsListAssemblerPL();
+        startLibraryFrom(libraryEditorFixture(), root);
         hooks::setQuestionSink([this](const QuestionRequest& request) {
             questions.push_back(request);
             if (request.buttons == vbOKOnly) return static_cast<int>(vbOK);

@@ -19,6 +19,7 @@
 #include "library/prjLibraryLookups.h"
 #include "library_editor/LibraryGridLayouts.h"
 #include "library_editor/LibraryModelSupport.h"
+#include "library_editor/LibraryStateForTests.h"
 #include "library_editor/frmLibrary.h"
 #include "support/QtTestSupport.h"
 #include "ui/Colours.h"
@@ -35,16 +36,7 @@ protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         root = useFreshDataRoot(std::string("ui.") + info->name());
-        std::filesystem::copy(
-            std::filesystem::read_symlink("/proc/self/exe").parent_path() / "data" / "library", root,
-            std::filesystem::copy_options::recursive);
-        resetLibrarySharedState();
-        resetLibraryEditorState();
-        resetGridVetting();
-        MakeProhibitedWordsListPGV();
-        MakeMethodsRequiredListPGV();
-        MakeRestrictedWordsListPGV();
-        QuovsListAssemblerPL();
+        startLibraryFrom(libraryEditorFixture(), root);
         hooks::setQuestionSink([this](const QuestionRequest& request) {
             questions.push_back(request);
             if (request.buttons == vbOKOnly || answers.empty()) return static_cast<int>(vbOK);

@@ -222,7 +222,8 @@ TEST_F(CommandLineFilesTest, AMethodWithANonNumericClassIsLoggedAndNotReviewed) 
 TEST_F(CommandLineFilesTest, AMethodNoEnvironmentPermitsIsNotReviewedAndTheUserIsTold) {
     FileSaveFromStringLF("1, 2, 3", dataPath({"Library", "Problems Standard", "Class 3", "Cubes.qtxt"}));
     installFirstRunLibrary();
-    // The only environment permits classes 1 and 2 alone.
+    // The only environment permits classes 1 and 2 alone (the example one goes).
+    fs::remove(root() / "Library" / "Environments" / "Environment 100-000-001.qtxt");
     const fs::path environment = root() / "Library" / "Environments" / "Environment 100-000-000.qtxt";
     std::string text = FileEntireContentAsStringLF(environment);
     text.replace(text.find("1, 2, 3"), 7, "1, 2");

@@ -1,0 +1,236 @@
+#include "language/CurrentQuosFinder.h"
+
+#include <cmath>
+
+#include "common/ErrorReport.h"
+#include "common/libStringHandling.h"
+#include "forms/libGridHandling.h"
+#include "language/CompilerText.h"
+#include "library/LibraryRecordFile.h"
+#include "library/prjLibrary.h"
+#include "library_editor/LibraryModel.h"
+#include "library_editor/LibraryModelSupport.h"
+#include "startup/libUtilitiesVB.h"
+
+namespace quovix {
+
+std::vector<std::string> strProxyPropertyNamesGP;
+std::vector<double> dblProxyPropertyMinimumGP;
+std::vector<double> dblProxyPropertyMaximumGP;
+
+namespace {
+
+constexpr const char* kFinderModule = "prjLibrary";
+constexpr int kFinderObjectsKind = 1;
+constexpr int kFinderEnvironmentsKind = 3;
+
+std::string finderCell(const GridModel& grid, int row, int col) {
+    return trimSpaces(grid.TextMatrix(row, col));
+}
+
+// The editor leaves out (and reports) a listed record it cannot read, which
+// would shift every later number: the grid must show each identifier that
+// the record's section lists, in order.
+void finderCheckListComplete(const GridModel& grid, std::string_view kind, const std::string& id,
+                             long section, const std::string& owner) {
+    const std::vector<std::string> lines =
+        recordSectionLines(FileSectionFromID_PL("Library", kind, section, id));
+    const int shown = gridEntryRows(grid);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string listed = trimSpaces(lines[i].substr(0, lines[i].find(',')));
+        if (listed.empty()) continue;
+        const int row = static_cast<int>(i) + 1;
+        if (row > shown || finderCell(grid, row, 1) != listed) {
+            raiseError(800, "The record '" + listed + "' that " + owner + " lists is not in the Library",
+                       "114");
+        }
+    }
+}
+
+// A whole number as the program converts one (rounded); an error for text
+// that is not a number.
+std::int32_t finderWholeNumber(const std::string& text) {
+    const auto value = numberFromText(trimSpaces(text));
+    if (!value || std::fabs(*value) > 2147483647.0) raiseError(13, "Type mismatch", "114");
+    return static_cast<std::int32_t>(std::nearbyint(*value));
+}
+
+std::optional<double> finderNumber(const std::string& text) {
+    if (!NumericVetLUVB(text)) return std::nullopt;
+    return numberFromText(trimSpaces(text));
+}
+
+void finderReadObjects(const GridModel& grid, CurrentQuosRecord& record) {
+    const int n = gridEntryRows(grid);
+    record.Objects.assign(n + 1, CurrentObjectRecord{});
+    record.strObjectIDs.assign(n + 1, std::string());
+    record.strObjectNames.assign(n + 1, std::string());
+    for (int i = 1; i <= n; ++i) {
+        record.strObjectIDs[i] = finderCell(grid, i, 1);
+        record.strObjectNames[i] = finderCell(grid, i, 3);
+    }
+}
+
+// The environment properties keep their texts as the editor shows them.
+void finderReadEnvProperties(const GridModel& grid, CurrentQuosRecord& record) {
+    const int n = gridEntryRows(grid);
+    record.strEnvPropertyIDs.assign(n + 1, std::string());
+    record.strEnvPropertyNames.assign(n + 1, std::string());
+    record.dblEnvPropertyValues.assign(n + 1, 0.0);
+    for (int i = 1; i <= n; ++i) {
+        record.strEnvPropertyIDs[i] = grid.TextMatrix(i, 1);
+        record.strEnvPropertyNames[i] = grid.TextMatrix(i, 3);
+        record.dblEnvPropertyValues[i] = finderNumber(grid.TextMatrix(i, 5)).value_or(-1.0);
+    }
+}
+
+void finderReadEnvMethods(const GridModel& grid, CurrentQuosRecord& record) {
+    const int n = gridEntryRows(grid);
+    record.lngEnvAttachedMethods.assign(n + 1, 0);
+    record.strEnvMethodIDs.assign(n + 1, std::string());
+    record.strEnvMethodNames.assign(n + 1, std::string());
+    record.lngMethodClasses.assign(n + 1, 0);
+    record.strMethodIDs.assign(n + 1, std::string());
+    record.strMethodNames.assign(n + 1, std::string());
+    int attached = 0;
+    for (int i = 1; i <= n; ++i) {
+        record.strEnvMethodIDs[i] = record.strMethodIDs[i] = finderCell(grid, i, 1);
+        record.strEnvMethodNames[i] = record.strMethodNames[i] = finderCell(grid, i, 3);
+        record.lngMethodClasses[i] = finderWholeNumber(grid.TextMatrix(i, 5));
+        if (finderCell(grid, i, 6) == "Yes") record.lngEnvAttachedMethods[++attached] = i;
+    }
+}
+
+void finderSizeObjectProperties(CurrentObjectRecord& object, int p) {
+    const std::size_t size = static_cast<std::size_t>(p) + 1;
+    object.strPropertyIDs.assign(size, std::string());
+    object.strPropertyNames.assign(size, std::string());
+    object.dblMaximum.assign(size, 0.0);
+    object.dblMinimum.assign(size, 0.0);
+    object.dblRangeFrom.assign(size, 0.0);
+    object.dblRangeTo.assign(size, 0.0);
+    object.dblValues.assign(size, 0.0);
+}
+
+void finderReadObjectProperties(const GridModel& grid, CurrentObjectRecord& object,
+                                CurrentQuosRecord& record) {
+    const int p = gridEntryRows(grid);
+    finderSizeObjectProperties(object, p);
+    for (int j = 1; j <= p; ++j) {
+        const std::string name = finderCell(grid, j, 3);
+        const std::string id = finderCell(grid, j, 1);
+        if (PositionInOneDimensionaStringlArrayLSH(record.strPropertyNames, name) < 0) {
+            record.strPropertyNames.push_back(name);
+            record.strPropertyIDs.push_back(id);
+        }
+        if (id.size() != 11) {
+            raiseError(800,
+                       "Fails here for NO REASON - Incorrect ID Length in CurrentQuosFinderPL '" + id + "'",
+                       "114");
+        }
+        object.strPropertyIDs[j] = id;
+        object.strPropertyNames[j] = name;
+        const std::string value = finderCell(grid, j, 5);
+        const auto number = finderNumber(value);
+        if (!number) {
+            raiseError(800, "Error of non numeric entry here in CurrentQuosFinderPL '" + value + "'", "114");
+        }
+        object.dblValues[j] = *number;
+    }
+}
+
+std::int32_t finderMethodClass(const std::string& text) {
+    const std::string lower = lowerCaseText(text);
+    if (text.empty() || lower == "nul" || lower == "null") return 0;
+    return finderWholeNumber(text);
+}
+
+void finderReadObjectMethods(const GridModel& grid, CurrentObjectRecord& object, CurrentQuosRecord& record) {
+    const int m = gridEntryRows(grid);
+    object.strMethodIDs.assign(m + 1, std::string());
+    object.strMethodNames.assign(m + 1, std::string());
+    object.lngSecondaryObjects.assign(m + 1, 0);
+    for (int j = 1; j <= m; ++j) {
+        const std::string id = finderCell(grid, j, 1);
+        const std::string name = finderCell(grid, j, 3);
+        object.strMethodIDs[j] = id;
+        object.strMethodNames[j] = name;
+        const std::string secondary = finderCell(grid, j, 6);
+        object.lngSecondaryObjects[j] = NumericVetLUVB(secondary) ? finderWholeNumber(secondary) : 0;
+        if (PositionInOneDimensionaStringlArrayLSH(record.strMethodNames, name) < 0) {
+            record.strMethodNames.push_back(name);
+            record.strMethodIDs.push_back(id);
+            record.lngMethodClasses.push_back(finderMethodClass(finderCell(grid, j, 5)));
+        }
+    }
+}
+
+// Every entry of the table is examined: with duplicate names the last wins.
+void finderApplyLimits(CurrentObjectRecord& object) {
+    const auto& names = strProxyPropertyNamesGP;
+    for (std::size_t j = 1; j < object.strPropertyNames.size(); ++j) {
+        for (std::size_t k = 1; k < names.size(); ++k) {
+            if (names[k] != object.strPropertyNames[j]) continue;
+            object.dblMinimum[j] = k < dblProxyPropertyMinimumGP.size() ? dblProxyPropertyMinimumGP[k] : 0.0;
+            object.dblMaximum[j] = k < dblProxyPropertyMaximumGP.size() ? dblProxyPropertyMaximumGP[k] : 0.0;
+        }
+    }
+}
+
+void finderReadObject(LibraryModel& library, int i, CurrentQuosRecord& record) {
+    std::string name = record.strObjectNames[i];
+    std::string message;
+    const int row = GridColumnEntryFoundLGH(library.Grid1(), 3, name, message);
+    if (row < 1) {
+        raiseError(800,
+                   "The Object '" + record.strObjectNames[i] + "' of the Environment '" +
+                       record.strEnvironmentName + "' is not in the Library",
+                   "114");
+    }
+    // A click on the highlighted row would deselect it and empty the detail grids.
+    if (GridRowHighlightedFindLGH(library.Grid1()) != row) library.Grid1_Clicked(row, 0);
+    const std::string objectId = finderCell(library.Grid1(), row, 1);
+    const std::string owner = "the Object '" + record.strObjectNames[i] + "'";
+    finderCheckListComplete(library.Grid2(), "OBJECTS", objectId, 2, owner);
+    finderCheckListComplete(library.Grid3(), "OBJECTS", objectId, 3, owner);
+    CurrentObjectRecord& object = record.Objects[i];
+    finderReadObjectProperties(library.Grid2(), object, record);
+    finderReadObjectMethods(library.Grid3(), object, record);
+    finderApplyLimits(object);
+}
+
+}  // namespace
+
+std::optional<CurrentQuosRecord> CurrentQuosFinderPL(LibraryModel& library, int row) {
+    try {
+        if (row < 1) raiseError(800, "Please give an Existing Row. This routine will now Exit", "114");
+        CurrentQuosRecord record;
+        record.lngPropertyTargets = {0, 999};
+        library.setOptMode(kFinderEnvironmentsKind);
+        if (row >= library.Grid1().Rows()) {
+            raiseError(800, "Please give an Existing Row. This routine will now Exit", "114");
+        }
+        record.strEnvironmentID = finderCell(library.Grid1(), row, 1);
+        record.strEnvironmentName = finderCell(library.Grid1(), row, 3);
+        if (GridRowHighlightedFindLGH(library.Grid1()) != row) library.Grid1_Clicked(row, 0);
+        const std::string owner = "the Environment '" + record.strEnvironmentName + "'";
+        finderCheckListComplete(library.Grid2(), "ENVIRONMENTS", record.strEnvironmentID, 4, owner);
+        finderCheckListComplete(library.Grid3(), "ENVIRONMENTS", record.strEnvironmentID, 2, owner);
+        finderCheckListComplete(library.Grid4(), "ENVIRONMENTS", record.strEnvironmentID, 3, owner);
+        finderReadObjects(library.Grid2(), record);
+        finderReadEnvProperties(library.Grid3(), record);
+        record.strPropertyIDs.assign(1, std::string());
+        record.strPropertyNames.assign(1, std::string());
+        finderReadEnvMethods(library.Grid4(), record);
+        library.setOptMode(kFinderObjectsKind);
+        for (int i = 1; i < static_cast<int>(record.strObjectNames.size()); ++i) {
+            finderReadObject(library, i, record);
+        }
+        return record;
+    } catch (...) {
+        reportCurrentException("CurrentQuosFinderPL", kFinderModule);
+        return std::nullopt;
+    }
+}
+
+}  // namespace quovix

@@ -1,0 +1,34 @@
+#include "language/frmProxy.h"
+
+#include "language/CurrentEnvironment.h"
+#include "language/EnvironmentService.h"
+
+namespace quovix {
+
+FrmProxy::FrmProxy() : QuovixForm(QStringLiteral("frmProxy")) {
+    setCaption(QStringLiteral(" "));
+}
+
+void FrmProxy::Form_Load() {
+    ProxyFormLoad();
+}
+
+void FrmProxy::FillEnvironmentComboBox(ui::ComboBox& cmbEnvironment) {
+    const QString text = cmbEnvironment.Text();
+    cmbEnvironment.Clear();
+    cmbEnvironment.setText(text);
+    cmbEnvironment.setFocus();
+    for (const std::string& item : quovix::FillEnvironmentComboBox(lngMethodClassGP)) {
+        cmbEnvironment.AddItem(QString::fromStdString(item));
+    }
+}
+
+bool FrmProxy::CurrentQuosCreation(ui::ComboBox&, const std::string& strShortName) {
+    return quovix::CurrentQuosCreation(strShortName);
+}
+
+bool FrmProxy::FillCurrentMethodArray() {
+    return quovix::FillCurrentMethodArray();
+}
+
+}  // namespace quovix
