@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "copies/ScriptPlayer.h"
 #include "platform/QtPlatform.h"
 #include "shell/frmOffice.h"
 #include "startup/ExitRoutine.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     quovix::ui::installToolkitHooks();
     quovix::platform::installQtServices();
     quovix::installErrorAndExitRoutines();
+    quovix::installScriptPlayer();
 
     // The desktop opens a data file by giving its path; a path with blanks may
     // arrive as several arguments, so they are joined again.

@@ -5,6 +5,7 @@
 #include "common/ErrorReport.h"
 #include "common/libPrint.h"
 #include "common/libRTBs.h"
+#include "copies/ScriptPlayer.h"
 #include "engine/CopyTable.h"
 #include "factory_run/frmQuovix.h"
 #include "forms/libFormHandler.h"
@@ -236,6 +237,7 @@ void FrmAdvice::cmd3_Click() {
 
 void FrmAdvice::buttonPressed(ui::CommandButton& button, int number) {
     pressedButton_ = number;
+    ScriptRecorderPQC(*this, "cmd" + std::to_string(number), 0, "0", "");
     ButtonPressHandler(button);
 }
 

@@ -1,0 +1,165 @@
+#include "copies/ScriptPlayer.h"
+
+#include <QPointer>
+#include <vector>
+
+#include "common/CoreHooks.h"
+#include "common/ErrorReport.h"
+#include "common/libStringHandling.h"
+#include "common/libTime.h"
+#include "copies/prjQuovixCopies.h"
+#include "engine/CopyTable.h"
+#include "factory/frmFactory.h"
+#include "forms/libFormHandler.h"
+#include "forms/prjGeneralNavigation.h"
+#include "ui/Controls.h"
+#include "ui/QuovixForm.h"
+
+namespace quovix {
+
+namespace {
+
+constexpr const char* kScriptPlayerModule = "prjQuovixCopies";
+constexpr long kScriptPlayerPauseMs = 50;
+
+enum class ScriptPlayStep { Played, NothingMatched, Stop };
+
+// A control of an array must carry the record's index; a single one takes any.
+bool scriptControlMatches(ui::QuovixForm& form, ui::Control& control, const ScriptRecord& record,
+                          const QString& controlName) {
+    if (control.Name() != controlName || !control.Enabled() || !control.Visible()) return false;
+    if (dynamic_cast<ui::CommandButton*>(&control)) return true;
+    return !ControlIsArrayLFH(form, control) || control.Index() == record.lngIndex;
+}
+
+ScriptPlayStep scriptControlPlay(ui::QuovixForm& form, ui::Control& control, const ScriptRecord& record,
+                                 std::int32_t element) {
+    if (auto* option = dynamic_cast<ui::OptionButton*>(&control)) {
+        option->setValue(true);
+    } else if (auto* check = dynamic_cast<ui::CheckBox*>(&control)) {
+        check->setValue(scriptCheckValue(record.strValue));
+    } else if (auto* combo = dynamic_cast<ui::ComboBox*>(&control)) {
+        if (!ComboScriptConsistencyReportPQC(*combo, element)) return ScriptPlayStep::Stop;
+        combo->setListIndex(scriptComboRow(record.strValue, combo->ListCount()));
+    } else if (auto* box = dynamic_cast<ui::TextBox*>(&control)) {
+        box->setText(QString::fromStdString(record.strValue));
+    } else if (dynamic_cast<ui::CommandButton*>(&control)) {
+        const std::string operation = scriptButtonOperation(trimSpaces(record.strControlName));
+        if (!operation.empty()) form.invokeByName(QString::fromStdString(operation));
+    } else {
+        return ScriptPlayStep::NothingMatched;
+    }
+    return ScriptPlayStep::Played;
+}
+
+// Plays one record on one window: the first matching control takes it.
+ScriptPlayStep scriptRecordPlay(ui::QuovixForm& form, const ScriptRecord& record, std::int32_t element) {
+    const QString controlName = QString::fromStdString(trimSpaces(record.strControlName));
+    const std::vector<ui::Control*> controls = form.controls();
+    for (ui::Control* control : controls) {
+        if (!scriptControlMatches(form, *control, record, controlName)) continue;
+        const ScriptPlayStep step = scriptControlPlay(form, *control, record, element);
+        if (step != ScriptPlayStep::NothingMatched) return step;
+    }
+    return ScriptPlayStep::NothingMatched;
+}
+
+bool scriptWindowTakesPart(const ui::QuovixForm& form, const std::string& formName) {
+    return form.Name().toStdString() == formName && form.isVisible() && form.isEnabled();
+}
+
+void scriptResetButtonEnable(ui::QuovixForm& form) {
+    if (!ControlExistsLFH(form, QStringLiteral("cmdReset"), -1)) return;
+    if (ui::Control* reset = form.control(QStringLiteral("cmdReset"))) reset->setEnabled(true);
+}
+
+}  // namespace
+
+void ScriptRecorderPQC(ui::QuovixForm& window, const std::string& controlName, std::int32_t index,
+                       const std::string& value, const std::string& text) {
+    if (blnTimeTravellerGP) return;
+    ScriptRecorderPQC(window.Name().toStdString(), controlName, index, value, text);
+}
+
+void ScriptPlayerPQC(bool partial, const std::string& formName, const std::string& startControl,
+                     const std::string& endControl, std::int32_t startIndex) {
+    try {
+        ScriptPlayWindow playWindow(partial, formName, startControl, endControl, startIndex);
+        QPointer<ui::QuovixForm> examinedLast;
+        // A handler may read another script; the play keeps to the one it began with.
+        const std::vector<ScriptRecord> records = ScriptRecordsGP;
+        for (std::size_t i = 1; i < records.size(); ++i) {
+            const ScriptRecord& record = records[i];
+            const std::string windowName = trimSpaces(record.strFormName);
+            const std::string controlName = trimSpaces(record.strControlName);
+            const auto element = static_cast<std::int32_t>(i);
+            if (controlName == "EnderLUVB" && !partial && engine::CopiesRunning() < 2)
+                hooks::message(scriptEndMessageText());
+            if (!isScriptWindowAllowed(windowName)) {
+                hooks::advice(AdviceRequest{"Continue", "Print", "",
+                                            scriptWindowRefusedAdviceText(windowName), 113, "TVNTVB"});
+                return;
+            }
+            std::vector<QPointer<ui::QuovixForm>> forms;
+            for (ui::QuovixForm* form : ui::QuovixForm::loadedForms()) forms.emplace_back(form);
+            for (const QPointer<ui::QuovixForm>& form : forms) {
+                if (!form || !form->isLoaded()) continue;
+                examinedLast = form;
+                if (!scriptWindowTakesPart(*form, windowName)) continue;
+                if (!playWindow.plays(record, windowName, controlName)) continue;
+                TimeDelayLT(kScriptPlayerPauseMs);
+                if (!form) continue;
+                if (scriptRecordPlay(*form, record, element) == ScriptPlayStep::Stop) return;
+            }
+        }
+        if (examinedLast) scriptResetButtonEnable(*examinedLast);
+    } catch (...) {
+        reportCurrentException("ScriptPlayerPQC", kScriptPlayerModule);
+    }
+}
+
+bool ComboScriptConsistencyReportPQC(ui::ComboBox& comboBox, std::int32_t element) {
+    try {
+        if (element < 1 || static_cast<std::size_t>(element) >= ScriptRecordsGP.size()) return true;
+        const ScriptRecord record = ScriptRecordsGP[static_cast<std::size_t>(element)];
+        std::vector<std::string> rows;
+        for (int r = 0; r < comboBox.ListCount(); ++r) rows.push_back(comboBox.List(r).toStdString());
+        const ComboConsistency consistency = comboScriptConsistency(record, rows);
+        if (consistency.consistent) return true;
+        if (engine::CopiesRunning() >= 2) {
+            reportError(ErrorInfo{800,
+                                  "Script " + strScriptNameGP + " line " + std::to_string(element) +
+                                      ": the combo box entry \"" + record.strText + "\" is not in row " +
+                                      record.strValue + "; the play stops",
+                                  "ComboScriptConsistencyReportPQC", false, kScriptPlayerModule, "114", 0});
+            return false;
+        }
+        hooks::advice(AdviceRequest{"Continue", "Print", "",
+                                    comboMismatchAdviceText(element, record, consistency.foundRow), 114,
+                                    "LRDSEN"});
+        return true;
+    } catch (...) {
+        reportCurrentException("ComboScriptConsistencyReportPQC", kScriptPlayerModule);
+        return false;
+    }
+}
+
+void ScriptFileReplay(const std::string& scriptFileName) {
+    try {
+        strScriptNameGP = scriptFileName;
+        if (ScriptReadFromDiskPQC(scriptFileName)) ScriptPlayerPQC(false, "", "", "", -1);
+    } catch (...) {
+        reportCurrentException("ScriptFileReplay", kScriptPlayerModule);
+    }
+}
+
+void installScriptPlayer() {
+    setScriptReplayer(ScriptFileReplay);
+    NavigationHooks navigation;
+    navigation.recordReset = [](ui::QuovixForm& form) {
+        ScriptRecorderPQC(form, form.Name().toStdString(), 0, "0", "");
+    };
+    installNavigationHooks(navigation);
+}
+
+}  // namespace quovix

@@ -1,0 +1,46 @@
+#pragma once
+// Key-stroke scripts on the windows: the recorder's entry for a window, the
+// player that replays ScriptRecordsGP on the allowed windows, and the check
+// of a combo-box record against the list it chooses from.
+//
+// The player acts as the user would: it selects, ticks, chooses and types
+// through the controls, so the window's own handlers run; it presses only
+// cmdContinue and cmd1 to cmd3, through the window's click operations. Every
+// index and value read from a script is checked against the control first.
+
+#include <cstdint>
+#include <string>
+
+namespace quovix {
+
+namespace ui {
+class ComboBox;
+class QuovixForm;
+}  // namespace ui
+
+// Records one user action on the window; nothing while the user walks back
+// with Escape or while no new script is recorded.
+void ScriptRecorderPQC(ui::QuovixForm& window, const std::string& controlName, std::int32_t index,
+                       const std::string& value, const std::string& text);
+
+// Plays ScriptRecordsGP from element 1: all of it (partial false; the other
+// arguments unused), or from the record of startControl with startIndex on
+// formName up to, not including, the next endControl record of that window.
+void ScriptPlayerPQC(bool partial, const std::string& formName, const std::string& startControl,
+                     const std::string& endControl, std::int32_t startIndex);
+
+// Compares the combo record `element` of ScriptRecordsGP with the box's rows
+// and reports a mismatch (the "LRDSEN" advice with one copy running). False
+// when the play must stop: a mismatch while several copies run is logged
+// instead, since nobody sees the advice there.
+bool ComboScriptConsistencyReportPQC(ui::ComboBox& comboBox, std::int32_t element);
+
+// Reads the named file of the script folder and plays it whole; a file with a
+// refused line plays nothing.
+void ScriptFileReplay(const std::string& scriptFileName);
+
+// Makes the player the Factory's script replayer and the recorder navigation's
+// entry for a window reset by hand. Start-up calls it once.
+void installScriptPlayer();
+
+}  // namespace quovix
