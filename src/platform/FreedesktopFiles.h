@@ -34,7 +34,7 @@ std::string mimeTypeOf(std::string_view dottedExtension);
 std::string mimePackageText(const std::set<std::string>& dottedExtensions);
 
 // The program as the first argument of an Exec key: always quoted, with the
-// escapes of the Desktop Entry specification (quoting, then the string
+// escapes of the Desktop Entry standard (quoting, then the string
 // escapes, and "%%" for a literal percent sign). None when the path holds a
 // control character, which no Exec line can carry.
 std::optional<std::string> execProgramArgument(std::string_view programPath);

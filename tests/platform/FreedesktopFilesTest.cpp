@@ -25,7 +25,7 @@ TEST(FreedesktopFiles, ExtensionsAreTrimmedLowerCasedAndDotted) {
     EXPECT_EQ(mimeTypeOf(".qtxt"), "application/x-quovix-qtxt");
 }
 
-// Quoted per the Desktop Entry specification: \" \` \$ \\ inside the quotes,
+// Quoted per the Desktop Entry standard: \" \` \$ \\ inside the quotes,
 // then every backslash doubled by the string escapes; a literal % doubled.
 TEST(FreedesktopFiles, ExecArgumentIsQuotedAndEscaped) {
     struct Case {
