@@ -1,0 +1,18 @@
+#pragma once
+// Plane geometry for the display and the movement rules: distances, bearings
+// and degrees. Screen units, y growing upwards for bearings.
+
+namespace quovix::engine {
+
+// The straight-line distance between (x1, y1) and (x2, y2).
+double DistanceBetweenTwoPoints(double x1, double y1, double x2, double y2);
+
+// The bearing in degrees from point 1 to point 2: 0 along +y, 90 along +x,
+// always in [0, 360). Coincident points give 0. Moving by (g * sin(b), g * cos(b))
+// with b in radians goes straight towards point 2.
+double AngleAbsolute(double x1, double y1, double x2, double y2);
+
+// deg * pi / 180.
+double DegreesToRadians(double degrees);
+
+}  // namespace quovix::engine

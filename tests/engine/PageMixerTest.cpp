@@ -1,0 +1,143 @@
+#include "engine/PageMixer.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <bit>
+#include <vector>
+
+namespace quovix::engine {
+namespace {
+
+constexpr std::uint64_t kSpareBits = ~kFieldBitsMask;
+
+// A pool of three entries (0 unused) whose lines are easy to tell apart.
+class PageMixerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pool.assign(4 * kPageWords, 0);
+        for (int entry = 1; entry <= 3; ++entry)
+            for (int line = 1; line < kPageWords; ++line)
+                pool[entry * kPageWords + line] = lineOf(entry, line);
+        child.fill(kUntouched);
+    }
+    // Field bits only, different for every entry and line.
+    static Word lineOf(int entry, int line) {
+        return static_cast<Word>((static_cast<std::uint64_t>(entry) * 0x9E3779B97F4A7C15ull * line) &
+                                 kFieldBitsMask);
+    }
+    static constexpr Word kUntouched = 0x5555;
+    std::vector<Word> pool;
+    std::array<Word, kPageWords> child{};
+    Xoshiro256 random{1, 2, 3};
+};
+
+TEST_F(PageMixerTest, CrossoverTakesEachLineFromEitherParent) {
+    int fromFirst = 0, fromSecond = 0;
+    for (int round = 0; round < 50; ++round) {
+        mixPage(child, pool, 32, 1, 3, {0, 0, 3}, random);
+        for (int line = 1; line <= 32; ++line) {
+            if (child[line] == lineOf(1, line))
+                ++fromFirst;
+            else if (child[line] == lineOf(3, line))
+                ++fromSecond;
+            else
+                ADD_FAILURE() << "line " << line << " from neither parent";
+        }
+    }
+    EXPECT_EQ(fromFirst + fromSecond, 1600);
+    EXPECT_GT(fromFirst, 650);
+    EXPECT_GT(fromSecond, 650);
+}
+
+TEST_F(PageMixerTest, WritesOnlyTheRequestedLines) {
+    mixPage(child, pool, 8, 2, 2, {0, 0, 0}, random);
+    EXPECT_EQ(child[0], kUntouched);
+    for (int line = 1; line <= 8; ++line) EXPECT_EQ(child[line], lineOf(2, line));
+    for (int line = 9; line < kPageWords; ++line) EXPECT_EQ(child[line], kUntouched);
+}
+
+TEST_F(PageMixerTest, MutationFlipsExactlyThatManyFieldBits) {
+    for (int mutations : {0, 1, 3, 10, 46}) {
+        mixPage(child, pool, 32, 2, 2, {0, 100, mutations}, random);
+        for (int line = 1; line <= 32; ++line) {
+            const auto changed = static_cast<std::uint64_t>(child[line] ^ lineOf(2, line));
+            EXPECT_EQ(std::popcount(changed), mutations) << "line " << line;
+            EXPECT_EQ(changed & kSpareBits, 0u);
+        }
+    }
+}
+
+TEST_F(PageMixerTest, MutatedShareFollowsTheSetting) {
+    int mutated = 0;
+    for (int round = 0; round < 100; ++round) {
+        mixPage(child, pool, 32, 1, 1, {0, 30, 2}, random);
+        for (int line = 1; line <= 32; ++line) mutated += child[line] != lineOf(1, line);
+    }
+    EXPECT_NEAR(mutated / 3200.0, 0.30, 0.04);
+}
+
+TEST_F(PageMixerTest, FreshLinesAreRandomWords) {
+    std::uint64_t spareSeen = 0;
+    int fresh = 0;
+    for (int round = 0; round < 20; ++round) {
+        mixPage(child, pool, 32, 1, 2, {100, 100, 3}, random);
+        for (int line = 1; line <= 32; ++line) {
+            spareSeen |= static_cast<std::uint64_t>(child[line]) & kSpareBits;
+            fresh += std::popcount(static_cast<std::uint64_t>(child[line] ^ lineOf(1, line))) != 3 &&
+                     std::popcount(static_cast<std::uint64_t>(child[line] ^ lineOf(2, line))) != 3;
+        }
+    }
+    EXPECT_EQ(spareSeen, kSpareBits);  // random words carry anything in the spare bits
+    EXPECT_GT(fresh, 600);
+}
+
+TEST_F(PageMixerTest, SameSeedBreedsSameChild) {
+    std::array<Word, kPageWords> again = child;
+    Xoshiro256 twin = random;
+    mixPage(child, pool, 32, 1, 3, {10, 30, 3}, random);
+    mixPage(again, pool, 32, 1, 3, {10, 30, 3}, twin);
+    EXPECT_EQ(child, again);
+
+    Random32BitWordSeed(7, 8, 9);
+    PageMixer(child, pool, 32, 1, 3, 10, 30, 3);
+    Random32BitWordSeed(7, 8, 9);
+    PageMixer(again, pool, 32, 1, 3, 10, 30, 3);
+    EXPECT_EQ(child, again);
+}
+
+TEST_F(PageMixerTest, HostileArgumentsStayInBounds) {
+    struct Case {
+        std::int32_t lines, parent1, parent2, randomPct, mutatedPct, mutations;
+    };
+    const Case cases[] = {{32, 0, 0, 0, 0, 0},
+                          {32, -1, 4, 0, 0, 0},
+                          {32, INT32_MIN, INT32_MAX, 0, 0, 0},
+                          {-5, 1, 2, 0, 0, 0},
+                          {INT32_MAX, 1, 2, 0, 0, 0},
+                          {32, 1, 2, -50, 500, 99},
+                          {32, 1, 2, INT32_MIN, 0, INT32_MIN}};
+    for (const Case& c : cases) {
+        std::vector<Word> guarded(kPageWords + 4, kUntouched);
+        mixPage(std::span(guarded).first(kPageWords), pool, c.lines, c.parent1, c.parent2,
+                {c.randomPct, c.mutatedPct, c.mutations}, random);
+        EXPECT_EQ(guarded[0], kUntouched);
+        for (int i = kPageWords; i < kPageWords + 4; ++i) EXPECT_EQ(guarded[i], kUntouched);
+    }
+    // A parent outside the pool reads as an empty page.
+    mixPage(child, pool, 32, 0, 4, {0, 0, 0}, random);
+    for (int line = 1; line <= 32; ++line) EXPECT_EQ(child[line], 0);
+    // Mutations beyond the field bits flip all of them once.
+    mixPage(child, pool, 32, 1, 1, {0, 100, 99}, random);
+    EXPECT_EQ(static_cast<std::uint64_t>(child[5] ^ lineOf(1, 5)), kFieldBitsMask);
+    // A child shorter than the page gets only the lines it holds.
+    std::vector<Word> shortChild(5, kUntouched);
+    mixPage(shortChild, pool, 32, 1, 1, {0, 0, 0}, random);
+    EXPECT_EQ(shortChild[4], lineOf(1, 4));
+    // An empty pool is not read.
+    mixPage(child, std::span<const Word>{}, 32, 1, 1, {0, 0, 0}, random);
+    EXPECT_EQ(child[1], 0);
+}
+
+}  // namespace
+}  // namespace quovix::engine

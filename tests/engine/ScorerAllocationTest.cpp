@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "EngineFixture.h"
+
+// Counts the allocations made while a test is watching.
+namespace {
+std::atomic<bool> gScorerAllocWatching{false};
+std::atomic<long> gScorerAllocCount{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (gScorerAllocWatching.load(std::memory_order_relaxed)) ++gScorerAllocCount;
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace quovix::engine {
+namespace {
+
+using namespace quovix::engine::testing;
+
+TEST(ScorerAllocation, ScoringAllocatesNothingAfterWarmUp) {
+    EngineArrays a;
+    a.setMethod(1, 2, {assign(ax, codeR, times, codeS)});
+    a.setMethod(0, 2, {call(bx, 1, codeR, codeS), assign(ax, bx, plus, one), jump(2, ax, ax, minus, one, 4)});
+    for (int t = 1; t <= 10; ++t) a.setTrial(t, t, 2.0, 3.0 * t);
+    auto scorer = std::make_unique<PageScorer>();
+    const ScoreRequest request = a.request(10, 0.5);
+    scorer->score(request);
+    gScorerAllocCount = 0;
+    gScorerAllocWatching = true;
+    double sum = 0.0;
+    for (int i = 0; i < 1000; ++i) sum += scorer->score(request).score;
+    gScorerAllocWatching = false;
+    EXPECT_EQ(gScorerAllocCount.load(), 0);
+    EXPECT_GT(sum, 0.0);
+}
+
+}  // namespace
+}  // namespace quovix::engine

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "EngineFixture.h"
+#include "engine/Random.h"
+
+namespace quovix::engine {
+namespace {
+
+using namespace quovix::engine::testing;
+
+TEST(Scorer, ReturnOneEightyGivesOneEighty) {
+    EngineArrays a;
+    // bx = 4 * 3; cx = bx + 3; ax = bx * cx   (class 3: codes 4 and 5 are 4 and 3)
+    a.setMethod(0, 3,
+                {assign(bx, codeR, times, codeS), assign(cx, bx, plus, codeS), assign(ax, bx, times, cx)});
+    a.setTrial(1, 0.0, 0.0, 180.0);
+    PageScorer scorer;
+    const ScoreResult r = scorer.score(a.request(1));
+    EXPECT_EQ(r.code, kScoreRan);
+    EXPECT_EQ(r.lastRun.result, 180.0);
+    EXPECT_EQ(r.linesRun, 3);
+    EXPECT_DOUBLE_EQ(r.score, scoreFromErrors(1, 1e-16));
+}
+
+TEST(Scorer, SquareRootReachesFifteenPlaces) {
+    EngineArrays a;
+    // Newton's method from R, 30 rounds: dx = 27; ax = R; { bx = R / ax; bx = bx + ax; ax = bx / 2;
+    // cx = cx + 1; if cx < dx + 3 goto 4 }
+    a.setMethod(0, 1,
+                {assign(dx, codeS, times, codeS), assign(dx, dx, times, codeS), assign(ax, codeR, plus, ax),
+                 assign(bx, codeR, divide, ax), assign(bx, bx, plus, ax), assign(ax, bx, divide, two),
+                 assign(cx, cx, plus, one), jump(2, cx, dx, plus, codeS, 4)});
+    const double inputs[] = {2.0, 10.0, 12345.0, 0.25, 1e6, 3.0, 7.5};
+    int t = 0;
+    for (double r : inputs) a.setTrial(++t, r, 0.0, std::sqrt(r));
+    PageScorer scorer;
+    const ScoreResult result = scorer.score(a.request(t));
+    ASSERT_EQ(result.code, kScoreRan);
+    // every trial within 1e-15 of its target, relatively
+    EXPECT_GE(result.score, scoreFromErrors(t, t * 1e-15));
+}
+
+TEST(Scorer, ADoNothingPageScoresExactlyTheNumberOfTrials) {
+    for (int n : {1, 7, 20}) {
+        EngineArrays a;
+        a.setMethod(0, 1, {});
+        for (int t = 1; t <= n; ++t) a.setTrial(t, t, 0.0, 3.5 * t - 100.0);
+        PageScorer scorer;
+        const ScoreResult r = scorer.score(a.request(n));
+        EXPECT_EQ(r.code, kScoreRan);
+        EXPECT_EQ(r.score, static_cast<double>(n));
+    }
+}
+
+TEST(Scorer, TrialErrorIsRelativeToTheTarget) {
+    EXPECT_DOUBLE_EQ(trialError(90.0, 100.0), 0.1);
+    EXPECT_DOUBLE_EQ(trialError(-110.0, -100.0), 0.1);
+    EXPECT_DOUBLE_EQ(trialError(0.5, 0.0), 0.5);  // no target to scale by
+    EXPECT_EQ(trialError(4.0, 4.0), 1e-16);
+    EXPECT_EQ(trialError(std::nan(""), 4.0), HUGE_VAL);
+    EXPECT_EQ(scoreFromErrors(3, HUGE_VAL), 0.0);
+}
+
+TEST(Scorer, RunErrorsStopTheScoringWithTheirCode) {
+    EngineArrays a;
+    a.setMethod(0, 1, {jump(2, ax, one, plus, one, 1)});
+    a.setTrial(1, 1, 0, 1);
+    a.setTrial(2, 1, 0, 1);
+    std::int32_t lines = -1;
+    double score = -1;
+    const double code =
+        Scorer(a.values.data(), nullptr, 0, a.table.data(), a.lines.data(), 0, a.classes.data(), 0,
+               a.inputs.data(), a.targets.data(), lines, 0, 0, nullptr, 2, 1, 0.0, score);
+    EXPECT_EQ(code, kRunSelfJumpLess);
+    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(score, 0.0);
+}
+
+TEST(Scorer, LinesOfAllTrialsAndCallsCountAgainstTheTrialSetLimit) {
+    EngineArrays a;
+    // The callee counts to 243 (490 lines); the page calls it again and again.
+    a.setMethod(1, 1,
+                {assign(dx, codeS, times, codeS), assign(dx, dx, times, codeS), assign(dx, dx, times, codeS),
+                 assign(dx, dx, times, codeS), assign(bx, bx, plus, one), jump(2, bx, dx, plus, ax, 5)});
+    a.setMethod(0, 1, {call(bx, 1), jump(3, bx, ax, minus, ax, 1)});
+    a.setTrial(1, 1, 0, 1);
+    PageScorer scorer;
+    const ScoreResult r = scorer.score(a.request(1));
+    EXPECT_EQ(r.code, kRunTrialsLimit);
+    EXPECT_EQ(r.linesRun, LRM_PER_TRIALS);
+}
+
+TEST(Scorer, APageThatCannotBeatTheWeakestIsAbandonedEarly) {
+    EngineArrays a;
+    a.setMethod(0, 1, {assign(ax, codeR, plus, ax)});
+    for (int t = 1; t <= 10; ++t) a.setTrial(t, 1.0, 0.0, 2.0);  // every trial half wrong
+    PageScorer scorer;
+    const ScoreResult full = scorer.score(a.request(10));
+    EXPECT_DOUBLE_EQ(full.score, 20.0);
+    EXPECT_FALSE(full.abandoned);
+    const ScoreResult cut = scorer.score(a.request(10, 1e17));
+    EXPECT_TRUE(cut.abandoned);
+    EXPECT_LT(cut.score, 1e17);
+    EXPECT_EQ(cut.linesRun, 1);
+    EXPECT_DOUBLE_EQ(scorer.score(a.request(10, 20.0)).score, 20.0);  // equal is not beaten
+}
+
+TEST(Scorer, AReviewStopsWhereAskedAndReadsBack) {
+    EngineArrays a;
+    a.setMethod(0, 1,
+                {assign(ax, one, plus, one), assign(bx, two, plus, two), assign(cx, ax, plus, bx),
+                 assign(dx, cx, plus, one)});
+    a.setTrial(2, 0, 0, 1);
+    struct Case {
+        std::int32_t mode, line, presses;
+        std::int32_t reached;
+        double cx;
+    };
+    for (const Case& c : {Case{4, 3, 0, 3, 0.0}, Case{7, 0, 3, 4, 6.0}, Case{5, 0, 0, 5, 6.0}}) {
+        GlobalLevelTransferToDLL(2, 0, c.mode, c.line, c.presses, 1);
+        std::int32_t lines = 0;
+        double score = 0;
+        Scorer(a.values.data(), nullptr, 0, a.table.data(), a.lines.data(), 0, a.classes.data(), 0,
+               a.inputs.data(), a.targets.data(), lines, 0, 0, nullptr, 3, 1, 0.0, score);
+        double registers[4] = {};
+        std::int32_t reached = 0, total = 0, top = 0;
+        ReviewStateReadBack(registers, reached, total, top);
+        EXPECT_EQ(reached, c.reached) << "mode " << c.mode;
+        EXPECT_EQ(registers[0], 2.0);
+        EXPECT_EQ(registers[2], c.cx) << "mode " << c.mode;
+        EXPECT_EQ(top, reached - 1);
+    }
+    GlobalLevelTransferToDLL(0, 0, 0, -1, 0, 0);
+}
+
+TEST(Scorer, RandomPagesNeverCrashTheEngine) {
+    const std::set<double> known = {kScoreRan,
+                                    kRunSelfJumpLess,
+                                    kRunSelfJumpGreaterEqual,
+                                    kRunSelfJumpLessShown,
+                                    kRunJumpBeforeFirstLine,
+                                    kRunVisitLimit,
+                                    kRunTrialsLimit};
+    const std::int32_t classes[] = {0, 1, 2, 3, 11, 12, 13, 14, 21, 22, 23, 24, 34, 99, -5};
+    Xoshiro256 rng(std::uint64_t{20260101});
+    EngineArrays a;
+    for (double& v : a.values) v = static_cast<double>(rng.next() % 17) - 3.0;
+    for (double& v : a.inputs) v = static_cast<double>(rng.next() % 11) - 2.0;
+    for (double& v : a.targets) v = static_cast<double>(rng.next() % 50);
+    PageScorer scorer;
+    for (int page = 0; page < 3000; ++page) {
+        for (int m = 0; m < METHODS_MAX; m += 9) {
+            a.lines[m] = static_cast<std::int32_t>(rng.next() % 40) - 4;  // some out of range
+            a.classes[m] = classes[rng.next() % std::size(classes)];
+            for (int l = 1; l <= METHOD_LINES_MAX; ++l) {
+                InstructionRecord rec{};
+                InstructionsFromCurrency(rec, static_cast<Word>(rng.next()), 1);
+                if (rng.next() % 8 == 0) rec[fieldGoto] = static_cast<std::int32_t>(rng.next());  // hand-made
+                if (rng.next() % 8 == 0) rec[fieldProp1] = static_cast<std::int32_t>(rng.next());
+                std::copy(rec.begin(), rec.end(), a.record(m, l));
+            }
+        }
+        a.classes[0] = classes[1 + rng.next() % 7];
+        const ScoreResult r =
+            scorer.score(a.request(static_cast<std::int32_t>(rng.next() % 24) - 2, page % 2 ? 0.5 : 0.0));
+        ASSERT_TRUE(known.count(r.code)) << r.code;
+        ASSERT_LE(r.linesRun, LRM_PER_TRIALS);
+        ASSERT_GE(r.score, 0.0);
+    }
+}
+
+}  // namespace
+}  // namespace quovix::engine
