@@ -1,14 +1,13 @@
 #include "engine/Interpreter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 namespace quovix::engine {
 
 namespace {
 
-// Calls nest at most this deep; deeper counts as running away like the line limit.
-constexpr int kInterpreterMaxCallDepth = 64;
 constexpr std::int64_t kInterpreterBeyondLastLine = kLinesPerMethod + 1;
 
 bool interpreterHasObjectParams(std::int32_t c) {
@@ -36,20 +35,15 @@ Operand interpreterDecodeOperand(std::int32_t rawCode, std::int32_t rawProp, std
     const std::uint8_t prop = interpreterCheckedProperty(rawProp);
     switch (code) {
         case 2:
-            if (interpreterHasCurrentObject(c) && prop != 0)
-                return Operand{OperandSource::propertyOfCx, prop, 0.0};
+            if (interpreterHasCurrentObject(c)) return Operand{OperandSource::propertyOfCx, prop, 0.0};
             return Operand{OperandSource::reg, 2, 0.0};
         case 4:
             if (c == 1 || c == 2) return Operand{OperandSource::paramR, 0, 0.0};
-            if (interpreterHasObjectParams(c))
-                return prop != 0 ? Operand{OperandSource::propertyOfR, prop, 0.0}
-                                 : Operand{OperandSource::paramR, 0, 0.0};
+            if (interpreterHasObjectParams(c)) return Operand{OperandSource::propertyOfR, prop, 0.0};
             return interpreterConstant(4.0);
         case 5:
             if (c == 2) return Operand{OperandSource::paramS, 0, 0.0};
-            if (interpreterHasSecondObject(c))
-                return prop != 0 ? Operand{OperandSource::propertyOfS, prop, 0.0}
-                                 : Operand{OperandSource::paramS, 0, 0.0};
+            if (interpreterHasSecondObject(c)) return Operand{OperandSource::propertyOfS, prop, 0.0};
             return interpreterConstant(3.0);
         case 6:
             return interpreterConstant(1.0);
@@ -93,6 +87,86 @@ double interpreterOperandValue(const Operand& op, const InterpreterFrame& f, con
     return 0.0;
 }
 
+bool interpreterKnownClass(std::int32_t c) {
+    return (c >= 1 && c <= 3) || (c >= 11 && c <= 14) || (c >= 21 && c <= 24) || c == 34;
+}
+bool interpreterIsSub(std::int32_t c) {
+    return c >= 21 && c <= 24;
+}
+
+// How many numbers a callee of class c takes as R and S.
+int interpreterCalleeParams(std::int32_t c) {
+    if (c == 3 || c == 13 || c == 23) return 0;
+    return (c == 2 || c == 12 || c == 22) ? 2 : 1;
+}
+
+// The run error of reading operand `op` (the second of its line when `second`), else 0.
+double interpreterReadCode(const Operand& op, const InterpreterFrame& f, bool second) {
+    double object = 0.0;
+    double outOfRange = 0.0;
+    switch (op.source) {
+        case OperandSource::propertyOfR:
+            object = f.r;
+            outOfRange = kRunObjectR;
+            break;
+        case OperandSource::propertyOfS:
+            object = f.s;
+            outOfRange = kRunObjectS;
+            break;
+        case OperandSource::propertyOfCx:
+            object = f.reg[2];
+            outOfRange = second ? kRunObjectCxSecond : kRunObjectCxFirst;
+            break;
+        default:
+            return 0.0;
+    }
+    if (op.index == 0) return second ? kRunPropertySecond : kRunPropertyFirst;
+    if (!(object >= 1.0 && object <= OBJECTS_MAX)) return outOfRange;
+    if (object != std::floor(object)) return kRunNonIntegerObject;
+    return 0.0;
+}
+
+// An object argument is a plain code: a register holding the number, the caller's R or S, or 1 and 2.
+double interpreterObjectArgument(std::uint8_t code, const InterpreterFrame& f) {
+    switch (code) {
+        case 4:
+            return f.r;
+        case 5:
+            return f.s;
+        case 6:
+            return 1.0;
+        case 7:
+            return 2.0;
+        default:
+            return f.reg[code & 3u];
+    }
+}
+
+// Binds a callee's R and S: numbers are the operands' values in the caller; objects are plain object
+// codes, checked. Returns the run error, else 0.
+double interpreterBind(const Op& op, std::int32_t callee, const InterpreterFrame& f, const TrialView& trial,
+                       double& r, double& s) {
+    const int params = interpreterCalleeParams(callee);
+    if (interpreterHasObjectParams(callee)) {
+        r = interpreterObjectArgument(op.objectCodeA, f);
+        if (!isObjectNumber(r)) return kRunBoundObjectFirst;
+        if (params < 2) return 0.0;
+        s = interpreterObjectArgument(op.objectCodeB, f);
+        return isObjectNumber(s) ? 0.0 : kRunBoundObjectSecond;
+    }
+    if (params >= 1) {
+        const double code = interpreterReadCode(op.a, f, false);
+        if (code != 0.0) return code;
+        r = interpreterOperandValue(op.a, f, trial);
+    }
+    if (params >= 2) {
+        const double code = interpreterReadCode(op.b, f, true);
+        if (code != 0.0) return code;
+        s = interpreterOperandValue(op.b, f, trial);
+    }
+    return 0.0;
+}
+
 double interpreterApplyOperator(std::uint8_t opr, double x, double y) {
     switch (opr) {
         case 0:
@@ -107,6 +181,49 @@ double interpreterApplyOperator(std::uint8_t opr, double x, double y) {
 }
 
 }  // namespace
+
+bool isObjectNumber(double v) {
+    return v >= 1.0 && v <= OBJECTS_MAX && v == std::floor(v);
+}
+
+double operandLimitCode(std::uint8_t opr, double x, double y) {
+    // Per operator: first operand too high (or NaN), too low; second operand the same.
+    static constexpr double kCodes[4][4] = {{1.135, 1.136, 1.137, 1.138},
+                                            {1.139, 1.140, 1.141, 1.142},
+                                            {1.143, 1.144, 1.145, 1.146},
+                                            {1.148, 1.149, 1.147, 1.150}};
+    const double* codes = kCodes[opr & 3u];
+    if (!(x <= kOperandLimit)) return codes[0];
+    if (x < -kOperandLimit) return codes[1];
+    if ((opr & 3u) == 3) {
+        const double size = std::fabs(y);
+        if (!(size <= kOperandLimit)) return codes[2];
+        if (size < 1.0 / kOperandLimit) return codes[3];
+        return 0.0;
+    }
+    if (!(y <= kOperandLimit)) return codes[2];
+    if (y < -kOperandLimit) return codes[3];
+    return 0.0;
+}
+
+double callClassCode(std::int32_t caller, std::int32_t callee) {
+    if (!interpreterKnownClass(callee)) return kRunUnknownCallee;
+    if (caller == 34) return (callee == 21 || callee == 22) ? 0.0 : kRunSimulationCalls;
+    if (caller >= 1 && caller <= 3) return callee >= 11 ? kRunLowCallsHigh : 0.0;
+    if (callee < 21) return 0.0;
+    switch (caller) {
+        case 11:
+            return kRunObjectCallsDynamic11;
+        case 12:
+            return kRunObjectCallsDynamic12;
+        case 13:
+            return kRunObjectCallsDynamic13;
+        case 14:
+            return kRunObjectCallsDynamic14;
+        default:
+            return 0.0;
+    }
+}
 
 Op decodeLine(const std::int32_t* record, std::int32_t methodClass) {
     Op op;
@@ -139,6 +256,8 @@ Op decodeLine(const std::int32_t* record, std::int32_t methodClass) {
     const std::int32_t m = record[fieldMethod];
     op.method = (m >= 0 && m < METHODS_MAX) ? m : -1;
     op.a = interpreterDecodeOperand(record[fieldRHS1], record[fieldProp1], methodClass);
+    op.objectCodeA = static_cast<std::uint8_t>(static_cast<std::uint32_t>(record[fieldRHS1]) & 7u);
+    op.objectCodeB = static_cast<std::uint8_t>(static_cast<std::uint32_t>(record[fieldRHS2]) & 7u);
     op.b = interpreterDecodeOperand(record[fieldRHS2], record[fieldProp2], methodClass);
     return op;
 }
@@ -179,9 +298,21 @@ RunOutcome Interpreter::run(int m, const TrialView& trial, const RunStop& stop) 
     RunOutcome out;
     const DecodedMethod* code = method(m);
     if (code == nullptr) return out;
+    callStack_[0] = m;
     const bool stops = stop.atLine > 0 || stop.afterTopLevelLines > 0;
     out.result = execute(*code, trial, trial.paramR, trial.paramS, 0, out, stops ? &stop : nullptr);
     return out;
+}
+
+// The run error of calling slot `callee` from `caller` running at `depth`, else 0.
+double Interpreter::callCheck(const DecodedMethod& caller, std::int32_t callee, int depth) const {
+    if (callee < 0 || callee >= METHODS_MAX || classes_ == nullptr) return kRunUnknownCallee;
+    const double code = callClassCode(caller.methodClass, classes_[callee]);
+    if (code != 0.0) return code;
+    // Slot 0 is always on the stack, so this also refuses the page calling itself.
+    for (int d = 0; d <= depth; ++d)
+        if (callStack_[d] == callee) return kRunCalledItself;
+    return 0.0;
 }
 
 double Interpreter::execute(const DecodedMethod& code, const TrialView& trial, double r, double s, int depth,
@@ -223,8 +354,17 @@ double Interpreter::execute(const DecodedMethod& code, const TrialView& trial, d
         }
         ++visitLines;
         const Op& op = code.ops[line];
-        const double x = interpreterOperandValue(op.a, f, trial);
-        const double y = interpreterOperandValue(op.b, f, trial);
+        double x = 0.0;
+        double y = 0.0;
+        if (op.kind != OpKind::call) {
+            out.code = interpreterReadCode(op.a, f, false);
+            if (out.code == 0.0) out.code = interpreterReadCode(op.b, f, true);
+            if (out.code != 0.0) return finish(line);
+            x = interpreterOperandValue(op.a, f, trial);
+            y = interpreterOperandValue(op.b, f, trial);
+            out.code = operandLimitCode(op.opr, x, y);
+            if (out.code != 0.0) return finish(line);
+        }
         switch (op.kind) {
             case OpKind::assign:
                 f.reg[op.lhs] = interpreterApplyOperator(op.opr, x, y);
@@ -249,19 +389,21 @@ double Interpreter::execute(const DecodedMethod& code, const TrialView& trial, d
                 break;
             }
             case OpKind::call: {
-                double value = 0.0;
-                const DecodedMethod* callee = method(op.method);
-                if (callee != nullptr) {
-                    if (depth + 1 >= kInterpreterMaxCallDepth) {
-                        out.code = kRunVisitLimit;
-                        return finish(line);
-                    }
-                    settle();
-                    value = execute(*callee, trial, x, y, depth + 1, out, nullptr);
-                    if (out.code != 0.0) return finish(line);
-                    allowed = allowedLines();
+                out.code = callCheck(code, op.method, depth);
+                const DecodedMethod* callee = out.code == 0.0 ? method(op.method) : nullptr;
+                if (callee == nullptr) {
+                    if (out.code == 0.0) out.code = kRunUnknownCallee;
+                    return finish(line);
                 }
-                f.reg[op.lhs] = value;
+                out.code = interpreterBind(op, callee->methodClass, f, trial, x, y);
+                if (out.code != 0.0) return finish(line);
+                settle();
+                callStack_[depth + 1] = op.method;
+                const double value = execute(*callee, trial, x, y, depth + 1, out, nullptr);
+                if (out.code != 0.0) return finish(line);
+                allowed = allowedLines();
+                // Subs return nothing: the caller's register stays as it was.
+                if (!interpreterIsSub(callee->methodClass)) f.reg[op.lhs] = value;
                 ++line;
                 break;
             }

@@ -25,6 +25,38 @@ inline constexpr double kRunSelfJumpLessShown = 1.153;
 inline constexpr double kRunJumpBeforeFirstLine = 1.159;
 inline constexpr double kRunVisitLimit = 1.160;
 inline constexpr double kRunTrialsLimit = 1.161;
+// Reading obj.prop: the object (R, S; cx as first, second operand) outside 1..7, not whole, or no property.
+inline constexpr double kRunObjectR = 1.104;
+inline constexpr double kRunObjectS = 1.105;
+inline constexpr double kRunObjectCxFirst = 1.117;
+inline constexpr double kRunObjectCxSecond = 1.118;
+inline constexpr double kRunNonIntegerObject = 1.156;
+inline constexpr double kRunPropertyFirst = 1.155;
+inline constexpr double kRunPropertySecond = 1.158;
+// An object argument of a call (first, second) that is not a whole number 1..7.
+inline constexpr double kRunBoundObjectFirst = 1.154;
+inline constexpr double kRunBoundObjectSecond = 1.157;
+inline constexpr double kRunCalledItself = 1.101;     // slot 0, or any Method already on the call stack
+inline constexpr double kRunUnknownCallee = 1.134;    // callee slot outside the table or of no known class
+inline constexpr double kRunLowCallsHigh = 1.103;     // classes 1-3 calling class 11 or higher
+inline constexpr double kRunSimulationCalls = 1.133;  // class 34 calling other than 21 and 22
+// Classes 11, 12, 13, 14 calling class 21 or higher (function form; the standalone twins are 109, 116,
+// 122, 132).
+inline constexpr double kRunObjectCallsDynamic11 = 1.106;
+inline constexpr double kRunObjectCallsDynamic12 = 1.113;
+inline constexpr double kRunObjectCallsDynamic13 = 1.119;
+inline constexpr double kRunObjectCallsDynamic14 = 1.127;
+
+// Every operand of +, -, *, / must lie within +-kOperandLimit (a divisor also beyond 1/kOperandLimit), so
+// arithmetic never overflows or makes NaN.
+inline constexpr double kOperandLimit = 1e150;
+
+// True for a whole number 1..7, the only numbers that name an object.
+bool isObjectNumber(double v);
+// The run error of `x opr y` when an operand is out of bounds, else 0.
+double operandLimitCode(std::uint8_t opr, double x, double y);
+// The run error of a call from a Method of class `caller` to one of class `callee`, else 0.
+double callClassCode(std::int32_t caller, std::int32_t callee);
 
 enum class OpKind : std::uint8_t { assign, jumpLess, jumpGreaterEqual, call };
 
@@ -41,7 +73,7 @@ enum class OperandSource : std::uint8_t {
 
 struct Operand {
     OperandSource source = OperandSource::constant;
-    std::uint8_t index = 0;  // register 0..3 or property 1..32 (0: no property)
+    std::uint8_t index = 0;  // register 0..3 or property 1..32 (0: no such property, an error when read)
     double constant = 0.0;
 };
 
@@ -54,6 +86,8 @@ struct Op {
     std::int32_t method = -1;   // called Method slot, -1 when out of the table
     Operand a;
     Operand b;
+    std::uint8_t objectCodeA = 0;  // the operand codes as plain objects, for calls of object classes
+    std::uint8_t objectCodeB = 0;
 };
 
 // A decoded Method: its lines at 1..lines (0 unused).
@@ -115,11 +149,13 @@ private:
     const DecodedMethod* method(int m);
     double execute(const DecodedMethod& code, const TrialView& trial, double r, double s, int depth,
                    RunOutcome& out, const RunStop* stop);
+    double callCheck(const DecodedMethod& caller, std::int32_t callee, int depth) const;
 
     const std::int32_t* table_ = nullptr;
     const std::int32_t* lines_ = nullptr;
     const std::int32_t* classes_ = nullptr;
     std::int32_t budget_ = LRM_PER_TRIALS;
+    std::array<std::int32_t, kMethodSlots + 1> callStack_{};  // slot run at each depth
     std::array<bool, kMethodSlots> decoded_{};
     std::array<DecodedMethod, kMethodSlots> cache_{};
 };

@@ -28,14 +28,16 @@ bool mixerChance(std::int32_t percent, Xoshiro256& random) {
     return random.range(0, 99) < percent;
 }
 
-// Stands in for a parent that is not in the pool.
+// Stands in for a parent when the pool holds no entry at all.
 constexpr std::array<Word, kPageWords> kMixerEmptyPage{};
 
-// The words of one pool entry, or an empty page when the entry is not in the pool.
+// The words of one pool entry; a number outside the pool is clamped into 1..last entry.
 std::span<const Word> mixerParentPage(std::span<const Word> pool, std::int32_t entry) {
     const std::size_t entries = pool.size() / kPageWords;
-    if (entry < 1 || static_cast<std::size_t>(entry) >= entries) return kMixerEmptyPage;
-    return pool.subspan(static_cast<std::size_t>(entry) * kPageWords, kPageWords);
+    if (entries < 2) return kMixerEmptyPage;
+    const auto last = static_cast<std::int64_t>(entries) - 1;
+    const auto clamped = static_cast<std::size_t>(std::clamp<std::int64_t>(entry, 1, last));
+    return pool.subspan(clamped * kPageWords, kPageWords);
 }
 
 }  // namespace

@@ -28,9 +28,9 @@ struct MixSettings {
 
 // Writes lines 1 to `lines` of `child` bred from pool entries `parent1` and
 // `parent2` (entry k is the 33 words at 33 * k). Every input is checked: lines
-// are limited to the page and to `child`, a parent outside the pool reads as an
-// empty page, percentages are held to 0..100 and mutations to 0..46. Word 0 and
-// the lines beyond are left as they were. Allocates nothing.
+// are limited to the page and to `child`, a parent outside the pool is clamped
+// into 1..last entry (an empty pool reads as an empty page), percentages are held to 0..100 and mutations to
+// 0..46. Word 0 and the lines beyond are left as they were. Allocates nothing.
 void mixPage(std::span<Word> child, std::span<const Word> pool, std::int32_t lines, std::int32_t parent1,
              std::int32_t parent2, const MixSettings& settings, Xoshiro256& random);
 

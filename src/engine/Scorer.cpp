@@ -16,6 +16,14 @@ constexpr int kScorerTrialSlots = TRIALS_MAX + 1;
 bool scorerHasOneTarget(std::int32_t c) {
     return (c >= 1 && c <= 3) || (c >= 11 && c <= 14);
 }
+bool scorerIsDynamic(std::int32_t c) {
+    return c >= 21 && c <= 24;
+}
+// How many of the inputs R and S must be object numbers.
+int scorerObjectInputs(std::int32_t c) {
+    if (c == 12 || c == 22) return 2;
+    return (c == 11 || c == 14 || c == 21 || c == 24) ? 1 : 0;
+}
 
 TrialView scorerTrialView(const ScoreRequest& request, int t, int step) {
     TrialView view;
@@ -31,6 +39,23 @@ TrialView scorerTrialView(const ScoreRequest& request, int t, int step) {
 
 double scorerTarget(const ScoreRequest& request, int t) {
     return request.trialTargets == nullptr ? 0.0 : request.trialTargets[kTrialBlock * t];
+}
+
+// The whole-number result for a page that cannot be scored at all, checked before anything runs; 0 if none.
+double scorerTopLevelCode(const ScoreRequest& request, std::int32_t n) {
+    const std::int32_t c = request.methodClasses == nullptr ? 0 : request.methodClasses[0];
+    if (!scorerHasOneTarget(c) && !scorerIsDynamic(c)) return kScoreClassNotScored;
+    if (request.methodLines == nullptr || request.methodLines[0] < 0 ||
+        request.methodLines[0] > METHOD_LINES_MAX)
+        return kScoreInconsistent;
+    for (int t = 1; t <= n; ++t) {
+        const TrialView view = scorerTrialView(request, t, 1);
+        const int objects = scorerObjectInputs(c);
+        if ((objects >= 1 && !isObjectNumber(view.paramR)) || (objects == 2 && !isObjectNumber(view.paramS)))
+            return kScoreObjectOutOfRange;
+        if (c <= 3 && scorerTarget(request, t) == 0.0) return kScoreZeroTarget;
+    }
+    return kScoreRan;
 }
 
 }  // namespace
@@ -52,11 +77,20 @@ bool PageScorer::reviewing() const {
 }
 
 ScoreResult PageScorer::score(const ScoreRequest& request) {
-    ScoreResult result;
     interpreter_.attach(request.methodTable, request.methodLines, request.methodClasses);
-    if (request.methodClasses == nullptr || !scorerHasOneTarget(request.methodClasses[0])) return result;
-    if (reviewing()) return scoreReview(request);
+    ScoreResult result = scoreTrials(request);
+    // A page refused as a whole (a whole-number code) never ran, so there is nowhere to stop.
+    const bool refused = result.code != kScoreRan && result.code == std::floor(result.code);
+    if (reviewing() && !refused) rerunForReview(request, result);
+    return result;
+}
+
+ScoreResult PageScorer::scoreTrials(const ScoreRequest& request) {
+    ScoreResult result;
     const std::int32_t n = std::clamp(request.trials, 0, TRIALS_MAX);
+    result.code = scorerTopLevelCode(request, n);
+    // The dynamic classes compare next-step values, which this scorer does not yet produce.
+    if (result.code != kScoreRan || !scorerHasOneTarget(request.methodClasses[0])) return result;
     const int step = std::clamp(request.step, 0, STEPS_MAX);
     interpreter_.setTotalBudget(LRM_PER_TRIALS);
     double errorSum = 0.0;
@@ -68,9 +102,10 @@ ScoreResult PageScorer::score(const ScoreRequest& request) {
             return result;
         }
         errorSum += trialError(result.lastRun.result, scorerTarget(request, t));
-        // The errors only grow, so the best this page can still reach is known now.
+        // The errors only grow, so the best this page can still reach is known now. A page that can at
+        // best equal the weakest is refused by the pool anyway.
         const double best = scoreFromErrors(n, errorSum + (n - t) * kScorerErrorFloor);
-        if (request.weakestPoolScore > 0.0 && best < request.weakestPoolScore) {
+        if (request.weakestPoolScore > 0.0 && best <= request.weakestPoolScore) {
             result.abandoned = true;
             result.score = best;
             return result;
@@ -80,9 +115,9 @@ ScoreResult PageScorer::score(const ScoreRequest& request) {
     return result;
 }
 
-// A review steps through the chosen trial alone and keeps where it stopped.
-ScoreResult PageScorer::scoreReview(const ScoreRequest& request) {
-    ScoreResult result;
+// A review scores every trial as usual, then runs the chosen trial again up to the stop and keeps where it
+// stopped; an error of that stopped run is the result.
+void PageScorer::rerunForReview(const ScoreRequest& request, ScoreResult& result) {
     const int t = std::clamp(review_.trial, 1, TRIALS_MAX);
     RunStop stop;
     if (review_.mode == 4) stop.atLine = std::max(review_.line, 0);
@@ -90,15 +125,11 @@ ScoreResult PageScorer::scoreReview(const ScoreRequest& request) {
     interpreter_.setTotalBudget(LRM_PER_TRIALS);
     result.lastRun =
         interpreter_.run(0, scorerTrialView(request, t, std::clamp(request.step, 0, STEPS_MAX)), stop);
-    result.linesRun = result.lastRun.linesRun;
-    result.code = result.lastRun.code;
+    if (result.lastRun.code != kScoreRan) result.code = result.lastRun.code;
     last_.registers = result.lastRun.registers;
     last_.lineReached = result.lastRun.lineReached;
     last_.total = result.lastRun.linesRun;
     last_.topLevelLines = result.lastRun.topLevelLinesRun;
-    if (result.code == kScoreRan)
-        result.score = scoreFromErrors(1, trialError(result.lastRun.result, scorerTarget(request, t)));
-    return result;
 }
 
 namespace {

@@ -10,8 +10,12 @@
 
 namespace quovix::engine {
 
-// Result codes besides run errors.
+// Result codes besides run errors (whole numbers: the page was not run).
 inline constexpr double kScoreRan = 0.0;
+inline constexpr double kScoreZeroTarget = 2.0;        // classes 1-3: a target of 0 cannot be scored
+inline constexpr double kScoreObjectOutOfRange = 3.0;  // an object input R or S is not 1..7
+inline constexpr double kScoreClassNotScored = 6.0;    // slot 0's class is not one the scorer runs
+inline constexpr double kScoreInconsistent = 7.0;      // slot 0's line count is outside 0..32
 
 // The caller's arrays for one scoring call (see the classic Scorer below).
 struct ScoreRequest {
@@ -67,7 +71,8 @@ public:
 
 private:
     bool reviewing() const;
-    ScoreResult scoreReview(const ScoreRequest& request);
+    ScoreResult scoreTrials(const ScoreRequest& request);
+    void rerunForReview(const ScoreRequest& request, ScoreResult& result);
 
     Interpreter interpreter_;
     ReviewSettings review_;

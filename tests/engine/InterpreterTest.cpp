@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "EngineFixture.h"
 #include "engine/PageUnpack.h"
 
@@ -39,7 +41,7 @@ TEST(Interpreter, AssignmentsComputeTheirExpressionInEachClass) {
         {"class 1: code 5 is 3", 1, assign(ax, codeR, plus, codeS), 9.0},
         {"class 3: codes 4 and 5 are 4 and 3", 3, assign(ax, codeR, times, codeS), 12.0},
         {"class 34: code 4 is 4", 34, assign(ax, codeR, plus, one), 5.0},
-        {"class 11: R alone is the object, code 5 is 3", 11, assign(ax, codeR, plus, codeS), 9.0},
+        {"class 11: code 5 is 3", 11, assign(ax, one, plus, codeS), 4.0},
         {"class 13: code 4 is 4", 13, assign(ax, codeR, plus, two), 6.0},
     };
     for (const AssignCase& c : cases) {
@@ -63,14 +65,11 @@ TEST(Interpreter, ObjectPropertiesAreReadFromTheTrialAndStep) {
     rProp.prop1 = 5;
     Line sProp = assign(ax, codeS, plus, one);
     sProp.prop1 = 5;
-    Line cxProp = assign(ax, cx, plus, one);
-    cxProp.prop1 = 5;
     const Case cases[] = {
         {11, rProp, 12.0},                                      // object 2 (R) property 5 is 11
         {12, sProp, 14.0},                                      // object 3 (S) property 5 is 13
         {21, rProp, 12.0}, {22, sProp, 14.0}, {1, rProp, 3.0},  // no objects in class 1: R is the number 2
         {11, sProp, 4.0},                                       // class 11 has no S: the constant 3
-        {13, cxProp, 1.0},  // cx is 0, no such object: its property reads 0
     };
     for (const Case& c : cases) {
         EngineArrays a;
@@ -79,6 +78,55 @@ TEST(Interpreter, ObjectPropertiesAreReadFromTheTrialAndStep) {
         a.value(3, 5, 1, 1) = 13.0;
         a.setMethod(0, c.methodClass, {c.line});
         EXPECT_DOUBLE_EQ(runSlotZero(a).result, c.expected) << "class " << c.methodClass;
+    }
+}
+
+TEST(Interpreter, PropertyReadsAreCheckedWithTheirRunCodes) {
+    struct Case {
+        const char* what;
+        std::int32_t methodClass;
+        double r, s;
+        double cx;  // 0, 2.5 or 6, set by the lines before
+        Line line;
+        double code;
+    };
+    Line rProp = assign(ax, codeR, plus, one);
+    rProp.prop1 = 5;
+    Line sPropSecond = assign(ax, one, plus, codeS);
+    sPropSecond.prop2 = 5;
+    Line cxFirst = assign(ax, cx, plus, one);
+    cxFirst.prop1 = 5;
+    Line cxSecond = assign(ax, one, plus, cx);
+    cxSecond.prop2 = 5;
+    Line wideProp = rProp;
+    wideProp.prop1 = 40;
+    const Case cases[] = {
+        {"R beyond 7", 11, 8, 0, 0, rProp, kRunObjectR},
+        {"S below 1", 12, 1, 0, 0, sPropSecond, kRunObjectS},
+        {"cx 0 as first operand", 13, 0, 0, 0, cxFirst, kRunObjectCxFirst},
+        {"cx 0 as second operand", 23, 0, 0, 0, cxSecond, kRunObjectCxSecond},
+        {"cx not whole", 14, 1, 0, 2.5, cxFirst, kRunNonIntegerObject},
+        {"R not whole", 21, 1.5, 0, 0, rProp, kRunNonIntegerObject},
+        {"no property, first", 11, 1, 0, 0, assign(ax, codeR, plus, one), kRunPropertyFirst},
+        {"no property, second", 22, 1, 1, 0, assign(ax, one, plus, codeS), kRunPropertySecond},
+        {"property beyond 32", 24, 1, 0, 0, wideProp, kRunPropertyFirst},
+        {"a good read", 14, 7, 0, 6, cxFirst, 0.0},
+    };
+    for (const Case& c : cases) {
+        EngineArrays a;
+        a.setTrial(1, c.r, c.s, 0.0);
+        if (c.cx == 2.5)  // bx = 1 / 2; cx = 2 + bx
+            a.setMethod(0, c.methodClass, {assign(bx, one, divide, two), assign(cx, two, plus, bx), c.line});
+        else if (c.cx == 6.0)  // bx = 2 * 2; cx = bx + 2
+            a.setMethod(0, c.methodClass, {assign(bx, two, times, two), assign(cx, bx, plus, two), c.line});
+        else
+            a.setMethod(0, c.methodClass, {c.line});
+        a.value(6, 5, 1, 1) = 40.0;
+        const RunOutcome out = runSlotZero(a);
+        EXPECT_EQ(out.code, c.code) << c.what;
+        if (c.code == 0.0) {
+            EXPECT_EQ(out.result, 41.0);
+        }
     }
 }
 
@@ -117,15 +165,40 @@ TEST(Interpreter, JumpsTestTheRegisterAgainstTheExpression) {
     }
 }
 
-TEST(Interpreter, NeitherJumpIsTakenOnNaN) {
-    for (std::int32_t type : {2, 3, 6}) {
+TEST(Interpreter, OperandsBeyondTheLimitGiveTheirRunCodes) {
+    struct Case {
+        const char* what;
+        double r, s;
+        Line line;
+        double code;
+    };
+    const double high = 1e151, nan = std::nan("");
+    const Case cases[] = {
+        {"+ first high", high, 0, assign(ax, codeR, plus, one), 1.135},
+        {"+ first NaN", nan, 0, assign(ax, codeR, plus, one), 1.135},
+        {"+ first low", -high, 0, assign(ax, codeR, plus, one), 1.136},
+        {"+ second high", 0, high, assign(ax, one, plus, codeS), 1.137},
+        {"+ second low", 0, -high, assign(ax, one, plus, codeS), 1.138},
+        {"- first high", high, 0, assign(ax, codeR, minus, one), 1.139},
+        {"- second low", 0, -high, assign(ax, one, minus, codeS), 1.142},
+        {"* first low", -high, 0, assign(ax, codeR, times, one), 1.144},
+        {"* second high", 0, high, assign(ax, one, times, codeS), 1.145},
+        {"/ first high", high, 1, assign(ax, codeR, divide, codeS), 1.148},
+        {"/ first low", -high, 1, assign(ax, codeR, divide, codeS), 1.149},
+        {"/ second too large", 1, -high, assign(ax, codeR, divide, codeS), 1.147},
+        {"/ by zero", 1, 0, assign(ax, codeR, divide, codeS), 1.150},
+        {"/ by less than the inverse limit", 1, 1e-151, assign(ax, codeR, divide, codeS), 1.150},
+        {"in a jump's expression", 1, 0, jump(2, ax, codeR, divide, codeS, 1), 1.150},
+        {"the limit itself is allowed", 1e150, -1e150, assign(ax, codeR, times, codeS), 0.0},
+    };
+    for (const Case& c : cases) {
         EngineArrays a;
-        // ax = 0 / 0; if ax <type> 1 + 1 then goto 4; bx = 1 + 1
-        a.setMethod(
-            0, 1,
-            {assign(ax, ax, divide, ax), jump(type, ax, one, plus, one, 4), assign(bx, one, plus, one)});
+        a.setTrial(1, c.r, c.s, 0.0);
+        a.setMethod(0, 2, {c.line});
         const RunOutcome out = runSlotZero(a);
-        EXPECT_EQ(out.registers[1], 2.0) << "type " << type;
+        EXPECT_EQ(out.code, c.code) << c.what;
+        EXPECT_EQ(out.linesRun, 1) << c.what;
+        EXPECT_TRUE(std::isfinite(out.result)) << c.what;
     }
 }
 
@@ -180,27 +253,77 @@ TEST(Interpreter, CallsPassTheirArgumentsAndReturnAx) {
     EXPECT_EQ(out.topLevelLinesRun, 2);
 }
 
-TEST(Interpreter, CallsOutsideTheTableGiveZeroAndRecursionIsBounded) {
-    EngineArrays a;
-    Line far = call(bx, 0);
-    far.method = 5000;
-    a.setMethod(0, 1, {assign(bx, two, plus, two), far, assign(ax, bx, plus, one)});
-    EXPECT_DOUBLE_EQ(runSlotZero(a).result, 1.0);
+TEST(Interpreter, CallsAreCheckedBeforeTheyRun) {
+    struct Case {
+        const char* what;
+        std::int32_t caller, callee, method;
+        double code;
+    };
+    const Case cases[] = {
+        {"slot outside the table", 1, 1, 5000, kRunUnknownCallee},
+        {"callee of no class", 1, 0, 1, kRunUnknownCallee},
+        {"callee of an undefined class", 11, 30, 1, kRunUnknownCallee},
+        {"the page calls itself", 1, 1, 0, kRunCalledItself},
+        {"class 1 calls class 11", 1, 11, 1, kRunLowCallsHigh},
+        {"class 3 calls class 34", 3, 34, 1, kRunLowCallsHigh},
+        {"class 11 calls class 21", 11, 21, 1, kRunObjectCallsDynamic11},
+        {"class 12 calls class 24", 12, 24, 1, kRunObjectCallsDynamic12},
+        {"class 13 calls class 22", 13, 22, 1, kRunObjectCallsDynamic13},
+        {"class 14 calls class 34", 14, 34, 1, kRunObjectCallsDynamic14},
+        {"class 34 calls class 23", 34, 23, 1, kRunSimulationCalls},
+        {"class 34 calls class 21", 34, 21, 1, 0.0},
+        {"class 11 calls class 1", 11, 1, 1, 0.0},
+        {"class 21 calls class 24", 21, 24, 1, 0.0},
+    };
+    for (const Case& c : cases) {
+        EngineArrays a;
+        a.setTrial(1, 1.0, 1.0, 0.0);
+        Line line = call(bx, 0, one, two);  // objects 1 and 2, or the numbers
+        line.method = c.method;
+        a.setMethod(0, c.caller, {line});
+        a.setMethod(1, c.callee, {});
+        EXPECT_EQ(runSlotZero(a).code, c.code) << c.what;
+    }
 
-    EngineArrays self;
-    self.setMethod(0, 1, {call(ax, 0)});  // the page calls itself for ever
-    EXPECT_EQ(runSlotZero(self).code, kRunVisitLimit);
+    // A cycle between two Methods is refused on its second visit, not run down to the line limit.
+    EngineArrays cycle;
+    cycle.setMethod(1, 1, {call(ax, 2)});
+    cycle.setMethod(2, 1, {call(ax, 1)});
+    cycle.setMethod(0, 1, {call(ax, 1)});
+    const RunOutcome out = runSlotZero(cycle);
+    EXPECT_EQ(out.code, kRunCalledItself);
+    EXPECT_EQ(out.linesRun, 3);
+}
+
+TEST(Interpreter, SubsLeaveTheCallersRegisterAndCalleesTakeOnlyTheirParameters) {
+    EngineArrays a;
+    a.setTrial(1, 5.0, 7.0, 0.0);
+    a.setMethod(1, 21, {assign(ax, two, plus, two)});      // a sub: its ax is not returned
+    a.setMethod(2, 1, {assign(ax, codeR, plus, codeS)});   // class 1: S is the constant 3
+    a.setMethod(3, 2, {assign(ax, codeR, times, codeS)});  // class 2: R and S
+    a.setMethod(4, 21, {assign(ax, one, plus, one)});
+    a.setMethod(0, 34, {assign(bx, one, plus, one), call(bx, 1, one), call(cx, 4, one)});
+    const RunOutcome sub = runSlotZero(a);
+    EXPECT_EQ(sub.code, 0.0);
+    EXPECT_EQ(sub.registers[1], 2.0);
+    EXPECT_EQ(sub.registers[2], 0.0);
+
+    // 6 and 7 are the constants 1 and 2 in the caller.
+    a.setMethod(0, 2, {call(bx, 2, two, two), call(cx, 3, two, two), assign(ax, bx, plus, cx)});
+    EXPECT_DOUBLE_EQ(runSlotZero(a).result, 5.0 + 4.0);
 }
 
 TEST(Interpreter, FieldsBeyondTheirBitsAreCheckedNotTrusted) {
     EngineArrays a;
     Line wild = assign(ax, codeR, plus, one);
     wild.lhs = 1 << 20;  // lowest bits: ax
-    wild.prop1 = 1000;   // no such property: R itself
+    wild.prop1 = 1000;   // no such property, an error when read
     wild.rhs2 = -1;      // lowest bits: code 7, the constant 2
     wild.method = -7;
     a.setTrial(1, 3.0, 0.0, 0.0);
     a.setMethod(0, 11, {wild});
+    EXPECT_EQ(runSlotZero(a).code, kRunPropertyFirst);
+    a.setMethod(0, 1, {wild});  // class 1 reads R as a number and ignores the property
     const RunOutcome out = runSlotZero(a);
     EXPECT_EQ(out.code, 0.0);
     EXPECT_DOUBLE_EQ(out.result, 5.0);

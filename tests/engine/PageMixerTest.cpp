@@ -124,9 +124,11 @@ TEST_F(PageMixerTest, HostileArgumentsStayInBounds) {
         EXPECT_EQ(guarded[0], kUntouched);
         for (int i = kPageWords; i < kPageWords + 4; ++i) EXPECT_EQ(guarded[i], kUntouched);
     }
-    // A parent outside the pool reads as an empty page.
-    mixPage(child, pool, 32, 0, 4, {0, 0, 0}, random);
-    for (int line = 1; line <= 32; ++line) EXPECT_EQ(child[line], 0);
+    // A parent outside the pool is clamped into it: 0 and below is entry 1, beyond is the last entry.
+    mixPage(child, pool, 32, 0, 0, {0, 0, 0}, random);
+    for (int line = 1; line <= 32; ++line) EXPECT_EQ(child[line], lineOf(1, line));
+    mixPage(child, pool, 32, INT32_MAX, 4, {0, 0, 0}, random);
+    for (int line = 1; line <= 32; ++line) EXPECT_EQ(child[line], lineOf(3, line));
     // Mutations beyond the field bits flip all of them once.
     mixPage(child, pool, 32, 1, 1, {0, 100, 99}, random);
     EXPECT_EQ(static_cast<std::uint64_t>(child[5] ^ lineOf(1, 5)), kFieldBitsMask);

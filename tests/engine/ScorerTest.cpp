@@ -105,7 +105,45 @@ TEST(Scorer, APageThatCannotBeatTheWeakestIsAbandonedEarly) {
     EXPECT_TRUE(cut.abandoned);
     EXPECT_LT(cut.score, 1e17);
     EXPECT_EQ(cut.linesRun, 1);
-    EXPECT_DOUBLE_EQ(scorer.score(a.request(10, 20.0)).score, 20.0);  // equal is not beaten
+    const ScoreResult equal = scorer.score(a.request(10, 20.0));  // equal cannot enter the pool either
+    EXPECT_TRUE(equal.abandoned);
+    EXPECT_DOUBLE_EQ(equal.score, 20.0);
+    EXPECT_FALSE(scorer.score(a.request(10, 19.999)).abandoned);
+}
+
+TEST(Scorer, PagesThatCannotBeScoredGetTheirWholeNumberCode) {
+    struct Case {
+        const char* what;
+        std::int32_t methodClass;
+        std::int32_t lines;
+        double r, s, target;
+        double code;
+    };
+    const Case cases[] = {
+        {"zero target, class 1", 1, 1, 2.0, 0.0, 0.0, kScoreZeroTarget},
+        {"zero target, class 3", 3, 1, 0.0, 0.0, 0.0, kScoreZeroTarget},
+        {"zero target, class 13: absolute error instead", 13, 1, 0.0, 0.0, 0.0, kScoreRan},
+        {"object R beyond 7", 11, 1, 8.0, 0.0, 1.0, kScoreObjectOutOfRange},
+        {"object R not whole", 14, 1, 2.5, 0.0, 1.0, kScoreObjectOutOfRange},
+        {"object S below 1", 12, 1, 1.0, 0.0, 1.0, kScoreObjectOutOfRange},
+        {"class 13 takes no objects", 13, 1, 0.0, 0.0, 1.0, kScoreRan},
+        {"class 34", 34, 1, 1.0, 1.0, 1.0, kScoreClassNotScored},
+        {"unknown class", 99, 1, 1.0, 1.0, 1.0, kScoreClassNotScored},
+        {"too many lines", 1, 33, 1.0, 1.0, 1.0, kScoreInconsistent},
+    };
+    for (const Case& c : cases) {
+        EngineArrays a;
+        a.setMethod(0, c.methodClass, {assign(bx, one, plus, one)});
+        a.lines[0] = c.lines;
+        a.setTrial(1, c.r, c.s, c.target);
+        PageScorer scorer;
+        const ScoreResult r = scorer.score(a.request(1));
+        EXPECT_EQ(r.code, c.code) << c.what;
+        if (c.code == kScoreRan)
+            EXPECT_GE(r.score, 1.0) << c.what;
+        else
+            EXPECT_EQ(r.score, 0.0) << c.what;
+    }
 }
 
 TEST(Scorer, AReviewStopsWhereAskedAndReadsBack) {
@@ -113,7 +151,9 @@ TEST(Scorer, AReviewStopsWhereAskedAndReadsBack) {
     a.setMethod(0, 1,
                 {assign(ax, one, plus, one), assign(bx, two, plus, two), assign(cx, ax, plus, bx),
                  assign(dx, cx, plus, one)});
+    a.setTrial(1, 0, 0, 4);
     a.setTrial(2, 0, 0, 1);
+    a.setTrial(3, 0, 0, 4);
     struct Case {
         std::int32_t mode, line, presses;
         std::int32_t reached;
@@ -132,24 +172,38 @@ TEST(Scorer, AReviewStopsWhereAskedAndReadsBack) {
         EXPECT_EQ(registers[0], 2.0);
         EXPECT_EQ(registers[2], c.cx) << "mode " << c.mode;
         EXPECT_EQ(top, reached - 1);
+        // The score is still that of every trial (errors 0.5, 1, 0.5), whatever the stop.
+        EXPECT_DOUBLE_EQ(score, 4.5) << "mode " << c.mode;
+        EXPECT_EQ(lines, 12);
     }
     GlobalLevelTransferToDLL(0, 0, 0, -1, 0, 0);
 }
 
 TEST(Scorer, RandomPagesNeverCrashTheEngine) {
-    const std::set<double> known = {kScoreRan,
-                                    kRunSelfJumpLess,
-                                    kRunSelfJumpGreaterEqual,
-                                    kRunSelfJumpLessShown,
-                                    kRunJumpBeforeFirstLine,
-                                    kRunVisitLimit,
-                                    kRunTrialsLimit};
+    std::set<double> known = {kScoreRan,
+                              kRunSelfJumpLess,
+                              kRunSelfJumpGreaterEqual,
+                              kRunSelfJumpLessShown,
+                              kRunJumpBeforeFirstLine,
+                              kRunVisitLimit,
+                              kRunTrialsLimit,
+                              kScoreZeroTarget,
+                              kScoreObjectOutOfRange,
+                              kScoreInconsistent};
+    // Call checks and operand limits, written as the literals the engine uses.
+    known.insert({1.101, 1.103, 1.106, 1.113, 1.119, 1.127, 1.133, 1.134, 1.135, 1.136, 1.137, 1.138, 1.139,
+                  1.140, 1.141, 1.142, 1.143, 1.144, 1.145, 1.146, 1.147, 1.148, 1.149, 1.150,
+                  // object and property reads, call arguments
+                  kRunObjectR, kRunObjectS, kRunObjectCxFirst, kRunObjectCxSecond, kRunNonIntegerObject,
+                  kRunPropertyFirst, kRunPropertySecond, kRunBoundObjectFirst, kRunBoundObjectSecond});
     const std::int32_t classes[] = {0, 1, 2, 3, 11, 12, 13, 14, 21, 22, 23, 24, 34, 99, -5};
     Xoshiro256 rng(std::uint64_t{20260101});
     EngineArrays a;
     for (double& v : a.values) v = static_cast<double>(rng.next() % 17) - 3.0;
-    for (double& v : a.inputs) v = static_cast<double>(rng.next() % 11) - 2.0;
-    for (double& v : a.targets) v = static_cast<double>(rng.next() % 50);
+    // Object numbers in range, but for the last trial; targets rarely 0, so most pages run.
+    for (double& v : a.inputs) v = static_cast<double>(1 + rng.next() % 7);
+    a.setTrial(TRIALS_MAX, -2.0, 9.0, 1.0);
+    for (double& v : a.targets) v = static_cast<double>(rng.next() % 500);
     PageScorer scorer;
     for (int page = 0; page < 3000; ++page) {
         for (int m = 0; m < METHODS_MAX; m += 9) {
