@@ -64,6 +64,17 @@ void reportRates(benchmark::State& state, std::int64_t lines, double checksum) {
     state.counters["checksum"] = checksum;
 }
 
+// Scores the page of slot 0 over the given number of trials, again and again.
+void scoreOnePageRepeatedly(benchmark::State& state, const BenchArrays& a, std::int32_t trials) {
+    PageScorer scorer;
+    const ScoreRequest request = a.request(trials);
+    const ScoreResult once = scorer.score(request);
+    const double checksum = once.score + once.code + once.linesRun;
+    std::int64_t lines = 0;
+    for (auto _ : state) lines += scorer.score(request).linesRun;
+    reportRates(state, lines, checksum);
+}
+
 // A valid 8-line class-2 page over 10 trials (it computes R * S * 3 the long way).
 void BM_ScoreValidEightLinePage(benchmark::State& state) {
     BenchArrays a;
@@ -77,13 +88,7 @@ void BM_ScoreValidEightLinePage(benchmark::State& state) {
     a.setLine(0, 6, 3, 3, 6, 1, 6, 7);  // if dx >= 1 - 1 then goto 8
     a.setLine(0, 7, 0, 0, 0, 2, 7);     // ax = ax * 2 (skipped)
     a.setLine(0, 8, 0, 0, 0, 0, 3);     // ax = ax + dx
-    PageScorer scorer;
-    const ScoreRequest request = a.request(10);
-    const ScoreResult once = scorer.score(request);
-    const double checksum = once.score + once.code + once.linesRun;
-    std::int64_t lines = 0;
-    for (auto _ : state) lines += scorer.score(request).linesRun;
-    reportRates(state, lines, checksum);
+    scoreOnePageRepeatedly(state, a, 10);
 }
 BENCHMARK(BM_ScoreValidEightLinePage);
 
@@ -94,13 +99,7 @@ void BM_ScoreLoopingPage(benchmark::State& state) {
     a.lines[0] = 2;
     a.setLine(0, 1, 0, 0, 0, 0, 6);     // ax = ax + 1
     a.setLine(0, 2, 2, 0, 0, 0, 6, 0);  // if ax < ax + 1 then goto 1
-    PageScorer scorer;
-    const ScoreRequest request = a.request(1);
-    const ScoreResult once = scorer.score(request);
-    const double checksum = once.score + once.code + once.linesRun;
-    std::int64_t lines = 0;
-    for (auto _ : state) lines += scorer.score(request).linesRun;
-    reportRates(state, lines, checksum);
+    scoreOnePageRepeatedly(state, a, 1);
 }
 BENCHMARK(BM_ScoreLoopingPage);
 
@@ -115,13 +114,7 @@ void BM_ScorePageCallingAMethod(benchmark::State& state) {
     a.setLine(1, 2, 0, 0, 0, 2, 5);        // ax = ax * S
     a.setLine(0, 1, 7, 1, 4, 0, 5, 0, 1);  // bx = M1(R, S)
     a.setLine(0, 2, 0, 0, 1, 0, 1);        // ax = bx + bx
-    PageScorer scorer;
-    const ScoreRequest request = a.request(10);
-    const ScoreResult once = scorer.score(request);
-    const double checksum = once.score + once.code + once.linesRun;
-    std::int64_t lines = 0;
-    for (auto _ : state) lines += scorer.score(request).linesRun;
-    reportRates(state, lines, checksum);
+    scoreOnePageRepeatedly(state, a, 10);
 }
 BENCHMARK(BM_ScorePageCallingAMethod);
 
