@@ -110,6 +110,11 @@ struct TrialView {
     const double* values = nullptr;  // the 264 values of this (trial, step) block, or null
     double paramR = 0.0;
     double paramS = 0.0;
+    double* next = nullptr;  // the 264-value next-step block NextStep writes; null: NextStep does nothing
+    const double* envProperties = nullptr;  // environment property values 1..envProperties (0 unused)
+    std::int32_t envPropertyCount = 0;
+    std::int32_t objects = 0;  // objects in the environment, for NumberOfObjects
+    std::int32_t step = 1;     // the step being scored or simulated, for CurrentStep
 };
 
 // Where and how a run stopped.
