@@ -3,20 +3,43 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 namespace quovix::engine {
+
+// A running activation's values, all in one array so that an operand is one load: the four registers,
+// R and S, the constants 1, 2, 3 and 4, and the two obj.prop values a line has just read.
+struct Interpreter::Frame {
+    std::array<double, 12> v;  // filled whole when an activation starts (no zeroing first: it is hot)
+};
 
 namespace {
 
 constexpr std::int64_t kInterpreterBeyondLastLine = kLinesPerMethod + 1;
 
-bool interpreterHasObjectParams(std::int32_t c) {
+// Frame slots.
+constexpr std::uint8_t kInterpreterSlotR = 4;
+constexpr std::uint8_t kInterpreterSlotS = 5;
+constexpr std::uint8_t kInterpreterSlotOne = 6;  // code 6
+constexpr std::uint8_t kInterpreterSlotTwo = 7;  // code 7
+constexpr std::uint8_t kInterpreterSlotThree = 8;
+constexpr std::uint8_t kInterpreterSlotFour = 9;
+constexpr std::uint8_t kInterpreterSlotPropertyA = 10;
+constexpr std::uint8_t kInterpreterSlotPropertyB = 11;
+
+// Dispatch numbers: 4 * kind + operator for assignments and jumps.
+constexpr std::uint8_t kInterpreterDispatchCall = 12;
+constexpr std::uint8_t kInterpreterDispatchBuiltin = 13;
+
+constexpr double kInterpreterSmallestDivisor = 1.0 / kOperandLimit;
+
+constexpr bool interpreterHasObjectParams(std::int32_t c) {
     return c == 11 || c == 12 || c == 14 || c == 21 || c == 22 || c == 24;
 }
-bool interpreterHasSecondObject(std::int32_t c) {
+constexpr bool interpreterHasSecondObject(std::int32_t c) {
     return c == 12 || c == 22;
 }
-bool interpreterHasCurrentObject(std::int32_t c) {
+constexpr bool interpreterHasCurrentObject(std::int32_t c) {
     return c == 13 || c == 14 || c == 23 || c == 24;
 }
 
@@ -25,66 +48,62 @@ std::uint8_t interpreterCheckedProperty(std::int32_t prop) {
     return (prop >= 1 && prop <= PROPERTIES_MAX) ? static_cast<std::uint8_t>(prop) : 0;
 }
 
-Operand interpreterConstant(double value) {
-    return Operand{OperandSource::constant, 0, value};
+// The meaning of operand code `code` in a Method of class c; a property read leaves its property and slot
+// to the decoder.
+constexpr Operand interpreterOperandMeaning(std::int32_t c, std::uint32_t code) {
+    switch (code) {
+        case 2:
+            if (interpreterHasCurrentObject(c)) return Operand{OperandSource::propertyOfCx, 0, 0};
+            return Operand{OperandSource::reg, 2, 2};
+        case 4:
+            if (c == 1 || c == 2) return Operand{OperandSource::paramR, 0, kInterpreterSlotR};
+            if (interpreterHasObjectParams(c)) return Operand{OperandSource::propertyOfR, 0, 0};
+            return Operand{OperandSource::constant, 0, kInterpreterSlotFour};
+        case 5:
+            if (c == 2) return Operand{OperandSource::paramS, 0, kInterpreterSlotS};
+            if (interpreterHasSecondObject(c)) return Operand{OperandSource::propertyOfS, 0, 0};
+            return Operand{OperandSource::constant, 0, kInterpreterSlotThree};
+        case 6:
+            return Operand{OperandSource::constant, 0, kInterpreterSlotOne};
+        case 7:
+            return Operand{OperandSource::constant, 0, kInterpreterSlotTwo};
+        default:
+            return Operand{OperandSource::reg, static_cast<std::uint8_t>(code),
+                           static_cast<std::uint8_t>(code)};
+    }
+}
+
+// Every class's meanings, worked out once: classes 0..34 (any other class reads as class 0 would, which
+// has none of the special meanings).
+constexpr int kInterpreterClassRows = 35;
+constexpr auto kInterpreterOperandTable = [] {
+    std::array<std::array<Operand, 8>, kInterpreterClassRows> table{};
+    for (int c = 0; c < kInterpreterClassRows; ++c)
+        for (std::uint32_t code = 0; code < 8; ++code)
+            table[static_cast<std::size_t>(c)][code] = interpreterOperandMeaning(c, code);
+    return table;
+}();
+
+constexpr bool interpreterIsPropertySource(OperandSource source) {
+    return source == OperandSource::propertyOfR || source == OperandSource::propertyOfS ||
+           source == OperandSource::propertyOfCx;
 }
 
 // The meaning of an operand code depends on the class of the Method that runs it.
-Operand interpreterDecodeOperand(std::int32_t rawCode, std::int32_t rawProp, std::int32_t c) {
+Operand interpreterDecodeOperand(std::int32_t rawCode, std::int32_t rawProp, std::int32_t c,
+                                 std::uint8_t propertySlot) {
     const auto code = static_cast<std::uint32_t>(rawCode) & 7u;  // lowest bits, as packing keeps them
-    const std::uint8_t prop = interpreterCheckedProperty(rawProp);
-    switch (code) {
-        case 2:
-            if (interpreterHasCurrentObject(c)) return Operand{OperandSource::propertyOfCx, prop, 0.0};
-            return Operand{OperandSource::reg, 2, 0.0};
-        case 4:
-            if (c == 1 || c == 2) return Operand{OperandSource::paramR, 0, 0.0};
-            if (interpreterHasObjectParams(c)) return Operand{OperandSource::propertyOfR, prop, 0.0};
-            return interpreterConstant(4.0);
-        case 5:
-            if (c == 2) return Operand{OperandSource::paramS, 0, 0.0};
-            if (interpreterHasSecondObject(c)) return Operand{OperandSource::propertyOfS, prop, 0.0};
-            return interpreterConstant(3.0);
-        case 6:
-            return interpreterConstant(1.0);
-        case 7:
-            return interpreterConstant(2.0);
-        default:
-            return Operand{OperandSource::reg, static_cast<std::uint8_t>(code), 0.0};
+    const auto row = static_cast<std::size_t>((c >= 0 && c < kInterpreterClassRows) ? c : 0);
+    Operand op = kInterpreterOperandTable[row][code];
+    if (interpreterIsPropertySource(op.source)) {
+        op.index = interpreterCheckedProperty(rawProp);
+        op.slot = propertySlot;
     }
+    return op;
 }
 
-// The value of object `object` (a number held as a double), property `prop`.
-double interpreterObjectProperty(const TrialView& trial, double object, std::uint8_t prop) {
-    if (trial.values == nullptr || !(object >= 1.0 && object <= OBJECTS_MAX)) return 0.0;
-    const int o = static_cast<int>(object);
-    return trial.values[o + (OBJECTS_MAX + 1) * prop];
-}
-
-struct InterpreterFrame {
-    std::array<double, 4> reg{};
-    double r = 0.0;
-    double s = 0.0;
-};
-
-double interpreterOperandValue(const Operand& op, const InterpreterFrame& f, const TrialView& trial) {
-    switch (op.source) {
-        case OperandSource::reg:
-            return f.reg[op.index];
-        case OperandSource::paramR:
-            return f.r;
-        case OperandSource::paramS:
-            return f.s;
-        case OperandSource::constant:
-            return op.constant;
-        case OperandSource::propertyOfR:
-            return interpreterObjectProperty(trial, f.r, op.index);
-        case OperandSource::propertyOfS:
-            return interpreterObjectProperty(trial, f.s, op.index);
-        case OperandSource::propertyOfCx:
-            return interpreterObjectProperty(trial, f.reg[2], op.index);
-    }
-    return 0.0;
+bool interpreterReadsProperty(const Operand& op) {
+    return interpreterIsPropertySource(op.source);
 }
 
 bool interpreterKnownClass(std::int32_t c) {
@@ -100,84 +119,27 @@ int interpreterCalleeParams(std::int32_t c) {
     return (c == 2 || c == 12 || c == 22) ? 2 : 1;
 }
 
-// The run error of reading operand `op` (the second of its line when `second`), else 0.
-double interpreterReadCode(const Operand& op, const InterpreterFrame& f, bool second) {
-    double object = 0.0;
-    double outOfRange = 0.0;
-    switch (op.source) {
-        case OperandSource::propertyOfR:
-            object = f.r;
-            outOfRange = kRunObjectR;
-            break;
-        case OperandSource::propertyOfS:
-            object = f.s;
-            outOfRange = kRunObjectS;
-            break;
-        case OperandSource::propertyOfCx:
-            object = f.reg[2];
-            outOfRange = second ? kRunObjectCxSecond : kRunObjectCxFirst;
-            break;
-        default:
-            return 0.0;
-    }
-    if (op.index == 0) return second ? kRunPropertySecond : kRunPropertyFirst;
-    if (!(object >= 1.0 && object <= OBJECTS_MAX)) return outOfRange;
-    if (object != std::floor(object)) return kRunNonIntegerObject;
-    return 0.0;
+// True when every operand of `x opr y` is within the limits (the cheap test; the code comes from
+// operandLimitCode only when it fails).
+inline bool interpreterOperandsFit(double x, double y) {
+    return std::fabs(x) <= kOperandLimit && std::fabs(y) <= kOperandLimit;
+}
+inline bool interpreterDivisionFits(double x, double y) {
+    const double divisor = std::fabs(y);
+    return std::fabs(x) <= kOperandLimit && divisor <= kOperandLimit &&
+           divisor >= kInterpreterSmallestDivisor;
 }
 
-// An object argument is a plain code: a register holding the number, the caller's R or S, or 1 and 2.
-double interpreterObjectArgument(std::uint8_t code, const InterpreterFrame& f) {
-    switch (code) {
-        case 4:
-            return f.r;
-        case 5:
-            return f.s;
-        case 6:
-            return 1.0;
-        case 7:
-            return 2.0;
-        default:
-            return f.reg[code & 3u];
-    }
-}
-
-// Binds a callee's R and S: numbers are the operands' values in the caller; objects are plain object
-// codes, checked. Returns the run error, else 0.
-double interpreterBind(const Op& op, std::int32_t callee, const InterpreterFrame& f, const TrialView& trial,
-                       double& r, double& s) {
-    const int params = interpreterCalleeParams(callee);
-    if (interpreterHasObjectParams(callee)) {
-        r = interpreterObjectArgument(op.objectCodeA, f);
-        if (!isObjectNumber(r)) return kRunBoundObjectFirst;
-        if (params < 2) return 0.0;
-        s = interpreterObjectArgument(op.objectCodeB, f);
-        return isObjectNumber(s) ? 0.0 : kRunBoundObjectSecond;
-    }
-    if (params >= 1) {
-        const double code = interpreterReadCode(op.a, f, false);
-        if (code != 0.0) return code;
-        r = interpreterOperandValue(op.a, f, trial);
-    }
-    if (params >= 2) {
-        const double code = interpreterReadCode(op.b, f, true);
-        if (code != 0.0) return code;
-        s = interpreterOperandValue(op.b, f, trial);
-    }
-    return 0.0;
-}
-
-double interpreterApplyOperator(std::uint8_t opr, double x, double y) {
-    switch (opr) {
-        case 0:
-            return x + y;
-        case 1:
-            return x - y;
-        case 2:
-            return x * y;
-        default:
-            return x / y;
-    }
+// A whole number from lo to hi drawn for RandomInteger: the whole numbers between the two values.
+std::int32_t interpreterRandomBetween(Xoshiro256& random, double a, double b) {
+    constexpr double kLow = std::numeric_limits<std::int32_t>::min();
+    constexpr double kHigh = std::numeric_limits<std::int32_t>::max();
+    if (!std::isfinite(a)) a = 0.0;
+    if (!std::isfinite(b)) b = 0.0;
+    double lo = std::clamp(std::ceil(std::min(a, b)), kLow, kHigh);
+    double hi = std::clamp(std::floor(std::max(a, b)), kLow, kHigh);
+    if (lo > hi) lo = hi = std::clamp(std::nearbyint(std::min(a, b)), kLow, kHigh);
+    return random.range(static_cast<std::int32_t>(lo), static_cast<std::int32_t>(hi));
 }
 
 }  // namespace
@@ -198,7 +160,7 @@ double operandLimitCode(std::uint8_t opr, double x, double y) {
     if ((opr & 3u) == 3) {
         const double size = std::fabs(y);
         if (!(size <= kOperandLimit)) return codes[2];
-        if (size < 1.0 / kOperandLimit) return codes[3];
+        if (size < kInterpreterSmallestDivisor) return codes[3];
         return 0.0;
     }
     if (!(y <= kOperandLimit)) return codes[2];
@@ -211,15 +173,17 @@ double callClassCode(std::int32_t caller, std::int32_t callee) {
     if (caller == 34) return (callee == 21 || callee == 22) ? 0.0 : kRunSimulationCalls;
     if (caller >= 1 && caller <= 3) return callee >= 11 ? kRunLowCallsHigh : 0.0;
     if (callee < 21) return 0.0;
+    // A sub is called standalone (`Name a, b`); any other class at 21 or above in function form.
+    const bool standalone = interpreterIsSub(callee);
     switch (caller) {
         case 11:
-            return kRunObjectCallsDynamic11;
+            return standalone ? kRunObjectCallsDynamic11Standalone : kRunObjectCallsDynamic11;
         case 12:
-            return kRunObjectCallsDynamic12;
+            return standalone ? kRunObjectCallsDynamic12Standalone : kRunObjectCallsDynamic12;
         case 13:
-            return kRunObjectCallsDynamic13;
+            return standalone ? kRunObjectCallsDynamic13Standalone : kRunObjectCallsDynamic13;
         case 14:
-            return kRunObjectCallsDynamic14;
+            return standalone ? kRunObjectCallsDynamic14Standalone : kRunObjectCallsDynamic14;
         default:
             return 0.0;
     }
@@ -228,18 +192,14 @@ double callClassCode(std::int32_t caller, std::int32_t callee) {
 Op decodeLine(const std::int32_t* record, std::int32_t methodClass) {
     Op op;
     const auto type = static_cast<std::uint32_t>(record[fieldType]) & 7u;
+    op.type = static_cast<std::uint8_t>(type);
     switch (type) {
         case 2:
+        case 6:
             op.kind = OpKind::jumpLess;
-            op.selfJumpCode = kRunSelfJumpLess;
             break;
         case 3:
             op.kind = OpKind::jumpGreaterEqual;
-            op.selfJumpCode = kRunSelfJumpGreaterEqual;
-            break;
-        case 6:
-            op.kind = OpKind::jumpLess;
-            op.selfJumpCode = kRunSelfJumpLessShown;
             break;
         case 7:
             op.kind = OpKind::call;
@@ -255,10 +215,21 @@ Op decodeLine(const std::int32_t* record, std::int32_t methodClass) {
     op.target = static_cast<std::int32_t>(target);
     const std::int32_t m = record[fieldMethod];
     op.method = (m >= 0 && m < METHODS_MAX) ? m : -1;
-    op.a = interpreterDecodeOperand(record[fieldRHS1], record[fieldProp1], methodClass);
+    op.a = interpreterDecodeOperand(record[fieldRHS1], record[fieldProp1], methodClass,
+                                    kInterpreterSlotPropertyA);
+    op.b = interpreterDecodeOperand(record[fieldRHS2], record[fieldProp2], methodClass,
+                                    kInterpreterSlotPropertyB);
     op.objectCodeA = static_cast<std::uint8_t>(static_cast<std::uint32_t>(record[fieldRHS1]) & 7u);
     op.objectCodeB = static_cast<std::uint8_t>(static_cast<std::uint32_t>(record[fieldRHS2]) & 7u);
-    op.b = interpreterDecodeOperand(record[fieldRHS2], record[fieldProp2], methodClass);
+    op.prop1 = interpreterCheckedProperty(record[fieldProp1]);
+    op.envProp = record[fieldEPrp];
+    if (op.kind == OpKind::call) {
+        op.dispatch = kInterpreterDispatchCall;
+    } else {
+        op.dispatch = static_cast<std::uint8_t>(4 * static_cast<int>(op.kind) + op.opr);
+        op.propertyReads = static_cast<std::uint8_t>((interpreterReadsProperty(op.a) ? 1u : 0u) |
+                                                     (interpreterReadsProperty(op.b) ? 2u : 0u));
+    }
     return op;
 }
 
@@ -288,7 +259,20 @@ const DecodedMethod* Interpreter::method(int m) {
     if (m < 0 || m >= METHODS_MAX || table_ == nullptr || lines_ == nullptr || classes_ == nullptr)
         return nullptr;
     if (!decoded_[m]) {
-        decodeMethod(cache_[m], table_, m, lines_[m], classes_[m]);
+        DecodedMethod& d = cache_[m];
+        decodeMethod(d, table_, m, lines_[m], classes_[m]);
+        // Calls of built-in slots are marked once here, so the run loop never looks a name up.
+        if (builtins_ != nullptr) {
+            for (int l = 1; l <= d.lines; ++l) {
+                Op& op = d.ops[l];
+                if (op.kind != OpKind::call || op.method < 1) continue;
+                const BuiltinKind kind = builtins_->kind(op.method);
+                if (kind == BuiltinKind::none) continue;
+                op.kind = OpKind::builtin;
+                op.builtin = kind;
+                op.dispatch = kInterpreterDispatchBuiltin;
+            }
+        }
         decoded_[m] = true;
     }
     return &cache_[m];
@@ -296,12 +280,20 @@ const DecodedMethod* Interpreter::method(int m) {
 
 RunOutcome Interpreter::run(int m, const TrialView& trial, const RunStop& stop) {
     RunOutcome out;
-    const DecodedMethod* code = method(m);
-    if (code == nullptr) return out;
-    callStack_[0] = m;
-    const bool stops = stop.atLine > 0 || stop.afterTopLevelLines > 0;
-    out.result = execute(*code, trial, trial.paramR, trial.paramS, 0, out, stops ? &stop : nullptr);
+    run(m, trial, out, stop);
     return out;
+}
+
+void Interpreter::run(int m, const TrialView& trial, RunOutcome& out, const RunStop& stop) {
+    out = RunOutcome{};
+    const DecodedMethod* code = method(m);
+    if (code == nullptr) return;
+    callStack_[0] = m;
+    objectLimit_ = strictObjects_ ? std::clamp(trial.objects, 0, OBJECTS_MAX) : OBJECTS_MAX;
+    if (stop.atLine > 0 || stop.afterTopLevelLines > 0)
+        out.result = execute<true>(*code, trial, trial.paramR, trial.paramS, 0, out, &stop);
+    else
+        out.result = execute<false>(*code, trial, trial.paramR, trial.paramS, 0, out, nullptr);
 }
 
 // The run error of calling slot `callee` from `caller` running at `depth`, else 0.
@@ -315,11 +307,152 @@ double Interpreter::callCheck(const DecodedMethod& caller, std::int32_t callee, 
     return 0.0;
 }
 
+// Reads one obj.prop operand into its frame slot; returns the run error, else 0.
+double Interpreter::readProperty(const Operand& op, Frame& f, const TrialView& trial, bool second) const {
+    double object = 0.0;
+    double outOfRange = 0.0;
+    switch (op.source) {
+        case OperandSource::propertyOfR:
+            object = f.v[kInterpreterSlotR];
+            outOfRange = kRunObjectR;
+            break;
+        case OperandSource::propertyOfS:
+            object = f.v[kInterpreterSlotS];
+            outOfRange = kRunObjectS;
+            break;
+        case OperandSource::propertyOfCx:
+            object = f.v[2];
+            outOfRange = second ? kRunObjectCxSecond : kRunObjectCxFirst;
+            break;
+        default:
+            return 0.0;
+    }
+    if (op.index == 0) return second ? kRunPropertySecond : kRunPropertyFirst;
+    if (!(object >= 1.0 && object <= objectLimit_)) return outOfRange;
+    if (object != std::floor(object)) return kRunNonIntegerObject;
+    f.v[op.slot] =
+        trial.values == nullptr ? 0.0 : trial.values[static_cast<int>(object) + (OBJECTS_MAX + 1) * op.index];
+    return 0.0;
+}
+
+double Interpreter::readProperties(const Op& op, Frame& f, const TrialView& trial) const {
+    if ((op.propertyReads & 1u) != 0) {
+        const double code = readProperty(op.a, f, trial, false);
+        if (code != 0.0) return code;
+    }
+    return (op.propertyReads & 2u) != 0 ? readProperty(op.b, f, trial, true) : 0.0;
+}
+
+// Binds a callee's R and S: numbers are the operands' values in the caller; objects are plain object
+// codes (a register holding the number, the caller's R or S, 1 and 2), checked. Returns the run error.
+double Interpreter::bind(const Op& op, std::int32_t callee, Frame& f, const TrialView& trial, double& r,
+                         double& s) const {
+    const int params = interpreterCalleeParams(callee);
+    if (interpreterHasObjectParams(callee)) {
+        r = f.v[op.objectCodeA];
+        if (!isObject(r)) return kRunBoundObjectFirst;
+        if (params < 2) return 0.0;
+        s = f.v[op.objectCodeB];
+        return isObject(s) ? 0.0 : kRunBoundObjectSecond;
+    }
+    if (params >= 1) {
+        const double code = readProperty(op.a, f, trial, false);
+        if (code != 0.0) return code;
+        r = f.v[op.a.slot];
+    }
+    if (params >= 2) {
+        const double code = readProperty(op.b, f, trial, true);
+        if (code != 0.0) return code;
+        s = f.v[op.b.slot];
+    }
+    return 0.0;
+}
+
+// Runs a built-in Method natively for the calling line; returns the run error, else 0.
+double Interpreter::runBuiltin(const Op& op, const DecodedMethod& caller, Frame& f, const TrialView& trial) {
+    if (op.builtin == BuiltinKind::virtualMethod || op.builtin == BuiltinKind::simulator)
+        return kRunUnknownCallee;
+    const std::int32_t calleeClass = classes_[op.method];
+    const double classCode = callClassCode(caller.methodClass, calleeClass);
+    if (classCode != 0.0) return classCode;
+    double& lhs = f.v[op.lhs];
+    switch (op.builtin) {
+        case BuiltinKind::constant: {
+            const std::int32_t count = std::min(trial.envPropertyCount, ENV_PROPERTIES_MAX);
+            if (trial.envProperties == nullptr || op.envProp < 1 || op.envProp > count)
+                return kRunEnvPropertyOutOfRange;
+            lhs = trial.envProperties[op.envProp];
+            return 0.0;
+        }
+        case BuiltinKind::nextStep: {
+            if (trial.next == nullptr) return 0.0;
+            if (op.prop1 == 0) return kRunPropertySecond;
+            const double object = f.v[op.objectCodeA];
+            if (!(object >= 1.0 && object <= objectLimit_)) {
+                if (op.objectCodeA == 4) return kRunNextStepObjectR;
+                return op.objectCodeA == 5 ? kRunNextStepObjectS : kRunNextStepObjectRegister;
+            }
+            if (object != std::floor(object)) return kRunNextStepObjectNotWhole;
+            trial.next[static_cast<int>(object) + (OBJECTS_MAX + 1) * op.prop1] = lhs;
+            return 0.0;
+        }
+        case BuiltinKind::reset:
+            std::fill(f.v.begin(), f.v.begin() + 4, 0.0);
+            return 0.0;
+        case BuiltinKind::objectNumber: {
+            if (op.objectCodeA == 6) return kRunObjectNumberCase6;
+            if (op.objectCodeA == 7) return kRunObjectNumberCase7;
+            const double object = f.v[op.objectCodeA];
+            if (!(object >= 1.0 && object <= objectLimit_)) return kRunObjectNumberRange;
+            if (object != std::floor(object)) return kRunObjectNumberNotWhole;
+            lhs = object;
+            return 0.0;
+        }
+        case BuiltinKind::randomInteger: {
+            if (!randomSeeded_) {
+                random_.seed(randomKey_);
+                randomSeeded_ = true;
+            }
+            double a = 0.0;
+            double b = 0.0;
+            const double code = bind(op, calleeClass, f, trial, a, b);
+            if (code != 0.0) return code;
+            switch (interpreterCalleeParams(calleeClass)) {
+                case 0:
+                    lhs = interpreterRandomBetween(random_, 1.0, std::max(trial.objects, 1));
+                    break;
+                case 1:
+                    lhs = interpreterRandomBetween(random_, 1.0, a);
+                    break;
+                default:
+                    lhs = interpreterRandomBetween(random_, a, b);
+                    break;
+            }
+            return 0.0;
+        }
+        case BuiltinKind::currentStep:
+            lhs = trial.step;
+            return 0.0;
+        case BuiltinKind::numberOfObjects:
+            lhs = trial.objects;
+            return 0.0;
+        default:  // Wait: the simulator gives it its meaning
+            return 0.0;
+    }
+}
+
+template <bool kStops>
 double Interpreter::execute(const DecodedMethod& code, const TrialView& trial, double r, double s, int depth,
                             RunOutcome& out, const RunStop* stop) {
-    InterpreterFrame f;
-    f.r = r;
-    f.s = s;
+    Frame f;
+    f.v[0] = f.v[1] = f.v[2] = f.v[3] = 0.0;
+    f.v[kInterpreterSlotR] = r;
+    f.v[kInterpreterSlotS] = s;
+    f.v[kInterpreterSlotOne] = 1.0;
+    f.v[kInterpreterSlotTwo] = 2.0;
+    f.v[kInterpreterSlotThree] = 3.0;
+    f.v[kInterpreterSlotFour] = 4.0;
+    f.v[kInterpreterSlotPropertyA] = f.v[kInterpreterSlotPropertyB] = 0.0;
     std::int32_t visitLines = 0;
     std::int32_t charged = 0;  // own lines already taken from the shared budget
     std::int32_t line = 1;
@@ -339,74 +472,109 @@ double Interpreter::execute(const DecodedMethod& code, const TrialView& trial, d
     auto finish = [&](std::int32_t reached) {
         settle();
         if (depth == 0) {
-            out.registers = f.reg;
+            out.registers = {f.v[0], f.v[1], f.v[2], f.v[3]};
             out.lineReached = reached;
         }
-        return f.reg[0];
+        return f.v[0];
     };
+    auto fail = [&](double runCode) {
+        out.code = runCode;
+        return finish(line);
+    };
+    const Op* ops = code.ops.data();
     while (line >= 1 && line <= n) {
-        if (stop != nullptr && ((stop->atLine > 0 && line == stop->atLine) ||
-                                (stop->afterTopLevelLines > 0 && visitLines >= stop->afterTopLevelLines)))
-            return finish(line);
-        if (visitLines == allowed) {
-            out.code = visitLines >= LRM_PER_SK_VISIT ? kRunVisitLimit : kRunTrialsLimit;
-            return finish(line);
+        if constexpr (kStops) {
+            if ((stop->atLine > 0 && line == stop->atLine) ||
+                (stop->afterTopLevelLines > 0 && visitLines >= stop->afterTopLevelLines))
+                return finish(line);
         }
+        if (visitLines == allowed) return fail(visitLines >= LRM_PER_SK_VISIT ? kRunVisitLimit : budgetCode_);
         ++visitLines;
-        const Op& op = code.ops[line];
-        double x = 0.0;
-        double y = 0.0;
-        if (op.kind != OpKind::call) {
-            out.code = interpreterReadCode(op.a, f, false);
-            if (out.code == 0.0) out.code = interpreterReadCode(op.b, f, true);
-            if (out.code != 0.0) return finish(line);
-            x = interpreterOperandValue(op.a, f, trial);
-            y = interpreterOperandValue(op.b, f, trial);
-            out.code = operandLimitCode(op.opr, x, y);
-            if (out.code != 0.0) return finish(line);
+        const Op& op = ops[line];
+        if (op.propertyReads != 0) {
+            const double readCode = readProperties(op, f, trial);
+            if (readCode != 0.0) return fail(readCode);
         }
-        switch (op.kind) {
-            case OpKind::assign:
-                f.reg[op.lhs] = interpreterApplyOperator(op.opr, x, y);
+        const double x = f.v[op.a.slot];
+        const double y = f.v[op.b.slot];
+        double e = 0.0;
+        switch (op.dispatch) {
+            case 0:  // assignments
+                if (!interpreterOperandsFit(x, y)) return fail(operandLimitCode(op.opr, x, y));
+                f.v[op.lhs] = x + y;
                 ++line;
+                continue;
+            case 1:
+                if (!interpreterOperandsFit(x, y)) return fail(operandLimitCode(op.opr, x, y));
+                f.v[op.lhs] = x - y;
+                ++line;
+                continue;
+            case 2:
+                if (!interpreterOperandsFit(x, y)) return fail(operandLimitCode(op.opr, x, y));
+                f.v[op.lhs] = x * y;
+                ++line;
+                continue;
+            case 3:
+                if (!interpreterDivisionFits(x, y)) return fail(operandLimitCode(op.opr, x, y));
+                f.v[op.lhs] = x / y;
+                ++line;
+                continue;
+            case 4:  // jumps when LHS < e
+            case 8:  // jumps when LHS >= e
+                if (!interpreterOperandsFit(x, y)) return fail(operandLimitCode(op.opr, x, y));
+                e = x + y;
                 break;
-            case OpKind::jumpLess:
-            case OpKind::jumpGreaterEqual: {
-                const double e = interpreterApplyOperator(op.opr, x, y);
-                // Both tests are written out: with a NaN neither holds.
-                const bool taken = op.kind == OpKind::jumpLess ? f.reg[op.lhs] < e : f.reg[op.lhs] >= e;
-                if (!taken) {
-                    ++line;
-                } else if (op.target < 1) {
-                    out.code = kRunJumpBeforeFirstLine;
-                    return finish(line);
-                } else if (op.target == line) {
-                    out.code = op.selfJumpCode;
-                    return finish(line);
-                } else {
-                    line = op.target;
-                }
+            case 5:
+            case 9:
+                if (!interpreterOperandsFit(x, y)) return fail(operandLimitCode(op.opr, x, y));
+                e = x - y;
                 break;
+            case 6:
+            case 10:
+                if (!interpreterOperandsFit(x, y)) return fail(operandLimitCode(op.opr, x, y));
+                e = x * y;
+                break;
+            case 7:
+            case 11:
+                if (!interpreterDivisionFits(x, y)) return fail(operandLimitCode(op.opr, x, y));
+                e = x / y;
+                break;
+            case kInterpreterDispatchBuiltin: {
+                const double builtinCode = runBuiltin(op, code, f, trial);
+                if (builtinCode != 0.0) return fail(builtinCode);
+                ++line;
+                continue;
             }
-            case OpKind::call: {
-                out.code = callCheck(code, op.method, depth);
-                const DecodedMethod* callee = out.code == 0.0 ? method(op.method) : nullptr;
-                if (callee == nullptr) {
-                    if (out.code == 0.0) out.code = kRunUnknownCallee;
-                    return finish(line);
-                }
-                out.code = interpreterBind(op, callee->methodClass, f, trial, x, y);
-                if (out.code != 0.0) return finish(line);
+            default: {  // a call
+                double callCode = callCheck(code, op.method, depth);
+                const DecodedMethod* callee = callCode == 0.0 ? method(op.method) : nullptr;
+                if (callee == nullptr) return fail(callCode != 0.0 ? callCode : kRunUnknownCallee);
+                double calleeR = 0.0;
+                double calleeS = 0.0;
+                callCode = bind(op, callee->methodClass, f, trial, calleeR, calleeS);
+                if (callCode != 0.0) return fail(callCode);
                 settle();
                 callStack_[depth + 1] = op.method;
-                const double value = execute(*callee, trial, x, y, depth + 1, out, nullptr);
+                const double value =
+                    execute<false>(*callee, trial, calleeR, calleeS, depth + 1, out, nullptr);
                 if (out.code != 0.0) return finish(line);
                 allowed = allowedLines();
                 // Subs return nothing: the caller's register stays as it was.
-                if (!interpreterIsSub(callee->methodClass)) f.reg[op.lhs] = value;
+                if (!interpreterIsSub(callee->methodClass)) f.v[op.lhs] = value;
                 ++line;
-                break;
+                continue;
             }
+        }
+        // A jump: both tests are written out, so with a NaN neither holds.
+        const bool taken = op.dispatch < 8 ? f.v[op.lhs] < e : f.v[op.lhs] >= e;
+        if (!taken) {
+            ++line;
+        } else if (op.target < 1) {
+            return fail(kRunJumpBeforeFirstLine);
+        } else if (op.target == line) {
+            return fail(op.selfJumpCode());
+        } else {
+            line = op.target;
         }
     }
     return finish(line > n ? n + 1 : line);

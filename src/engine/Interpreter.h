@@ -3,11 +3,25 @@
 // array of operations; the interpreter then walks that array for one trial.
 // Every index that comes from a record is checked here, so random words
 // can never make the interpreter read outside its arrays.
+//
+// What the simulator (and any other caller) may rely on, kept stable:
+// - TrialView, RunOutcome, RunStop as declared below;
+// - Interpreter::attach, setBuiltins, setStrictObjectRange, seedRandom, setTotalBudget, budgetLeft and run;
+// - run(m, view) runs slot m once for one object or trial: R and S come from the view (numbers, or object
+//   numbers for the object classes), obj.prop reads the view's `values` block, NextStep writes the view's
+//   `next` block (nothing when it is null), Constant reads `envProperties`, NumberOfObjects answers
+//   `objects`, CurrentStep answers `step`;
+// - built-in Methods (BuiltinMethods.h) are run natively; Wait does nothing here, VirtualMethod and
+//   Simulator are error 1.134;
+// - lines run are taken from the budget set by setTotalBudget; running out gives the code given there.
 
 #include <array>
 #include <cstdint>
 
+#include "engine/BuiltinMethods.h"
 #include "engine/Constants.h"
+#include "engine/Random.h"
+#include "engine/RunCodes.h"
 #include "engine/Words.h"
 
 namespace quovix::engine {
@@ -17,35 +31,6 @@ inline constexpr int kRecordStride = 12;                                      //
 inline constexpr int kLinesPerMethod = METHOD_LINES_MAX + 1;                  // lines 0..32
 inline constexpr int kMethodSlots = METHODS_MAX + 1;                          // methods 0..128
 inline constexpr int kTrialBlock = (OBJECTS_MAX + 1) * (PROPERTIES_MAX + 1);  // 264 values
-
-// Run errors, in the code form the program reports (whole part: group).
-inline constexpr double kRunSelfJumpLess = 1.151;
-inline constexpr double kRunSelfJumpGreaterEqual = 1.152;
-inline constexpr double kRunSelfJumpLessShown = 1.153;
-inline constexpr double kRunJumpBeforeFirstLine = 1.159;
-inline constexpr double kRunVisitLimit = 1.160;
-inline constexpr double kRunTrialsLimit = 1.161;
-// Reading obj.prop: the object (R, S; cx as first, second operand) outside 1..7, not whole, or no property.
-inline constexpr double kRunObjectR = 1.104;
-inline constexpr double kRunObjectS = 1.105;
-inline constexpr double kRunObjectCxFirst = 1.117;
-inline constexpr double kRunObjectCxSecond = 1.118;
-inline constexpr double kRunNonIntegerObject = 1.156;
-inline constexpr double kRunPropertyFirst = 1.155;
-inline constexpr double kRunPropertySecond = 1.158;
-// An object argument of a call (first, second) that is not a whole number 1..7.
-inline constexpr double kRunBoundObjectFirst = 1.154;
-inline constexpr double kRunBoundObjectSecond = 1.157;
-inline constexpr double kRunCalledItself = 1.101;     // slot 0, or any Method already on the call stack
-inline constexpr double kRunUnknownCallee = 1.134;    // callee slot outside the table or of no known class
-inline constexpr double kRunLowCallsHigh = 1.103;     // classes 1-3 calling class 11 or higher
-inline constexpr double kRunSimulationCalls = 1.133;  // class 34 calling other than 21 and 22
-// Classes 11, 12, 13, 14 calling class 21 or higher (function form; the standalone twins are 109, 116,
-// 122, 132).
-inline constexpr double kRunObjectCallsDynamic11 = 1.106;
-inline constexpr double kRunObjectCallsDynamic12 = 1.113;
-inline constexpr double kRunObjectCallsDynamic13 = 1.119;
-inline constexpr double kRunObjectCallsDynamic14 = 1.127;
 
 // Every operand of +, -, *, / must lie within +-kOperandLimit (a divisor also beyond 1/kOperandLimit), so
 // arithmetic never overflows or makes NaN.
@@ -58,7 +43,7 @@ double operandLimitCode(std::uint8_t opr, double x, double y);
 // The run error of a call from a Method of class `caller` to one of class `callee`, else 0.
 double callClassCode(std::int32_t caller, std::int32_t callee);
 
-enum class OpKind : std::uint8_t { assign, jumpLess, jumpGreaterEqual, call };
+enum class OpKind : std::uint8_t { assign, jumpLess, jumpGreaterEqual, call, builtin };
 
 // Where an operand's value comes from.
 enum class OperandSource : std::uint8_t {
@@ -74,20 +59,32 @@ enum class OperandSource : std::uint8_t {
 struct Operand {
     OperandSource source = OperandSource::constant;
     std::uint8_t index = 0;  // register 0..3 or property 1..32 (0: no such property, an error when read)
-    double constant = 0.0;
+    std::uint8_t slot = 0;   // where the running frame holds the value (registers, R, S, constants, reads)
 };
 
+// One decoded line, laid out small (28 bytes) with the fields every line needs first.
 struct Op {
-    OpKind kind = OpKind::assign;
+    std::uint8_t dispatch = 0;       // kind and operator in one number, for the run loop
+    std::uint8_t propertyReads = 0;  // bit 0: the first operand reads obj.prop, bit 1: the second
     std::uint8_t lhs = 0;
     std::uint8_t opr = 0;
-    double selfJumpCode = 0.0;  // run error raised when this jump targets its own line
-    std::int32_t target = 0;    // jump target line (1-based), may lie beyond the last line
-    std::int32_t method = -1;   // called Method slot, -1 when out of the table
     Operand a;
     Operand b;
     std::uint8_t objectCodeA = 0;  // the operand codes as plain objects, for calls of object classes
     std::uint8_t objectCodeB = 0;
+    std::int32_t target = 0;  // jump target line (1-based), may lie beyond the last line
+    OpKind kind = OpKind::assign;
+    BuiltinKind builtin = BuiltinKind::none;
+    std::uint8_t type = 0;     // the record's Type (lowest 3 bits): says which self-jump code applies
+    std::uint8_t prop1 = 0;    // Prop1 checked (0: none), NextStep's property
+    std::int32_t method = -1;  // called Method slot, -1 when out of the table
+    std::int32_t envProp = 0;  // EPrp as recorded, Constant's environment property
+
+    // The run error raised when this jump targets its own line.
+    double selfJumpCode() const {
+        if (type == 3) return kRunSelfJumpGreaterEqual;
+        return type == 6 ? kRunSelfJumpLessShown : kRunSelfJumpLess;
+    }
 };
 
 // A decoded Method: its lines at 1..lines (0 unused).
@@ -141,25 +138,69 @@ public:
     // The table and the line counts and classes of each slot (0..127).
     void attach(const std::int32_t* methodTable, const std::int32_t* methodLines,
                 const std::int32_t* methodClasses);
+    // Which slots are built-in Methods (by default the process's table, which BuildMethodNameArray fills);
+    // null: none. A different table forgets the decoded Methods.
+    void setBuiltins(const BuiltinTable* builtins) {
+        if (builtins != builtins_) resetCache();
+        builtins_ = builtins;
+    }
+    // Strict: objects above the view's `objects` count are out of range too (else only 1..7 count).
+    void setStrictObjectRange(bool strict) { strictObjects_ = strict; }
+    // The generator RandomInteger draws from, seeded when it is first drawn from (most pages never do).
+    void seedRandom(std::uint64_t key) {
+        randomKey_ = key;
+        randomSeeded_ = false;
+    }
     // Forgets decoded callees (the table changed).
     void resetCache();
-    // Line budget shared by every run until the next call (the trial-set limit).
-    void setTotalBudget(std::int32_t lines) { budget_ = lines; }
+    // Forgets slot 0 only: the caller rewrote the page and nothing else (same table, lines, classes and
+    // built-ins as at the last attach), so the decoded Library Methods stay valid.
+    void resetSlotZero() { decoded_[0] = false; }
+    // True when attach was last given these arrays.
+    bool attachedTo(const std::int32_t* methodTable, const std::int32_t* methodLines,
+                    const std::int32_t* methodClasses) const {
+        return table_ == methodTable && lines_ == methodLines && classes_ == methodClasses;
+    }
+    // Line budget shared by every run until the next call, and the code a run that exhausts it ends with
+    // (the trial-set limit; a simulation passes its own).
+    void setTotalBudget(std::int32_t lines, double exhaustedCode = kRunTrialsLimit) {
+        budget_ = lines;
+        budgetCode_ = exhaustedCode;
+    }
     std::int32_t budgetLeft() const { return budget_; }
 
     // Runs slot m for one trial.
     RunOutcome run(int m, const TrialView& trial, const RunStop& stop = {});
+    // The same, writing the outcome into `out` (no copy of it on the hot path).
+    void run(int m, const TrialView& trial, RunOutcome& out, const RunStop& stop = {});
 
 private:
+    struct Frame;
     const DecodedMethod* method(int m);
+    template <bool kStops>
     double execute(const DecodedMethod& code, const TrialView& trial, double r, double s, int depth,
                    RunOutcome& out, const RunStop* stop);
     double callCheck(const DecodedMethod& caller, std::int32_t callee, int depth) const;
+    double runBuiltin(const Op& op, const DecodedMethod& caller, Frame& f, const TrialView& trial);
+    double readProperties(const Op& op, Frame& f, const TrialView& trial) const;
+    double readProperty(const Operand& op, Frame& f, const TrialView& trial, bool second) const;
+    double bind(const Op& op, std::int32_t callee, Frame& f, const TrialView& trial, double& r,
+                double& s) const;
+    bool isObject(double v) const {
+        return v >= 1.0 && v <= objectLimit_ && v == static_cast<std::int32_t>(v);
+    }
 
     const std::int32_t* table_ = nullptr;
     const std::int32_t* lines_ = nullptr;
     const std::int32_t* classes_ = nullptr;
+    const BuiltinTable* builtins_ = &processBuiltinTable();
+    bool strictObjects_ = false;
+    double objectLimit_ = OBJECTS_MAX;
     std::int32_t budget_ = LRM_PER_TRIALS;
+    double budgetCode_ = kRunTrialsLimit;
+    Xoshiro256 random_;
+    std::uint64_t randomKey_ = 0;
+    bool randomSeeded_ = false;
     std::array<std::int32_t, kMethodSlots + 1> callStack_{};  // slot run at each depth
     std::array<bool, kMethodSlots> decoded_{};
     std::array<DecodedMethod, kMethodSlots> cache_{};

@@ -40,6 +40,8 @@ std::span<const Word> mixerParentPage(std::span<const Word> pool, std::int32_t e
     return pool.subspan(clamped * kPageWords, kPageWords);
 }
 
+Word mixerMutate(Word word, std::int32_t mutations, MixMutation kind, Xoshiro256& random);
+
 }  // namespace
 
 Word flipFieldBits(Word word, std::int32_t count, Xoshiro256& random) {
@@ -55,6 +57,21 @@ Word flipFieldBits(Word word, std::int32_t count, Xoshiro256& random) {
     return static_cast<Word>(bits);
 }
 
+Word redrawFields(Word word, std::int32_t count, bool compilerTypes, Xoshiro256& random) {
+    static constexpr std::array<std::uint64_t, 4> kMixerCompilerTypes = {0, 2, 3, 7};
+    count = std::clamp(count, 0, kMixerFieldBitCount);
+    auto bits = static_cast<std::uint64_t>(word);
+    for (int i = 0; i < count; ++i) {
+        const FieldLayout field = kFieldLayout[static_cast<std::size_t>(random.range(fieldType, fieldSteps))];
+        const std::uint64_t mask = ((std::uint64_t{1} << field.width) - 1) << field.lowBit;
+        std::uint64_t value = random.next() >> (64 - field.width);
+        if (compilerTypes && field.lowBit == kFieldLayout[fieldType].lowBit && random.range(0, 3) < 3)
+            value = kMixerCompilerTypes[static_cast<std::size_t>(random.range(0, 3))];
+        bits = (bits & ~mask) | (value << field.lowBit);
+    }
+    return static_cast<Word>(bits);
+}
+
 void mixPage(std::span<Word> child, std::span<const Word> pool, std::int32_t lines, std::int32_t parent1,
              std::int32_t parent2, const MixSettings& settings, Xoshiro256& random) {
     const int lastLine =
@@ -64,6 +81,10 @@ void mixPage(std::span<Word> child, std::span<const Word> pool, std::int32_t lin
     const std::int32_t mutations = std::clamp(settings.mutationsPerLine, 0, kMixerFieldBitCount);
     const std::span<const Word> first = mixerParentPage(pool, parent1);
     const std::span<const Word> second = mixerParentPage(pool, parent2);
+    // The one-point cut: lines before it come from the first parent. Drawn only for that operator, so the
+    // standard operators draw exactly as they always have.
+    const bool onePoint = settings.crossover == MixCrossover::onePoint;
+    const int cut = onePoint ? random.range(1, lastLine + 1) : 0;
     for (int line = 1; line <= lastLine; ++line) {
         Word word;
         if (mixerChance(randomPercent, random)) {
@@ -72,12 +93,25 @@ void mixPage(std::span<Word> child, std::span<const Word> pool, std::int32_t lin
             // Both parents are read so that the choice compiles to a select, not a branch.
             const Word fromFirst = first[static_cast<std::size_t>(line)];
             const Word fromSecond = second[static_cast<std::size_t>(line)];
-            word = (random.next() >> 63) ? fromSecond : fromFirst;
-            if (mixerChance(mutatedPercent, random)) word = flipFieldBits(word, mutations, random);
+            if (onePoint)
+                word = line < cut ? fromFirst : fromSecond;
+            else
+                word = (random.next() >> 63) ? fromSecond : fromFirst;
+            if (mixerChance(mutatedPercent, random))
+                word = mixerMutate(word, mutations, settings.mutation, random);
         }
         child[static_cast<std::size_t>(line)] = word;
     }
 }
+
+namespace {
+
+Word mixerMutate(Word word, std::int32_t mutations, MixMutation kind, Xoshiro256& random) {
+    if (kind == MixMutation::fieldBits) return flipFieldBits(word, mutations, random);
+    return redrawFields(word, mutations, kind == MixMutation::wholeFieldsCompilerTypes, random);
+}
+
+}  // namespace
 
 void PageMixer(std::span<Word> child, std::span<const Word> pool, std::int32_t lines, std::int32_t parent1,
                std::int32_t parent2, std::int32_t randomLinesPercent, std::int32_t linesMutatedPercent,

@@ -12,6 +12,8 @@ namespace {
 constexpr double kScorerErrorFloor = 1e-16;
 constexpr int kScorerInputSlots = 6;
 constexpr int kScorerTrialSlots = TRIALS_MAX + 1;
+// lngPropertyTargets(1) holding this means "no per-property flags".
+constexpr std::int32_t kScorerNoPropertyFlags = 999;
 
 bool scorerHasOneTarget(std::int32_t c) {
     return (c >= 1 && c <= 3) || (c >= 11 && c <= 14);
@@ -25,20 +27,75 @@ int scorerObjectInputs(std::int32_t c) {
     return (c == 11 || c == 14 || c == 21 || c == 24) ? 1 : 0;
 }
 
-TrialView scorerTrialView(const ScoreRequest& request, int t, int step) {
-    TrialView view;
-    if (request.trialValues != nullptr)
-        view.values =
-            request.trialValues + static_cast<std::ptrdiff_t>(kTrialBlock) * (t + kScorerTrialSlots * step);
-    if (request.trialInputs != nullptr) {
-        view.paramR = request.trialInputs[1 + kScorerInputSlots * t];
-        view.paramS = request.trialInputs[2 + kScorerInputSlots * t];
-    }
-    return view;
+int scorerStep(const ScoreRequest& request) {
+    return std::clamp(request.step, 0, STEPS_MAX);
 }
 
-double scorerTarget(const ScoreRequest& request, int t) {
-    return request.trialTargets == nullptr ? 0.0 : request.trialTargets[kTrialBlock * t];
+// The environment's objects, held to 1..7.
+int scorerObjects(const ScoreRequest& request) {
+    return std::clamp(request.objects, 1, OBJECTS_MAX);
+}
+
+const double* scorerValues(const ScoreRequest& request, int t, int step) {
+    if (request.trialValues == nullptr) return nullptr;
+    return request.trialValues + static_cast<std::ptrdiff_t>(kTrialBlock) * (t + kScorerTrialSlots * step);
+}
+
+double scorerInput(const ScoreRequest& request, int slot, int t) {
+    return request.trialInputs == nullptr ? 0.0 : request.trialInputs[slot + kScorerInputSlots * t];
+}
+
+double scorerTarget(const ScoreRequest& request, int object, int prop, int t) {
+    if (request.trialTargets == nullptr) return 0.0;
+    return request.trialTargets[object + (OBJECTS_MAX + 1) * (prop + (PROPERTIES_MAX + 1) * t)];
+}
+
+// The highest property whose flag can be read: flags are elements 1..32 within the caller's count; none
+// at all when element 1 holds the "no flags" mark.
+int scorerLastFlag(const ScoreRequest& request) {
+    if (request.propertyTargets == nullptr || request.propertyTargetCount < 2) return 0;
+    if (request.propertyTargets[1] == kScorerNoPropertyFlags) return 0;
+    return std::min(request.propertyTargetCount - 1, PROPERTIES_MAX);
+}
+
+bool scorerFlagged(const ScoreRequest& request, int p) {
+    return request.propertyTargets[p] == 1;
+}
+
+// The objects whose next step is scored in a dynamic class: the primary object R for 21 and 22 (first =
+// last = R), every object of the environment for 23 and 24.
+void scorerTargetObjects(const ScoreRequest& request, int t, int& first, int& last) {
+    const std::int32_t c = request.methodClasses[0];
+    if (c == 21 || c == 22) {
+        // Checked before scoring, but a review may run a trial beyond those scored: no object then.
+        const double primary = scorerInput(request, 1, t);
+        first = 1;
+        last = 0;
+        if (isObjectNumber(primary)) first = last = static_cast<int>(primary);
+        return;
+    }
+    first = 1;
+    last = scorerObjects(request);
+}
+
+// Strict scoring refuses a target of 0 in classes 11-24; the default measures it absolutely.
+double scorerStrictZeroTarget(const ScoreRequest& request, int t) {
+    const std::int32_t c = request.methodClasses[0];
+    if (c >= 11 && c <= 14) return scorerTarget(request, 0, 0, t) == 0.0 ? kScoreZeroTargetObjects : 0.0;
+    if (!scorerIsDynamic(c)) return 0.0;
+    int first = 0;
+    int last = 0;
+    scorerTargetObjects(request, t, first, last);
+    for (int p = 1; p <= scorerLastFlag(request); ++p) {
+        if (!scorerFlagged(request, p)) continue;
+        for (int o = first; o <= last; ++o)
+            if (scorerTarget(request, o, p, t) == 0.0) return kScoreZeroTargetDynamic;
+    }
+    return 0.0;
+}
+
+bool scorerInputIsObject(double v, const ScoreRequest& request) {
+    return isObjectNumber(v) && (!request.strict || v <= scorerObjects(request));
 }
 
 // The whole-number result for a page that cannot be scored at all, checked before anything runs; 0 if none.
@@ -48,12 +105,21 @@ double scorerTopLevelCode(const ScoreRequest& request, std::int32_t n) {
     if (request.methodLines == nullptr || request.methodLines[0] < 0 ||
         request.methodLines[0] > METHOD_LINES_MAX)
         return kScoreInconsistent;
+    if (scorerIsDynamic(c)) {
+        bool anyFlag = false;
+        for (int p = 1; p <= scorerLastFlag(request); ++p) anyFlag = anyFlag || scorerFlagged(request, p);
+        if (!anyFlag) return kScoreInconsistent;  // nothing to compare a prediction with
+    }
+    const int objects = scorerObjectInputs(c);
     for (int t = 1; t <= n; ++t) {
-        const TrialView view = scorerTrialView(request, t, 1);
-        const int objects = scorerObjectInputs(c);
-        if ((objects >= 1 && !isObjectNumber(view.paramR)) || (objects == 2 && !isObjectNumber(view.paramS)))
+        if ((objects >= 1 && !scorerInputIsObject(scorerInput(request, 1, t), request)) ||
+            (objects == 2 && !scorerInputIsObject(scorerInput(request, 2, t), request)))
             return kScoreObjectOutOfRange;
-        if (c <= 3 && scorerTarget(request, t) == 0.0) return kScoreZeroTarget;
+        if (c <= 3 && scorerTarget(request, 0, 0, t) == 0.0) return kScoreZeroTarget;
+        if (request.strict) {
+            const double zero = scorerStrictZeroTarget(request, t);
+            if (zero != 0.0) return zero;
+        }
     }
     return kScoreRan;
 }
@@ -66,6 +132,13 @@ double trialError(double answer, double target) {
     return std::max(e, kScorerErrorFloor);
 }
 
+double nextStepError(double predicted, double target, double now) {
+    double scale = std::fabs(target - now);
+    if (scale == 0.0) scale = std::fabs(target);
+    if (!(scale > 0.0)) scale = 1.0;  // 0, or NaN data
+    return std::fabs(predicted - target) / scale;
+}
+
 double scoreFromErrors(std::int32_t trials, double errorSum) {
     if (trials <= 0) return 0.0;
     const double n = trials;
@@ -76,8 +149,65 @@ bool PageScorer::reviewing() const {
     return review_.mode == 4 || review_.mode == 5 || review_.mode == 7 || review_.mode == 8;
 }
 
+// What trial t's run sees. A dynamic page starts each trial with a next step equal to this step, so that
+// what it does not predict counts as unchanged. Only the values the score reads (flagged properties of
+// the target objects) need that start; NextStep may write anywhere in the block.
+TrialView PageScorer::trialView(const ScoreRequest& request, int t, int step) {
+    TrialView view;
+    view.values = scorerValues(request, t, step);
+    view.paramR = scorerInput(request, 1, t);
+    view.paramS = scorerInput(request, 2, t);
+    view.envProperties = request.envProperties;
+    view.envPropertyCount = request.envPropertyCount;
+    view.objects = std::clamp(request.objects, 0, OBJECTS_MAX);
+    const bool dynamic = scorerIsDynamic(request.methodClasses[0]);
+    view.step = dynamic ? step : 1;
+    if (dynamic) {
+        int first = 0;
+        int last = 0;
+        scorerTargetObjects(request, t, first, last);
+        for (int p = 1; p <= scorerLastFlag(request); ++p) {
+            if (!scorerFlagged(request, p)) continue;
+            for (int o = first; o <= last; ++o) {
+                const int at = o + (OBJECTS_MAX + 1) * p;
+                next_[static_cast<std::size_t>(at)] = view.values == nullptr ? 0.0 : view.values[at];
+            }
+        }
+        view.next = next_.data();
+    }
+    return view;
+}
+
+// A dynamic trial's error: the mean error over the flagged properties of its target objects.
+double PageScorer::dynamicTrialError(const ScoreRequest& request, int t, int step) const {
+    const double* now = scorerValues(request, t, step);
+    int first = 0;
+    int last = 0;
+    scorerTargetObjects(request, t, first, last);
+    double sum = 0.0;
+    int terms = 0;
+    for (int p = 1; p <= scorerLastFlag(request); ++p) {
+        if (!scorerFlagged(request, p)) continue;
+        for (int o = first; o <= last; ++o) {
+            const int at = o + (OBJECTS_MAX + 1) * p;
+            sum += nextStepError(next_[static_cast<std::size_t>(at)], scorerTarget(request, o, p, t),
+                                 now == nullptr ? 0.0 : now[at]);
+            ++terms;
+        }
+    }
+    double e = terms > 0 ? sum / terms : 1.0;
+    if (std::isnan(e)) e = HUGE_VAL;
+    return std::max(e, kScorerErrorFloor);
+}
+
 ScoreResult PageScorer::score(const ScoreRequest& request) {
-    interpreter_.attach(request.methodTable, request.methodLines, request.methodClasses);
+    if (request.onlyPageChanged &&
+        interpreter_.attachedTo(request.methodTable, request.methodLines, request.methodClasses))
+        interpreter_.resetSlotZero();
+    else
+        interpreter_.attach(request.methodTable, request.methodLines, request.methodClasses);
+    interpreter_.setStrictObjectRange(request.strict);
+    interpreter_.seedRandom(seed_);
     ScoreResult result = scoreTrials(request);
     // A page refused as a whole (a whole-number code) never ran, so there is nowhere to stop.
     const bool refused = result.code != kScoreRan && result.code == std::floor(result.code);
@@ -89,19 +219,20 @@ ScoreResult PageScorer::scoreTrials(const ScoreRequest& request) {
     ScoreResult result;
     const std::int32_t n = std::clamp(request.trials, 0, TRIALS_MAX);
     result.code = scorerTopLevelCode(request, n);
-    // The dynamic classes compare next-step values, which this scorer does not yet produce.
-    if (result.code != kScoreRan || !scorerHasOneTarget(request.methodClasses[0])) return result;
-    const int step = std::clamp(request.step, 0, STEPS_MAX);
+    if (result.code != kScoreRan) return result;
+    const bool dynamic = scorerIsDynamic(request.methodClasses[0]);
+    const int step = scorerStep(request);
     interpreter_.setTotalBudget(LRM_PER_TRIALS);
     double errorSum = 0.0;
     for (int t = 1; t <= n; ++t) {
-        result.lastRun = interpreter_.run(0, scorerTrialView(request, t, step));
+        interpreter_.run(0, trialView(request, t, step), result.lastRun);
         result.linesRun += result.lastRun.linesRun;
         if (result.lastRun.code != kScoreRan) {
             result.code = result.lastRun.code;
             return result;
         }
-        errorSum += trialError(result.lastRun.result, scorerTarget(request, t));
+        errorSum += dynamic ? dynamicTrialError(request, t, step)
+                            : trialError(result.lastRun.result, scorerTarget(request, 0, 0, t));
         // The errors only grow, so the best this page can still reach is known now. A page that can at
         // best equal the weakest is refused by the pool anyway.
         const double best = scoreFromErrors(n, errorSum + (n - t) * kScorerErrorFloor);
@@ -123,8 +254,8 @@ void PageScorer::rerunForReview(const ScoreRequest& request, ScoreResult& result
     if (review_.mode == 4) stop.atLine = std::max(review_.line, 0);
     if (review_.mode == 7 || review_.mode == 8) stop.afterTopLevelLines = std::max(review_.presses, 0);
     interpreter_.setTotalBudget(LRM_PER_TRIALS);
-    result.lastRun =
-        interpreter_.run(0, scorerTrialView(request, t, std::clamp(request.step, 0, STEPS_MAX)), stop);
+    interpreter_.seedRandom(seed_);
+    result.lastRun = interpreter_.run(0, trialView(request, t, scorerStep(request)), stop);
     if (result.lastRun.code != kScoreRan) result.code = result.lastRun.code;
     last_.registers = result.lastRun.registers;
     last_.lineReached = result.lastRun.lineReached;
@@ -134,25 +265,40 @@ void PageScorer::rerunForReview(const ScoreRequest& request, ScoreResult& result
 
 namespace {
 
-PageScorer& scorerOfTheProcess() {
-    static PageScorer scorer;
-    return scorer;
+struct ScorerOfTheProcess {
+    PageScorer scorer;
+    bool strict = false;
+};
+
+ScorerOfTheProcess& scorerOfTheProcess() {
+    static ScorerOfTheProcess process;
+    return process;
+}
+
+// The classic call passes no length with the property flags: (0, 999) as loaded, else 0..P+1.
+std::int32_t scorerClassicFlagCount(const std::int32_t* propertyTargets, std::int32_t propertiesUb) {
+    if (propertyTargets == nullptr) return 0;
+    if (propertyTargets[1] == kScorerNoPropertyFlags) return 2;
+    return std::clamp(propertiesUb, 0, PROPERTIES_MAX) + 2;
 }
 
 }  // namespace
 
 void GlobalLevelTransferToDLL(std::int32_t trial, std::int32_t objects, std::int32_t mode, std::int32_t line,
                               std::int32_t presses, std::int32_t level) {
-    scorerOfTheProcess().setReview(ReviewSettings{trial, objects, mode, line, presses, level});
+    scorerOfTheProcess().scorer.setReview(ReviewSettings{trial, objects, mode, line, presses, level});
 }
 
-double Scorer(const double* trialValues, const double* /*envPropertyValues*/,
-              std::int32_t /*envPropertiesUb*/, const std::int32_t* methodTable,
-              const std::int32_t* methodLines, std::int32_t /*reserved*/, const std::int32_t* methodClasses,
-              std::int32_t /*sequentialRun*/, const double* trialInputs, const double* trialTargets,
-              std::int32_t& linesRun, std::int32_t /*objectsUb*/, std::int32_t /*propertiesUb*/,
-              const std::int32_t* /*propertyTargets*/, std::int32_t trials, std::int32_t step,
-              double weakestPoolScore, double& pageScore) {
+void SetStrictScoring(bool strict) {
+    scorerOfTheProcess().strict = strict;
+}
+
+double Scorer(const double* trialValues, const double* envPropertyValues, std::int32_t envPropertiesUb,
+              const std::int32_t* methodTable, const std::int32_t* methodLines, std::int32_t /*reserved*/,
+              const std::int32_t* methodClasses, std::int32_t sequentialRun, const double* trialInputs,
+              const double* trialTargets, std::int32_t& linesRun, std::int32_t objectsUb,
+              std::int32_t propertiesUb, const std::int32_t* propertyTargets, std::int32_t trials,
+              std::int32_t step, double weakestPoolScore, double& pageScore) {
     ScoreRequest request;
     request.trialValues = trialValues;
     request.methodTable = methodTable;
@@ -163,7 +309,15 @@ double Scorer(const double* trialValues, const double* /*envPropertyValues*/,
     request.trials = trials;
     request.step = step;
     request.weakestPoolScore = weakestPoolScore;
-    const ScoreResult result = scorerOfTheProcess().score(request);
+    request.envProperties = envPropertyValues;
+    request.envPropertyCount = envPropertiesUb;
+    request.objects = objectsUb;
+    request.properties = propertiesUb;
+    request.propertyTargets = propertyTargets;
+    request.propertyTargetCount = scorerClassicFlagCount(propertyTargets, propertiesUb);
+    request.sequential = sequentialRun == 1;
+    request.strict = scorerOfTheProcess().strict;
+    const ScoreResult result = scorerOfTheProcess().scorer.score(request);
     linesRun = result.linesRun;
     pageScore = result.score;
     return result.code;
@@ -171,7 +325,7 @@ double Scorer(const double* trialValues, const double* /*envPropertyValues*/,
 
 void ReviewStateReadBack(double* registers, std::int32_t& lineReached, std::int32_t& total,
                          std::int32_t& topLevelLines) {
-    const ReviewState& state = scorerOfTheProcess().lastState();
+    const ReviewState& state = scorerOfTheProcess().scorer.lastState();
     std::copy(state.registers.begin(), state.registers.end(), registers);
     lineReached = state.lineReached;
     total = state.total;

@@ -10,13 +10,6 @@
 
 namespace quovix::engine {
 
-// Result codes besides run errors (whole numbers: the page was not run).
-inline constexpr double kScoreRan = 0.0;
-inline constexpr double kScoreZeroTarget = 2.0;        // classes 1-3: a target of 0 cannot be scored
-inline constexpr double kScoreObjectOutOfRange = 3.0;  // an object input R or S is not 1..7
-inline constexpr double kScoreClassNotScored = 6.0;    // slot 0's class is not one the scorer runs
-inline constexpr double kScoreInconsistent = 7.0;      // slot 0's line count is outside 0..32
-
 // The caller's arrays for one scoring call (see the classic Scorer below).
 struct ScoreRequest {
     const double* trialValues = nullptr;  // object 0..7, prop 0..32, trial 0..20, step 0..100
@@ -27,7 +20,22 @@ struct ScoreRequest {
     const double* trialTargets = nullptr;  // object 0..7, prop 0..32, trial 0..20
     std::int32_t trials = 0;
     std::int32_t step = 1;
-    double weakestPoolScore = 0.0;  // a page that cannot beat it is abandoned early; 0: never
+    double weakestPoolScore = 0.0;          // a page that cannot beat it is abandoned early; 0: never
+    const double* envProperties = nullptr;  // environment property values, 1..envPropertyCount
+    std::int32_t envPropertyCount = 0;
+    std::int32_t objects = OBJECTS_MAX;        // objects in the environment (N)
+    std::int32_t properties = PROPERTIES_MAX;  // properties in the environment (P)
+    // Which properties count in classes 21-24: element p = 1 flags property p. Elements 0..1 holding
+    // (0, 999) mean "no flags" (the static classes); no element at or past propertyTargetCount is read.
+    const std::int32_t* propertyTargets = nullptr;
+    std::int32_t propertyTargetCount = 0;
+    bool sequential = false;  // accepted and kept; the flags already say what counts
+    // Strict scoring: a target of 0 in classes 11-24 is refused (codes 4 and 5) instead of measured
+    // absolutely, and objects above N are out of range.
+    bool strict = false;
+    // The caller's promise that since the previous call to this scorer only slot 0 (the page) changed:
+    // same arrays, same Library Methods in slots 1..127, same built-in names. Their decoding is then kept.
+    bool onlyPageChanged = false;
 };
 
 struct ScoreResult {
@@ -40,6 +48,9 @@ struct ScoreResult {
 
 // The error of one trial's answer relative to its target.
 double trialError(double answer, double target);
+// The error of one flagged (object, property) of a dynamic class: the distance of the predicted value from
+// the target, measured against the change the target asks for (or the target, or 1, when that is 0).
+double nextStepError(double predicted, double target, double now);
 // The score of n trials whose errors sum to errorSum.
 double scoreFromErrors(std::int32_t trials, double errorSum);
 
@@ -65,6 +76,10 @@ struct ReviewState {
 class PageScorer {
 public:
     ScoreResult score(const ScoreRequest& request);
+    // Which slots are built-in Methods (by default the process's table; null: none).
+    void setBuiltins(const BuiltinTable* builtins) { interpreter_.setBuiltins(builtins); }
+    // RandomInteger starts from this seed in every score call, so a page always scores the same.
+    void setSeed(std::uint64_t seed) { seed_ = seed; }
     void setReview(const ReviewSettings& review) { review_ = review; }
     const ReviewSettings& review() const { return review_; }
     const ReviewState& lastState() const { return last_; }
@@ -73,8 +88,12 @@ private:
     bool reviewing() const;
     ScoreResult scoreTrials(const ScoreRequest& request);
     void rerunForReview(const ScoreRequest& request, ScoreResult& result);
+    TrialView trialView(const ScoreRequest& request, int t, int step);
+    double dynamicTrialError(const ScoreRequest& request, int t, int step) const;
 
     Interpreter interpreter_;
+    std::uint64_t seed_ = 0;
+    std::array<double, kTrialBlock> next_{};  // the next-step values a dynamic page predicts
     ReviewSettings review_;
     ReviewState last_;
 };
@@ -89,6 +108,9 @@ double Scorer(const double* trialValues, const double* envPropertyValues, std::i
               const double* trialTargets, std::int32_t& linesRun, std::int32_t objectsUb,
               std::int32_t propertiesUb, const std::int32_t* propertyTargets, std::int32_t trials,
               std::int32_t step, double weakestPoolScore, double& pageScore);
+
+// Strict scoring for the classic Scorer call (off unless asked for).
+void SetStrictScoring(bool strict);
 
 void ReviewStateReadBack(double* registers, std::int32_t& lineReached, std::int32_t& total,
                          std::int32_t& topLevelLines);

@@ -1,4 +1,5 @@
 #include "engine/PageMixer.h"
+#include "engine/Words.h"
 
 #include <gtest/gtest.h>
 
@@ -139,6 +140,47 @@ TEST_F(PageMixerTest, HostileArgumentsStayInBounds) {
     // An empty pool is not read.
     mixPage(child, std::span<const Word>{}, 32, 1, 1, {0, 0, 0}, random);
     EXPECT_EQ(child[1], 0);
+}
+
+TEST_F(PageMixerTest, TheAlternativeOperatorsStayWithinTheirRules) {
+    // One-point crossover: the first parent's lines up to a cut, the second's after it.
+    MixSettings onePoint{0, 0, 3};
+    onePoint.crossover = MixCrossover::onePoint;
+    std::array<int, 34> cuts{};
+    for (int round = 0; round < 300; ++round) {
+        mixPage(child, pool, 32, 1, 3, onePoint, random);
+        int cut = 1;
+        while (cut <= 32 && child[cut] == lineOf(1, cut)) ++cut;
+        for (int line = cut; line <= 32; ++line) ASSERT_EQ(child[line], lineOf(3, line));
+        ++cuts[static_cast<std::size_t>(cut)];
+    }
+    EXPECT_GT(cuts[1], 0);   // all from the second parent
+    EXPECT_GT(cuts[33], 0);  // all from the first
+    EXPECT_GT(cuts[17], 0);
+
+    // Whole-field mutation keeps the spare bits and changes only the fields it re-draws.
+    const Word spare = static_cast<Word>(kSpareBits);
+    for (int round = 0; round < 500; ++round) {
+        const Word out = redrawFields(spare, 4, false, random);
+        ASSERT_EQ(static_cast<std::uint64_t>(out) & kSpareBits, kSpareBits);
+    }
+    // Favouring the compiler's types: a Type re-drawn many times is mostly 0, 2, 3 or 7.
+    int compilerTypes = 0;
+    for (int round = 0; round < 2000; ++round) {
+        InstructionRecord rec{};
+        InstructionsFromCurrency(rec, redrawFields(Word{0x2000000000000000}, 40, true, random), 1);
+        if (rec[fieldType] == 0 || rec[fieldType] == 2 || rec[fieldType] == 3 || rec[fieldType] == 7)
+            ++compilerTypes;
+    }
+    EXPECT_GT(compilerTypes, 1700);  // 7/8 expected, against 1/2 unbiased
+
+    // The mutation kinds run through the mixer too.
+    MixSettings fields{0, 100, 2};
+    fields.mutation = MixMutation::wholeFieldsCompilerTypes;
+    mixPage(child, pool, 32, 1, 1, fields, random);
+    int changed = 0;
+    for (int line = 1; line <= 32; ++line) changed += child[line] != lineOf(1, line) ? 1 : 0;
+    EXPECT_GT(changed, 16);
 }
 
 }  // namespace

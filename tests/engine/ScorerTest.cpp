@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "EngineFixture.h"
 #include "engine/Random.h"
@@ -44,7 +47,7 @@ TEST(Scorer, SquareRootReachesFifteenPlaces) {
 }
 
 TEST(Scorer, ADoNothingPageScoresExactlyTheNumberOfTrials) {
-    for (int n : {1, 7, 20}) {
+    for (int n : {1, 7, 10, 20}) {
         EngineArrays a;
         a.setMethod(0, 1, {});
         for (int t = 1; t <= n; ++t) a.setTrial(t, t, 0.0, 3.5 * t - 100.0);
@@ -179,23 +182,38 @@ TEST(Scorer, AReviewStopsWhereAskedAndReadsBack) {
     GlobalLevelTransferToDLL(0, 0, 0, -1, 0, 0);
 }
 
+TEST(Scorer, KeepingTheLibraryDecodedScoresTheSameAsDecodingAfresh) {
+    EngineArrays a;
+    a.setMethod(1, 2, {assign(ax, codeR, times, codeS)});
+    for (int t = 1; t <= 5; ++t) a.setTrial(t, t, 3.0, 6.0 * t);
+    PageScorer kept;
+    PageScorer fresh;
+    ScoreRequest q = a.request(5);
+    q.onlyPageChanged = true;
+    for (std::int32_t second : {codeS, codeR, two, one}) {
+        a.setMethod(0, 2, {call(bx, 1, codeR, second), assign(ax, bx, plus, bx)});  // only the page changes
+        const ScoreResult k = kept.score(q);
+        const ScoreResult f = fresh.score(a.request(5));
+        EXPECT_EQ(k.score, f.score);
+        EXPECT_EQ(k.linesRun, f.linesRun);
+    }
+    // Without the promise a changed Library Method is seen at once.
+    a.setMethod(1, 2, {assign(ax, codeR, plus, codeS)});
+    EXPECT_EQ(kept.score(a.request(5)).score, fresh.score(a.request(5)).score);
+}
+
 TEST(Scorer, RandomPagesNeverCrashTheEngine) {
-    std::set<double> known = {kScoreRan,
-                              kRunSelfJumpLess,
-                              kRunSelfJumpGreaterEqual,
-                              kRunSelfJumpLessShown,
-                              kRunJumpBeforeFirstLine,
-                              kRunVisitLimit,
-                              kRunTrialsLimit,
-                              kScoreZeroTarget,
-                              kScoreObjectOutOfRange,
-                              kScoreInconsistent};
-    // Call checks and operand limits, written as the literals the engine uses.
-    known.insert({1.101, 1.103, 1.106, 1.113, 1.119, 1.127, 1.133, 1.134, 1.135, 1.136, 1.137, 1.138, 1.139,
-                  1.140, 1.141, 1.142, 1.143, 1.144, 1.145, 1.146, 1.147, 1.148, 1.149, 1.150,
-                  // object and property reads, call arguments
-                  kRunObjectR, kRunObjectS, kRunObjectCxFirst, kRunObjectCxSecond, kRunNonIntegerObject,
-                  kRunPropertyFirst, kRunPropertySecond, kRunBoundObjectFirst, kRunBoundObjectSecond});
+    // Every code a page can end with is one the run-code table reports in words.
+    std::set<std::int64_t> topLevel;
+    std::set<std::int64_t> lineLevel;
+    for (const RunCodeText& e : topLevelRunTexts()) topLevel.insert(e.number);
+    for (const RunCodeText& e : lineLevelRunTexts()) lineLevel.insert(e.number);
+    auto known = [&](double code) {
+        if (code == kScoreRan) return true;
+        if (isTopLevelRunCode(code)) return topLevel.count(static_cast<std::int64_t>(code)) == 1;
+        const std::int64_t c = lineLevelRunNumber(code);
+        return c != 111 && lineLevel.count(c) == 1 && code == lineLevelRunCode(static_cast<std::int32_t>(c));
+    };
     const std::int32_t classes[] = {0, 1, 2, 3, 11, 12, 13, 14, 21, 22, 23, 24, 34, 99, -5};
     Xoshiro256 rng(std::uint64_t{20260101});
     EngineArrays a;
@@ -204,9 +222,20 @@ TEST(Scorer, RandomPagesNeverCrashTheEngine) {
     for (double& v : a.inputs) v = static_cast<double>(1 + rng.next() % 7);
     a.setTrial(TRIALS_MAX, -2.0, 9.0, 1.0);
     for (double& v : a.targets) v = static_cast<double>(rng.next() % 500);
+    std::vector<double> env(ENV_PROPERTIES_MAX + 1, 2.5);
+    std::vector<std::int32_t> flags(PROPERTIES_MAX + 2);
+    // Some slots are the built-in Methods, at the places and in the case a Library may give them.
+    std::vector<std::string> names(METHODS_MAX);
+    const char* builtins[] = {"VirtualMethod",   "constant",  "NextStep",      "Reset",
+                              "ObjectNumber",    "Simulator", "RandomInteger", "CURRENTSTEP",
+                              "NumberOfObjects", "Wait"};
+    for (int i = 0; i < 10; ++i) names[static_cast<std::size_t>(5 + 11 * i)] = builtins[i];
+    BuiltinTable table;
+    table.setNames(names);
     PageScorer scorer;
+    scorer.setBuiltins(&table);
     for (int page = 0; page < 3000; ++page) {
-        for (int m = 0; m < METHODS_MAX; m += 9) {
+        for (int m = 0; m < METHODS_MAX; m += page % 2 ? 9 : 11) {
             a.lines[m] = static_cast<std::int32_t>(rng.next() % 40) - 4;  // some out of range
             a.classes[m] = classes[rng.next() % std::size(classes)];
             for (int l = 1; l <= METHOD_LINES_MAX; ++l) {
@@ -214,13 +243,25 @@ TEST(Scorer, RandomPagesNeverCrashTheEngine) {
                 InstructionsFromCurrency(rec, static_cast<Word>(rng.next()), 1);
                 if (rng.next() % 8 == 0) rec[fieldGoto] = static_cast<std::int32_t>(rng.next());  // hand-made
                 if (rng.next() % 8 == 0) rec[fieldProp1] = static_cast<std::int32_t>(rng.next());
+                if (rng.next() % 8 == 0) rec[fieldEPrp] = static_cast<std::int32_t>(rng.next());
+                if (rng.next() % 4 == 0)
+                    rec[fieldMethod] = 5 + 11 * static_cast<std::int32_t>(rng.next() % 10);
                 std::copy(rec.begin(), rec.end(), a.record(m, l));
             }
         }
-        a.classes[0] = classes[1 + rng.next() % 7];
-        const ScoreResult r =
-            scorer.score(a.request(static_cast<std::int32_t>(rng.next() % 24) - 2, page % 2 ? 0.5 : 0.0));
-        ASSERT_TRUE(known.count(r.code)) << r.code;
+        a.classes[0] = classes[1 + rng.next() % 11];
+        for (std::int32_t& f : flags) f = rng.next() % 3 == 0 ? 1 : 0;
+        if (page % 5 == 0) flags[1] = 999;
+        ScoreRequest q = a.request(static_cast<std::int32_t>(rng.next() % 24) - 2, page % 2 ? 0.5 : 0.0);
+        q.envProperties = env.data();
+        q.envPropertyCount = static_cast<std::int32_t>(rng.next() % 40) - 4;  // some beyond the array's 32
+        q.objects = static_cast<std::int32_t>(rng.next() % 10) - 1;
+        q.propertyTargets = flags.data();
+        q.propertyTargetCount = 1 + static_cast<std::int32_t>(rng.next() % flags.size());
+        q.step = static_cast<std::int32_t>(rng.next() % 110) - 3;
+        q.strict = page % 3 == 0;
+        const ScoreResult r = scorer.score(q);
+        ASSERT_TRUE(known(r.code)) << std::setprecision(17) << r.code;
         ASSERT_LE(r.linesRun, LRM_PER_TRIALS);
         ASSERT_GE(r.score, 0.0);
     }

@@ -1,0 +1,354 @@
+// Speed of scoring by page population and class family: random pages, Line Library pages (lines of the
+// first-run Library's Methods), bred pages and pages calling Library Methods, for classes 1-3, 11-14 and
+// 21-24. Each case makes the page (unpack), decodes and scores it, as the run loop does, and reports pages
+// and lines per second and a checksum of its scores and codes, which must not change when the code gets
+// faster.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/BuiltinMethods.h"
+#include "engine/PageMixer.h"
+#include "engine/PageUnpack.h"
+#include "engine/Random.h"
+#include "engine/Scorer.h"
+
+namespace {
+
+using namespace quovix::engine;
+
+// One compiled line, as the compiler records it.
+struct BenchLine {
+    std::int32_t type = 0, lhs = 0, opr = 0, a = 0, pa = 0, b = 0, pb = 0, go = 0, method = 0, eprp = 0;
+};
+
+// Operand codes (the literals 3 and 4 are codes 5 and 4), operators, properties of the example world.
+constexpr std::int32_t AX = 0, BX = 1, CX = 2, DX = 3, R = 4, S = 5, ONE = 6, TWO = 7, THREE = 5, FOUR = 4;
+constexpr std::int32_t ADD = 0, SUB = 1, MUL = 2, DIV = 3;
+constexpr std::int32_t XAXIS = 1, YAXIS = 2, SPEED = 3;
+// Slots of the first-run Library's Methods in the current method table.
+constexpr int kConstant = 1, kNextStep = 2, kReset = 3, kObjectNumber = 4, kSin = 9, kCos = 10,
+              kTenToPower32 = 12, kSquareRoot = 14, kDistBtwn2Objcts = 18, kObjectClsstTLHS = 19,
+              kObjctFrthstFrmR = 20, kObjctRnsAt37Dgr = 21, kObjectsHeadWest = 23;
+
+BenchLine set(std::int32_t lhs, std::int32_t a, std::int32_t opr, std::int32_t b, std::int32_t pa = 0,
+              std::int32_t pb = 0) {
+    return BenchLine{0, lhs, opr, a, pa, b, pb};
+}
+BenchLine jumpIf(std::int32_t type, std::int32_t lhs, std::int32_t a, std::int32_t opr, std::int32_t b,
+                 std::int32_t target, std::int32_t pa = 0) {
+    return BenchLine{type, lhs, opr, a, pa, b, 0, target - 1};
+}
+BenchLine callOf(std::int32_t lhs, std::int32_t method, std::int32_t a = 0, std::int32_t b = 0,
+                 std::int32_t pa = 0, std::int32_t eprp = 0) {
+    return BenchLine{7, lhs, 0, a, pa, b, 0, 0, method, eprp};
+}
+
+struct BenchWorld {
+    std::vector<std::int32_t> table =
+        std::vector<std::int32_t>(kRecordStride * kLinesPerMethod * kMethodSlots);
+    std::vector<std::int32_t> lines = std::vector<std::int32_t>(METHODS_MAX);
+    std::vector<std::int32_t> classes = std::vector<std::int32_t>(METHODS_MAX);
+    std::vector<double> values = std::vector<double>(kTrialBlock * (TRIALS_MAX + 1) * (STEPS_MAX + 1));
+    std::vector<double> inputs = std::vector<double>(6 * (TRIALS_MAX + 1));
+    std::vector<double> targets = std::vector<double>(kTrialBlock * (TRIALS_MAX + 1));
+    std::vector<double> env = std::vector<double>(ENV_PROPERTIES_MAX + 1);
+    std::vector<std::int32_t> flags = {0, 1, 1, 0, 0};  // XAxis and YAxis count
+    BuiltinTable builtins;
+
+    std::int32_t* record(int m, int l) { return table.data() + kRecordStride * (l + kLinesPerMethod * m); }
+    void put(int m, std::int32_t methodClass, const std::vector<BenchLine>& code) {
+        int l = 0;
+        for (const BenchLine& c : code) {
+            const std::int32_t f[] = {0,    c.type, c.lhs, c.eprp, c.opr,    c.a,
+                                      c.pa, c.b,    c.pb,  c.go,   c.method, 0};
+            std::copy(std::begin(f), std::end(f), record(m, ++l));
+        }
+        lines[m] = l;
+        classes[m] = methodClass;
+    }
+    double& value(int o, int p, int t, int s) { return values[o + 8 * (p + 33 * (t + 21 * s))]; }
+
+    BenchWorld() {
+        library();
+        for (int t = 1; t <= TRIALS_MAX; ++t) {
+            inputs[1 + 6 * t] = 1 + t % 7;
+            inputs[2 + 6 * t] = 1 + (t + 3) % 7;
+            for (int o = 1; o <= OBJECTS_MAX; ++o) {
+                for (int s = 1; s <= 2; ++s) {
+                    value(o, XAXIS, t, s) = 1000.0 * o + 37.0 * t + 60.0 * s;
+                    value(o, YAXIS, t, s) = 500.0 * o + 11.0 * t - 80.0 * s;
+                    value(o, SPEED, t, s) = 100.0 + o;
+                }
+            }
+        }
+        env[1] = 4.71238898;
+    }
+
+    // The first-run Library: the built-ins by name, the placeholders with no lines, the example Methods.
+    void library() {
+        std::vector<std::string> names(METHODS_MAX);
+        const char* builtinNames[] = {"",
+                                      "Constant",
+                                      "NextStep",
+                                      "Reset",
+                                      "ObjectNumber",
+                                      "RandomInteger",
+                                      "CurrentStep",
+                                      "NumberOfObjects",
+                                      "Wait"};
+        const std::int32_t builtinClasses[] = {0, 1, 1, 3, 1, 2, 3, 3, 21};
+        for (int m = 1; m <= 8; ++m) {
+            names[static_cast<std::size_t>(m)] = builtinNames[m];
+            put(m, builtinClasses[m], {});
+        }
+        builtins.setNames(names);
+        put(kSin, 1, {});
+        put(kCos, 1, {});
+        put(11, 1, {});
+        put(kTenToPower32, 3, {});
+        put(13, 12, {});
+        put(kSquareRoot, 1,
+            {set(AX, R, ADD, TWO), set(CX, R, DIV, AX), set(AX, AX, ADD, CX), set(AX, AX, DIV, TWO),
+             jumpIf(2, CX, R, DIV, AX, 2)});
+        put(15, 2, {set(AX, R, MUL, R), set(CX, S, MUL, S), set(AX, AX, ADD, CX)});
+        put(16, 3, {set(AX, FOUR, MUL, THREE), set(CX, THREE, ADD, AX), set(AX, AX, MUL, CX)});
+        put(17, 11,
+            {set(BX, R, MUL, ONE, XAXIS), set(BX, BX, MUL, BX), set(AX, R, MUL, ONE, YAXIS),
+             set(AX, AX, MUL, AX), set(AX, AX, ADD, BX), callOf(AX, kSquareRoot, AX)});
+        put(kDistBtwn2Objcts, 12,
+            {set(BX, R, SUB, S, XAXIS, XAXIS), set(BX, BX, MUL, BX), set(AX, R, SUB, S, YAXIS, YAXIS),
+             set(AX, AX, MUL, AX), set(AX, AX, ADD, BX), callOf(AX, kSquareRoot, AX)});
+        put(kObjectClsstTLHS, 13,
+            {callOf(BX, kTenToPower32), set(DX, DX, ADD, ONE), set(CX, DX, MUL, ONE),
+             jumpIf(2, BX, CX, MUL, ONE, 7, XAXIS), set(BX, CX, MUL, ONE, XAXIS), set(AX, DX, MUL, ONE),
+             jumpIf(2, DX, FOUR, ADD, THREE, 2)});
+        put(kObjctFrthstFrmR, 14,
+            {set(DX, DX, ADD, ONE), callOf(BX, kDistBtwn2Objcts, R, DX), jumpIf(3, CX, BX, MUL, ONE, 6),
+             set(CX, BX, MUL, ONE), set(AX, DX, MUL, ONE), set(BX, THREE, ADD, THREE),
+             jumpIf(2, DX, BX, ADD, ONE, 1)});
+        put(kObjctRnsAt37Dgr, 21,
+            {set(BX, TWO, ADD, TWO), set(BX, BX, ADD, TWO), set(BX, BX, MUL, BX), set(BX, BX, ADD, ONE),
+             callOf(AX, kSin, BX), set(AX, R, MUL, AX, SPEED), set(AX, AX, ADD, R, 0, XAXIS),
+             callOf(AX, kNextStep, R, 0, XAXIS), callOf(AX, kCos, BX), set(AX, R, MUL, AX, SPEED),
+             set(AX, AX, ADD, R, 0, YAXIS), callOf(AX, kNextStep, R, 0, YAXIS)});
+        std::vector<BenchLine> west;
+        for (int half = 0; half < 2; ++half) {
+            const std::int32_t prop = half == 0 ? XAXIS : YAXIS;
+            const int top = half == 0 ? 2 : 12;
+            if (half == 1) west.push_back(callOf(AX, kReset));
+            west.insert(west.end(),
+                        {set(BX, THREE, ADD, THREE), set(DX, DX, ADD, ONE), set(CX, DX, MUL, ONE),
+                         callOf(AX, kConstant, 0, 0, 0, 1), callOf(AX, half == 0 ? kSin : kCos, AX),
+                         set(AX, CX, MUL, AX, SPEED), set(AX, CX, ADD, AX, prop),
+                         callOf(AX, kNextStep, CX, 0, prop), jumpIf(2, DX, BX, ADD, ONE, top)});
+        }
+        put(kObjectsHeadWest, 23, west);
+        (void)kObjectNumber;
+    }
+
+    // Targets each class asks for: one number per trial for the static classes, the values of step 2 for
+    // the dynamic ones (class 24: the primary object stays).
+    void targetsFor(std::int32_t methodClass) {
+        std::fill(targets.begin(), targets.end(), 0.0);
+        for (int t = 1; t <= TRIALS_MAX; ++t) {
+            double* block = targets.data() + kTrialBlock * t;
+            block[0] = 1.5 * t + 2.0;
+            if (methodClass < 21) continue;
+            const int primary = static_cast<int>(inputs[1 + 6 * t]);
+            for (int o = 1; o <= OBJECTS_MAX; ++o) {
+                if ((methodClass == 21 || methodClass == 22) && o != primary) continue;
+                const int s = methodClass == 24 && o == primary ? 1 : 2;
+                for (int p = 1; p <= 3; ++p) block[o + 8 * p] = value(o, p, t, s);
+            }
+        }
+    }
+
+    ScoreRequest request(std::int32_t trials) const {
+        ScoreRequest q;
+        q.trialValues = values.data();
+        q.methodTable = table.data();
+        q.methodLines = lines.data();
+        q.methodClasses = classes.data();
+        q.trialInputs = inputs.data();
+        q.trialTargets = targets.data();
+        q.trials = trials;
+        q.step = 1;
+        q.envProperties = env.data();
+        q.envPropertyCount = 3;
+        q.objects = OBJECTS_MAX;
+        q.properties = 3;
+        q.propertyTargets = flags.data();
+        q.propertyTargetCount = static_cast<std::int32_t>(flags.size());
+        q.onlyPageChanged = true;  // as the run loop: only slot 0 changes from page to page
+        return q;
+    }
+
+    // Every line of the example Methods as a word: the Line Library of the first-run Library.
+    std::vector<Word> lineLibrary() {
+        std::vector<Word> words;
+        for (int m = kSquareRoot; m <= kObjectsHeadWest; ++m) {
+            for (int l = 1; l <= lines[m]; ++l) {
+                InstructionRecord rec{};
+                std::copy(record(m, l), record(m, l) + kRecordStride, rec.begin());
+                words.push_back(InstructionsToCurrency(rec));
+            }
+        }
+        return words;
+    }
+};
+
+enum BenchPopulation : int { kRandomPages, kLineLibraryPages, kBredPages };
+
+constexpr int kBenchPages = 512;
+
+// kBenchPages pages of `lineCount` lines each (33 words apiece), by population.
+std::vector<Word> makePages(BenchWorld& world, int population, int lineCount) {
+    Xoshiro256 rng(std::uint64_t{1234567} + static_cast<std::uint64_t>(population));
+    std::vector<Word> pages(static_cast<std::size_t>(kPageWords) * kBenchPages);
+    const std::vector<Word> library = world.lineLibrary();
+    auto libraryPage = [&](Word* page) {
+        for (int l = 1; l <= lineCount; ++l)
+            page[l] = library[static_cast<std::size_t>(
+                rng.range(1, static_cast<std::int32_t>(library.size())) - 1)];
+    };
+    for (int k = 0; k < kBenchPages; ++k) {
+        Word* page = pages.data() + kPageWords * k;
+        if (population == kRandomPages)
+            for (int l = 1; l <= lineCount; ++l) page[l] = static_cast<Word>(rng.next());
+        else
+            libraryPage(page);
+    }
+    if (population != kBredPages) return pages;
+    // Bred: the Line Library pages as a pool (entries 1..), children mixed from two of them, then the
+    // children bred again, as a run's later chapters do.
+    std::vector<Word> pool(static_cast<std::size_t>(kPageWords) * (kBenchPages + 1));
+    for (int generation = 0; generation < 3; ++generation) {
+        std::copy(pages.begin(), pages.end(), pool.begin() + kPageWords);
+        for (int k = 0; k < kBenchPages; ++k) {
+            std::span<Word> child(pages.data() + kPageWords * k, kPageWords);
+            mixPage(child, pool, lineCount, rng.range(1, kBenchPages), rng.range(1, kBenchPages),
+                    MixSettings{}, rng);
+        }
+    }
+    return pages;
+}
+
+void reportRates(benchmark::State& state, std::int64_t lines, double checksum) {
+    state.counters["pages/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["lines/s"] = benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kIsRate);
+    state.counters["checksum"] = checksum;
+}
+
+// The checksum of one result: its code, lines and score (huge scores only count as present).
+double benchChecksum(const ScoreResult& r) {
+    return r.code + r.linesRun + (r.score < 1e12 ? r.score : 1.0);
+}
+
+// Arguments: population, class, lines, trials.
+void BM_ScorePopulation(benchmark::State& state) {
+    BenchWorld world;
+    const int population = static_cast<int>(state.range(0));
+    const auto methodClass = static_cast<std::int32_t>(state.range(1));
+    const auto lineCount = static_cast<std::int32_t>(state.range(2));
+    const auto trials = static_cast<std::int32_t>(state.range(3));
+    const std::vector<Word> pages = makePages(world, population, lineCount);
+    world.targetsFor(methodClass);
+    world.classes[0] = methodClass;
+    world.lines[0] = lineCount;
+    PageScorer scorer;
+    scorer.setBuiltins(&world.builtins);
+    const ScoreRequest request = world.request(trials);
+    auto scorePage = [&](int k) {
+        MethodZeroArrayFromCurrencyArray(world.table.data(), pages.data() + kPageWords * k, lineCount,
+                                         methodClass);
+        return scorer.score(request);
+    };
+    double checksum = 0.0;
+    for (int k = 0; k < kBenchPages; ++k) checksum += benchChecksum(scorePage(k));
+    std::int64_t lines = 0;
+    int k = 0;
+    for (auto _ : state) {
+        lines += scorePage(k).linesRun;
+        k = (k + 1) % kBenchPages;
+    }
+    reportRates(state, lines, checksum);
+}
+
+void populationArgs(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"population", "class", "lines", "trials"});
+    for (int population : {kRandomPages, kLineLibraryPages, kBredPages})
+        for (int c : {1, 2, 3, 11, 12, 13, 14, 21, 22, 23, 24}) b->Args({population, c, 8, 10});
+    // How the cost scales with lines and trials.
+    for (int lines : {1, 4, 16, 32}) b->Args({kLineLibraryPages, 1, lines, 10});
+    for (int trials : {1, 5, 20}) b->Args({kLineLibraryPages, 1, 8, trials});
+}
+BENCHMARK(BM_ScorePopulation)->Apply(populationArgs);
+
+// Pages calling the Library's Methods, by call depth: class 11 -> DistanceToCrnr -> SquareRoot (2);
+// class 14 -> ObjctFrthstFrmR -> DistBtwn2Objcts -> SquareRoot (3, looping); class 13 -> ObjectClsstTLHS (1,
+// looping); class 21 running ObjctRnsAt37Dgr; class 23 calling ObjectsHeadWest (built-ins inside).
+void BM_ScorePageCallingLibraryMethods(benchmark::State& state) {
+    BenchWorld world;
+    const auto methodClass = static_cast<std::int32_t>(state.range(0));
+    switch (methodClass) {
+        case 11:
+            world.put(0, 11, {callOf(AX, 17, R), set(AX, AX, DIV, TWO)});
+            break;
+        case 14:
+            world.put(0, 14, {callOf(AX, kObjctFrthstFrmR, R), set(AX, AX, ADD, ONE)});
+            break;
+        case 13:
+            world.put(0, 13, {callOf(AX, kObjectClsstTLHS), set(AX, AX, MUL, TWO)});
+            break;
+        case 21:
+            world.put(0, 21, {callOf(AX, kObjctRnsAt37Dgr, R)});
+            break;
+        default:
+            world.put(0, 23, {callOf(AX, kObjectsHeadWest)});
+            break;
+    }
+    world.targetsFor(methodClass);
+    PageScorer scorer;
+    scorer.setBuiltins(&world.builtins);
+    const ScoreRequest request = world.request(10);
+    const ScoreResult once = scorer.score(request);
+    const double checksum = benchChecksum(once);
+    std::int64_t lines = 0;
+    for (auto _ : state) lines += scorer.score(request).linesRun;
+    reportRates(state, lines, checksum);
+}
+BENCHMARK(BM_ScorePageCallingLibraryMethods)->ArgName("class")->Arg(11)->Arg(13)->Arg(14)->Arg(21)->Arg(23);
+
+// Early abandonment: random Line Library pages of class 1 against a realistic weakest pool score.
+void BM_ScoreWithPruning(benchmark::State& state) {
+    BenchWorld world;
+    const std::vector<Word> pages = makePages(world, kLineLibraryPages, 8);
+    world.targetsFor(1);
+    world.classes[0] = 1;
+    world.lines[0] = 8;
+    PageScorer scorer;
+    scorer.setBuiltins(&world.builtins);
+    ScoreRequest request = world.request(10);
+    request.weakestPoolScore = static_cast<double>(state.range(0));
+    double checksum = 0.0;
+    auto scorePage = [&](int k) {
+        MethodZeroArrayFromCurrencyArray(world.table.data(), pages.data() + kPageWords * k, 8, 1);
+        return scorer.score(request);
+    };
+    for (int k = 0; k < kBenchPages; ++k) checksum += benchChecksum(scorePage(k));
+    std::int64_t lines = 0;
+    int k = 0;
+    for (auto _ : state) {
+        lines += scorePage(k).linesRun;
+        k = (k + 1) % kBenchPages;
+    }
+    reportRates(state, lines, checksum);
+}
+BENCHMARK(BM_ScoreWithPruning)->ArgName("weakest")->Arg(0)->Arg(12);
+
+}  // namespace

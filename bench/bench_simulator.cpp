@@ -1,0 +1,219 @@
+// Speed of the simulator (class 34): simulations and lines run per second, for pages of different
+// lengths and runs of different numbers of steps. Each case reports a checksum of its scores, statuses and
+// lines, which must not change when the code gets faster.
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/PageUnpack.h"
+#include "engine/Random.h"
+#include "engine/Simulator.h"
+
+namespace {
+
+using namespace quovix::engine;
+
+constexpr int kBenchNextStep = 1;
+constexpr int kBenchWait = 2;
+constexpr int kBenchRight = 3;  // class 21: R.X + 1 ==> NextStep(R.X)
+constexpr int kBenchChase = 4;  // class 22: halfway to S: (R.X + S.X) / 2 ==> NextStep(R.X)
+constexpr int kBenchBusy = 5;   // class 21: loops R.Y times
+constexpr int kBenchTrial = 1;
+
+struct SimulationBench {
+    std::vector<std::int32_t> table =
+        std::vector<std::int32_t>(kRecordStride * kLinesPerMethod * kMethodSlots);
+    std::vector<std::int32_t> lines = std::vector<std::int32_t>(METHODS_MAX);
+    std::vector<std::int32_t> classes = std::vector<std::int32_t>(METHODS_MAX);
+    std::vector<double> values = std::vector<double>(kTrialBlock * (TRIALS_MAX + 1) * (STEPS_MAX + 1));
+    std::vector<double> criteria = std::vector<double>(kCriteriaSize);
+    std::vector<std::int32_t> objectMethods = std::vector<std::int32_t>(kObjectMethodTableSize);
+    std::vector<std::int32_t> attached = std::vector<std::int32_t>(METHODS_MAX);
+    std::vector<double> env = std::vector<double>(ENV_PROPERTIES_MAX + 1);
+    BuiltinTable builtins;
+    std::unique_ptr<PageSimulator> simulator = std::make_unique<PageSimulator>();
+
+    SimulationBench() {
+        builtins.set(kBenchNextStep, BuiltinKind::nextStep);
+        builtins.set(kBenchWait, BuiltinKind::wait);
+        classes[kBenchNextStep] = 1;
+        classes[kBenchWait] = 21;
+        method(kBenchRight, 21, {{0, 0, 0, 0, 4, 1, 6, 0, 0, 0, 0}, {7, 0, 0, 0, 4, 1, 0, 0, 0, 1, 0}});
+        method(kBenchChase, 22,
+               {{0, 0, 0, 0, 4, 1, 5, 1, 0, 0, 0},
+                {0, 0, 0, 3, 0, 0, 7, 0, 0, 0, 0},
+                {7, 0, 0, 0, 4, 1, 0, 0, 0, 1, 0}});
+        method(kBenchBusy, 21, {{0, 1, 0, 0, 1, 0, 6, 0, 0, 0, 0}, {2, 1, 0, 0, 4, 2, 0, 0, 0, 0, 0}});
+        classes[0] = 34;
+        for (int o = 1; o <= OBJECTS_MAX; ++o) {
+            value(o, 1) = 10.0 * o;
+            value(o, 2) = 40.0;
+        }
+        // Failure: object 1 at X >= 1e6; success: object 1 at X = -1; end state: X >= 0 awards X.
+        row(kCriteriaFailure, 1, 5, 1e6);
+        row(kCriteriaSuccess, 1, 1, -1.0);
+        row(kCriteriaEndState, 1, 5, 0.0);
+        criteria[kCriteriaEndState + kCriteriaSets * kCriteriaRows * 9] = 0;
+        criteria[kCriteriaEndState + kCriteriaSets * kCriteriaRows * 10] = 1;
+        criteria[kCriteriaEndState + kCriteriaSets * kCriteriaRows * 11] = 1;
+        simulator->setBuiltins(&builtins);
+    }
+    double& value(int object, int prop) { return values[object + 8 * (prop + 33 * (kBenchTrial + 21 * 1))]; }
+    void method(int m, std::int32_t c, std::initializer_list<std::array<std::int32_t, 11>> code) {
+        int l = 0;
+        for (const auto& fields : code) {
+            std::int32_t* r = table.data() + kRecordStride * (++l + kLinesPerMethod * m);
+            for (int f = 0; f < 11; ++f) r[f + 1] = fields[static_cast<std::size_t>(f)];
+        }
+        lines[m] = l;
+        classes[m] = c;
+    }
+    void row(int set, int object, int relation, double v) {
+        const double cells[] = {0, double(object), 1, double(relation), 1, 0, 0, v, 3, 1, 0, 0, 0, 1};
+        for (int c = 1; c <= 13; ++c) criteria[set + kCriteriaSets * kCriteriaRows * c] = cells[c];
+    }
+    // Objects 2..7 run `perObject` Methods each: moving right, chasing the intelligent object, or busy.
+    void objects(int perObject, int kind) {
+        for (int o = 2; o <= OBJECTS_MAX; ++o)
+            for (int i = 1; i <= perObject; ++i) {
+                const int m = kind == 0 ? (i % 2 == 1 ? kBenchRight : kBenchChase) : kBenchBusy;
+                objectMethods[objectMethodIndex(o, 1, i)] = m;
+                objectMethods[objectMethodIndex(o, 2, m)] = 1;
+            }
+    }
+    // A page of `n` lines cycling through moving, chasing object 3 and waiting, for 1..3 steps each.
+    void page(int n) {
+        const int callees[] = {kBenchRight, kBenchChase, kBenchWait};
+        for (int l = 1; l <= n; ++l) {
+            std::int32_t* r = table.data() + kRecordStride * l;
+            r[fieldType] = 7;
+            r[fieldMethod] = callees[l % 3];
+            r[fieldRHS1] = 0;
+            r[fieldRHS2] = 2;
+            r[fieldSteps] = l % 3;
+        }
+        lines[0] = n;
+    }
+    void configure(int steps) {
+        SimulationSetup setup;
+        setup.criteria = criteria.data();
+        setup.envProperties = env.data();
+        setup.envPropertiesUb = ENV_PROPERTIES_MAX;
+        setup.attachedMethods = attached.data();
+        setup.objectMethods = objectMethods.data();
+        setup.intelligentObject = 1;
+        setup.trial = kBenchTrial;
+        setup.steps = steps;
+        setup.failurePoints = 1.0;
+        setup.successPoints = 0.5;
+        setup.trialValues = values.data();
+        simulator->configure(setup);
+    }
+    SimulationRequest request() {
+        SimulationRequest q;
+        q.trialValues = values.data();
+        q.methodTable = table.data();
+        q.methodLines = lines.data();
+        q.methodClasses = classes.data();
+        return q;
+    }
+};
+
+// The checksum is taken once, outside the timed loop, so it does not depend on the iteration count.
+void reportSimulationRates(benchmark::State& state, std::int64_t steps, std::int64_t lines, double checksum) {
+    state.counters["simulations/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["steps/s"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
+    state.counters["lines/s"] = benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kIsRate);
+    state.counters["checksum"] = checksum;
+}
+
+double simulationChecksum(const SimulationResult& r, const PageSimulator& simulator) {
+    return r.score + r.status + r.stepsRun + r.linesRun + simulator.lastState().total;
+}
+
+// One valid page simulated again and again: args steps, page lines, Methods per other object.
+void BM_SimulateValidPage(benchmark::State& state) {
+    SimulationBench b;
+    b.objects(static_cast<int>(state.range(2)), 0);
+    b.page(static_cast<int>(state.range(1)));
+    b.configure(static_cast<int>(state.range(0)));
+    const SimulationRequest request = b.request();
+    const SimulationResult once = b.simulator->run(request);
+    const double checksum = simulationChecksum(once, *b.simulator);
+    std::int64_t steps = 0;
+    std::int64_t lines = 0;
+    for (auto _ : state) {
+        const SimulationResult r = b.simulator->run(request);
+        steps += r.stepsRun - 1;
+        lines += b.simulator->lastState().total;
+    }
+    reportSimulationRates(state, steps, lines, checksum);
+}
+BENCHMARK(BM_SimulateValidPage)
+    ->Args({10, 8, 2})
+    ->Args({50, 8, 2})
+    ->Args({100, 1, 0})
+    ->Args({100, 8, 2})
+    ->Args({100, 32, 2})
+    ->Args({100, 32, 4});
+
+// Pages of random words, unpacked into slot 0 one after the other (most end early in a run error).
+void BM_SimulateRandomPages(benchmark::State& state) {
+    SimulationBench b;
+    b.objects(2, 0);
+    b.configure(STEPS_MAX);
+    constexpr int kPages = 1024;
+    Xoshiro256 random(34);
+    std::vector<std::array<Word, 33>> pages(kPages);
+    std::vector<std::int32_t> pageLines(kPages);
+    for (int p = 0; p < kPages; ++p) {
+        pageLines[p] = random.range(1, 32);
+        for (int l = 1; l <= 32; ++l) pages[p][l] = static_cast<Word>(random.next());
+    }
+    const SimulationRequest request = b.request();
+    auto simulate = [&](int p) {
+        MethodZeroArrayFromCurrencyArray(b.table.data(), pages[p].data(), pageLines[p], 34);
+        b.lines[0] = pageLines[p];
+        return b.simulator->run(request);
+    };
+    double checksum = 0.0;
+    for (int p = 0; p < kPages; ++p) checksum += simulationChecksum(simulate(p), *b.simulator);
+    std::int64_t steps = 0;
+    std::int64_t lines = 0;
+    int p = 0;
+    for (auto _ : state) {
+        const SimulationResult r = simulate(p);
+        p = (p + 1) % kPages;
+        steps += r.stepsRun - 1;
+        lines += b.simulator->lastState().total;
+    }
+    reportSimulationRates(state, steps, lines, checksum);
+}
+BENCHMARK(BM_SimulateRandomPages);
+
+// Objects whose Methods loop 40 times in every step: the interpreter's share dominates.
+void BM_SimulateBusyObjects(benchmark::State& state) {
+    SimulationBench b;
+    b.objects(4, 1);
+    b.page(8);
+    b.configure(STEPS_MAX);
+    const SimulationRequest request = b.request();
+    const SimulationResult once = b.simulator->run(request);
+    const double checksum = simulationChecksum(once, *b.simulator);
+    std::int64_t steps = 0;
+    std::int64_t lines = 0;
+    for (auto _ : state) {
+        const SimulationResult r = b.simulator->run(request);
+        steps += r.stepsRun - 1;
+        lines += b.simulator->lastState().total;
+    }
+    reportSimulationRates(state, steps, lines, checksum);
+}
+BENCHMARK(BM_SimulateBusyObjects);
+
+}  // namespace

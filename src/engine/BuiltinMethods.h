@@ -1,0 +1,62 @@
+#pragma once
+// The ten Methods every Library holds whose meaning no listing can express. The engine recognises them by
+// their short names and runs them natively whenever a call lands on their slot.
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/Constants.h"
+
+namespace quovix::engine {
+
+enum class BuiltinKind : std::uint8_t {
+    none,  // an ordinary Method: its compiled records are interpreted
+    virtualMethod,
+    constant,
+    nextStep,
+    reset,
+    objectNumber,
+    simulator,
+    randomInteger,
+    currentStep,
+    numberOfObjects,
+    wait
+};
+
+// The kind a short name spells exactly (case matters), else none.
+BuiltinKind builtinKindOfName(std::string_view name);
+// The same, ignoring the case of ASCII letters.
+BuiltinKind builtinKindOfNameIgnoringCase(std::string_view name);
+// The short name of a kind ("" for none).
+std::string_view builtinName(BuiltinKind kind);
+
+// Which slot of the current method table holds which built-in. Slot 0 (the page being scored) is never
+// a built-in. Fixed storage, no allocation.
+class BuiltinTable {
+public:
+    // Names of slots 0..names.size()-1 (more than 128 are ignored). Each kind goes to the slots whose name
+    // spells it exactly; a kind no name spells exactly goes to the slots that spell it in another case.
+    void setNames(std::span<const std::string> names);
+    void clear() { kinds_.fill(BuiltinKind::none); }
+    void set(int slot, BuiltinKind kind);
+    BuiltinKind kind(int slot) const {
+        return (slot >= 0 && slot < static_cast<int>(kinds_.size())) ? kinds_[static_cast<std::size_t>(slot)]
+                                                                     : BuiltinKind::none;
+    }
+    // The first slot holding a kind, or -1.
+    int slotOf(BuiltinKind kind) const;
+
+private:
+    std::array<BuiltinKind, METHODS_MAX + 1> kinds_{};
+};
+
+// The process's table, filled by BuildMethodNameArray and read by the classic Scorer and Simulator calls.
+BuiltinTable& processBuiltinTable();
+
+// Classic call: takes the current Methods' short names (slot i = names[i]), once per run or review start.
+void BuildMethodNameArray(std::span<const std::string> names);
+
+}  // namespace quovix::engine

@@ -1,0 +1,473 @@
+#include "engine/Simulator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+
+namespace quovix::engine {
+
+namespace {
+
+constexpr int kSimulatorTrialSlots = TRIALS_MAX + 1;
+constexpr int kSimulatorStepSlots = STEPS_MAX + 1;
+constexpr std::size_t kSimulatorBlockBytes = sizeof(double) * kTrialBlock;
+
+double simulatorCriteriaCell(const double* criteria, int set, int row, int column) {
+    return criteria[set + kCriteriaSets * (row + kCriteriaRows * column)];
+}
+
+// True when v is a whole number lo..hi; `out` gets it.
+bool simulatorWhole(double v, std::int32_t lo, std::int32_t hi, std::int32_t& out) {
+    if (!(v >= lo && v <= hi) || v != std::floor(v)) return false;
+    out = static_cast<std::int32_t>(v);
+    return true;
+}
+
+std::size_t simulatorTrialOffset(int trial, int step) {
+    return static_cast<std::size_t>(kTrialBlock) *
+           (static_cast<std::size_t>(trial) + kSimulatorTrialSlots * static_cast<std::size_t>(step));
+}
+
+double simulatorValue(const double* state, std::int32_t object, std::int32_t property) {
+    return state[object + (OBJECTS_MAX + 1) * property];
+}
+
+bool simulatorCompare(std::int32_t relation, double a, double b) {
+    switch (relation) {
+        case 1:
+            return a == b;
+        case 2:
+            return a < b;
+        case 3:
+            return a <= b;
+        case 4:
+            return a > b;
+        case 5:
+            return a >= b;
+        default:
+            return a != b;
+    }
+}
+
+bool simulatorIsDynamic(std::int32_t c) {
+    return c >= 21 && c <= 24;
+}
+
+// The object code of a criteria set: which set's object was out of range.
+double simulatorCriteriaObjectCode(int set) {
+    if (set == kCriteriaFailure) return kRunFailureCriteriaObject;
+    if (set == kCriteriaSuccess) return kRunSuccessCriteriaObject;
+    return kRunEndStateCriteriaObject;
+}
+
+}  // namespace
+
+std::int32_t simulationMethodNumber(std::int32_t method, std::int32_t tableSize) {
+    if (tableSize > 0 && method >= tableSize) return method % tableSize;
+    return method;
+}
+
+void simulationUnpack(InstructionRecord& out, Word word, std::int32_t tableSize) {
+    InstructionsFromCurrency(out, word, 34);
+    out[fieldMethod] = simulationMethodNumber(out[fieldMethod], tableSize);
+}
+
+PageSimulator::PageSimulator() : states_(static_cast<std::size_t>(kTrialBlock) * kSimulatorStepSlots, 0.0) {}
+
+void PageSimulator::configure(const SimulationSetup& setup) {
+    setup_ = setup;
+    configured_ = true;
+    haveStart_ = false;
+    setupCode_ = 0.0;
+    envProperties_.fill(0.0);
+    attached_.fill(0);
+    objectMethods_.fill(0);
+    setup_.envPropertiesUb = std::clamp(setup.envPropertiesUb, 0, ENV_PROPERTIES_MAX);
+    if (setup.envProperties != nullptr)
+        std::copy_n(setup.envProperties, setup_.envPropertiesUb + 1, envProperties_.begin());
+    if (setup.attachedMethods != nullptr) std::copy_n(setup.attachedMethods, METHODS_MAX, attached_.begin());
+    if (setup.objectMethods != nullptr)
+        std::copy_n(setup.objectMethods, kObjectMethodTableSize, objectMethods_.begin());
+    // Copies only: the caller's pointers are not kept.
+    setup_.envProperties = nullptr;
+    setup_.attachedMethods = nullptr;
+    setup_.objectMethods = nullptr;
+    setup_.criteria = nullptr;
+    setup_.trialValues = nullptr;
+    setup_.objects = std::clamp(setup.objects, 0, OBJECTS_MAX);
+
+    std::int32_t number = 0;
+    if (!simulatorWhole(setup.trial, 1, TRIALS_MAX, number) ||
+        !simulatorWhole(setup.steps, 1, STEPS_MAX, number))
+        setupCode_ = kScoreInconsistent;
+    else if (!isObjectNumber(setup.intelligentObject))
+        setupCode_ = kRunIntelligentObject;
+    else
+        setupCode_ = setup.criteria == nullptr ? kScoreInconsistent : compileCriteria(setup.criteria);
+    if (setupCode_ == 0.0 && setup.trialValues != nullptr) {
+        std::memcpy(start_.data(), setup.trialValues + simulatorTrialOffset(setup.trial, 1),
+                    kSimulatorBlockBytes);
+        haveStart_ = true;
+    }
+}
+
+double PageSimulator::compileCriteria(const double* criteria) {
+    for (int set = kCriteriaFailure; set <= kCriteriaEndState; ++set) {
+        const double code = compileSet(criteria, set, criteria_[set]);
+        if (code != 0.0) return code;
+    }
+    return 0.0;
+}
+
+// Reads the rows of one set up to its end (the first DONE row; in the end-state set the first Then row
+// marked done), checking every number it will use. Cells the set does not use are never read.
+double PageSimulator::compileSet(const double* criteria, int set, CriteriaSet& out) const {
+    out = CriteriaSet{};
+    const double objectCode = simulatorCriteriaObjectCode(set);
+    for (int r = 0; r < kCriteriaRowsUsed; ++r) {
+        auto cell = [&](int column) { return simulatorCriteriaCell(criteria, set, r, column); };
+        Condition& c = out.rows[r];
+        std::int32_t rhsKind = 0;
+        if (!simulatorWhole(cell(1), 1, OBJECTS_MAX, c.objectA)) return objectCode;
+        if (!simulatorWhole(cell(2), 1, PROPERTIES_MAX, c.propertyA)) return kRunPropertyFirst;
+        if (!simulatorWhole(cell(3), 1, 6, c.relation)) return kScoreInconsistent;
+        if (!simulatorWhole(cell(4), 0, 1, rhsKind)) return kScoreInconsistent;
+        c.typedValue = rhsKind == 1;
+        if (c.typedValue) {
+            c.value = cell(7);
+        } else {
+            if (!simulatorWhole(cell(5), 1, OBJECTS_MAX, c.objectB)) return objectCode;
+            if (!simulatorWhole(cell(6), 1, PROPERTIES_MAX, c.propertyB)) return kRunPropertySecond;
+        }
+        if (!simulatorWhole(cell(8), 1, 3, c.connector)) return kScoreInconsistent;
+        if (c.connector != 3) continue;
+        if (set != kCriteriaEndState) {
+            out.count = r + 1;
+            return 0.0;
+        }
+        Award& a = out.awards[r];
+        std::int32_t awardKind = 0;
+        if (!simulatorWhole(cell(9), 0, 1, awardKind)) return kScoreInconsistent;
+        a.typed = awardKind == 1;
+        if (a.typed) {
+            a.value = cell(12);
+        } else {
+            if (!simulatorWhole(cell(10), 1, OBJECTS_MAX, a.object)) return kRunAwardObject;
+            if (!simulatorWhole(cell(11), 1, PROPERTIES_MAX, a.property)) return kRunPropertySecond;
+        }
+        if (cell(13) == 1.0) {
+            out.count = r + 1;
+            return 0.0;
+        }
+    }
+    return kScoreInconsistent;  // the set never ends
+}
+
+// A failure or success set: AND binds tighter than OR, so the set holds when every condition of some
+// AND-chain holds. Values are compared exactly.
+bool PageSimulator::holds(const CriteriaSet& set, const double* state) const {
+    bool chain = true;
+    for (int r = 0; r < set.count; ++r) {
+        const Condition& c = set.rows[r];
+        const double a = simulatorValue(state, c.objectA, c.propertyA);
+        const double b = c.typedValue ? c.value : simulatorValue(state, c.objectB, c.propertyB);
+        chain = chain && simulatorCompare(c.relation, a, b);
+        if (c.connector == 1) continue;
+        if (chain) return true;
+        chain = true;
+    }
+    return false;
+}
+
+// The end-state set: each group (ended by a Then row) that holds adds its award.
+double PageSimulator::endStateAwards(const double* state) const {
+    const CriteriaSet& set = criteria_[kCriteriaEndState];
+    double total = 0.0;
+    bool chain = true;
+    bool group = false;
+    for (int r = 0; r < set.count; ++r) {
+        const Condition& c = set.rows[r];
+        const double a = simulatorValue(state, c.objectA, c.propertyA);
+        const double b = c.typedValue ? c.value : simulatorValue(state, c.objectB, c.propertyB);
+        chain = chain && simulatorCompare(c.relation, a, b);
+        if (c.connector == 1) continue;
+        group = group || chain;
+        chain = true;
+        if (c.connector != 3) continue;
+        if (group) {
+            const Award& award = set.awards[r];
+            total += award.typed ? award.value : simulatorValue(state, award.object, award.property);
+        }
+        group = false;
+    }
+    return total;
+}
+
+// Whether any later step or award could still raise the score.
+bool PageSimulator::canGain() const {
+    if (setup_.failurePoints + setup_.successPoints > 0.0) return true;
+    const CriteriaSet& set = criteria_[kCriteriaEndState];
+    for (int r = 0; r < set.count; ++r) {
+        if (set.rows[r].connector != 3) continue;
+        const Award& award = set.awards[r];
+        if (!award.typed || award.value > 0.0) return true;
+    }
+    return false;
+}
+
+// The whole-number code of a request that cannot be simulated, else 0; `pageLines` gets slot 0's lines.
+double PageSimulator::checkRequest(const SimulationRequest& request, std::int32_t& pageLines) const {
+    if (!configured_ || request.trialValues == nullptr || request.methodTable == nullptr ||
+        request.methodLines == nullptr || request.methodClasses == nullptr)
+        return kScoreInconsistent;
+    if (setupCode_ != 0.0) return setupCode_;
+    if (request.methodClasses[0] != 34) return kScoreClassNotScored;
+    pageLines = request.methodLines[0];
+    if (pageLines < 0 || pageLines > METHOD_LINES_MAX) return kScoreInconsistent;
+    return 0.0;
+}
+
+SimulationResult PageSimulator::run(const SimulationRequest& request) {
+    SimulationResult result;
+    last_ = SimulationStopState{};
+    std::int32_t pageLines = 0;
+    result.status = checkRequest(request, pageLines);
+    if (result.status != 0.0) return result;
+    if (!haveStart_) {
+        std::memcpy(start_.data(), request.trialValues + simulatorTrialOffset(setup_.trial, 1),
+                    kSimulatorBlockBytes);
+        haveStart_ = true;
+    }
+    // Every page starts from the same state, whatever earlier pages wrote back.
+    std::memcpy(states_.data() + kTrialBlock, start_.data(), kSimulatorBlockBytes);
+    interpreter_.attach(request.methodTable, request.methodLines, request.methodClasses);
+    classes_ = request.methodClasses;
+    budget_ = LRM_PER_SIMULATION;
+    PageCursor cursor;
+    result.stepsRun = 1;
+    const double perStep = setup_.failurePoints + setup_.successPoints;
+    bool ended = false;
+    for (int s = 1; s < setup_.steps && !ended; ++s) {
+        if (reviewStops(s - 1, cursor, pageLines)) {
+            result.status = kSimulationNotConcluded;
+            break;
+        }
+        const double code = runStep(request, s, pageLines, cursor, result);
+        if (code != 0.0) {
+            result.status = code;
+            result.score = 0.0;
+            break;
+        }
+        result.stepsRun = s + 1;
+        result.score += perStep;
+        const double* state = states_.data() + static_cast<std::size_t>(kTrialBlock) * (s + 1);
+        if (holds(criteria_[kCriteriaFailure], state)) {
+            result.status = kSimulationFailed;
+            ended = true;
+        } else if (holds(criteria_[kCriteriaSuccess], state)) {
+            result.status = kSimulationSucceeded;
+            ended = true;
+        } else if (request.weakestPoolScore > 0.0 && result.score <= request.weakestPoolScore && !canGain()) {
+            result.abandoned = true;
+            break;
+        }
+    }
+    const bool concluded = result.status == kSimulationRanToEnd || result.status == kSimulationFailed ||
+                           result.status == kSimulationSucceeded;
+    if (concluded && !result.abandoned)
+        result.score +=
+            endStateAwards(states_.data() + static_cast<std::size_t>(kTrialBlock) * result.stepsRun);
+    writeBack(request, result.stepsRun);
+    last_.total = LRM_PER_SIMULATION - budget_;
+    last_.topLevelLines = result.stepsRun - 1;
+    last_.lineReached = cursor.stepsLeft > 0 || pageLines == 0 ? cursor.line : cursor.line % pageLines + 1;
+    return result;
+}
+
+// The review's stop: after `presses` steps (modes 7 and 8), or when the page is about to start line
+// `line` (mode 4). Mode 5 and no review run to the end.
+bool PageSimulator::reviewStops(int stepsSimulated, const PageCursor& cursor, std::int32_t pageLines) const {
+    if (review_.mode == 7 || review_.mode == 8) return stepsSimulated >= std::max(review_.presses, 0);
+    if (review_.mode != 4 || pageLines == 0 || cursor.stepsLeft > 0) return false;
+    return cursor.line % pageLines + 1 == review_.line;
+}
+
+// One step: state s is read by everyone, state s+1 starts as a copy of it and takes NextStep's writes.
+// Other objects act first, in object order, then the environment's attached Methods, then the page.
+double PageSimulator::runStep(const SimulationRequest& request, int step, std::int32_t pageLines,
+                              PageCursor& cursor, SimulationResult& result) {
+    double* current = states_.data() + static_cast<std::size_t>(kTrialBlock) * step;
+    double* next = current + kTrialBlock;
+    std::memcpy(next, current, kSimulatorBlockBytes);
+    TrialView view;
+    view.values = current;
+    view.next = next;
+    view.envProperties = envProperties_.data();
+    view.envPropertyCount = setup_.envPropertiesUb;
+    view.objects = setup_.objects;
+    view.step = step;
+    double code = runObjectMethods(view);
+    if (code == 0.0) code = runEnvironmentMethods(view);
+    if (code == 0.0) code = runPageCall(request, view, pageLines, cursor, result);
+    return code;
+}
+
+// Every object but the intelligent one runs each of its Methods of the dynamic classes: R is the object,
+// S the Method's secondary object for class 22; class 23 takes no object.
+double PageSimulator::runObjectMethods(const TrialView& base) {
+    TrialView view = base;
+    for (int o = 1; o <= OBJECTS_MAX; ++o) {
+        if (o == setup_.intelligentObject) continue;
+        for (int i = 1; i < kObjectMethodIndices; ++i) {
+            const std::int32_t m = objectMethods_[objectMethodIndex(o, 1, i)];
+            if (m == 0) break;
+            if (m < 0 || m >= METHODS_MAX) return kRunUnknownCallee;
+            const std::int32_t c = classes_[m];
+            if (!simulatorIsDynamic(c)) continue;
+            view.paramR = c == 23 ? 0.0 : o;
+            view.paramS = 0.0;
+            if (c == 22) {
+                view.paramS = objectMethods_[objectMethodIndex(o, 2, m)];
+                if (!isObjectNumber(view.paramS)) return kRunSecondaryObject;
+            }
+            const double code = runMethod(m, view);
+            if (code != 0.0) return code;
+        }
+    }
+    return 0.0;
+}
+
+// The environment's attached Methods of the dynamic classes, each once, with no object.
+double PageSimulator::runEnvironmentMethods(const TrialView& base) {
+    TrialView view = base;
+    view.paramR = 0.0;
+    view.paramS = 0.0;
+    for (int i = 1; i < METHODS_MAX; ++i) {
+        const std::int32_t m = attached_[i];
+        if (m == 0) break;
+        if (m < 0 || m >= METHODS_MAX) return kRunUnknownCallee;
+        if (!simulatorIsDynamic(classes_[m])) continue;
+        const double code = runMethod(m, view);
+        if (code != 0.0) return code;
+    }
+    return 0.0;
+}
+
+// The page's current call "Name k, j for n steps": a line stays current for n steps, running its Method
+// once in each; then the next line follows, and after the last line the first again.
+double PageSimulator::runPageCall(const SimulationRequest& request, TrialView view, std::int32_t pageLines,
+                                  PageCursor& cursor, SimulationResult& result) {
+    if (pageLines == 0) return 0.0;
+    if (cursor.stepsLeft <= 0) {
+        cursor.line = cursor.line % pageLines + 1;
+        const std::int32_t steps = request.methodTable[kRecordStride * cursor.line + fieldSteps];
+        cursor.stepsLeft = std::clamp(steps, 0, STEPS_MAX - 1) + 1;
+    }
+    --cursor.stepsLeft;
+    const std::int32_t* record = request.methodTable + kRecordStride * cursor.line;
+    // The page line itself counts as a line run.
+    if (budget_ <= 0) return kRunSimulationLimit;
+    --budget_;
+    ++result.linesRun;
+    const std::int32_t m = simulationMethodNumber(record[fieldMethod], setup_.methodTableSize);
+    if (m == 0) return kRunCalledItself;
+    if (m < 0 || m >= METHODS_MAX) return kRunUnknownCallee;
+    const double classCode = callClassCode(34, classes_[m]);
+    if (classCode != 0.0) return classCode;
+    view.paramR = std::int64_t{record[fieldRHS1]} + 1;
+    if (!isObjectNumber(view.paramR)) return kRunCallFirstObject;
+    view.paramS = 0.0;
+    if (classes_[m] == 22) {
+        view.paramS = std::int64_t{record[fieldRHS2]} + 1;
+        if (!isObjectNumber(view.paramS)) return kRunCallSecondObject;
+    }
+    RunOutcome outcome;
+    const double code = runMethod(m, view, &outcome);
+    result.linesRun += outcome.linesRun;
+    last_.registers = outcome.registers;
+    return code;
+}
+
+// Runs slot m once, its lines (and its callees') taken from what is left of the simulation's budget.
+double PageSimulator::runMethod(int m, const TrialView& view, RunOutcome* outcome) {
+    // Wait stands still whatever lines its slot holds.
+    if (builtins_ != nullptr && builtins_->kind(m) == BuiltinKind::wait) return 0.0;
+    interpreter_.setTotalBudget(budget_, kRunSimulationLimit);
+    const RunOutcome out = interpreter_.run(m, view);
+    budget_ -= out.linesRun;
+    if (outcome != nullptr) *outcome = out;
+    return out.code;
+}
+
+// Steps 1..stepsRun of the simulated trial go back to the caller, for display and saving.
+void PageSimulator::writeBack(const SimulationRequest& request, std::int32_t stepsRun) const {
+    for (int s = 1; s <= stepsRun; ++s)
+        std::memcpy(request.trialValues + simulatorTrialOffset(setup_.trial, s),
+                    states_.data() + static_cast<std::size_t>(kTrialBlock) * s, kSimulatorBlockBytes);
+}
+
+namespace {
+
+struct SimulatorFacade {
+    PageSimulator simulator;
+    const std::int32_t* methodLines = nullptr;
+    const std::int32_t* methodClasses = nullptr;
+};
+
+SimulatorFacade& simulatorFacade() {
+    static SimulatorFacade facade;
+    return facade;
+}
+
+}  // namespace
+
+PageSimulator& processSimulator() {
+    return simulatorFacade().simulator;
+}
+
+void ModuleLevelParametersSender(const double* simulatorSetup, const double* envPropertyValues,
+                                 const std::int32_t* envAttachedMethods,
+                                 const std::int32_t* objectMethodTable, const std::int32_t* methodLines,
+                                 const std::int32_t* methodClasses, std::int32_t intelligentObject,
+                                 std::int32_t trial, std::int32_t /*reserved1*/, std::int32_t steps,
+                                 std::int32_t envPropertiesUb, double failurePoints, double successPoints,
+                                 std::int32_t /*reserved2*/, std::int32_t /*reserved3*/,
+                                 std::int32_t /*methodClass*/) {
+    SimulatorFacade& facade = simulatorFacade();
+    // The line counts and classes stay the caller's: slot 0's line count changes with every page.
+    facade.methodLines = methodLines;
+    facade.methodClasses = methodClasses;
+    SimulationSetup setup;
+    setup.criteria = simulatorSetup;
+    setup.envProperties = envPropertyValues;
+    setup.envPropertiesUb = envPropertiesUb;
+    setup.attachedMethods = envAttachedMethods;
+    setup.objectMethods = objectMethodTable;
+    setup.intelligentObject = intelligentObject;
+    setup.trial = trial;
+    setup.steps = steps;
+    setup.failurePoints = failurePoints;
+    setup.successPoints = successPoints;
+    facade.simulator.setBuiltins(&processBuiltinTable());
+    facade.simulator.configure(setup);
+}
+
+double Simulator(double* trialValues, const std::int32_t* methodTable, std::int32_t& linesRun,
+                 std::int32_t& /*scratch*/, std::int32_t& stepsRun, double weakestPoolScore, double& score,
+                 double* /*simulationWork*/) {
+    SimulatorFacade& facade = simulatorFacade();
+    SimulationRequest request;
+    request.trialValues = trialValues;
+    request.methodTable = methodTable;
+    request.methodLines = facade.methodLines;
+    request.methodClasses = facade.methodClasses;
+    request.weakestPoolScore = weakestPoolScore;
+    const SimulationResult result = facade.simulator.run(request);
+    linesRun = result.linesRun;
+    stepsRun = result.stepsRun;
+    score = result.score;
+    return result.status;
+}
+
+}  // namespace quovix::engine
