@@ -301,7 +301,9 @@ double Interpreter::callCheck(const DecodedMethod& caller, std::int32_t callee, 
     if (callee < 0 || callee >= METHODS_MAX || classes_ == nullptr) return kRunUnknownCallee;
     const double code = callClassCode(caller.methodClass, classes_[callee]);
     if (code != 0.0) return code;
-    // Slot 0 is always on the stack, so this also refuses the page calling itself.
+    // Slot 0 is the page being built: no Method may call it, also when a run starts elsewhere (the
+    // simulator runs objects' Methods directly).
+    if (callee == 0) return kRunCalledItself;
     for (int d = 0; d <= depth; ++d)
         if (callStack_[d] == callee) return kRunCalledItself;
     return 0.0;

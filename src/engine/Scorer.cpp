@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "engine/Simulator.h"
+
 namespace quovix::engine {
 
 namespace {
@@ -287,6 +289,8 @@ std::int32_t scorerClassicFlagCount(const std::int32_t* propertyTargets, std::in
 void GlobalLevelTransferToDLL(std::int32_t trial, std::int32_t objects, std::int32_t mode, std::int32_t line,
                               std::int32_t presses, std::int32_t level) {
     scorerOfTheProcess().scorer.setReview(ReviewSettings{trial, objects, mode, line, presses, level});
+    // Level 9 reviews a simulation: the simulator steps, the scorer does not.
+    processSimulator().setReview(SimulationReview{level == kSimulationReviewLevel ? mode : 0, line, presses});
 }
 
 void SetStrictScoring(bool strict) {
@@ -325,6 +329,14 @@ double Scorer(const double* trialValues, const double* envPropertyValues, std::i
 
 void ReviewStateReadBack(double* registers, std::int32_t& lineReached, std::int32_t& total,
                          std::int32_t& topLevelLines) {
+    if (scorerOfTheProcess().scorer.review().level == kSimulationReviewLevel) {
+        const SimulationStopState& state = processSimulator().lastState();
+        std::copy(state.registers.begin(), state.registers.end(), registers);
+        lineReached = state.lineReached;
+        total = state.total;
+        topLevelLines = state.topLevelLines;
+        return;
+    }
     const ReviewState& state = scorerOfTheProcess().scorer.lastState();
     std::copy(state.registers.begin(), state.registers.end(), registers);
     lineReached = state.lineReached;

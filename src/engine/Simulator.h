@@ -95,6 +95,9 @@ struct SimulationResult {
     bool abandoned = false;     // stopped because it could no longer beat the weakest pool score
 };
 
+// The review level that names a simulation (the review transfer's last argument).
+inline constexpr std::int32_t kSimulationReviewLevel = 9;
+
 // Review of a simulation: presses count simulated steps.
 struct SimulationReview {
     std::int32_t mode = 0;  // 0 none, 4 stop when the page is about to start line `line`, 5 run to the end,

@@ -297,6 +297,14 @@ TEST(Interpreter, CallsAreCheckedBeforeTheyRun) {
     const RunOutcome out = runSlotZero(cycle);
     EXPECT_EQ(out.code, kRunCalledItself);
     EXPECT_EQ(out.linesRun, 3);
+
+    // A run that starts at another slot (an object's Method in a simulation) may not call the page either.
+    EngineArrays page;
+    page.setMethod(0, 21, {});
+    page.setMethod(1, 21, {call(ax, 0)});
+    Interpreter interpreter;
+    interpreter.attach(page.table.data(), page.lines.data(), page.classes.data());
+    EXPECT_EQ(interpreter.run(1, TrialView{}).code, kRunCalledItself);
 }
 
 TEST(Interpreter, SubsLeaveTheCallersRegisterAndCalleesTakeOnlyTheirParameters) {

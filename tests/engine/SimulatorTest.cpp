@@ -11,6 +11,7 @@
 #include "EngineFixture.h"
 #include "engine/PageUnpack.h"
 #include "engine/Random.h"
+#include "engine/Scorer.h"
 
 // Counts the allocations made while a test is watching.
 namespace {
@@ -526,6 +527,22 @@ TEST(Simulator, ClassicCallsKeepTheParameters) {
     EXPECT_EQ(linesRun, 4 * 3);
     EXPECT_DOUBLE_EQ(score, 4 * 2.0);
     EXPECT_EQ(f.x(1, 5), 4.0);
+
+    // The review transfer at the simulation's level steps the simulator, and the read-back is its own.
+    GlobalLevelTransferToDLL(kTrial, 3, 8, -1, 2, kSimulationReviewLevel);
+    EXPECT_EQ(Simulator(f.a.values.data(), f.a.table.data(), linesRun, scratch, stepsRun, 0.0, score,
+                        work.data()),
+              kSimulationNotConcluded);
+    std::array<double, 4> registers{};
+    std::int32_t lineReached = 0, total = 0, topLevel = 0;
+    ReviewStateReadBack(registers.data(), lineReached, total, topLevel);
+    EXPECT_EQ(topLevel, 2);
+    EXPECT_EQ(total, 2 * 3);
+    // Back at level 0 the simulator runs to its end again.
+    GlobalLevelTransferToDLL(0, 0, 0, -1, 0, 0);
+    EXPECT_EQ(Simulator(f.a.values.data(), f.a.table.data(), linesRun, scratch, stepsRun, 0.0, score,
+                        work.data()),
+              kSimulationRanToEnd);
 }
 
 }  // namespace
