@@ -1,36 +1,65 @@
 #include "factory_run/frmLineLibrary.h"
 
+#include <cmath>
+
 #include "common/ErrorReport.h"
 #include "forms/libFormHandler.h"
+#include "forms/libGridHandling.h"
 #include "forms/prjGeneralNavigation.h"
+#include "language/CurrentEnvironment.h"
+#include "ui/Colours.h"
 
 namespace quovix {
 
 namespace {
+
 constexpr const char* kLineLibraryForm = "frmLineLibrary";
-}
+
+// Column titles and their shares of the grid's width in percent; columns 6
+// and 7 (the word, as value and as hexadecimal text) have no title.
+struct LineLibraryColumn {
+    const char* title;
+    double percent;
+};
+constexpr LineLibraryColumn kLineLibraryColumns[] = {
+    {"Row", 5}, {"Class", 5}, {"Name", 20}, {"Method", 20}, {"Method Line", 40}, {"Copies", 20},
+};
+constexpr int kLineLibraryCols = 8;
+constexpr int kLineLibraryWordCol = 6;
+constexpr int kLineLibraryHexCol = 7;
+
+}  // namespace
 
 FrmLineLibrary::FrmLineLibrary() : QuovixForm(QStringLiteral("frmLineLibrary")) {
     cmdContinue.onClick = [this] { cmdContinue_Click(); };
+    cmdInformation.onClick = [this] { cmdInformation_Click(); };
     cmdEnd.onClick = [] { patternEndClick(); };
+    Grid1.onClick = [this] { Grid1_Click(); };
 
-    setWidth(14325);
-    setHeight(9795);
+    setWidth(11070);
+    setHeight(8280);
     lblTitle.setFontSize(14.25);
     lblTitle.setCaption(QStringLiteral("Welcome to the QUOVIX Line Library"));
-    lblTitle.Move(3000, 120, 8000, 375);
+    lblExplanation.setFontSize(9.75);
     lblExplanation.setWordWrap(true);
-    lblExplanation.Move(240, 600, 13815, 1800);
-    FrameButtons.Move(240, 8520, 13815, 975);
+    lblExplanation.setCaption(QStringLiteral("Explanation goes here"));
+    lblExplanation.Move(240, 720, 10455, 735);
+    Grid1.Move(240, 1680, 10575, 5115);
+    FrameButtons.Move(240, 7080, 10575, 975);
     cmdContinue.setCaption(QStringLiteral("Continue/Return"));
     cmdContinue.setTag(QStringLiteral("1"));
+    cmdContinue.setEnabled(false);
+    cmdInformation.setCaption(QStringLiteral("Information"));
+    cmdInformation.setTag(QStringLiteral("2"));
     cmdEnd.setCaption(QStringLiteral("End QUOVIX"));
-    cmdEnd.setTag(QStringLiteral("4"));
+    cmdEnd.setTag(QStringLiteral("3"));
 }
 
 void FrmLineLibrary::Form_Load() {
     try {
         patternFormLoad(*this);
+        gridTitlesAndWidths();
+        GridLoader();
         FormCentreAbsoluteLFH(*this);
     } catch (...) {
         reportCurrentException("Form_Load", kLineLibraryForm, true);
@@ -45,6 +74,49 @@ void FrmLineLibrary::Form_KeyDown(int& KeyCode, int Shift) {
     EscapeKeyOrF1KeyPG(*this, KeyCode, Shift);
 }
 
+void FrmLineLibrary::gridTitlesAndWidths() {
+    GridModel& grid = Grid1.grid();
+    grid.setCols(kLineLibraryCols);
+    grid.setRows(1);
+    const double width = static_cast<double>(grid.Width());
+    int col = 0;
+    for (const LineLibraryColumn& column : kLineLibraryColumns) {
+        grid.setTextMatrix(0, col, column.title);
+        grid.setColWidth(col, static_cast<int>(std::lround(width * column.percent / 100.0)));
+        ++col;
+    }
+    GridColumnAlignmentLGH(grid);
+    GridRowColourItLGH(grid, 0, grid.BackColorFixed());
+}
+
+// Reads every Method file into the grid. A file without the record layout is
+// skipped (and logged) so that the Methods after it still show; the grid
+// always paints again and Continue is always offered.
+void FrmLineLibrary::GridLoader() {
+    GridModel& grid = Grid1.grid();
+    grid.setRedraw(false);
+    try {
+        skipped_.clear();
+        const std::vector<LineLibraryRow> rows = lineLibraryLoad(lineLibraryMethodsFolder(), &skipped_);
+        grid.setRows(static_cast<int>(rows.size()) + 1);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const int r = static_cast<int>(i) + 1;
+            const LineLibraryRow& row = rows[i];
+            grid.setTextMatrix(r, 0, std::to_string(r));
+            grid.setTextMatrix(r, 1, row.methodClass);
+            grid.setTextMatrix(r, 2, row.name);
+            grid.setTextMatrix(r, 3, row.id);
+            grid.setTextMatrix(r, 4, row.code);
+            grid.setTextMatrix(r, 5, std::to_string(row.copies));
+        }
+    } catch (...) {
+        reportCurrentException("GridLoader", kLineLibraryForm, true);
+    }
+    grid.setRedraw(true);
+    cmdContinue.setEnabled(true);
+    cmdContinue.setBackColor(ui::colourActNext);
+}
+
 // Back to the window that opened the Line Library.
 void FrmLineLibrary::cmdContinue_Click() {
     try {
@@ -53,6 +125,56 @@ void FrmLineLibrary::cmdContinue_Click() {
         if (frmCalledByFP) frmCalledByFP->Show();
     } catch (...) {
         reportCurrentException("cmdContinue_Click", kLineLibraryForm, true);
+    }
+}
+
+void FrmLineLibrary::cmdInformation_Click() {
+    try {
+        patternInformationClick(*this);
+    } catch (...) {
+        reportCurrentException("cmdInformation_Click", kLineLibraryForm, true);
+    }
+}
+
+// A click on a header sorts by that column and numbers the rows again.
+void FrmLineLibrary::Grid1_Click() {
+    try {
+        if (Grid1.MouseRow() != 0) return;
+        GridColumnSortLGH(Grid1.grid(), Grid1.MouseCol(), 3);
+        GridRowNumbersRedo(Grid1.grid());
+    } catch (...) {
+        reportCurrentException("Grid1_Click", kLineLibraryForm, true);
+    }
+}
+
+std::vector<LineLibraryRow> FrmLineLibrary::gridRows() const {
+    const GridModel& grid = Grid1.grid();
+    std::vector<LineLibraryRow> rows;
+    for (int r = 1; r < grid.Rows(); ++r) {
+        rows.push_back(
+            {grid.TextMatrix(r, 1), grid.TextMatrix(r, 2), grid.TextMatrix(r, 3), grid.TextMatrix(r, 4), 1});
+    }
+    return rows;
+}
+
+std::vector<std::int64_t> FrmLineLibrary::LineLibraryToCurrency(std::int32_t pageLines) {
+    try {
+        const std::vector<LineLibraryRow> rows = gridRows();
+        const std::vector<std::int64_t> pool = lineLibraryPool(rows, lngMethodClassGP, pageLines);
+        GridModel& grid = Grid1.grid();
+        std::size_t k = 0;
+        for (std::size_t i = 0; i < rows.size() && k < pool.size(); ++i) {
+            if (!lineLibraryRowOfClass(rows[i], lngMethodClassGP)) continue;
+            const int r = static_cast<int>(i) + 1;
+            grid.setTextMatrix(r, kLineLibraryWordCol, lineLibraryWordText(pool[k]));
+            grid.setTextMatrix(r, kLineLibraryHexCol, lineLibraryWordHex(pool[k]));
+            ++k;
+        }
+        curLineLibraryWordsGP = pool;
+        return pool;
+    } catch (...) {
+        reportCurrentException("LineLibraryToCurrency", kLineLibraryForm, true);
+        return {};
     }
 }
 

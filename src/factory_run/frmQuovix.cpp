@@ -1,13 +1,42 @@
 #include "factory_run/frmQuovix.h"
 
+#include <QApplication>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QStringList>
+#include <QWidget>
+#include <algorithm>
+#include <thread>
 
 #include "common/CoreHooks.h"
 #include "common/ErrorReport.h"
+#include "common/libStringHandling.h"
+#include "common/libTime.h"
+#include "copies/QuovixCopiesLayout.h"
+#include "copies/QuovixCopiesStarter.h"
+#include "copies/ScriptPlayer.h"
 #include "engine/Constants.h"
+#include "engine/CopyTable.h"
+#include "factory_run/EnginePageScoring.h"
+#include "factory_run/LineLibraryPool.h"
+#include "factory_run/QuovixRunWriters.h"
+#include "factory_run/RunSetupSteps.h"
+#include "factory_run/SimulatorScoring.h"
+#include "factory_run/SuccessMethodFile.h"
+#include "factory_run/frmQuovixState.h"
 #include "forms/libFormHandler.h"
 #include "forms/prjGeneralNavigation.h"
+#include "language/CurrentEnvironment.h"
+#include "language/prjStringReturn.h"
 #include "library/TrialData.h"
+#include "shell/frmOffice.h"
+#include "startup/ExitRoutine.h"
+#include "startup/frmAdvice.h"
+#include "startup/frmMessage.h"
+#include "startup/libUtilitiesVB.h"
+#include "startup/prjMainState.h"
+#include "startup/prjPublicConstantsPseudo.h"
 #include "ui/Colours.h"
 
 namespace quovix {
@@ -18,6 +47,78 @@ namespace {
 
 constexpr const char* kRunForm = "frmQuovix";
 constexpr const char* kRunMethodHelp = "Paste the Method to be reviewed here, one numbered line to a line";
+constexpr const char* kRunStep1Caption =
+    "  Step 1   Do you wish to Review a Particular Method? Tick 'No' if in doubt  ";
+constexpr const char* kRunStep1ReviewCaption =
+    "  Step 1  Press 'Clear Text Box' and then paste the Method into the box below  ";
+constexpr const char* kRunStep2Caption =
+    "  Step 2   Select Initial Source of Computer Code. Tick 'Do NOT use'  if in doubt  ";
+constexpr const char* kRunStep3Caption =
+    " Step 3    Places of accuracy for 'Success'. Choose 10 if in doubt  ";
+constexpr const char* kRunStep3TypedCaption =
+    "  Step 2   Please enter a Score which would constitute 'Success' ";
+constexpr const char* kRunStep4Caption =
+    "  Step 4   Select Number of Lines of Code  in the Method. Choose 8 if in doubt  ";
+constexpr const char* kRunStep4SimulationCaption =
+    "  Step 3   Select Number of Lines of Code  in the Method. Choose 8 if in doubt  ";
+constexpr const char* kRunStep5Caption = "  Step 5   Select Number of Trials. Choose '10'  if in doubt  ";
+constexpr const char* kRunStep5SimulationCaption =
+    "  Step 4   Use Single or Multiple Step Methods. Choose Multiple if in doubt  ";
+constexpr const char* kRunPageLinesText = "Number of Lines of Code in Method";
+constexpr const char* kRunMathsTrialsText =
+    "Number of Trials for Classes 1 and 2 only (class 3 always uses one Trial)  ";
+constexpr long kRunFormWidth = 8800;
+constexpr long kRunFrameLeft = 120;
+constexpr long kRunFrameWidth = 8400;
+constexpr long kRunReviewGrowth = 2500;
+constexpr long kRunRowHeight = 255;
+constexpr long kRunYellow = 0x00FFFF;
+constexpr int kRunKindOption = 1;
+constexpr int kRunKindCombo = 4;
+constexpr int kRunKindLabel = 5;
+constexpr int kRunKindText = 6;
+
+const char* const kRunBackTitles[kBackRows] = {"Environment Name",
+                                               "Object Layout File Name",
+                                               "Problem Name",
+                                               "Line Library in Use?",
+                                               "Problem Source",
+                                               "Intelligent Object in Simulation",
+                                               "Total Copies Running",
+                                               "Primary Object",
+                                               "Name of Script being Run",
+                                               "Secondary Object",
+                                               "Lines of Real Code in Method",
+                                               "Sub Method being Found",
+                                               "Maths Method Trials"};
+
+const char* const kRunLiveTitles[kLiveRows] = {"Current Shelf",
+                                               "Current Book",
+                                               "Current Chapter",
+                                               "Current Page (thousands)",
+                                               "Time since start",
+                                               "Total Books since Start",
+                                               "Total Chapters since Start",
+                                               "Total Pages since Start (M)",
+                                               "Total Lines run since start (Bn)",
+                                               "Pages per second (thousands)",
+                                               "Lines per second (M)",
+                                               "Number of Successes Saved",
+                                               "Number of Successes per hour",
+                                               "Highest Score on Book Case",
+                                               "Highest Score since Success",
+                                               "Time since Last Success (secs)",
+                                               "Highest Score in Breeding Pool",
+                                               "Lowest Score in Breeding Pool",
+                                               "Score just added to Pool",
+                                               "Number added to Pool since Print",
+                                               "Size of breeding Pool",
+                                               "Score to count as Success",
+                                               "Positive Scores in Breeding Pool"};
+
+QString runText(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 // The Method's lines that hold something besides blanks.
 int runMethodLines(const QString& text) {
@@ -28,78 +129,681 @@ int runMethodLines(const QString& text) {
     return lines;
 }
 
+// Each run draws its own pages: the seed mixes the clock with the copy number.
+std::uint64_t runSeed() {
+    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
+    return static_cast<std::uint64_t>(ticks) ^ (static_cast<std::uint64_t>(lngCopyNumberGP) << 56);
+}
+
+std::vector<std::int64_t> lineLibraryWordsForClass(std::int32_t methodClass, std::int32_t pageLines) {
+    return lineLibraryPool(lineLibraryLoad(lineLibraryMethodsFolder(), nullptr), methodClass, pageLines);
+}
+
+bool runAdviceExpert() {
+    return adviceLevelChosen() == 2;
+}
+
+long runSeconds(std::chrono::system_clock::time_point from, std::chrono::system_clock::time_point to) {
+    return static_cast<long>(std::chrono::duration_cast<std::chrono::seconds>(to - from).count());
+}
+
 }  // namespace
 
 FrmQuovix::FrmQuovix() : QuovixForm(QStringLiteral("frmQuovix")) {
+    buildControls();
+    bindHandlers();
+}
+
+FrmQuovix::~FrmQuovix() {
+    if (runner_) runner_->stop();
+}
+
+// --- building the window
+
+void FrmQuovix::buildControls() {
+    setWidth(17310);
+    setHeight(9360);
+    lblTitle.setFontSize(14.25);
+    lblTitle.setCaption(QStringLiteral("Create or Review a Class XX Method"));
+    lblTitle.Move(2000, 60, 5000, 375);
+    lblFocus.setFontSize(14.25);
+    lblFocus.setCaption(QStringLiteral("Left Click HERE to run F Keys"));
+    lblFocus.setBackColor(0x0000FF);
+    lblFocus.Move(0, 60, 5000, 375);
+    lblFocus.setVisible(false);
+
+    FrameA.setCaption(QStringLiteral("  Background Information  "));
+    FrameA.Move(kRunFrameLeft, 500, kRunFrameWidth, 2300);
+    chkBackgroundInfoShow.setCaption(QStringLiteral("Show/Hide"));
+    chkBackgroundInfoShow.Move(6800, 240, 1400, 285);
+    buildBackgroundRows();
+
+    Frame1.setCaption(QString::fromLatin1(kRunStep1Caption));
+    Frame1.Move(kRunFrameLeft, 2900, kRunFrameWidth, 1000);
     const char* answers[] = {"No", "Yes"};
     for (int i = 0; i < 2; ++i) {
         ui::OptionButton& option =
-            optSpecificMethod.add(new ui::OptionButton(&FrameReview, QStringLiteral("optSpecificMethod"), i));
+            optSpecificMethod.add(new ui::OptionButton(&Frame1, QStringLiteral("optSpecificMethod"), i));
         option.setCaption(QString::fromLatin1(answers[i]));
-        option.Move(240 + 1200 * i, 300, 1080, 285);
+        option.Move(240 + 1200 * i, 360, 1080, 285);
     }
-    optSpecificMethod.onClick([this](int Index) { optSpecificMethod_Click(Index); });
-    cmdClearRTB.onClick = [this] { cmdClearRTB_Click(); };
-    chkContinue.onClick = [this] { chkContinue_Click(); };
-    cmdContinue.onClick = [this] { cmdContinue_Click(); };
-    cmdEnd.onClick = [] { patternEndClick(); };
-
-    setWidth(14325);
-    setHeight(9795);
-    lblTitle.setFontSize(14.25);
-    lblTitle.setCaption(QStringLiteral("Review a given Method"));
-    lblTitle.Move(3000, 120, 8000, 375);
-    FrameReview.Move(240, 600, 13815, 7200);
-    FrameReview.setCaption(QStringLiteral("  Review a given Method?  "));
-    cmdClearRTB.setCaption(QStringLiteral("Clear"));
-    cmdClearRTB.Move(2880, 240, 1200, 375);
-    rtbProg.Move(240, 720, 9000, 6240);
     chkContinue.setCaption(QStringLiteral("Continue?"));
-    chkContinue.Move(9480, 720, 1800, 300);
-    cmbTrial.Move(9480, 1200, 3600, 330);
-    lblScore.setCaption(QStringLiteral("Score"));
-    lblScore.Move(9480, 1800, 1200, 300);
-    txtScore.Move(10800, 1800, 2280, 300);
-    FrameButtons.Move(240, 7920, 13815, 975);
+    chkContinue.Move(2880, 360, 1500, 285);
+    cmdClearRTB.setCaption(QStringLiteral("Clear Text Box"));
+    cmdClearRTB.Move(4560, 300, 1600, 375);
+    rtbProg.Move(240, 720, 7900, 200);
+
+    Frame2.setCaption(QString::fromLatin1(kRunStep2Caption));
+    Frame2.Move(kRunFrameLeft, 4000, kRunFrameWidth, 700);
+    const char* sources[] = {"Do NOT use the Line Library", "USE the Line Library"};
+    for (int i = 0; i < 2; ++i) {
+        ui::OptionButton& option =
+            optLineLibrary.add(new ui::OptionButton(&Frame2, QStringLiteral("optLineLibrary"), i));
+        option.setCaption(QString::fromLatin1(sources[i]));
+        option.Move(240 + 3600 * i, 300, 3400, 285);
+    }
+
+    Frame3.setCaption(QString::fromLatin1(kRunStep3Caption));
+    Frame3.Move(kRunFrameLeft, 4800, kRunFrameWidth, 700);
+    for (int i = 0; i < kSuccessPlacesOptions; ++i) {
+        ui::OptionButton& option =
+            optDecimals.add(new ui::OptionButton(&Frame3, QStringLiteral("optDecimals"), i));
+        option.setCaption(runText(successPlacesCaption(i)));
+        option.Move(240 + 900 * i, 300, 800, 285);
+    }
+    txtScoreSuccess.setText(QStringLiteral("Value"));
+    txtScoreSuccess.Move(240, 300, 1455, 285);
+
+    Frame4.setCaption(QString::fromLatin1(kRunStep4Caption));
+    Frame4.Move(kRunFrameLeft, 5600, kRunFrameWidth, 700);
+    cmbPageLines.Move(240, 300, 5000, 315);
+    cmbPageLines.setText(QString::fromLatin1(kRunPageLinesText));
+
+    Frame5.setCaption(QString::fromLatin1(kRunStep5Caption));
+    Frame5.Move(kRunFrameLeft, 6400, kRunFrameWidth, 700);
+    cmbMathsTrials.Move(240, 300, 5000, 315);
+    cmbMathsTrials.setText(QString::fromLatin1(kRunMathsTrialsText));
+    const char* steps[] = {"Multiple Steps in Simulator?", "Single Steps in Simulator?"};
+    for (int i = 0; i < 2; ++i) {
+        ui::OptionButton& option =
+            optSingleStep.add(new ui::OptionButton(&Frame5, QStringLiteral("optSingleStep"), i));
+        option.setCaption(QString::fromLatin1(steps[i]));
+        option.Move(240 + 3600 * i, 300, 3400, 285);
+    }
+
+    Frame8.setCaption(QStringLiteral("  Step 2   Current Values  "));
+    Frame8.Move(kRunFrameLeft, 7200, kRunFrameWidth, 2600);
+    buildReviewBoxes();
+
+    Frame6.setCaption(QStringLiteral(
+        "  Live Information - 'Page' and 'Method' are different ways of describing the same thing  "));
+    Frame6.Move(kRunFrameLeft, 7200, kRunFrameWidth, 3500);
+    buildLiveRows();
+
+    FrameButtons.Move(kRunFrameLeft, 9900, kRunFrameWidth, 975);
     cmdContinue.setCaption(QStringLiteral("Continue"));
     cmdContinue.setTag(QStringLiteral("1"));
+    cmdInformation.setCaption(QStringLiteral("Information"));
+    cmdInformation.setTag(QStringLiteral("2"));
+    cmdReset.setCaption(QStringLiteral("Reset Form"));
+    cmdReset.setTag(QStringLiteral("3"));
     cmdEnd.setCaption(QStringLiteral("End QUOVIX"));
     cmdEnd.setTag(QStringLiteral("4"));
+    cmdPause.setCaption(QStringLiteral("Pause"));
+    cmdPause.setTag(QStringLiteral("-1"));
+    cmdPause.setVisible(false);
+    cmdPause.setEnabled(false);
+    rtbButtons.Move(240, 200, 4000, 1000);
+    rtbButtons.setVisible(false);
+    rtbButtons.setLocked(true);
+
+    Timer1.setEnabled(false);
+    Timer2.setEnabled(false);
 }
+
+void FrmQuovix::buildBackgroundRows() {
+    for (int i = 0; i < kBackRows; ++i) {
+        const long left = i % 2 == 0 ? 240 : 4300;
+        const long top = 560 + kRunRowHeight * (i / 2);
+        ui::Label& title = lblBackTitle.add(new ui::Label(&FrameA, QStringLiteral("lblBackTitle"), i));
+        title.setCaption(QString::fromLatin1(kRunBackTitles[i]));
+        title.Move(left, top, 2300, kRunRowHeight);
+        ui::Label& value = lblBackValue.add(new ui::Label(&FrameA, QStringLiteral("lblBackValue"), i));
+        value.setCaption(QStringLiteral("="));
+        value.Move(left + 2350, top, 1700, kRunRowHeight);
+    }
+    lblBackTitle[11].setVisible(false);
+    lblBackValue[11].setVisible(false);
+}
+
+void FrmQuovix::buildLiveRows() {
+    for (int i = 0; i < kLiveRows; ++i) {
+        const long left = i % 2 == 0 ? 240 : 4300;
+        const long top = 300 + kRunRowHeight * (i / 2);
+        ui::Label& title = lblLiveTitle.add(new ui::Label(&Frame6, QStringLiteral("lblLiveTitle"), i));
+        title.setCaption(QString::fromLatin1(kRunLiveTitles[i]));
+        title.Move(left, top, 2500, kRunRowHeight);
+        ui::Label& value = lblLiveValue.add(new ui::Label(&Frame6, QStringLiteral("lblLiveValue"), i));
+        value.setCaption(QStringLiteral("="));
+        value.Move(left + 2550, top, 1500, kRunRowHeight);
+    }
+    for (int row : {4, 11}) {
+        lblLiveValue[row].setForeColor(0x0000FF);
+        lblLiveValue[row].setFontBold(true);
+    }
+}
+
+void FrmQuovix::buildReviewBoxes() {
+    lblTrial.setCaption(QStringLiteral("Set Trial Number"));
+    lblTrial.Move(240, 300, 2200, kRunRowHeight);
+    cmbTrial.Move(240, 560, 1500, 315);
+    cmbStep.Move(1860, 560, 1500, 315);
+    const char* randS[] = {"Re-set Value of R?", "Re-set Value of S?"};
+    for (int i = 0; i < 2; ++i) {
+        ui::Label& label = lblRandS.add(new ui::Label(&Frame8, QStringLiteral("lblRandS"), i));
+        label.setCaption(QString::fromLatin1(randS[i]));
+        label.Move(3600 + 2300 * i, 300, 2200, kRunRowHeight);
+        ui::TextBox& box = txtRandS.add(new ui::TextBox(&Frame8, QStringLiteral("txtRandS"), i));
+        box.Move(3600 + 2300 * i, 560, 1500, 285);
+    }
+    const char* registers[] = {"ax", "bx", "cx", "dx"};
+    for (int i = 0; i < 4; ++i) {
+        ui::Label& label = lblParameter.add(new ui::Label(&Frame8, QStringLiteral("lblParameter"), i));
+        label.setCaption(QString::fromLatin1(registers[i]));
+        label.Move(240 + 2000 * i, 960, 400, kRunRowHeight);
+        ui::TextBox& box = txtValue.add(new ui::TextBox(&Frame8, QStringLiteral("txtValue"), i));
+        box.Move(660 + 2000 * i, 960, 1500, 285);
+        box.setLocked(true);
+    }
+    lblScore.setCaption(QStringLiteral("Score"));
+    lblScore.Move(240, 1340, 800, kRunRowHeight);
+    txtScore.Move(1060, 1340, 2400, 285);
+    lblCurrentLine.setCaption(QStringLiteral("Current Line"));
+    lblCurrentLine.Move(3600, 1340, 1200, kRunRowHeight);
+    txtCurrentLine.Move(4860, 1340, 700, 285);
+    lblTotalLines.setCaption(QStringLiteral("Total Lines Run"));
+    lblTotalLines.Move(5700, 1340, 1400, kRunRowHeight);
+    txtTotalLines.Move(7140, 1340, 900, 285);
+    lblTopLines.setCaption(QStringLiteral("Top Lines Run"));
+    lblTopLines.Move(240, 1720, 1300, kRunRowHeight);
+    txtTopLines.Move(1560, 1720, 700, 285);
+    lblF7F8Presses.setCaption(QStringLiteral("F7/F8 Presses"));
+    lblF7F8Presses.Move(2400, 1720, 1300, kRunRowHeight);
+    txtF7F8Presses.Move(3720, 1720, 700, 285);
+    lblMessage.setCaption(QStringLiteral("Method"));
+    lblMessage.Move(240, 2100, 2000, kRunRowHeight);
+    txtMessage.Move(2300, 2100, 5800, 285);
+    for (ui::TextBox* box :
+         {&txtScore, &txtCurrentLine, &txtTotalLines, &txtTopLines, &txtF7F8Presses, &txtMessage})
+        box->setLocked(true);
+}
+
+void FrmQuovix::bindHandlers() {
+    optSpecificMethod.onClick([this](int Index) { optSpecificMethod_Click(Index); });
+    optLineLibrary.onClick([this](int Index) { optLineLibrary_Click(Index); });
+    optDecimals.onClick([this](int Index) { optDecimals_Click(Index); });
+    optSingleStep.onClick([this](int Index) { optSingleStep_Click(Index); });
+    cmbPageLines.onClick = [this] { cmbPageLines_Click(); };
+    cmbMathsTrials.onClick = [this] { cmbMathsTrials_Click(); };
+    txtScoreSuccess.onChange = [this] { txtScoreSuccess_Change(); };
+    cmdClearRTB.onClick = [this] { cmdClearRTB_Click(); };
+    chkContinue.onClick = [this] { chkContinue_Click(); };
+    rtbProg.onClick = [this] { rtbProg_Click(); };
+    rtbProg.onChange = [this] {
+        if (stepper_.started() && !blnSuppressEvents) stepper_.methodBoxRefresh();
+    };
+    cmbTrial.onClick = [this] { cmbTrial_Click(); };
+    cmbStep.onClick = [this] { cmbStep_Click(); };
+    for (int i = 0; i < 2; ++i) txtRandS[i].onChange = [this, i] { txtRandS_Change(i); };
+    chkBackgroundInfoShow.onClick = [this] { chkBackgroundInfoShow_Click(); };
+    cmdContinue.onClick = [this] { cmdContinue_Click(); };
+    cmdPause.onClick = [this] { cmdPause_Click(); };
+    cmdInformation.onClick = [this] { cmdInformation_Click(); };
+    cmdReset.onClick = [this] { cmdReset_Click(); };
+    cmdEnd.onClick = [this] { cmdEnd_Click(); };
+    lblTitle.onClick = [this] { LabelCentreLFH(*this, lblTitle); };
+    lblFocus.onClick = [this] {
+        activateWindow();
+        LabelCentreLFH(*this, lblFocus);
+    };
+    Timer1.onTimer = [this] { Timer1_Timer(); };
+    Timer2.onTimer = [this] { Timer2_Timer(); };
+    // The hook outlives the window when Process Control unloads it.
+    QPointer<FrmQuovix> self(this);
+    setCopiesWindowHooks(CopiesWindowHooks{[self](bool skip) {
+                                               if (self) self->blnSkipTimerFP = skip;
+                                           },
+                                           {}});
+}
+
+// --- life cycle
 
 void FrmQuovix::Form_Load() {
     try {
         patternFormLoad(*this);
-        for (ui::Control* control :
-             {static_cast<ui::Control*>(&cmdClearRTB), static_cast<ui::Control*>(&rtbProg),
-              static_cast<ui::Control*>(&chkContinue), static_cast<ui::Control*>(&cmbTrial)}) {
-            control->setEnabled(false);
-        }
-        cmdContinue.setEnabled(false);
-        FormCentreAbsoluteLFH(*this);
+        QString caption = Caption() + QStringLiteral(" Copy ") + QString::number(lngCopyNumberGP);
+        const std::int32_t status = engine::CopyStatusReadWrite(0, lngCopyNumberGP, 0);
+        if (status > 0) caption += QStringLiteral(" which is a DUPLICATE of Copy ") + QString::number(status);
+        setCaption(caption);
+        setKeyPreview(true);
+        strPageLinesText = cmbPageLines.Text();
+        strStep1Caption = Frame1.Caption();
+        strStep5Caption = Frame5.Caption();
+        lngStep1FrameHeight = Frame1.Height();
+        lngBackgroundFrameHeight = FrameA.Height();
+        lngButtonFrameHeight = FrameButtons.Height();
+        blnReviewMethodGP = false;
+        lngStepNumberFP = 1;
+        FormResetLayout();
     } catch (...) {
         reportCurrentException("Form_Load", kRunForm, true);
     }
 }
 
-void FrmQuovix::Form_Activate() {
-    FormCaptionAndKludgeLFH(*this);
+void FrmQuovix::Form_Activate() {}
+
+void FrmQuovix::resizeEvent(QResizeEvent* event) {
+    QuovixForm::resizeEvent(event);
+    if (isLoaded()) Form_Resize();
+}
+
+// Runs are tiled among the copies' windows; a review keeps its window centred
+// unless the state window stands beside it.
+void FrmQuovix::Form_Resize() {
+    try {
+        if (isMinimized() || !isVisible()) return;
+        if (!blnReviewMethodGP) {
+            const FrmOffice* office = ui::loadedInstance<FrmOffice>();
+            if (office && office->lngAutoTileFP == 1) {
+                MultiCopyLayoutPQC(*this, true);
+                blnRefreshFormSequenceFP = true;
+            }
+            return;
+        }
+        const bool mathsClass = lngMethodClassGP >= 1 && lngMethodClassGP <= 3;
+        if (mathsClass || FormCopiesLoadedLFH(QStringLiteral("frmQuovixState")) == 0)
+            FormCentreAbsoluteLFH(*this);
+    } catch (...) {
+        reportCurrentException("Form_Resize", kRunForm, true);
+    }
+}
+
+void FrmQuovix::FormResetLayout() {
+    try {
+        blnSuppressEvents = true;
+        blnResetting = true;
+        FrameEmphasiseLFH(*this, Frame1, kRunKindOption);
+        for (ui::Control* shown :
+             {static_cast<ui::Control*>(&FrameButtons), static_cast<ui::Control*>(&cmdContinue),
+              static_cast<ui::Control*>(&cmdInformation), static_cast<ui::Control*>(&lblTitle)})
+            shown->setVisible(true);
+        for (int i = 0; i < 2; ++i) optSpecificMethod[i].setVisible(true);
+        for (ui::Control* hidden :
+             {static_cast<ui::Control*>(&Frame2), static_cast<ui::Control*>(&Frame3),
+              static_cast<ui::Control*>(&Frame4), static_cast<ui::Control*>(&Frame5),
+              static_cast<ui::Control*>(&Frame6), static_cast<ui::Control*>(&Frame8),
+              static_cast<ui::Control*>(&chkContinue), static_cast<ui::Control*>(&cmdClearRTB),
+              static_cast<ui::Control*>(&cmdPause), static_cast<ui::Control*>(&rtbButtons),
+              static_cast<ui::Control*>(&rtbProg), static_cast<ui::Control*>(&lblFocus)})
+            hidden->setVisible(false);
+        cmdContinue.setEnabled(false);
+        cmdContinue.setBackColor(ui::vbButtonFace);
+        cmdContinue.setCaption(QStringLiteral("Continue"));
+        cmdContinue.setVisible(true);
+        cmdInformation.setCaption(QStringLiteral("Information"));
+        cmdReset.setEnabled(true);
+        bool comment = false;
+        bool blank = true;
+        rtbButtons.setText(runText(FKeysMessagePQ(comment, blank)));
+        lblTitle.setCaption(runText(runTitleAfterReset(lngMethodClassGP)));
+        Frame1.setCaption(strStep1Caption);
+        // Right after loading no step is answered: the later steps' choices go too.
+        for (ui::Frame* frame : {&Frame1, &Frame2, &Frame3, &Frame5})
+            OptionButtonResetToBlankLFH(*this, *frame);
+        setWidth(kRunFormWidth);
+        for (ui::Frame* frame : {&Frame6, &Frame8, &FrameButtons}) frame->setWidth(FrameA.Width());
+        txtScoreSuccess.setWidth(1455);
+        rtbButtons.setWidth(cmdInformation.Left() + cmdInformation.Width() - cmdContinue.Left());
+        LabelCentreLFH(*this, lblTitle);
+        LabelCentreLFH(*this, lblFocus);
+        for (ui::Frame* frame : {&Frame6, &Frame8}) frame->setLeft(FrameA.Left());
+        rtbButtons.setLeft(cmdContinue.Left());
+        cmdPause.setLeft(cmdContinue.Left());
+        txtScoreSuccess.setLeft(optDecimals[0].Left());
+        Frame1.setHeight(lngStep1FrameHeight);
+        fillPageLines();
+        chkBackgroundInfoShow.setValue(1);
+        lblBackValue[3].setCaption(runText(backValueText("N/A")));
+        lblBackValue[10].setCaption(runText(backValueText("")));
+        Show();
+        FrameButtonsLayout(false);
+        FormHeightSetter(true);
+        lngFormHeight = Height();
+        blnPaused = false;
+        blnSuppressEvents = false;
+        blnResetting = false;
+    } catch (...) {
+        blnSuppressEvents = false;
+        blnResetting = false;
+        reportCurrentException("FormResetLayout", kRunForm, true);
+    }
+}
+
+void FrmQuovix::fillPageLines() {
+    cmbPageLines.Clear();
+    for (int lines = 1; lines <= engine::METHOD_LINES_MAX; ++lines)
+        cmbPageLines.AddItem(QString::number(lines));
+    cmbPageLines.setText(strPageLinesText);
+}
+
+void FrmQuovix::FrameButtonsLayout(bool legend) {
+    FrameButtons.setHeight(legend ? rtbButtons.Height() + 500 : lngButtonFrameHeight);
+    FrameLayoutLFH(*this, FrameButtons);
+}
+
+void FrmQuovix::FormHeightSetter(bool centre) {
+    try {
+        if (!isVisible() || isMinimized()) return;
+        long y = lblTitle.Top() + lblTitle.Height() + 50;
+        ui::Frame* order[] = {&FrameA, &Frame1, &Frame2, &Frame3,      &Frame4,
+                              &Frame5, &Frame8, &Frame6, &FrameButtons};
+        for (ui::Frame* frame : order) {
+            if (!frame->Visible()) {
+                frame->setTag(QStringLiteral("-1"));
+                continue;
+            }
+            const long top = frame == &Frame1 ? y + 50 : y;
+            frame->setTag(QString::number(top));
+            y = top + frame->Height() + (frame == &Frame8 ? 100 : 50);
+        }
+        for (ui::Frame* frame : order) frame->setVisible(false);
+        const long left = Left();
+        setHeight(FrameButtons.Tag().toLong() + FrameButtons.Height() + 650);
+        Move(left, Top());
+        for (ui::Frame* frame :
+             {&FrameA, &Frame1, &Frame2, &Frame3, &Frame4, &Frame5, &Frame6, &Frame8, &FrameButtons}) {
+            const long top = frame->Tag().toLong();
+            if (top <= 0) continue;
+            frame->setTop(top);
+            frame->setVisible(true);
+        }
+        if (centre && lngCopyNumberGP == 1) FormCentreAbsoluteLFH(*this);
+    } catch (...) {
+        reportCurrentException("FormHeightSetter", kRunForm, true);
+    }
 }
 
 void FrmQuovix::Form_KeyDown(int& KeyCode, int Shift) {
-    EscapeKeyOrF1KeyPG(*this, KeyCode, Shift);
+    try {
+        if (!blnReviewMethodGP) {
+            EscapeKeyOrF1KeyPG(*this, KeyCode, Shift);
+            return;
+        }
+        stepper_.setMethodText(rtbProg.Text().toStdString());
+        stepper_.setRandS(txtRandS[0].Text().toStdString(), txtRandS[1].Text().toStdString());
+        const ReviewOutcome outcome = stepper_.keyDown(KeyCode, Shift);
+        if (outcome.openHelp || outcome.goBack) EscapeKeyOrF1KeyPG(*this, KeyCode, Shift);
+        applyReviewOutcome(outcome);
+    } catch (...) {
+        reportCurrentException("Form_KeyDown", kRunForm, true);
+    }
+}
+
+// --- the set-up steps
+
+// The entry rules every step handler shares.
+bool FrmQuovix::stepEntryRefused(bool choiceMade) const {
+    return blnSuppressEvents || !choiceMade;
 }
 
 void FrmQuovix::optSpecificMethod_Click(int Index) {
     try {
-        const bool review = Index == 1;
-        cmdClearRTB.setEnabled(review);
-        rtbProg.setEnabled(review);
-        chkContinue.setEnabled(review);
+        if (stepEntryRefused(optSpecificMethod[0].Value() || optSpecificMethod[1].Value())) return;
+        ScriptRecorderPQC(*this, "optSpecificMethod", Index, "0", "");
+        if (Index == 1) {
+            step1Review();
+        } else {
+            step1Create();
+        }
+        FormHeightSetter(false);
     } catch (...) {
         reportCurrentException("optSpecificMethod_Click", kRunForm, true);
     }
 }
+
+void FrmQuovix::step1Review() {
+    blnReviewMethodGP = true;
+    FrameDisableLFH(*this, Frame8);
+    FrameControlDisablerLFH(*this, Frame6, true);
+    for (ui::Control* control : {static_cast<ui::Control*>(&rtbProg), static_cast<ui::Control*>(&chkContinue),
+                                 static_cast<ui::Control*>(&cmdClearRTB)})
+        control->setEnabled(true);
+    for (ui::Control* control : {static_cast<ui::Control*>(&cmdPause), static_cast<ui::Control*>(&cmbTrial),
+                                 static_cast<ui::Control*>(&cmbStep)})
+        control->setEnabled(false);
+    for (ui::Control* control :
+         {static_cast<ui::Control*>(&chkContinue), static_cast<ui::Control*>(&cmbTrial),
+          static_cast<ui::Control*>(&cmdClearRTB), static_cast<ui::Control*>(&Frame8),
+          static_cast<ui::Control*>(&lblTrial), static_cast<ui::Control*>(&rtbProg)})
+        control->setVisible(true);
+    for (int i = 0; i < 4; ++i) {
+        lblParameter[i].setVisible(true);
+        txtValue[i].setVisible(true);
+    }
+    for (int i = 0; i < 2; ++i) {
+        lblRandS[i].setVisible(true);
+        txtRandS[i].setVisible(true);
+    }
+    const std::int32_t methodClass = lngMethodClassGP;
+    if (const std::optional<std::string> caption = reviewTrialLabelCaption(methodClass)) {
+        lblTrial.setCaption(runText(*caption));
+        cmbStep.setVisible(reviewChoosesStep(methodClass));
+        if (!reviewChoosesStep(methodClass)) lngStepNumberFP = 1;
+        if (!reviewShowsRegisters(methodClass)) {
+            for (int i = 0; i < 4; ++i) {
+                lblParameter[i].setVisible(false);
+                txtValue[i].setVisible(false);
+            }
+            for (int i = 0; i < 2; ++i) {
+                lblRandS[i].setVisible(false);
+                txtRandS[i].setVisible(false);
+            }
+        }
+    }
+    // Classes without parameters have no R or S to type.
+    const bool parameters = randSValueKind(methodClass) != RandSValueKind::NoParameters;
+    for (int i = 0; i < 2; ++i) txtRandS[i].setEnabled(parameters);
+    for (ui::Frame* frame : {&Frame2, &Frame3, &Frame4, &Frame5, &Frame6}) frame->setVisible(false);
+    cmbTrial.setBackColor(ui::vbButtonFace);
+    Frame1.setForeColor(ui::colourActNext);
+    Frame1.setFontBold(true);
+    Frame1.setCaption(QString::fromLatin1(kRunStep1ReviewCaption));
+    chkContinue.setBackColor(ui::colourActNext);
+    cmdClearRTB.setCaption(QStringLiteral("Clear Text Box"));
+    rtbProg.setText(QString::fromLatin1(kRunMethodHelp));
+    clearState_ = 2;
+    cmbTrial.setText(QStringLiteral("Trial"));
+    cmbStep.setText(QStringLiteral("Step"));
+    lblBackValue[3].setCaption(runText(backValueText("N/A")));
+    lblBackValue[6].setCaption(runText(backValueText("1")));
+    lblBackValue[12].setCaption(runText(backValueText("N/A")));
+    lblTitle.setCaption(runText(runTitleReview(methodClass)));
+    LabelCentreLFH(*this, lblTitle);
+    if (chkContinue.Value() != 0) chkContinue.setValue(0);
+    sizeMethodBoxForReview();
+}
+
+void FrmQuovix::sizeMethodBoxForReview() {
+    Frame1.setHeight(lngStep1FrameHeight + kRunReviewGrowth);
+    const long optionBottom = optSpecificMethod[0].Top() + optSpecificMethod[0].Height();
+    rtbProg.Move(cmbPageLines.Left(), optionBottom + 150, std::max(cmbPageLines.Width(), 7900L),
+                 Frame1.Height() - (optionBottom + 400));
+    setHeight(FrameButtons.Top() + FrameButtons.Height() + 1000);
+}
+
+void FrmQuovix::step1Create() {
+    blnReviewMethodGP = false;
+    const std::int32_t methodClass = lngMethodClassGP;
+    FrameFadeLFH(*this, Frame1);
+    FrameEmphasiseLFH(*this, Frame2, kRunKindOption);
+    for (ui::Frame* frame : {&Frame3, &Frame4, &Frame5}) FrameDisableLFH(*this, *frame);
+    for (ui::Frame* frame : {&Frame2, &Frame3, &Frame4}) frame->setVisible(true);
+    for (ui::Control* hidden :
+         {static_cast<ui::Control*>(&Frame6), static_cast<ui::Control*>(&Frame8),
+          static_cast<ui::Control*>(&chkContinue), static_cast<ui::Control*>(&cmbTrial),
+          static_cast<ui::Control*>(&cmbMathsTrials), static_cast<ui::Control*>(&cmdClearRTB),
+          static_cast<ui::Control*>(&rtbProg), static_cast<ui::Control*>(&txtScoreSuccess)})
+        hidden->setVisible(false);
+    for (int i = 0; i < 2; ++i) optSingleStep[i].setVisible(false);
+    const SetupStepsForClass steps = setupStepsForClass(methodClass);
+    if (steps.trialsStep) {
+        Frame5.setVisible(true);
+        cmbMathsTrials.setVisible(true);
+        cmbMathsTrials.setWidth(cmbPageLines.Width());
+    } else if (steps.singleStepStep) {
+        step1CreateSimulation();
+    } else {
+        Frame5.setVisible(false);
+    }
+    Frame1.setForeColor(0);
+    Frame1.setFontBold(false);
+    Frame1.setCaption(strStep1Caption);
+    lblTitle.setCaption(runText(runTitleCreate(methodClass)));
+    LabelCentreLFH(*this, lblTitle);
+    lblBackValue[3].setCaption(runText(backValueText("N/A")));
+    lblBackValue[6].setCaption(runText(backValueText("")));
+    lblBackValue[12].setCaption(runText(backValueText(mathsTrialsStepOneText(methodClass, false))));
+    Frame1.setHeight(lngStep1FrameHeight);
+    setHeight(lngFormHeight);
+}
+
+void FrmQuovix::step1CreateSimulation() {
+    FrameControlDisplayLFH(*this, Frame3, false);
+    FrameFadeLFH(*this, Frame2);
+    Frame2.setVisible(false);
+    FrameEmphasiseLFH(*this, Frame3, kRunKindText);
+    txtScoreSuccess.setEnabled(true);
+    txtScoreSuccess.setVisible(true);
+    blnResetting = true;
+    txtScoreSuccess.setText(QStringLiteral("Value"));
+    blnResetting = false;
+    Frame5.setVisible(true);
+    for (int i = 0; i < 2; ++i) {
+        optSingleStep[i].setVisible(true);
+        optSingleStep[i].setEnabled(false);
+    }
+    optSingleStep[0].setLeft(cmbMathsTrials.Left());
+    cmbMathsTrials.setVisible(false);
+    Frame3.setCaption(QString::fromLatin1(kRunStep3TypedCaption));
+    Frame4.setCaption(QString::fromLatin1(kRunStep4SimulationCaption));
+    Frame5.setCaption(QString::fromLatin1(kRunStep5SimulationCaption));
+}
+
+void FrmQuovix::optLineLibrary_Click(int Index) {
+    try {
+        if (stepEntryRefused(optLineLibrary[0].Value() || optLineLibrary[1].Value())) return;
+        ScriptRecorderPQC(*this, "optLineLibrary", Index, "0", "");
+        const char* answer = Index == 0 ? "No" : Index == 1 ? "Yes" : "N/A";
+        lblBackValue[3].setCaption(runText(backValueText(answer)));
+        FrameDisableLFH(*this, Frame1);
+        FrameFadeLFH(*this, Frame2);
+        if (isSimulationClass(lngMethodClassGP)) {
+            FrameEmphasiseLFH(*this, Frame3, kRunKindText);
+            FrameControlDisablerLFH(*this, Frame1, true);
+            txtScoreSuccess.setText(QString());
+            txtScoreSuccess.setFocus();
+        } else {
+            FrameEmphasiseLFH(*this, Frame3, kRunKindOption);
+        }
+    } catch (...) {
+        reportCurrentException("optLineLibrary_Click", kRunForm, true);
+    }
+}
+
+void FrmQuovix::optDecimals_Click(int Index) {
+    try {
+        if (stepEntryRefused(OptionButtonNumberSetLFH(*this, Frame3) >= 0)) return;
+        ScriptRecorderPQC(*this, "optDecimals", Index, "0", "");
+        FrameDisableFadeEmphasiseLFH(*this, Frame2, Frame3, Frame4, kRunKindCombo);
+        const std::optional<SuccessPlaces> places =
+            successPlacesForOption(OptionButtonNumberSetLFH(*this, Frame3));
+        if (!places) return;
+        dblSuccessScoreGP = places->score;
+        lblLiveValue[21].setCaption(runText(backValueText(places->text)));
+    } catch (...) {
+        reportCurrentException("optDecimals_Click", kRunForm, true);
+    }
+}
+
+void FrmQuovix::cmbPageLines_Click() {
+    try {
+        if (stepEntryRefused(!cmbPageLines.Text().isEmpty() && cmbPageLines.ListIndex() != -1)) return;
+        ScriptRecorderPQC(*this, "cmbPageLines", 0, std::to_string(cmbPageLines.ListIndex()), "");
+        const SetupStepsForClass steps = setupStepsForClass(lngMethodClassGP);
+        if (steps.trialsStep) {
+            FrameDisableFadeEmphasiseLFH(*this, Frame3, Frame4, Frame5, kRunKindCombo);
+            blnSuppressEvents = true;
+            cmbMathsTrials.Clear();
+            for (int trial = 1; trial <= lngTrialsGP; ++trial) cmbMathsTrials.AddItem(QString::number(trial));
+            cmbMathsTrials.setText(strStep5Caption);
+            blnSuppressEvents = false;
+        } else if (steps.singleStepStep) {
+            FrameDisableFadeEmphasiseLFH(*this, Frame3, Frame4, Frame5, kRunKindOption);
+        } else {
+            enableContinueForRun();
+        }
+        lblBackValue[10].setCaption(runText(backValueText(cmbPageLines.Text().toStdString())));
+    } catch (...) {
+        blnSuppressEvents = false;
+        reportCurrentException("cmbPageLines_Click", kRunForm, true);
+    }
+}
+
+void FrmQuovix::enableContinueForRun() {
+    FrameControlDisablerLFH(*this, Frame6, true);
+    Frame6.setEnabled(true);
+    cmdContinue.setEnabled(true);
+    cmdContinue.setBackColor(ui::colourActNext);
+    cmdPause.setEnabled(true);
+}
+
+void FrmQuovix::cmbMathsTrials_Click() {
+    try {
+        if (stepEntryRefused(!cmbMathsTrials.Text().isEmpty() && cmbMathsTrials.ListIndex() != -1)) return;
+        ScriptRecorderPQC(*this, "cmbMathsTrials", 0, std::to_string(cmbMathsTrials.ListIndex()), "");
+        FrameFadeLFH(*this, Frame5);
+        enableContinueForRun();
+        lblBackValue[10].setCaption(runText(backValueText(cmbPageLines.Text().toStdString())));
+    } catch (...) {
+        reportCurrentException("cmbMathsTrials_Click", kRunForm, true);
+    }
+}
+
+void FrmQuovix::optSingleStep_Click(int Index) {
+    try {
+        if (stepEntryRefused(optSingleStep[0].Value() || optSingleStep[1].Value())) return;
+        ScriptRecorderPQC(*this, "optSingleStep", Index, "0", "");
+        blnSingleStepGP = optSingleStep[1].Value();
+        cmdContinue.setEnabled(true);
+        cmdContinue.setBackColor(ui::colourActNext);
+    } catch (...) {
+        reportCurrentException("optSingleStep_Click", kRunForm, true);
+    }
+}
+
+void FrmQuovix::txtScoreSuccess_Change() {
+    try {
+        if (blnResetting || blnSuppressEvents) return;
+        const QString text = txtScoreSuccess.Text();
+        if (text == QStringLiteral("Value") || text.isEmpty() || !Frame3.isEnabled()) return;
+        ScriptRecorderPQC(*this, "txtScoreSuccess", 0, text.toStdString(), "");
+        FrameDisableFadeEmphasiseLFH(*this, Frame1, Frame3, Frame4, kRunKindCombo);
+    } catch (...) {
+        reportCurrentException("txtScoreSuccess_Change", kRunForm, true);
+    }
+}
+
+// --- the Method box of a review
 
 void FrmQuovix::cmdClearRTB_Click() {
     try {
@@ -114,7 +818,10 @@ void FrmQuovix::cmdClearRTB_Click() {
 void FrmQuovix::chkContinue_Click() {
     try {
         methodLinesFP = 0;
+        blnSuppressEvents = true;
         cmbTrial.Clear();
+        cmbTrial.setText(QStringLiteral("Trial"));
+        blnSuppressEvents = false;
         cmdContinue.setEnabled(false);
         const int lines = runMethodLines(rtbProg.Text());
         if (lines == 0 || lines > engine::METHOD_LINES_MAX) {
@@ -123,6 +830,7 @@ void FrmQuovix::chkContinue_Click() {
             return;
         }
         methodLinesFP = lines;
+        Frame8.setEnabled(true);
         for (int trial = 1; trial <= lngTrialsGP; ++trial) {
             cmbTrial.AddItem(QStringLiteral("Trial %1").arg(trial, 2, 10, QLatin1Char('0')));
         }
@@ -130,17 +838,547 @@ void FrmQuovix::chkContinue_Click() {
         cmdContinue.setEnabled(true);
         cmdContinue.setBackColor(ui::colourActNext);
     } catch (...) {
+        blnSuppressEvents = false;
         reportCurrentException("chkContinue_Click", kRunForm, true);
     }
 }
 
+// A click in the Method box during a review chooses the line to run to.
+void FrmQuovix::rtbProg_Click() {
+    try {
+        if (blnSuppressEvents || !stepper_.started()) return;
+        stepper_.setMethodText(rtbProg.Text().toStdString());
+        applyReviewOutcome(
+            stepper_.methodBoxClicked(static_cast<int>(rtbProg.GetLineFromChar(rtbProg.SelStart()))));
+    } catch (...) {
+        reportCurrentException("rtbProg_Click", kRunForm, true);
+    }
+}
+
+void FrmQuovix::cmbTrial_Click() {
+    try {
+        if (blnSuppressEvents || cmbTrial.ListIndex() < 0 || !stepper_.started()) return;
+        applyReviewOutcome(stepper_.trialChosen(cmbTrial.ListIndex()));
+    } catch (...) {
+        reportCurrentException("cmbTrial_Click", kRunForm, true);
+    }
+}
+
+void FrmQuovix::cmbStep_Click() {
+    try {
+        if (blnSuppressEvents || cmbStep.ListIndex() < 0 || !stepper_.started()) return;
+        applyReviewOutcome(stepper_.stepChosen(cmbStep.ListIndex()));
+        lngStepNumberFP = cmbStep.ListIndex() + 1;
+    } catch (...) {
+        reportCurrentException("cmbStep_Click", kRunForm, true);
+    }
+}
+
+void FrmQuovix::txtRandS_Change(int Index) {
+    try {
+        ui::TextBox& box = txtRandS[Index];
+        if (box.Text().isEmpty() || !Frame8.isEnabled() || blnSuppressEvents) return;
+        switch (randSValueKind(lngMethodClassGP)) {
+            case RandSValueKind::AnyNumber:
+                box.setText(TextBoxNumericVetLFH(box, -1.7976931348623E+308, 1.7976931348623E+308,
+                                                 QStringLiteral("0"), true));
+                break;
+            case RandSValueKind::ObjectNumber: {
+                box.setText(TextBoxNumericVetLFH(box, 0, 7, QStringLiteral("1"), true));
+                const std::optional<double> value = numberFromText(box.Text().toStdString());
+                if (value) {
+                    const std::int64_t n = randSObjectNumber(*value);
+                    const std::vector<std::string>& names = CurrentQuosGP.strObjectNames;
+                    const bool known = n >= 1 && n < static_cast<std::int64_t>(names.size());
+                    const std::string* name = known ? &names[static_cast<std::size_t>(n)] : nullptr;
+                    lblBackValue[Index == 0 ? 7 : 9].setCaption(runText(randSObjectText(*value, name)));
+                }
+                break;
+            }
+            case RandSValueKind::NoParameters:
+                // The boxes are disabled for these classes; log it and go on.
+                reportError(
+                    ErrorInfo{800, ". Cannot get here!", "txtRandS_Change", true, kRunForm, "112", 0});
+                break;
+            case RandSValueKind::None:
+                break;
+        }
+        if (stepper_.started()) applyReviewOutcome(stepper_.clearBoxes());
+    } catch (...) {
+        reportCurrentException("txtRandS_Change", kRunForm, true);
+    }
+}
+
+// --- Continue: the run or the review
+
 void FrmQuovix::cmdContinue_Click() {
     try {
-        if (TimeTravellerPresentPG(*this)) return;
-        if (!optSpecificMethod[1].Value() || methodLinesFP == 0) return;
-        blnReviewMethodGP = true;
+        if (TimeTravellerPresentPG(*this)) {
+            hooks::message("Time Traveller in frmQuovix");
+            return;
+        }
+        ScriptRecorderPQC(*this, "cmdContinue", 0, "0", "");
+        if (!runStart()) return;
+        if (blnReviewMethodGP) {
+            reviewStart();
+            return;
+        }
+        runLayout();
+        GenerateQuovixCopiesPQC();
+        lngScriptModeGP = 0;
+        Timer2.setInterval(0);
+        if (!isSimulationClass(lngMethodClassGP) && !runAdviceExpert()) {
+            const std::string text = "The best Methods found so far will be found here:\r\n\r\n" +
+                                     successMethodFolder().string() + "\r\n\r\n";
+            hooks::advice(AdviceRequest{"Continue", "Print", "", text, 0, "FBFDSBDB", false});
+        }
+        runSearch();
     } catch (...) {
         reportCurrentException("cmdContinue_Click", kRunForm, true);
+    }
+}
+
+// The run start common to a run and a review; false when a typed value is refused.
+bool FrmQuovix::runStart() {
+    dteStartedFP = std::chrono::system_clock::now();
+    const RunSettings settings = RunSettings::fromPseudoConstants(lngMethodClassGP);
+    lblLiveValue[20].setCaption(runText(backValueText(std::to_string(settings.pPOOL_POPULATION))));
+    if (isSimulationClass(lngMethodClassGP)) {
+        if (!vetTypedSuccessScore()) return false;
+        // A simulation needs Methods of the intelligent object to draw from.
+        const std::string problem =
+            blnReviewMethodGP ? std::string() : simulationSetupProblem(lngIntelligentObjectFP);
+        if (!problem.empty()) {
+            hooks::message(problem);
+            return false;
+        }
+    }
+    if (!blnReviewMethodGP) {
+        const std::optional<std::int32_t> lines =
+            pageLinesFromChoice(cmbPageLines.ListIndex(), cmbPageLines.Text().toStdString());
+        if (!lines) {
+            hooks::message("Please choose the Number of Lines of Code from the list (1 to 32).");
+            return false;
+        }
+        lngProgLinesFP = *lines;
+        if (choosesMathsTrials(lngMethodClassGP) &&
+            !mathsTrialsFromChoice(cmbMathsTrials.ListIndex(), lngTrialsGP)) {
+            hooks::message("Please choose the Number of Trials from the list.");
+            return false;
+        }
+    }
+    // A review of a Method file has no score to show; its greyed score label stays so.
+    const bool scoreLabelEnabled = lblScore.isEnabled();
+    FrameEmphasiseLFH(*this, Frame8, kRunKindCombo);
+    FrameEmphasiseLFH(*this, Frame8, kRunKindLabel);
+    FrameEmphasiseLFH(*this, Frame8, kRunKindText);
+    FrameFadeLFH(*this, Frame8);
+    if (blnReviewMethodGP) lblScore.setEnabled(scoreLabelEnabled);
+    if (randSValueKind(lngMethodClassGP) == RandSValueKind::NoParameters) {
+        for (int i = 0; i < 2; ++i) txtRandS[i].setEnabled(false);
+    }
+    cmdPause.setVisible(!blnReviewMethodGP);
+    for (ui::Frame* frame : {&Frame2, &Frame3, &Frame4, &Frame5}) frame->setVisible(false);
+    cmdContinue.setVisible(false);
+    cmdContinue.setBackColor(ui::vbButtonFace);
+    cmdPause.Move(cmdContinue.Left(), cmdContinue.Top(), cmdContinue.Width(), cmdContinue.Height());
+    blnRunStartedGP = true;
+    Timer1.setInterval(1000);
+    Timer1.setEnabled(true);
+    const std::string trialsText = choosesMathsTrials(lngMethodClassGP) && !blnReviewMethodGP
+                                       ? std::to_string(cmbMathsTrials.ListIndex() + 1)
+                                       : std::string();
+    lblBackValue[12].setCaption(
+        runText(backValueText(mathsTrialsRunText(lngMethodClassGP, blnReviewMethodGP, trialsText))));
+    return true;
+}
+
+// A typed success score that is not a number above 0 sends the user back to Step 2.
+bool FrmQuovix::vetTypedSuccessScore() {
+    const std::string text = txtScoreSuccess.Text().toStdString();
+    if (const std::optional<double> score = typedSuccessScore(text)) {
+        lblLiveValue[21].setCaption(runText(backValueText(trimSpaces(text))));
+        dblSuccessScoreGP = *score;
+        return true;
+    }
+    if (blnReviewMethodGP) return true;
+    FrameEmphasiseLFH(*this, Frame3, kRunKindText);
+    FrameDisableLFH(*this, Frame4);
+    blnSuppressEvents = true;
+    fillPageLines();
+    blnSuppressEvents = false;
+    cmdContinue.setEnabled(false);
+    cmdContinue.setBackColor(ui::vbButtonFace);
+    hooks::message(NumericVetLUVB(trimSpaces(text)) ? kTypedScoreNotPositive : kTypedScoreNotNumeric);
+    return false;
+}
+
+void FrmQuovix::runLayout() {
+    cmdInformation.setCaption(QStringLiteral("Pool Save"));
+    cmdPause.setEnabled(true);
+    cmdReset.setEnabled(false);
+    Frame6.setVisible(true);
+    Frame6.setEnabled(true);
+    cmdInformation.setVisible(true);
+    Frame1.setVisible(false);
+    Frame8.setVisible(false);
+    cmdContinue.setCaption(QStringLiteral("Running"));
+    FormHeightSetter(true);
+    FrameButtonsKludgeLFH(*this);
+}
+
+SearchSettings FrmQuovix::searchSettings() {
+    SearchSettings settings;
+    settings.methodClass = lngMethodClassGP;
+    settings.pageLines = lngProgLinesFP;
+    const std::int32_t chosen = mathsTrialsFromChoice(cmbMathsTrials.ListIndex(), lngTrialsGP).value_or(1);
+    settings.trials = trialsForScorer(lngMethodClassGP, chosen, lngTrialsGP);
+    settings.successScore = dblSuccessScoreGP;
+    settings.useLineLibrary = optLineLibrary.exists(1) && optLineLibrary[1].Value();
+    if (settings.useLineLibrary)
+        settings.lineLibraryWords = lineLibraryWordsForClass(lngMethodClassGP, lngProgLinesFP);
+    settings.runTitle = strProblemDescriptionGP;
+    settings.seed = runSeed();
+    settings.run = RunSettings::fromPseudoConstants(lngMethodClassGP);
+    if (FrmOffice* office = ui::loadedInstance<FrmOffice>()) {
+        settings.mix.randomLinesPercent = office->lngRandomLinesFP;
+        settings.mix.linesMutatedPercent = office->lngLinesMutatedFP;
+        settings.mix.mutationsPerLine = office->lngMutationsPerLineFP;
+    }
+    settings.stopAfterFirstSuccess = blnStopAfterSuccessFP;
+    RunFilesContext files;
+    files.methodClass = lngMethodClassGP;
+    files.runTitle = strProblemDescriptionGP;
+    files.startStamp = strStartStampGP;
+    files.language = lngCodeLanguageGP == 2 ? 2 : 1;
+    files.successScore = dblSuccessScoreGP;
+    files.secondsRunning = [this] { return runSeconds(dteStartedFP, std::chrono::system_clock::now()); };
+    settings.writers = quovixRunWriters(reports_, files);
+    settings.onScreen = [this](const LiveSnapshot& snapshot) {
+        if (isVisible()) ScreenShow(snapshot);
+    };
+    settings.onSuccess = [this](const SuccessFound& found) { successShown(found); };
+    settings.onNotice = [](const std::string& text) { hooks::message(text); };
+    if (adjustSearchSettings) adjustSearchSettings(settings);
+    return settings;
+}
+
+void FrmQuovix::runSearch() {
+    SearchSettings settings = searchSettings();
+    if (isSimulationClass(lngMethodClassGP)) {
+        scoring_ = std::make_unique<SimulatorScoring>(simulationInput());
+    } else {
+        EngineScoringInput input;
+        input.methodClass = settings.methodClass;
+        input.trials = settings.trials;
+        input.step = lngStepNumberFP;
+        scoring_ = std::make_unique<EnginePageScoring>(input);
+    }
+    runner_ = std::make_unique<SearchRunner>(std::move(settings), *scoring_);
+    lastRunEnd_ = runner_->run();
+    if (isVisible()) ScreenShow(runner_->snapshot());
+    if (!lastRunEnd_.text.empty() && lastRunEnd_.reason != RunEndReason::stopped)
+        hooks::message(lastRunEnd_.text);
+    runner_.reset();
+}
+
+SimulationRunInput FrmQuovix::simulationInput() const {
+    SimulationRunInput input;
+    input.lngIntelligentObjectFP = lngIntelligentObjectFP;
+    input.blnSingleStepGP = blnSingleStepGP;
+    input.lngObjectCountGP = static_cast<std::int32_t>(
+        CurrentQuosGP.strObjectNames.empty() ? 0 : CurrentQuosGP.strObjectNames.size() - 1);
+    return input;
+}
+
+void FrmQuovix::successShown(const SuccessFound& found) {
+    lngSuccessCount = found.successCount;
+    std::int32_t count = lngSuccessCount;
+    const long colour = FormColourPQ(count);
+    setBackColor(colour);
+    for (ui::Control* control : controls()) {
+        if (control->widget()) control->setBackColor(colour);
+    }
+}
+
+void FrmQuovix::ScreenShow(const LiveSnapshot& snapshot) {
+    try {
+        for (const LiveRow& row : liveRows(snapshot)) {
+            if (!row.shown || !lblLiveValue.exists(row.index)) continue;
+            lblLiveTitle[row.index].setCaption(runText(row.title));
+            lblLiveValue[row.index].setCaption(runText(row.value));
+        }
+    } catch (...) {
+        reportCurrentException("ScreenShow", kRunForm, true);
+    }
+}
+
+// --- the review
+
+void FrmQuovix::reviewStart() {
+    ReviewSetup setup;
+    setup.methodClass = lngMethodClassGP;
+    setup.trial = std::max(1, cmbTrial.ListIndex() + 1);
+    setup.step = lngStepNumberFP;
+    setup.startedByFileClick = blnStartedByFileClickGP;
+    setup.expert = runAdviceExpert();
+    if (isSimulationClass(lngMethodClassGP)) {
+        const SimulationRunInput input = simulationInput();
+        stepper_.setSimulator([input](ReviewSimulation& run) { return reviewSimulation(run, input); });
+    }
+    stepper_.setMethodText(rtbProg.Text().toStdString());
+    if (!stepper_.start(setup)) return;
+    rtbButtons.setVisible(true);
+    FrameButtonsLayout(true);
+    Timer2.setInterval(100);
+    Timer2.setEnabled(true);
+    cmdContinue.setVisible(false);
+    const bool mathsClass = lngMethodClassGP >= 1 && lngMethodClassGP <= 3;
+    FormHeightSetter(mathsClass);
+    if (!mathsClass) showReviewState();
+}
+
+// Object classes show the state of every object beside the run window.
+void FrmQuovix::showReviewState() {
+    FrmQuovixState& state = frmQuovixState();
+    QPointer<FrmQuovix> self(this);
+    state.runWindowKeyDown = [self](int& KeyCode, int Shift) {
+        if (!self) return;
+        self->activateWindow();
+        self->Form_KeyDown(KeyCode, Shift);
+    };
+    state.Show();
+    state.FormPosition(*this);
+    refreshReviewState();
+}
+
+void FrmQuovix::refreshReviewState() {
+    FrmQuovixState* state = ui::loadedInstance<FrmQuovixState>();
+    if (!state) return;
+    state->GridBuilder(stepper_.trial(), stepper_.step());
+    state->setStepTitle(stepper_.step());
+}
+
+void FrmQuovix::applyReviewOutcome(const ReviewOutcome& outcome) {
+    if (outcome.whitenMethodBox) colourMethodBox(0, static_cast<long>(rtbProg.Text().size()), -1);
+    for (int line : outcome.whiteTextLines) colourMethodLine(line, -1);
+    for (int line : outcome.yellowTextLines) colourMethodLine(line, kRunYellow);
+    if (outcome.flashMethodBox) {
+        colourMethodBox(0, static_cast<long>(rtbProg.Text().size()), kRunYellow);
+        TimeDelayLT(100);
+        colourMethodBox(0, static_cast<long>(rtbProg.Text().size()), -1);
+    }
+    if (outcome.focusShowHide) chkBackgroundInfoShow.setFocus();
+    if (outcome.focusMessage) txtMessage.setFocus();
+    if (outcome.enableContinue) {
+        cmdContinue.setEnabled(true);
+        cmdContinue.setBackColor(ui::colourActNext);
+    }
+    if (outcome.enableStepList) cmbStep.setEnabled(true);
+    if (outcome.showRandS) {
+        blnSuppressEvents = true;
+        if (outcome.showR) txtRandS[0].setText(runText(outcome.rText));
+        if (outcome.showS) txtRandS[1].setText(runText(outcome.sText));
+        blnSuppressEvents = false;
+    }
+    if (outcome.selectStep > 0 && outcome.selectStep <= cmbStep.ListCount()) {
+        blnSuppressEvents = true;
+        cmbStep.setListIndex(outcome.selectStep - 1);
+        blnSuppressEvents = false;
+    }
+    if (outcome.stepRan || outcome.whitenMethodBox || !outcome.yellowTextLines.empty()) showReviewDisplay();
+    if (outcome.redrawState) refreshReviewState();
+    if (outcome.queueF9) {
+        auto* event = new QKeyEvent(QEvent::KeyPress, Qt::Key_F9, Qt::NoModifier);
+        QCoreApplication::postEvent(this, event);
+    }
+}
+
+void FrmQuovix::colourMethodBox(long start, long length, long colour) {
+    blnSuppressEvents = true;
+    rtbProg.setSelStart(start);
+    rtbProg.setSelLength(length);
+    rtbProg.setSelBackColor(colour);
+    rtbProg.setSelLength(0);
+    blnSuppressEvents = false;
+}
+
+// Box positions count each line end as its two characters, CR and LF.
+void FrmQuovix::colourMethodLine(int textLine, long colour) {
+    const std::vector<std::string> lines = reviewTextLines(rtbProg.Text().toStdString());
+    if (textLine < 0 || textLine >= static_cast<int>(lines.size())) return;
+    long start = 0;
+    for (int i = 0; i < textLine; ++i)
+        start += static_cast<long>(lines[static_cast<std::size_t>(i)].size()) + 2;
+    colourMethodBox(start, static_cast<long>(lines[static_cast<std::size_t>(textLine)].size()), colour);
+}
+
+void FrmQuovix::showReviewDisplay() {
+    const ReviewDisplay& display = stepper_.display();
+    for (int i = 0; i < 4; ++i) txtValue[i].setText(runText(display.values[static_cast<std::size_t>(i)]));
+    txtScore.setText(runText(display.score));
+    txtMessage.setText(runText(display.message));
+    switch (display.messageColour) {
+        case ReviewMessageColour::green:
+            txtMessage.setBackColor(ui::colourActNext);
+            break;
+        case ReviewMessageColour::red:
+            txtMessage.setBackColor(0x0000FF);
+            break;
+        case ReviewMessageColour::window:
+            txtMessage.setBackColor(ui::vbWindowBackground);
+            break;
+    }
+    if (!display.methodCaption.empty()) lblMessage.setCaption(runText(display.methodCaption));
+    txtCurrentLine.setText(runText(display.currentLine));
+    txtTotalLines.setText(runText(display.totalLines));
+    txtF7F8Presses.setText(runText(display.f7f8Presses));
+    txtTopLines.setText(runText(display.topLines));
+}
+
+// --- the buttons
+
+void FrmQuovix::cmdPause_Click() {
+    try {
+        blnPaused = !blnPaused;
+        if (blnPaused) {
+            cmdPause.setCaption(QStringLiteral("Continue"));
+            cmdPause.setBackColor(ui::colourActNext);
+            dtePauseStart = std::chrono::system_clock::now();
+            if (runner_) runner_->pause();
+            return;
+        }
+        cmdPause.setCaption(QStringLiteral("Pause"));
+        cmdPause.setBackColor(ui::vbButtonFace);
+        dteStartedFP += std::chrono::seconds(runSeconds(dtePauseStart, std::chrono::system_clock::now()));
+        if (runner_) runner_->resume();
+    } catch (...) {
+        reportCurrentException("cmdPause_Click", kRunForm, true);
+    }
+}
+
+void FrmQuovix::cmdInformation_Click() {
+    try {
+        if (cmdInformation.Caption() == QStringLiteral("Information")) {
+            patternInformationClick(*this);
+        } else if (cmdInformation.Caption() == QStringLiteral("Pool Save")) {
+            poolSave();
+        }
+    } catch (...) {
+        reportCurrentException("cmdInformation_Click", kRunForm, true);
+    }
+}
+
+void FrmQuovix::poolSave() {
+    FrmMessage& message = frmMessage();
+    message.lblTitle.setCaption(QStringLiteral("Saving Pool to Disk"));
+    message.lblTask.setCaption(QStringLiteral("Press 'Continue' when ready ..."));
+    message.Show();
+    FormInCentreOfFormLFH(message, *this);
+    FormOnTopLFH(message, true);
+    TimeDelayLT(50);
+    if (runner_) {
+        RunFilesContext files;
+        files.methodClass = lngMethodClassGP;
+        files.runTitle = strProblemDescriptionGP;
+        files.startStamp = strStartStampGP;
+        files.language = lngCodeLanguageGP == 2 ? 2 : 1;
+        files.secondsRunning = [this] { return runSeconds(dteStartedFP, std::chrono::system_clock::now()); };
+        reports_.SummaryToDisk(kReportPool, runReportContext(runner_->state(), files));
+    }
+    FormOnTopLFH(message, false);
+    message.Hide();
+    if (!blnPaused) cmdPause_Click();
+}
+
+void FrmQuovix::cmdReset_Click() {
+    try {
+        if (FormUserResetPG(*this)) {
+            TimeDelayLT(50);
+            if (QuovixForm* state = QuovixForm::findLoaded(QStringLiteral("frmQuovixState"))) state->Unload();
+            stepper_.stop();
+            clearRunTimers();
+            blnReviewMethodGP = false;
+            lngStepNumberFP = 1;
+            FormResetLayout();
+        }
+        FrameButtonsKludgeLFH(*this);
+    } catch (...) {
+        reportCurrentException("cmdReset_Click", kRunForm, true);
+    }
+}
+
+void FrmQuovix::clearRunTimers() {
+    Timer1.setEnabled(false);
+    Timer2.setEnabled(false);
+}
+
+void FrmQuovix::cmdEnd_Click() {
+    try {
+        EnderLUVB(this, false);
+    } catch (...) {
+        reportCurrentException("cmdEnd_Click", kRunForm, true);
+    }
+}
+
+void FrmQuovix::chkBackgroundInfoShow_Click() {
+    try {
+        const bool show = chkBackgroundInfoShow.Value() == 1;
+        chkBackgroundInfoShow.setCaption(show ? QStringLiteral("Tick to Hide")
+                                              : QStringLiteral("Tick to Show"));
+        FrameControlDisplayLFH(*this, FrameA, show);
+        if (!show) chkBackgroundInfoShow.setVisible(true);
+        FrameA.setHeight(show ? lngBackgroundFrameHeight : 700);
+        FormHeightSetter(false);
+    } catch (...) {
+        reportCurrentException("chkBackgroundInfoShow_Click", kRunForm, true);
+    }
+}
+
+// --- the timers
+
+void FrmQuovix::Timer1_Timer() {
+    try {
+        if (QuovixForm* advice = QuovixForm::findLoaded(QStringLiteral("frmAdvice"));
+            advice && advice->isVisible())
+            return;
+        if (blnSkipTimerFP) return;
+        lblBackValue[6].setCaption(runText(backValueText(std::to_string(engine::CopiesRunning()))));
+        if (blnReviewMethodGP) {
+            if (!blnReviewNotTopmost) {
+                FormOnTopLFH(*this, false);
+                blnReviewNotTopmost = true;
+            }
+            return;
+        }
+        std::int32_t position = PositionOfCopyInSequencePQC();
+        if (position == 1 && lngCopyOnTop == 1) {
+            FormOnTopLFH(*this, true);
+            TimeDelayLT(20);
+            FormOnTopLFH(*this, false);
+        }
+        if (lngCopyOnTop == 1 && !blnRefreshFormSequenceFP) return;
+        position = PositionOfCopyInSequencePQC();
+        lngCopyOnTop = engine::CopyCurrentlyOnTop(position);
+        if (position == lngCopyOnTop) {
+            FormOnTopLFH(*this, true);
+            blnRefreshFormSequenceFP = false;
+        } else {
+            FormOnTopLFH(*this, false);
+        }
+    } catch (...) {
+        reportCurrentException("Timer1_Timer", kRunForm, true);
+    }
+}
+
+void FrmQuovix::Timer2_Timer() {
+    try {
+        if (!blnReviewMethodGP) return;
+        const bool active = isActiveWindow();
+        lblFocus.setVisible(!active);
+        lblTitle.setVisible(active);
+    } catch (...) {
+        reportCurrentException("Timer2_Timer", kRunForm, true);
     }
 }
 

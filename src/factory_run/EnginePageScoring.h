@@ -1,0 +1,51 @@
+#pragma once
+// The search's scoring through the engine's scorer: each page is unpacked
+// into Method slot 0 of the run's own copy of the compiled-method table and
+// scored on the trials of the loaded problem or trial set. The copies are
+// taken when the scoring is made, so a review or a new Environment chosen
+// meanwhile cannot change a running search (and a worker thread reads
+// nothing shared).
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/Scorer.h"
+#include "factory_run/SearchRunner.h"
+#include "language/CurrentEnvironment.h"
+#include "library/TrialData.h"
+
+namespace quovix {
+
+struct EngineScoringInput {
+    std::int32_t methodClass = 1;
+    std::int32_t trials = 1;  // trials scored for each page
+    std::int32_t step = 1;
+};
+
+class EnginePageScoring : public PageScoring {
+public:
+    // From the current Environment, its compiled Methods and the trial data.
+    explicit EnginePageScoring(const EngineScoringInput& input);
+    EnginePageScoring(const EngineScoringInput& input, const CurrentQuosRecord& environment,
+                      const MethodInstructionTable& methods, const TrialValueArray& values,
+                      const TrialInputArray& inputs, const TrialTargetArray& targets);
+
+    PageScore scorePage(const RunPage& page, std::int32_t lines, double weakestPoolScore) override;
+
+    // The engine's own figures for the pages scored so far (the benchmark's yardstick).
+    std::int64_t pagesScored() const { return pagesScored_; }
+
+private:
+    EngineScoringInput input_;
+    std::unique_ptr<MethodInstructionTable> methods_;
+    std::vector<std::int32_t> methodLines_;
+    std::vector<std::int32_t> methodClasses_;
+    std::unique_ptr<TrialValueArray> values_;
+    TrialInputArray inputs_;
+    TrialTargetArray targets_;
+    std::unique_ptr<engine::PageScorer> scorer_;
+    std::int64_t pagesScored_ = 0;
+};
+
+}  // namespace quovix

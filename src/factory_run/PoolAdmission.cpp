@@ -1,0 +1,101 @@
+#include "factory_run/PoolAdmission.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "common/ErrorReport.h"
+
+namespace quovix {
+
+namespace {
+constexpr const char* kPoolAdmissionModule = "PoolAdmission";
+// A score of exactly 10 is what a page earns without computing anything useful.
+constexpr double kPoolRefusedScore = 10.0;
+
+// Entries position to last - 1 move down one place; the last falls out.
+void moveEntriesDown(RunState& state, std::size_t position) {
+    const auto last = static_cast<std::size_t>(state.poolPopulation());
+    if (position >= last) return;
+    const auto shift = [position, last](auto& list) {
+        std::copy_backward(list.begin() + static_cast<std::ptrdiff_t>(position),
+                           list.begin() + static_cast<std::ptrdiff_t>(last),
+                           list.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+    };
+    shift(state.dblPoolScores);
+    shift(state.sngPoolAverageLines);
+    shift(state.lngPoolBook);
+    shift(state.lngPoolChapter);
+    shift(state.lngPoolPage);
+    shift(state.poolOrigin);
+    // Whole pages at once: the words beyond the page's lines are 0 in every entry.
+    engine::Word* first = state.poolPage(static_cast<std::int32_t>(position));
+    std::copy_backward(first, first + (last - position) * kRunPageWords,
+                       first + (last - position + 1) * kRunPageWords);
+}
+}  // namespace
+
+bool offeredToPool(double score, const RunState& state) {
+    return score > 0.0 && score != kPoolRefusedScore && !state.dblPoolScores.empty() &&
+           score > state.weakestPoolScore();
+}
+
+Admission HoldTheWinners(RunState& state, double score, float averageLines, double successScore) {
+    try {
+        // The pool is in descending order, so the first entry not above the score is where a linear
+        // search from the top would stop: an equal score there refuses the page.
+        const auto begin = state.dblPoolScores.begin() + 1;
+        const auto at = std::lower_bound(begin, state.dblPoolScores.end(), score, std::greater<>());
+        if (at == state.dblPoolScores.end() || *at == score) return {};
+        state.lngPagesSincePoolEntry = 0;
+        const auto position = static_cast<std::int32_t>(at - state.dblPoolScores.begin());
+        return InsertScore(state, score, position, averageLines, successScore);
+    } catch (...) {
+        reportCurrentException("HoldTheWinners", kPoolAdmissionModule, true);
+    }
+    return {};
+}
+
+Admission InsertScore(RunState& state, double score, std::int32_t position, float averageLines,
+                      double successScore) {
+    Admission result;
+    try {
+        if (position < 1 || position > state.poolPopulation()) return result;
+        moveEntriesDown(state, static_cast<std::size_t>(position));
+        const auto at = static_cast<std::size_t>(position);
+        engine::Word* target = state.poolPage(position);
+        std::copy(state.wrdPage.begin() + 1, state.wrdPage.begin() + 1 + state.lngProgLinesFP, target + 1);
+        state.dblPoolScores[at] = score;
+        state.sngPoolAverageLines[at] = averageLines;
+        state.lngPoolBook[at] = static_cast<std::int32_t>(state.dblStats[statBook]);
+        state.lngPoolChapter[at] = static_cast<std::int32_t>(state.dblStats[statChapter]);
+        state.lngPoolPage[at] = static_cast<std::int32_t>(state.dblStats[statPage]);
+        state.poolOrigin[at] = state.pageOrigin;
+        result.entered = true;
+        result.position = position;
+
+        auto& stats = state.dblStats;
+        stats[statLastAdded] = score;
+        stats[statAddedSincePrint] += 1;
+        if (score > stats[statBookBest]) {
+            stats[statBookBest] = score;
+            stats[statChaptersSinceBookBest] = 0;
+        }
+        if (score > stats[statShelfBest]) stats[statShelfBest] = score;
+        if (score >= stats[statBookCaseBest]) {
+            stats[statBookCaseBest] = score;
+            result.bookCaseBest = true;
+        }
+        // A success score of 0 or less would make every entry a success.
+        if (successScore > 0.0 && score >= successScore) {
+            state.blnSuccess = true;
+            state.dteLastSuccess = RunState::Clock::now();
+            stats[statSuccesses] += 1;
+            result.success = true;
+        }
+    } catch (...) {
+        reportCurrentException("InsertScore", kPoolAdmissionModule, true);
+    }
+    return result;
+}
+
+}  // namespace quovix

@@ -1,0 +1,34 @@
+#pragma once
+// Pool admission: a scored page takes its place in the breeding pool in
+// score order; the Shelf, Book and Book Case bests follow; a page at the
+// success score is flagged. Only the run state changes here: the caller
+// writes the reports and the Method file the result asks for.
+
+#include <cstdint>
+
+#include "factory_run/RunState.h"
+
+namespace quovix {
+
+// True when a page with this score may be offered at all: above 0, not
+// exactly 10, and above the weakest pool entry.
+bool offeredToPool(double score, const RunState& state);
+
+struct Admission {
+    bool entered = false;
+    std::int32_t position = 0;  // 1 = best; 0 when refused
+    bool bookCaseBest = false;  // a Progress report is due
+    bool success = false;       // the page reached the success score
+};
+
+// Places wrdPage with its score in the pool: refused when an entry with the
+// same score stands above its place, else inserted before the first lower
+// entry (InsertScore). A success score of 0 or less never makes a success.
+Admission HoldTheWinners(RunState& state, double score, float averageLines, double successScore);
+
+// Inserts wrdPage at `position`, moving the entries below it down one place,
+// and keeps the bests and the success flag.
+Admission InsertScore(RunState& state, double score, std::int32_t position, float averageLines,
+                      double successScore);
+
+}  // namespace quovix

@@ -1,0 +1,94 @@
+#include "factory_run/QuovixRunWriters.h"
+
+#include "common/ErrorReport.h"
+#include "factory_run/RunStatistics.h"
+#include "factory_run/SuccessMethodFile.h"
+#include "startup/prjMainState.h"
+
+namespace quovix {
+
+namespace {
+
+constexpr const char* kRunWritersModule = "frmQuovix";
+
+StatisticsContext runWritersStatistics(const RunFilesContext& files) {
+    StatisticsContext context;
+    context.methodClass = files.methodClass;
+    context.copyNumber = lngCopyNumberGP;
+    context.problemDescription = files.runTitle;
+    context.startDate = strStartDateGP;
+    context.secondsSinceStart = files.secondsRunning ? files.secondsRunning() : 0;
+    return context;
+}
+
+}  // namespace
+
+RunReportContext runReportContext(const RunState& state, const RunFilesContext& files) {
+    RunReportContext run;
+    run.runTitle = files.runTitle;
+    run.startStamp = files.startStamp;
+    run.lines = state.lngProgLinesFP;
+    run.language = files.language;
+    run.instructionFormat = files.instructionFormat;
+    run.parentOne = state.lngParent1;
+    run.parentTwo = state.lngParent2;
+    run.successFound = state.blnSuccess;
+    const std::int32_t population = state.poolPopulation();
+    for (std::int32_t entry = 1; entry <= population; ++entry) {
+        ReportPoolEntry pool;
+        pool.page = state.poolEntryPage(entry);
+        pool.score = state.dblPoolScores[static_cast<std::size_t>(entry)];
+        pool.averageLines = state.sngPoolAverageLines[static_cast<std::size_t>(entry)];
+        pool.book = state.lngPoolBook[static_cast<std::size_t>(entry)];
+        pool.chapter = state.lngPoolChapter[static_cast<std::size_t>(entry)];
+        pool.pageNumber = state.lngPoolPage[static_cast<std::size_t>(entry)];
+        if (static_cast<std::size_t>(entry) < state.poolOrigin.size())
+            pool.origin = state.poolOrigin[static_cast<std::size_t>(entry)];
+        run.pool.push_back(pool);
+    }
+    // The statistics are read when the report is written, from the state as it stands then.
+    const StatisticsContext statistics = runWritersStatistics(files);
+    run.mainStatistics = [&state, statistics](std::int32_t lhs, std::int32_t rhs, std::int32_t section) {
+        return MainStatistics(state, statistics, lhs, rhs, section);
+    };
+    return run;
+}
+
+RunWriters quovixRunWriters(RunReports& reports, const RunFilesContext& files) {
+    RunWriters writers;
+    writers.progressReport = [&reports, files](const RunState& state) {
+        try {
+            reports.SummaryToDisk(kReportProgress, runReportContext(state, files));
+        } catch (...) {
+            reportCurrentException("progressReport", kRunWritersModule);
+        }
+    };
+    writers.successMethod = [files](const RunState& state) {
+        SuccessWrite write;
+        try {
+            SuccessMethodInput input;
+            input.page = state.poolEntryPage(1);
+            input.lines = state.lngProgLinesFP;
+            input.methodClass = files.methodClass;
+            input.language = files.language;
+            input.instructionFormat = files.instructionFormat;
+            const SuccessMethodResult result = SaveFactoryMethodToDisk(input);
+            write.written = result.written();
+            write.methodID = result.written() ? result.identifier : std::string(kNoSavedMethodId);
+            write.path = result.path.string();
+        } catch (...) {
+            reportCurrentException("successMethod", kRunWritersModule);
+        }
+        return write;
+    };
+    writers.successSummary = [&reports, files](const RunState& state, const SuccessWrite&) {
+        try {
+            reports.SummaryToDisk(kReportSuccessSummary, runReportContext(state, files));
+        } catch (...) {
+            reportCurrentException("successSummary", kRunWritersModule);
+        }
+    };
+    return writers;
+}
+
+}  // namespace quovix

@@ -1,0 +1,38 @@
+#pragma once
+// Two small services around the engine (module prjQuovix): the one-line text
+// the review shows for an engine run-error code, and the highest Method
+// identifier among the file names of a folder, from which new Success Methods
+// are numbered.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace quovix {
+
+// The message for an engine result code. A whole number n is a top-level
+// error: "Error n. Top Level Error n : <text>". Any other code is a line-level
+// error numbered c = (code - 1) * 1000, rounded half to even (1.101 is 101,
+// 2.022 is 1022): "Error c. <text>", most texts followed by the trace hint
+// "Trace with F7 or F8.". Empty after a logged error.
+std::string ErrorReportPQ(double code);
+
+// The text after "Top Level Error n : " for a whole code n.
+std::string topLevelRunErrorText(std::int64_t n);
+// The text after "Error c. " for a line-level number c, trace hint included.
+std::string lineLevelRunErrorText(std::int64_t c);
+
+// The highest identifier, as a number, among the names of the ordinary files
+// of `folder`, each read from its 8th character for 11 characters (the
+// identifier after "Method "); 0 when the folder is missing or holds none.
+// Names without an identifier there never raise the result. 0 after a logged
+// error.
+std::int32_t FileFindHighestID_PQ(const std::filesystem::path& folder);
+
+// For a catch (...) block of the run's file writers: the exception in flight is
+// logged under the procedure as a serious error the run goes on from, never a
+// fatal one (a report or Method file that cannot be written must not end a run).
+void reportRunFileException(std::string_view procedure, std::string_view module, bool isForm);
+
+}  // namespace quovix

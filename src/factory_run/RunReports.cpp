@@ -1,0 +1,352 @@
+#include "factory_run/RunReports.h"
+
+#include <array>
+#include <cfloat>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <system_error>
+#include <thread>
+
+#include "common/DataRoot.h"
+#include "common/ErrorReport.h"
+#include "common/FileStore.h"
+#include "common/TextCodec.h"
+#include "common/libFilehandling.h"
+#include "common/libStringHandling.h"
+#include "factory_run/RunErrorMessages.h"
+#include "library/prjLibrary.h"
+#include "startup/ProgramConstants.h"
+
+namespace quovix {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kRunReportsModule = "frmQuovix";
+constexpr std::string_view kRunReportsCrLf = "\r\n";
+constexpr std::size_t kRunReportStarsWidth = 150;
+constexpr std::size_t kRunReportNameColumn = 22;
+constexpr std::size_t kRunReportTitleColumn = 50;
+// A file name never grows beyond what every file system takes.
+constexpr std::size_t kRunReportTitleMaxBytes = 150;
+// A locked append that fails is tried this often, this far apart.
+constexpr int kRunReportWriteAttempts = 5;
+constexpr std::chrono::milliseconds kRunReportRetryPause{50};
+
+constexpr std::string_view kRunReportLabelPosition = " Position of this Page in the Pool            = ";
+constexpr std::string_view kRunReportLabelScore = " Score of this Page                           = ";
+constexpr std::string_view kRunReportLabelLowestAverage = " Average lines of Page Code executed (LOWEST) = ";
+constexpr std::string_view kRunReportLabelAverage = " Average lines of Page Code executed          = ";
+constexpr std::string_view kRunReportLabelBook = " Book                                         = ";
+constexpr std::string_view kRunReportLabelChapter = " Chapter                                      = ";
+constexpr std::string_view kRunReportLabelPage = " Page                                         = ";
+
+// Builds a report line by line, each ended by CR LF.
+class RunReportText {
+public:
+    void line(std::string_view text = {}) {
+        text_ += text;
+        text_ += kRunReportsCrLf;
+    }
+    void stars(int times = 1) {
+        for (int i = 0; i < times; ++i) line(std::string(kRunReportStarsWidth, '*'));
+    }
+    // A block made elsewhere (statistics, listings): taken as it is, ended by a
+    // line end when it lacks one.
+    void block(std::string_view text) {
+        if (text.empty()) return;
+        text_ += text;
+        if (!text.ends_with(kRunReportsCrLf)) text_ += kRunReportsCrLf;
+    }
+    void raw(std::string_view text) { text_ += text; }
+    std::string take() { return std::move(text_); }
+
+private:
+    std::string text_;
+};
+
+// Left-aligned in at least `width` characters; a longer text is written whole.
+std::string reportLeftAlignedAtLeast(std::string_view text, std::size_t width) {
+    std::string aligned(text);
+    if (aligned.size() < width) aligned.append(width - aligned.size(), ' ');
+    return aligned;
+}
+
+// A double moved to single precision; beyond the single range it is infinite.
+float reportSingleFromDouble(double value) {
+    if (value > FLT_MAX) return INFINITY;
+    if (value < -FLT_MAX) return -INFINITY;
+    return static_cast<float>(value);
+}
+
+std::string reportStatisticsText(const RunReportContext& run, std::int32_t lhs, std::int32_t rhs,
+                                 std::int32_t section) {
+    return run.mainStatistics ? run.mainStatistics(lhs, rhs, section) : std::string();
+}
+
+std::string reportListing(const RunReportContext& run, const Page& page, bool header) {
+    std::string listing;
+    PageSaveToDiskPFHR(listing, page, run.lines, header, run.language, run.instructionFormat, run.now);
+    return listing;
+}
+
+void writeReportHeader(RunReportText& text, std::int32_t mode, const RunReportContext& run,
+                       std::string_view title) {
+    text.line(title);
+    text.line();
+    text.stars();
+    text.line();
+    text.line(
+        " Main Statistics          Note that 'Page' and 'Method' are different terms for the same thing");
+    text.line();
+    text.block(reportStatisticsText(run, 26, 50, mode == kReportPool ? 3 : 1));
+    text.line();
+    text.stars();
+    text.line(" QUOVIX Constants");
+    text.line();
+    const std::vector<ProgramConstantRow> rows = programConstantRows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].Value == -1) continue;
+        text.line(" " + StringPackOnLeftLSH(std::to_string(i), 2, " ") + " " +
+                  reportLeftAlignedAtLeast(rows[i].Name, kRunReportNameColumn) +
+                  reportLeftAlignedAtLeast(rows[i].Title, kRunReportTitleColumn) + " = " +
+                  reportDoubleText(rows[i].Value));
+    }
+    text.line();
+    text.stars(5);
+    text.line();
+    text.line(" Individual Entries");
+}
+
+// One parent of the most recent mix, by its pool position after the new page.
+void writeReportParent(RunReportText& text, const RunReportContext& run, std::int32_t position) {
+    const auto population = static_cast<std::int32_t>(run.pool.size());
+    if (position > population || position < 1) {
+        text.line("Page " + std::to_string(position) + " is no longer in Pool");
+        return;
+    }
+    const ReportPoolEntry& parent = run.pool[static_cast<std::size_t>(position - 1)];
+    text.line(" Page " + std::to_string(position) + " has a Score of " + reportDoubleText(parent.score) +
+              " and is as follows:");
+    text.line();
+    text.raw(reportListing(run, parent.page, false));
+}
+
+void writeReportOrigin(RunReportText& text, const RunReportContext& run, const ReportPoolEntry& entry) {
+    switch (entry.origin) {
+        case PageOrigin::RandomWords:
+            text.line(" Formed from random words");
+            return;
+        case PageOrigin::LineLibrary:
+            text.line(" Formed from the Line Library");
+            return;
+        case PageOrigin::Mixed:
+            break;
+    }
+    const std::int32_t a = run.parentOne + 1;
+    const std::int32_t b = run.parentTwo + 1;
+    text.line(" Formed from Pages " + std::to_string(a) + " and " + std::to_string(b));
+    text.line();
+    writeReportParent(text, run, a);
+    text.line();
+    writeReportParent(text, run, b);
+}
+
+std::string reportTitle(std::int32_t mode, const DateTime& now) {
+    const std::string when = DateExpandedLT(now, true);
+    switch (mode) {
+        case kReportProgress:
+            return " Progress from " + when;
+        case kReportSuccessSummary:
+            return " Success Summary from " + when;
+        default:
+            return " Pool Printout at " + when;
+    }
+}
+
+void requireReportMode(std::int32_t mode) {
+    if (mode < kReportProgress || mode > kReportPool)
+        raiseError(800, "Report mode " + std::to_string(mode) + " is not 1, 2 or 3", "113");
+}
+
+bool reportFileIsMissingOrEmpty(const fs::path& file) {
+    std::error_code error;
+    const auto size = fs::file_size(file, error);
+    return error || size == 0;
+}
+
+// One locked append, tried again briefly when another copy or the system
+// holds the file; the last failure is thrown.
+void appendReportWithRetry(const fs::path& file, std::string_view text) {
+    for (int attempt = 1;; ++attempt) {
+        try {
+            appendTextLocked(file, text);
+            return;
+        } catch (const RaisedError&) {
+            if (attempt >= kRunReportWriteAttempts) throw;
+        }
+        std::this_thread::sleep_for(kRunReportRetryPause);
+    }
+}
+
+// The length of the well-formed UTF-8 character starting at `at`; 0 for a
+// byte that starts none.
+std::size_t titleUtf8SequenceLength(std::string_view text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = lead < 0x80           ? 1
+                               : (lead >> 5) == 0x6  ? 2
+                               : (lead >> 4) == 0xE  ? 3
+                               : (lead >> 3) == 0x1E ? 4
+                                                     : 1;
+    if (at + length > text.size() || !isValidUtf8(text.substr(at, length))) return 0;
+    return length;
+}
+
+bool forbiddenInReportFileName(unsigned char character) {
+    return character < 0x20 || character == 0x7F ||
+           std::string_view("/\\:*?\"<>|").find(static_cast<char>(character)) != std::string_view::npos;
+}
+
+}  // namespace
+
+std::string fileNameTextFromTitle(std::string_view title, std::size_t maxCharacters) {
+    std::string clean;
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < title.size() && characters < maxCharacters;) {
+        const std::size_t length = titleUtf8SequenceLength(title, at);
+        std::string_view character = length == 0 ? std::string_view("_") : title.substr(at, length);
+        at += length == 0 ? 1 : length;
+        if (character.size() == 1 && forbiddenInReportFileName(static_cast<unsigned char>(character[0])))
+            character = "_";
+        // C1 control characters (U+0080 to U+009F) are control characters too.
+        if (character.size() == 2 && static_cast<unsigned char>(character[0]) == 0xC2 &&
+            static_cast<unsigned char>(character[1]) < 0xA0)
+            character = "_";
+        if (character == "." && clean.ends_with('.')) continue;
+        if (clean.size() + character.size() > kRunReportTitleMaxBytes) break;
+        clean += character;
+        ++characters;
+    }
+    return clean;
+}
+
+std::string reportDoubleText(double value) {
+    return generalNumberText(value);
+}
+
+std::string reportSingleText(float value) {
+    if (value == 0.0F) return "0";
+    std::array<char, 32> buffer{};
+    std::snprintf(buffer.data(), buffer.size(), "%.7G", static_cast<double>(value));
+    return buffer.data();
+}
+
+double ScoreRoundingPQ(double score) {
+    try {
+        if (!std::isfinite(score) || score > 1e15) return score;
+        // Large negative scores hold no decimals worth rounding.
+        if (score < -1e17) return score;
+        // Sixteen significant digits: 15 decimals below 10, one fewer for each
+        // further power of ten, a bound belonging to the lower band.
+        int decimals = 15;
+        if (score >= 10) {
+            decimals = 14;
+            for (double bound = 100; score > bound; bound *= 10) --decimals;
+        }
+        // printf rounds the exact binary value, a true tie to the even neighbour.
+        std::array<char, 64> buffer{};
+        std::snprintf(buffer.data(), buffer.size(), "%.*f", decimals, score);
+        return std::strtod(buffer.data(), nullptr);
+    } catch (...) {
+        reportCurrentException("ScoreRoundingPQ", "prjQuovix");
+        return 0;
+    }
+}
+
+std::int32_t RunReports::reportWrites(std::int32_t mode) const {
+    return mode >= 0 && mode < static_cast<std::int32_t>(lngReportWrites.size())
+               ? lngReportWrites[static_cast<std::size_t>(mode)]
+               : 0;
+}
+
+fs::path RunReports::reportPath(std::int32_t mode, const RunReportContext& run) {
+    try {
+        requireReportMode(mode);
+        static constexpr std::array<std::string_view, 4> kFolders{"", "Progress", "Success Summary", "Pool"};
+        const std::string stamp =
+            mode == kReportPool ? DateAsYearMonthDayTimeLT(run.now, run.now, true) : run.startStamp;
+        std::string name =
+            " " + fileNameTextFromTitle(stamp) + " " + std::string(kFolders[static_cast<std::size_t>(mode)]) +
+            " " + fileNameTextFromTitle(run.runTitle) + " Length " + std::to_string(run.lines) + ".qtxt";
+        ReplaceMultipleCharactersLSH(name, " ", 1);
+        return dataPath({"Factory", "Methods", kFolders[static_cast<std::size_t>(mode)], name});
+    } catch (...) {
+        reportCurrentException("SummaryToDisk", kRunReportsModule, true);
+        return {};
+    }
+}
+
+std::string RunReports::reportText(std::int32_t mode, const RunReportContext& run, bool fileIsEmpty) {
+    requireReportMode(mode);
+    auto& writes = lngReportWrites[static_cast<std::size_t>(mode)];
+    std::size_t entries = 1;
+    if (mode == kReportPool) {
+        writes = 1;
+        entries = run.pool.size();
+    } else {
+        ++writes;
+        if (mode == kReportSuccessSummary && writes <= 1) dblLowestAverageLines = 1.7976931348623e+308;
+    }
+    if (mode != kReportPool && run.pool.empty()) raiseError(800, "The pool holds no entry to report", "113");
+
+    RunReportText text;
+    if (writes <= 1 || fileIsEmpty) writeReportHeader(text, mode, run, reportTitle(mode, run.now));
+    for (std::size_t i = 1; i <= entries; ++i) {
+        const ReportPoolEntry& entry = run.pool[i - 1];
+        text.line();
+        if (mode == kReportPool) {
+            text.line(std::string(kRunReportLabelPosition) + std::to_string(i));
+        } else {
+            text.block(reportStatisticsText(run, 1, 44, 2));
+            text.line();
+        }
+        text.line(std::string(kRunReportLabelScore) + reportDoubleText(entry.score));
+        if (mode == kReportSuccessSummary &&
+            reportSingleFromDouble(dblLowestAverageLines) > entry.averageLines) {
+            dblLowestAverageLines = entry.averageLines;
+            text.line(std::string(kRunReportLabelLowestAverage) + reportDoubleText(dblLowestAverageLines));
+        } else {
+            text.line(std::string(kRunReportLabelAverage) + reportSingleText(entry.averageLines));
+        }
+        text.line(std::string(kRunReportLabelBook) + std::to_string(entry.book));
+        text.line(std::string(kRunReportLabelChapter) + std::to_string(entry.chapter));
+        text.line(std::string(kRunReportLabelPage) + std::to_string(entry.pageNumber));
+        text.line();
+        text.raw(reportListing(run, entry.page, true));
+        if (run.successFound) writeReportOrigin(text, run, entry);
+        text.line();
+        text.stars();
+    }
+    text.stars(5);
+    return text.take();
+}
+
+fs::path RunReports::SummaryToDisk(std::int32_t mode, const RunReportContext& run) {
+    try {
+        const fs::path file = reportPath(mode, run);
+        if (file.empty()) return {};
+        FolderCreateLF(file.parent_path());
+        // The whole report is made first and goes to the file in one write.
+        const std::string text = reportText(mode, run, reportFileIsMissingOrEmpty(file));
+        appendReportWithRetry(file, text);
+        return file;
+    } catch (...) {
+        reportRunFileException("SummaryToDisk", kRunReportsModule, true);
+        return {};
+    }
+}
+
+}  // namespace quovix

@@ -1,0 +1,186 @@
+#include "factory_run/RunSetupSteps.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "common/libStringHandling.h"
+#include "engine/Constants.h"
+#include "startup/libUtilitiesVB.h"
+
+namespace quovix {
+
+bool blnSingleStepGP = false;
+bool blnRunStartedGP = false;
+
+const char* const kTypedScoreNotNumeric = "The 'Success Score MUST be a numeric value.";
+const char* const kTypedScoreNotPositive = "The 'Success Score MUST be a value above 0.";
+
+namespace {
+
+const char* const kSetupPlacesCaptions[kSuccessPlacesOptions] = {"6", "7", "8", "9", "10", "11", "12", "15"};
+const int kSetupPlacesPowers[kSuccessPlacesOptions] = {6, 7, 8, 9, 10, 11, 12, 15};
+
+std::string setupClassTitle(const char* lead, std::int32_t methodClass) {
+    return std::string(lead) + std::to_string(methodClass) + " Method";
+}
+
+bool setupClassIn(std::int32_t methodClass, std::initializer_list<std::int32_t> classes) {
+    for (std::int32_t c : classes) {
+        if (c == methodClass) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void resetRunSetupState() {
+    blnSingleStepGP = false;
+    blnRunStartedGP = false;
+}
+
+bool isSimulationClass(std::int32_t methodClass) {
+    return methodClass == 34;
+}
+
+bool choosesMathsTrials(std::int32_t methodClass) {
+    return methodClass == 1 || methodClass == 2;
+}
+
+SetupStepsForClass setupStepsForClass(std::int32_t methodClass) {
+    SetupStepsForClass steps;
+    if (isSimulationClass(methodClass)) {
+        steps.typedScoreStep = true;
+        steps.singleStepStep = true;
+        steps.lastStep = SetupLastStep::SingleStep;
+        return steps;
+    }
+    steps.lineLibraryStep = true;
+    steps.placesStep = true;
+    if (choosesMathsTrials(methodClass)) {
+        steps.trialsStep = true;
+        steps.lastStep = SetupLastStep::Trials;
+    }
+    return steps;
+}
+
+std::optional<SuccessPlaces> successPlacesForOption(int optionIndex) {
+    if (optionIndex < 0 || optionIndex >= kSuccessPlacesOptions) return std::nullopt;
+    const int power = kSetupPlacesPowers[optionIndex];
+    SuccessPlaces places;
+    places.score = std::pow(10.0, power);
+    places.text =
+        power == 15 ? std::string("1E+15") : "1" + std::string(static_cast<std::size_t>(power), '0');
+    return places;
+}
+
+std::string successPlacesCaption(int optionIndex) {
+    if (optionIndex < 0 || optionIndex >= kSuccessPlacesOptions) return {};
+    return kSetupPlacesCaptions[optionIndex];
+}
+
+std::optional<std::int32_t> pageLinesFromChoice(int listIndex, const std::string& text) {
+    if (listIndex < 0 || listIndex >= engine::METHOD_LINES_MAX) return std::nullopt;
+    const std::int32_t lines = listIndex + 1;
+    // The list's rows read "1" to "32"; a text that disagrees with its row was typed over it.
+    if (trimSpaces(text) != std::to_string(lines)) return std::nullopt;
+    return lines;
+}
+
+std::optional<std::int32_t> mathsTrialsFromChoice(int listIndex, std::int32_t trialsAvailable) {
+    if (listIndex < 0 || listIndex >= trialsAvailable) return std::nullopt;
+    return listIndex + 1;
+}
+
+std::int32_t trialsForScorer(std::int32_t methodClass, std::int32_t mathsTrialsChosen,
+                             std::int32_t trialsLoaded) {
+    if (choosesMathsTrials(methodClass)) return mathsTrialsChosen;
+    if (methodClass == 3) return 1;
+    return trialsLoaded;
+}
+
+std::optional<double> typedSuccessScore(const std::string& text) {
+    const std::string trimmed = trimSpaces(text);
+    if (!NumericVetLUVB(trimmed)) return std::nullopt;
+    const std::optional<double> value = numberFromText(trimmed);
+    if (!value || !std::isfinite(*value) || *value <= 0) return std::nullopt;
+    return value;
+}
+
+std::string backValueText(const std::string& value) {
+    return "=   " + value;
+}
+
+std::string mathsTrialsRunText(std::int32_t methodClass, bool reviewing, const std::string& trialsText) {
+    if (methodClass < 1) return "N/A";
+    if (choosesMathsTrials(methodClass)) return reviewing ? "N/A" : trialsText;
+    if (methodClass == 3) return "1";
+    return "N/A";
+}
+
+std::string mathsTrialsStepOneText(std::int32_t methodClass, bool reviewing) {
+    if (reviewing) return "N/A";
+    return methodClass == 3 ? "1" : "";
+}
+
+std::string runTitleAfterReset(std::int32_t methodClass) {
+    return setupClassTitle("Create or Review a Class ", methodClass);
+}
+
+std::string runTitleCreate(std::int32_t methodClass) {
+    return setupClassTitle("Create a Class ", methodClass);
+}
+
+std::string runTitleReview(std::int32_t methodClass) {
+    return setupClassTitle("Review a Class ", methodClass);
+}
+
+std::optional<std::string> reviewTrialLabelCaption(std::int32_t methodClass) {
+    if (setupClassIn(methodClass, {1, 2, 3, 11, 12, 13, 14})) return std::string("Set Trial Number");
+    if (setupClassIn(methodClass, {21, 22, 23, 24})) return std::string("Set Trial/Step Number");
+    if (isSimulationClass(methodClass)) return std::string("Trial/Step Number");
+    return std::nullopt;
+}
+
+bool reviewChoosesStep(std::int32_t methodClass) {
+    return setupClassIn(methodClass, {21, 22, 23, 24, 34});
+}
+
+bool reviewShowsRegisters(std::int32_t methodClass) {
+    return !isSimulationClass(methodClass);
+}
+
+long FormColourPQ(std::int32_t& n) {
+    const long a = std::max(0L, 200L - 2L * static_cast<long>(n));
+    return a + 256L * 255L + 65536L * a;
+}
+
+std::string FKeysMessagePQ(bool& blnCommentMark, bool& blnBlank) {
+    std::string prefix;
+    if (blnBlank) {
+        prefix = " ";
+    } else if (blnCommentMark) {
+        prefix = "' ";
+    }
+    return prefix + "F4: Run to Cursor     F9: Clear " + "\r\n" + prefix + "F5: Run to End     " + "\r\n" +
+           prefix + "F7: Step Backwards at Top Level" + "\r\n" + prefix + "F8: Step Forwards at Top Level  ";
+}
+
+RandSValueKind randSValueKind(std::int32_t methodClass) {
+    if (choosesMathsTrials(methodClass)) return RandSValueKind::AnyNumber;
+    if (setupClassIn(methodClass, {11, 12, 14, 21, 22, 24, 34})) return RandSValueKind::ObjectNumber;
+    if (setupClassIn(methodClass, {3, 13, 23})) return RandSValueKind::NoParameters;
+    return RandSValueKind::None;
+}
+
+std::int64_t randSObjectNumber(double typedValue) {
+    return static_cast<std::int64_t>(std::nearbyint(typedValue));
+}
+
+std::string randSObjectText(double typedValue, const std::string* objectName) {
+    const std::string number = std::to_string(randSObjectNumber(typedValue));
+    const std::string name = objectName ? *objectName : std::string("(no such object)");
+    return backValueText(name + " (" + number + ")");
+}
+
+}  // namespace quovix

@@ -1,0 +1,379 @@
+#include "factory_run/SearchRunner.h"
+
+#include <algorithm>
+#include <span>
+#include <thread>
+
+#include "common/CoreHooks.h"
+#include "common/ErrorReport.h"
+#include "factory_run/PoolAdmission.h"
+
+namespace quovix {
+
+namespace {
+constexpr const char* kSearchRunnerModule = "frmQuovix";
+constexpr const char* kZeroTargetText = "Solution is NOT allowed to be Zero in Scorer!";
+
+// Classes whose Scorer reports the lines of one run rather than of all trials.
+bool linesAreForOneRun(std::int32_t methodClass) {
+    return methodClass == 3 || methodClass == 13 || methodClass == 23 || methodClass == 34;
+}
+
+void reportZeroTarget() {
+    ErrorInfo info;
+    info.number = 800;
+    info.description = kZeroTargetText;
+    info.procedure = "PageEvaluator";
+    info.isForm = true;
+    info.module = kSearchRunnerModule;
+    info.source = "114";
+    reportError(info);
+}
+
+void reportScoringFailure(const std::string& why) {
+    ErrorInfo info;
+    info.number = 800;
+    info.description = "A page could not be scored: " + why;
+    info.procedure = "PageEvaluator";
+    info.isForm = true;
+    info.module = kSearchRunnerModule;
+    info.source = "113";
+    reportError(info);
+}
+}  // namespace
+
+std::string noLineLibraryLinesText(std::int32_t methodClass) {
+    return "There are no Line Library lines for Method Class " + std::to_string(methodClass) +
+           ", so random lines will be used instead.";
+}
+
+SearchRunner::SearchRunner(SearchSettings settings, PageScoring& scoring)
+    : settings_(std::move(settings)), scoring_(scoring), random_(settings_.seed) {
+    state_.initialise(settings_.run, settings_.pageLines);
+    publishSnapshot();
+}
+
+void SearchRunner::pause() {
+    paused_.store(true);
+}
+void SearchRunner::resume() {
+    paused_.store(false);
+}
+void SearchRunner::stop() {
+    stop_.store(true);
+}
+
+LiveSnapshot SearchRunner::snapshot() const {
+    std::lock_guard lock(snapshotMutex_);
+    LiveSnapshot copy = snapshot_;
+    copy.paused = paused_.load();
+    return copy;
+}
+
+RunEnd SearchRunner::run() {
+    RunEnd end;
+    try {
+        if (startChecks(end)) {
+            started_ = RunState::Clock::now();
+            pausedFor_ = {};
+            {
+                std::lock_guard lock(snapshotMutex_);
+                snapshot_.running = true;
+            }
+            // The Shelf loop: every Shelf starts from an empty pool.
+            do {
+                state_.resetNewShelf();
+            } while (runShelf(end));
+        }
+    } catch (...) {
+        reportCurrentException("cmdContinue_Click", kSearchRunnerModule, true);
+        end = {RunEndReason::failed, "The search stopped after an unexpected error."};
+    }
+    publishSnapshot();
+    {
+        std::lock_guard lock(snapshotMutex_);
+        snapshot_.running = false;
+    }
+    if (settings_.onEnded) settings_.onEnded(end);
+    return end;
+}
+
+bool SearchRunner::startChecks(RunEnd& end) {
+    end = {RunEndReason::notStarted, ""};
+    if (!settings_.run.usable()) {
+        end.text = "The run settings cannot drive a search.";
+        return false;
+    }
+    if (settings_.pageLines < 1 || settings_.pageLines > kRunPageWords - 1) {
+        end.text = "The number of lines in a page must be from 1 to 32.";
+        return false;
+    }
+    if (settings_.trials < 1) {
+        end.text = "At least one trial must be scored.";
+        return false;
+    }
+    if (!(settings_.successScore > 0.0)) {
+        end.text = "The Success Score must be above 0.";
+        return false;
+    }
+    if (settings_.useLineLibrary && settings_.lineLibraryWords.empty()) {
+        lineLibraryFellBack_ = true;
+        notice(noLineLibraryLinesText(settings_.methodClass));
+    }
+    return true;
+}
+
+bool SearchRunner::runShelf(RunEnd& end) {
+    state_.blnSuccess = false;
+    pagesSinceScreen_ = 0;
+    auto& stats = state_.dblStats;
+    const RunSettings& limits = state_.settings;
+    for (std::int64_t book = 1; book <= limits.BOOKS_MAX; ++book) {
+        if (stop_.load()) {
+            end = {RunEndReason::stopped, ""};
+            return false;
+        }
+        state_.resetNewBook();
+        stats[statBooksInRun] += 1;
+        for (std::int32_t chapter = 1; chapter <= limits.CHAPTERS_MAX; ++chapter) {
+            if (settings_.maxChapters > 0 &&
+                stats[statChaptersInRun] >= static_cast<double>(settings_.maxChapters)) {
+                end = {RunEndReason::chapterLimit, ""};
+                return false;
+            }
+            state_.resetNewChapter();
+            stats[statChaptersInRun] += 1;
+            stats[statChaptersSinceBookBest] += 1;
+            // A Book goes on only while its Chapters bring new Book bests.
+            if (stats[statChaptersSinceBookBest] > limits.CHAPTERS_FROM_SUCCESS) break;
+            bool chapterEnded = false;
+            for (std::int32_t page = 1; page <= limits.PAGES_MAX && !chapterEnded; ++page) {
+                switch (runPage(book, chapter, page, end)) {
+                    case PageOutcome::next:
+                        break;
+                    case PageOutcome::endChapter:
+                        chapterEnded = true;
+                        break;
+                    case PageOutcome::endShelf:
+                        return true;
+                    case PageOutcome::endRun:
+                        return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+SearchRunner::PageOutcome SearchRunner::runPage(std::int64_t book, std::int32_t chapter, std::int32_t page,
+                                                RunEnd& end) {
+    if (paused_.load(std::memory_order_relaxed)) waitWhilePaused();
+    if (stop_.load(std::memory_order_relaxed)) {
+        end = {RunEndReason::stopped, ""};
+        return PageOutcome::endRun;
+    }
+    if (page % state_.settings.pDO_STATS == 0 &&
+        periodicCheck(book, chapter, page) == PageOutcome::endChapter) {
+        return PageOutcome::endChapter;
+    }
+
+    const std::int32_t lines = state_.lngProgLinesFP;
+    makePage(page);
+    scoring_.adjustPage(state_.wrdPage, lines);
+    PageScore scored;
+    try {
+        scored = scoring_.scorePage(state_.wrdPage, lines, state_.weakestPoolScore());
+    } catch (const std::exception& error) {
+        scored = PageScore{};
+        scored.failure = error.what();
+    } catch (...) {
+        scored = PageScore{};
+        scored.failure = "unknown error";
+    }
+    ++pagesMade_;
+    if (!scored.failure.empty()) {
+        // A failed call is a failed page: nothing of it may enter the pool.
+        if (!scoringFailureLogged_) reportScoringFailure(scored.failure);
+        scoringFailureLogged_ = true;
+        scored.ran = false;
+        scored.score = 0.0;
+        scored.linesRun = 0;
+    }
+    if (scored.zeroTarget) {
+        reportZeroTarget();
+        end = {RunEndReason::zeroTarget, kZeroTargetText};
+        return PageOutcome::endRun;
+    }
+    state_.dblPageScore = scored.ran ? scored.score : 0.0;
+    state_.dblStats[statLinesInRun] += scored.linesRun;
+    if (scored.ran) offerPage(scored);
+
+    if (state_.blnSuccess) {
+        state_.blnSuccess = false;
+        showScreen();
+        if (settings_.stopAfterFirstSuccess) {
+            end = {RunEndReason::successReached, ""};
+            return PageOutcome::endRun;
+        }
+        return PageOutcome::endShelf;
+    }
+    if (settings_.maxPages > 0 && pagesMade_ >= settings_.maxPages) {
+        end = {RunEndReason::pageLimit, ""};
+        return PageOutcome::endRun;
+    }
+    return PageOutcome::next;
+}
+
+SearchRunner::PageOutcome SearchRunner::periodicCheck(std::int64_t book, std::int32_t chapter,
+                                                      std::int32_t page) {
+    const RunSettings& limits = state_.settings;
+    pumpWindowEvents();
+    if (settings_.onPeriodicCheck) settings_.onPeriodicCheck();
+    auto& stats = state_.dblStats;
+    stats[statPagesInRun] += limits.pDO_STATS;
+    stats[statBook] = static_cast<double>(book);
+    stats[statChapter] = chapter;
+    stats[statPage] = page;
+    publishSnapshot();
+    state_.lngPagesSincePoolEntry += limits.pDO_STATS;
+    if (state_.lngPagesSincePoolEntry > limits.pPAGES_SINCE_POOL_ENTRY) {
+        state_.lngPagesSincePoolEntry = 0;
+        return PageOutcome::endChapter;
+    }
+    pagesSinceScreen_ += limits.pDO_STATS;
+    if (pagesSinceScreen_ >= limits.pPAGES_SINCE_SCREEN_UPDATE) {
+        showScreen();
+        pagesSinceScreen_ = 0;
+    }
+    return PageOutcome::next;
+}
+
+void SearchRunner::makePage(std::int32_t page) {
+    if (page < state_.settings.pSYNTHETIC_PAGES_LIMIT) {
+        if (settings_.useLineLibrary && !lineLibraryFellBack_) {
+            pageFromLineLibrary();
+        } else {
+            pageFromRandom();
+        }
+    } else {
+        pageFromParents();
+    }
+}
+
+void SearchRunner::pageFromRandom() {
+    state_.pageOrigin = PageOrigin::RandomWords;
+    for (std::int32_t line = 1; line <= state_.lngProgLinesFP; ++line) {
+        state_.wrdPage[static_cast<std::size_t>(line)] = random_.word();
+    }
+}
+
+void SearchRunner::pageFromLineLibrary() {
+    const auto& words = settings_.lineLibraryWords;
+    const auto last = static_cast<std::int32_t>(words.size());
+    state_.pageOrigin = PageOrigin::LineLibrary;
+    state_.wrdPage.fill(0);
+    for (std::int32_t line = 1; line <= state_.lngProgLinesFP; ++line) {
+        state_.wrdPage[static_cast<std::size_t>(line)] =
+            words[static_cast<std::size_t>(random_.range(1, last) - 1)];
+    }
+}
+
+void SearchRunner::pageFromParents() {
+    state_.pageOrigin = PageOrigin::Mixed;
+    state_.lngParent1 = random_.range(1, state_.poolPopulation());
+    state_.lngParent2 = random_.range(1, state_.poolPopulation());
+    engine::mixPage(std::span<engine::Word>(state_.wrdPage),
+                    std::span<const engine::Word>(state_.wrdPoolPages), state_.lngProgLinesFP,
+                    state_.lngParent1, state_.lngParent2, settings_.mix, random_);
+}
+
+float SearchRunner::averageLines(std::int32_t linesRun) const {
+    if (linesAreForOneRun(settings_.methodClass)) return static_cast<float>(linesRun);
+    // The trials actually scored, not the problem's count.
+    return static_cast<float>(static_cast<double>(linesRun) / settings_.trials);
+}
+
+void SearchRunner::offerPage(const PageScore& scored) {
+    if (!offeredToPool(scored.score, state_)) return;
+    const Admission admission =
+        HoldTheWinners(state_, scored.score, averageLines(scored.linesRun), settings_.successScore);
+    if (admission.bookCaseBest && settings_.writers.progressReport) settings_.writers.progressReport(state_);
+    if (admission.success) handleSuccess();
+}
+
+void SearchRunner::handleSuccess() {
+    SuccessFound found;
+    found.score = state_.dblPoolScores[1];
+    found.page = state_.poolEntryPage(1);
+    found.parent1 = state_.lngParent1;
+    found.parent2 = state_.lngParent2;
+    try {
+        if (settings_.writers.successMethod) found.write = settings_.writers.successMethod(state_);
+        if (settings_.writers.successSummary) settings_.writers.successSummary(state_, found.write);
+        scoring_.successSaved(state_, found.write);
+    } catch (...) {
+        reportCurrentException("InsertScore", kSearchRunnerModule, true);
+    }
+    state_.resetNewShelf();
+    found.successCount = ++successCount_;
+    pumpWindowEvents();
+    if (settings_.onSuccess) settings_.onSuccess(found);
+}
+
+void SearchRunner::pumpWindowEvents() {
+    if (settings_.pumpEvents) hooks::pumpEvents();
+}
+
+void SearchRunner::showScreen() {
+    publishSnapshot();
+    if (settings_.onScreen) settings_.onScreen(snapshot());
+    // The core progress hook belongs to the window's thread, like the event pump.
+    if (settings_.pumpEvents) hooks::progress({"Factory run", pagesMade_, 0});
+    // The row of pages added counts from one refresh to the next.
+    state_.dblStats[statAddedSincePrint] = 0;
+}
+
+void SearchRunner::publishSnapshot() {
+    const auto now = RunState::Clock::now();
+    const std::int64_t sinceSuccess =
+        state_.dblStats[statSuccesses] > 0
+            ? std::chrono::duration_cast<std::chrono::seconds>(now - state_.dteLastSuccess).count()
+            : -1;
+    LiveSnapshot fresh = liveSnapshotFromState(state_, settings_.methodClass, settings_.successScore,
+                                               secondsRunning(), sinceSuccess);
+    std::lock_guard lock(snapshotMutex_);
+    fresh.running = snapshot_.running;
+    snapshot_ = fresh;
+}
+
+void SearchRunner::waitWhilePaused() {
+    const auto pausedAt = RunState::Clock::now();
+    {
+        std::lock_guard lock(snapshotMutex_);
+        snapshot_.paused = true;
+    }
+    while (paused_.load() && !stop_.load()) {
+        pumpWindowEvents();
+        std::this_thread::sleep_for(settings_.pauseSlice);
+    }
+    // The time paused does not count as time run.
+    pausedFor_ += RunState::Clock::now() - pausedAt;
+    std::lock_guard lock(snapshotMutex_);
+    snapshot_.paused = false;
+}
+
+void SearchRunner::notice(const std::string& text) {
+    if (settings_.onNotice) {
+        settings_.onNotice(text);
+    } else {
+        hooks::message(text);
+    }
+}
+
+std::int64_t SearchRunner::secondsRunning() const {
+    if (started_ == RunState::Clock::time_point{}) return 0;
+    const auto ran = RunState::Clock::now() - started_ - pausedFor_;
+    return std::max<std::int64_t>(0, std::chrono::duration_cast<std::chrono::seconds>(ran).count());
+}
+
+}  // namespace quovix

@@ -1,0 +1,304 @@
+#include "factory_run/SimulatorScoring.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "common/ErrorReport.h"
+#include "common/libStringHandling.h"
+#include "engine/PageUnpack.h"
+#include "engine/Words.h"
+#include "factory_run/RunReports.h"
+#include "factory_run/SuccessMethodFile.h"
+#include "language/CurrentNumberLookups.h"
+#include "language/prjStringReturn.h"
+#include "library/prjFileHandlingRoutines.h"
+#include "library/prjLibrary.h"
+
+namespace quovix {
+
+namespace {
+
+constexpr const char* kSimulatorScoringModule = "frmQuovix";
+constexpr const char* kSimulatorBuilderModule = "prjQuovix";
+constexpr std::int32_t kSimulationClass = 34;
+
+// A list of the current method table as the engine reads it: slots 0..128, 0 where the table has none.
+std::vector<std::int32_t> simulatorSlotList(const std::vector<std::int32_t>& list) {
+    std::vector<std::int32_t> slots(static_cast<std::size_t>(kMethodSlots), 0);
+    std::copy_n(list.begin(), std::min(list.size(), slots.size()), slots.begin());
+    return slots;
+}
+
+const CurrentObjectRecord* simulatorObject(std::int32_t object) {
+    if (object < 1 || object > kMaxObjects ||
+        static_cast<std::size_t>(object) >= CurrentQuosGP.Objects.size())
+        return nullptr;
+    return &CurrentQuosGP.Objects[static_cast<std::size_t>(object)];
+}
+
+// The current numbers of an object's Method names (entries 1..), -1 where a name has none.
+std::vector<std::int32_t> simulatorObjectMethodNumbers(std::int32_t object) {
+    std::vector<std::int32_t> numbers;
+    const CurrentObjectRecord* record = simulatorObject(object);
+    if (record == nullptr) return numbers;
+    for (std::size_t j = 1; j < record->strMethodNames.size(); ++j)
+        numbers.push_back(QuoCurrentNumberFromShortNamePVBS("METHODS", record->strMethodNames[j]));
+    return numbers;
+}
+
+bool simulatorCallable(std::int32_t number) {
+    return number >= 1 && number < engine::METHODS_MAX;
+}
+
+// The review's parameters stay here while the engine reads them: it keeps the addresses it is given.
+struct SimulatorReviewParameters {
+    std::vector<double> criteria;
+    std::vector<double> envProperties;
+    std::vector<std::int32_t> attached;
+    std::vector<std::int32_t> objectMethods;
+};
+
+// The Environment's Simulation folder; empty when its short name cannot name a folder.
+std::filesystem::path simulationTrialFolder(const std::string& environmentName) {
+    for (const std::filesystem::path& folder : environmentTrialFolders(environmentName))
+        if (folder.filename() == "Simulation") return folder;
+    return {};
+}
+
+}  // namespace
+
+void ObjectMethodArrayBuilderPQ(std::vector<std::int32_t>& table, std::int32_t objectCount) {
+    try {
+        table.assign(static_cast<std::size_t>(engine::kObjectMethodTableSize), 0);
+        const std::int32_t objects = std::clamp(objectCount, 0, kMaxObjects);
+        for (std::int32_t i = 1; i <= objects; ++i) {
+            const CurrentObjectRecord* record = simulatorObject(i);
+            if (record == nullptr) continue;
+            const std::vector<std::int32_t> numbers = simulatorObjectMethodNumbers(i);
+            std::int32_t written = 0;
+            for (std::size_t j = 0; j < numbers.size() && written + 1 < engine::kObjectMethodIndices; ++j) {
+                const std::int32_t n = numbers[j];
+                if (!simulatorCallable(n)) {
+                    // A Method the current table does not hold cannot run; the rest of the list still can.
+                    ErrorInfo info;
+                    info.number = 800;
+                    info.description = "Method '" + record->strMethodNames[j + 1] + "' of Object " +
+                                       std::to_string(i) + " is not in the current method table";
+                    info.procedure = "ObjectMethodArrayBuilderPQ";
+                    info.module = kSimulatorBuilderModule;
+                    info.source = "113";
+                    reportError(info);
+                    continue;
+                }
+                table[engine::objectMethodIndex(i, 1, ++written)] = n;
+                const std::size_t k = j + 1;
+                const std::int32_t secondary =
+                    k < record->lngSecondaryObjects.size() ? record->lngSecondaryObjects[k] : 0;
+                table[engine::objectMethodIndex(i, 2, n)] = secondary;
+            }
+        }
+    } catch (...) {
+        reportCurrentException("ObjectMethodArrayBuilderPQ", kSimulatorBuilderModule);
+    }
+}
+
+std::string simulationSetupProblem(std::int32_t intelligentObject) {
+    const CurrentObjectRecord* record = simulatorObject(intelligentObject);
+    if (record == nullptr) return "The intelligent Object is not an Object of this Environment.";
+    const std::vector<std::int32_t> numbers = simulatorObjectMethodNumbers(intelligentObject);
+    if (std::none_of(numbers.begin(), numbers.end(), simulatorCallable))
+        return "The intelligent Object has no Methods that this Environment can run, so it cannot be "
+               "simulated. Please choose another Object.";
+    return {};
+}
+
+SimulatorScoring::SimulatorScoring(const SimulationRunInput& input)
+    : input_(input),
+      methods_(std::make_unique<MethodInstructionTable>(lngMethodInstructionsGP)),
+      methodLines_(simulatorSlotList(CurrentQuosGP.lngMethodLines)),
+      methodClasses_(simulatorSlotList(CurrentQuosGP.lngMethodClasses)),
+      methodNames_(CurrentQuosGP.strMethodNames),
+      envProperties_(static_cast<std::size_t>(engine::ENV_PROPERTIES_MAX) + 1, 0.0),
+      attached_(simulatorSlotList(CurrentQuosGP.lngEnvAttachedMethods)),
+      values_(std::make_unique<TrialValueArray>(dblTrialValuesGP)),
+      random_(input.seed != 0 ? input.seed : static_cast<std::uint64_t>(engine::Random64BitWord())),
+      simulator_(std::make_unique<engine::PageSimulator>()) {
+    if (input_.setup.dblSimulatorSetupGP.size() < static_cast<std::size_t>(engine::kCriteriaSize))
+        input_.setup.dblSimulatorSetupGP.resize(engine::kCriteriaSize, 0.0);
+    const auto& env = CurrentQuosGP.dblEnvPropertyValues;
+    const std::size_t envCount = std::min(env.size(), envProperties_.size());
+    std::copy_n(env.begin(), envCount, envProperties_.begin());
+    envPropertiesUb_ = static_cast<std::int32_t>(envCount) - 1;
+    methodClasses_[0] = kSimulationClass;
+    if (const CurrentObjectRecord* record = simulatorObject(input_.lngIntelligentObjectFP))
+        objectMethodNames_ = record->strMethodNames;
+    objectMethodNumbers_ = simulatorObjectMethodNumbers(input_.lngIntelligentObjectFP);
+    ObjectMethodArrayBuilderPQ(objectMethods_, input_.lngObjectCountGP);
+    builtins_.setNames(methodNames_);
+    simulator_->setBuiltins(&builtins_);
+    simulator_->seedRandom(random_.next());
+    lngStepsGP = input_.setup.lngNumberOfStepsFP;
+}
+
+// One of the intelligent object's Methods that the current table holds, drawn evenly; -1 when it has none.
+std::int32_t SimulatorScoring::drawnMethod() {
+    const auto count =
+        std::count_if(objectMethodNumbers_.begin(), objectMethodNumbers_.end(), simulatorCallable);
+    if (count == 0) return -1;
+    std::int32_t k = random_.range(1, static_cast<std::int32_t>(count));
+    for (const std::int32_t n : objectMethodNumbers_)
+        if (simulatorCallable(n) && --k == 0) return n;
+    return -1;
+}
+
+RunPage SimulatorScoring::SimulatorAdjustedMethod(const RunPage& page, std::int32_t lines) {
+    RunPage result{};
+    try {
+        const std::int32_t last = std::clamp(lines, 0, engine::METHOD_LINES_MAX);
+        const auto tableSize = static_cast<std::int32_t>(methodNames_.size());
+        for (std::int32_t i = 1; i <= last; ++i) {
+            engine::InstructionRecord record{};
+            engine::simulationUnpack(record, page[static_cast<std::size_t>(i)], tableSize);
+            record[engine::fieldType] = 7;
+            record[engine::fieldRHS1] = input_.lngIntelligentObjectFP - 1;
+            if (input_.blnSingleStepGP) record[engine::fieldSteps] = 0;
+            const std::int32_t method = record[engine::fieldMethod];
+            long position = -1;
+            if (method >= 0 && method < tableSize)
+                position = PositionInOneDimensionaStringlArrayLSH(
+                    objectMethodNames_, methodNames_[static_cast<std::size_t>(method)]);
+            if (position < 1) {
+                const std::int32_t drawn = drawnMethod();
+                if (drawn < 0) raiseError(800, "The intelligent Object has no Method to call", "113");
+                record[engine::fieldMethod] = drawn;
+            }
+            result[static_cast<std::size_t>(i)] = engine::InstructionsToCurrency(record);
+        }
+    } catch (...) {
+        reportCurrentException("SimulatorAdjustedMethod", kSimulatorScoringModule, true);
+    }
+    return result;
+}
+
+void SimulatorScoring::SimulatorParameterSetup() {
+    const SimulatorSetupValues& setup = input_.setup;
+    engine::SimulationSetup parameters;
+    parameters.criteria = setup.dblSimulatorSetupGP.data();
+    parameters.envProperties = envProperties_.data();
+    parameters.envPropertiesUb = envPropertiesUb_;
+    parameters.attachedMethods = attached_.data();
+    parameters.objectMethods = objectMethods_.data();
+    parameters.intelligentObject = input_.lngIntelligentObjectFP;
+    parameters.trial = input_.lngSimulatorTrialGP;
+    parameters.steps = setup.lngNumberOfStepsFP;
+    parameters.failurePoints = setup.dblPointsPerStepFailureFP;
+    parameters.successPoints = setup.dblPointsPerStepSuccessFP;
+    parameters.objects = std::clamp(input_.lngObjectCountGP, 0, kMaxObjects);
+    parameters.methodTableSize = static_cast<std::int32_t>(methodNames_.size());
+    parameters.trialValues = values_->data();
+    simulator_->configure(parameters);
+    parametersSent_ = true;
+}
+
+double SimulatorScoring::Simulator(std::int32_t& lngLinesRun, double& dblScore, double weakestPoolScore) {
+    try {
+        ++calls_;
+        if (!parametersSent_) SimulatorParameterSetup();
+        engine::SimulationRequest request;
+        request.trialValues = values_->data();
+        request.methodTable = methods_->data();
+        request.methodLines = methodLines_.data();
+        request.methodClasses = methodClasses_.data();
+        request.weakestPoolScore = weakestPoolScore;
+        const engine::SimulationResult result = simulator_->run(request);
+        lngLinesRun = result.linesRun;
+        lngStepsRun_ = result.stepsRun;
+        dblScore = result.score;
+        return result.status;
+    } catch (...) {
+        reportCurrentException("Simulator", kSimulatorScoringModule, true);
+        dblScore = 0.0;
+        return kSimulatorCallFailed;
+    }
+}
+
+void SimulatorScoring::adjustPage(RunPage& page, std::int32_t lines) {
+    page = SimulatorAdjustedMethod(page, lines);
+}
+
+PageScore SimulatorScoring::scorePage(const RunPage& page, std::int32_t lines, double weakestPoolScore) {
+    PageScore score;
+    const std::int32_t n = std::clamp(lines, 0, engine::METHOD_LINES_MAX);
+    engine::MethodZeroArrayFromCurrencyArray(methods_->data(), page.data(), n, kSimulationClass);
+    methodLines_[0] = n;
+    score.code = Simulator(score.linesRun, score.score, weakestPoolScore);
+    // Only a simulation that ran to its end, succeeded, or was stopped by a review is judged by its score;
+    // one that ended on the failure criteria, a run error or a failed call never enters the pool.
+    score.ran = score.code == engine::kSimulationRanToEnd || score.code == engine::kSimulationSucceeded ||
+                score.code == engine::kSimulationNotConcluded;
+    if (!score.ran) score.score = 0.0;
+    if (score.code == kSimulatorCallFailed) score.failure = "The simulation could not be run.";
+    return score;
+}
+
+double reviewSimulation(ReviewSimulation& run, const SimulationRunInput& input) {
+    try {
+        static SimulatorReviewParameters parameters;
+        parameters.criteria = input.setup.dblSimulatorSetupGP;
+        parameters.criteria.resize(static_cast<std::size_t>(engine::kCriteriaSize), 0.0);
+        parameters.envProperties.assign(static_cast<std::size_t>(engine::ENV_PROPERTIES_MAX) + 1, 0.0);
+        const auto& env = CurrentQuosGP.dblEnvPropertyValues;
+        const std::size_t envCount = std::min(env.size(), parameters.envProperties.size());
+        std::copy_n(env.begin(), envCount, parameters.envProperties.begin());
+        parameters.attached = simulatorSlotList(CurrentQuosGP.lngEnvAttachedMethods);
+        ObjectMethodArrayBuilderPQ(parameters.objectMethods, input.lngObjectCountGP);
+        if (run.methodTable == nullptr || run.methodLines == nullptr || run.methodClasses == nullptr)
+            return kSimulatorCallFailed;
+        // Sent for every review step: the same values, and the trial's first step is never changed by a
+        // simulation, so each step starts the simulation afresh from the same state.
+        engine::ModuleLevelParametersSender(
+            parameters.criteria.data(), parameters.envProperties.data(), parameters.attached.data(),
+            parameters.objectMethods.data(), run.methodLines, run.methodClasses, input.lngIntelligentObjectFP,
+            run.trial, 1, input.setup.lngNumberOfStepsFP, static_cast<std::int32_t>(envCount) - 1,
+            input.setup.dblPointsPerStepFailureFP, input.setup.dblPointsPerStepSuccessFP, 0, 0,
+            kSimulationClass);
+        lngStepsGP = input.setup.lngNumberOfStepsFP;
+        std::int32_t scratch = 0;
+        std::vector<double> work(static_cast<std::size_t>(engine::kTrialBlock), 0.0);
+        return engine::Simulator(dblTrialValuesGP.data(), run.methodTable, run.linesRun, scratch,
+                                 run.stepsRun, 0.0, run.score, work.data());
+    } catch (...) {
+        reportCurrentException("Simulator", kSimulatorScoringModule, true);
+        run.score = 0.0;
+        return kSimulatorCallFailed;
+    }
+}
+
+void SimulatorScoring::successSaved(const RunState& state, const SuccessWrite& write) {
+    (void)write;  // the trial set names strSavedMethodIDGP, which the Method writer has just set
+    try {
+        const std::int32_t trial = input_.lngSimulatorTrialGP;
+        const std::int32_t stepsRun = std::clamp(lngStepsRun_, 1, engine::STEPS_MAX);
+        // The simulation ran on this scoring's own copy: the program's trial values get the simulated
+        // steps now, for the trial set and for the display.
+        for (std::int32_t s = 1; s <= stepsRun; ++s)
+            for (std::int32_t o = 0; o <= engine::OBJECTS_MAX; ++o)
+                for (std::int32_t p = 0; p <= engine::PROPERTIES_MAX; ++p)
+                    dblTrialValuesGP(o, p, trial, s) = (*values_)(o, p, trial, s);
+        const std::filesystem::path folder = simulationTrialFolder(CurrentQuosGP.strEnvironmentName);
+        if (folder.empty())
+            raiseError(800, "The Environment '" + CurrentQuosGP.strEnvironmentName + "' has no trial folder",
+                       "113");
+        const double score = state.dblPoolScores.size() > 1 ? state.dblPoolScores[1] : 0.0;
+        const std::string name = "from '" + fileNameTextFromTitle(strProblemDescriptionGP) + "' Score is " +
+                                 generalNumberText(score) + ".qpkt";
+        TrialSetNames names{CurrentQuosGP.strObjectIDs, CurrentQuosGP.strObjectNames,
+                            CurrentQuosGP.strPropertyIDs, CurrentQuosGP.strPropertyNames};
+        const TrialSetHeader header{strSavedMethodIDGP, input_.lngBackgroundColour, input_.lngForegroundColour};
+        ProcessTrialSetSaverPFHR(folder, name, trial, trial, stepsRun, lngStepsGP, names, header);
+    } catch (...) {
+        reportCurrentException("successSaved", kSimulatorScoringModule, true);
+    }
+}
+
+}  // namespace quovix

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "factory_run/PoolAdmission.h"
+
+namespace quovix {
+namespace {
+
+constexpr double kNoSuccess = 1e9;
+
+RunState smallPool(std::int32_t population = 4, std::int32_t lines = 2) {
+    RunSettings settings;
+    settings.pPOOL_POPULATION = population;
+    RunState state;
+    state.initialise(settings, lines);
+    return state;
+}
+
+// Offers a page whose words carry its score, as the run would.
+Admission offer(RunState& state, double score, double successScore = kNoSuccess) {
+    state.wrdPage[1] = static_cast<engine::Word>(score * 100);
+    state.wrdPage[2] = -1;
+    if (!offeredToPool(score, state)) return {};
+    return HoldTheWinners(state, score, 1.5F, successScore);
+}
+
+std::vector<double> scores(const RunState& state) {
+    return {state.dblPoolScores.begin() + 1, state.dblPoolScores.end()};
+}
+
+TEST(PoolAdmission, OffersOnlyScoresAboveZeroNotTenAndAboveTheWeakest) {
+    RunState state = smallPool(2);
+    struct Case {
+        double score;
+        bool offered;
+    };
+    for (const Case& c :
+         std::vector<Case>{{0.0, false}, {-3.0, false}, {10.0, false}, {9.99, true}, {10.01, true}}) {
+        EXPECT_EQ(offeredToPool(c.score, state), c.offered) << c.score;
+    }
+    offer(state, 20);
+    offer(state, 30);
+    EXPECT_FALSE(offeredToPool(20.0, state));  // not above the last entry
+    EXPECT_TRUE(offeredToPool(21.0, state));
+}
+
+TEST(PoolAdmission, KeepsScoreOrderAndRefusesEqualScoresAbove) {
+    RunState state = smallPool(4);
+    EXPECT_EQ(offer(state, 5).position, 1);
+    EXPECT_EQ(offer(state, 7).position, 1);
+    EXPECT_EQ(offer(state, 6).position, 2);
+    EXPECT_EQ(scores(state), (std::vector<double>{7, 6, 5, 0}));
+    // Equal to an entry: refused, even though it beats every entry below.
+    const Admission equal = offer(state, 6);
+    EXPECT_FALSE(equal.entered);
+    EXPECT_EQ(scores(state), (std::vector<double>{7, 6, 5, 0}));
+    // Last place, then a full pool drops its lowest entry.
+    EXPECT_EQ(offer(state, 1).position, 4);
+    EXPECT_EQ(offer(state, 8).position, 1);
+    EXPECT_EQ(scores(state), (std::vector<double>{8, 7, 6, 5}));
+    // Pages move with their scores.
+    EXPECT_EQ(state.poolPage(1)[1], 800);
+    EXPECT_EQ(state.poolPage(4)[1], 500);
+    EXPECT_EQ(state.poolPage(4)[2], -1);
+    EXPECT_FLOAT_EQ(state.sngPoolAverageLines[4], 1.5F);
+}
+
+TEST(PoolAdmission, EntryRecordsPositionAndResetsPagesSinceEntry) {
+    RunState state = smallPool();
+    state.dblStats[statBook] = 3;
+    state.dblStats[statChapter] = 2;
+    state.dblStats[statPage] = 4000;
+    state.lngPagesSincePoolEntry = 9000;
+    offer(state, 4);
+    EXPECT_EQ(state.lngPagesSincePoolEntry, 0);
+    EXPECT_EQ(state.lngPoolBook[1], 3);
+    EXPECT_EQ(state.lngPoolChapter[1], 2);
+    EXPECT_EQ(state.lngPoolPage[1], 4000);
+    EXPECT_EQ(state.dblStats[statLastAdded], 4);
+    EXPECT_EQ(state.dblStats[statAddedSincePrint], 1);
+}
+
+TEST(PoolAdmission, KeepsTheShelfBookAndBookCaseBests) {
+    RunState state = smallPool();
+    state.dblStats[statChaptersSinceBookBest] = 1;
+    const Admission first = offer(state, 4);
+    EXPECT_TRUE(first.bookCaseBest);  // at the start of a run every entry is
+    EXPECT_EQ(state.dblStats[statBookBest], 4);
+    EXPECT_EQ(state.dblStats[statShelfBest], 4);
+    EXPECT_EQ(state.dblStats[statBookCaseBest], 4);
+    EXPECT_EQ(state.dblStats[statChaptersSinceBookBest], 0);
+    EXPECT_FALSE(offer(state, 3).bookCaseBest);
+
+    // A new Book empties the pool; a page equal to the Book Case best counts again.
+    state.resetNewBook();
+    state.dblStats[statChaptersSinceBookBest] = 1;
+    const Admission equal = offer(state, 4);
+    EXPECT_TRUE(equal.entered);
+    EXPECT_TRUE(equal.bookCaseBest);
+    EXPECT_EQ(state.dblStats[statChaptersSinceBookBest], 0);  // a new Book best
+}
+
+TEST(PoolAdmission, SuccessAtTheThresholdEntersFirst) {
+    RunState state = smallPool();
+    offer(state, 40, 50);
+    offer(state, 30, 50);
+    EXPECT_FALSE(state.blnSuccess);
+    const Admission success = offer(state, 50, 50);
+    EXPECT_TRUE(success.success);
+    EXPECT_EQ(success.position, 1);
+    EXPECT_TRUE(state.blnSuccess);
+    EXPECT_EQ(state.dblStats[statSuccesses], 1);
+    EXPECT_NE(state.dteLastSuccess, RunState::Clock::time_point{});
+}
+
+TEST(PoolAdmission, ASuccessScoreOfZeroOrLessNeverMakesASuccess) {
+    for (double successScore : {0.0, -1.0}) {
+        RunState state = smallPool();
+        EXPECT_TRUE(offer(state, 3, successScore).entered);
+        EXPECT_FALSE(state.blnSuccess);
+        EXPECT_EQ(state.dblStats[statSuccesses], 0);
+    }
+}
+
+TEST(RunStateResets, ChapterKeepsTheTwoBestBookEmptiesAllShelfKeepsRunTotals) {
+    RunState state = smallPool(4);
+    for (double s : {4.0, 3.0, 2.0, 1.0}) offer(state, s);
+    state.dblStats[statBooksInRun] = 5;
+    state.dblStats[statSuccesses] = 2;
+
+    state.resetNewChapter();
+    EXPECT_EQ(scores(state), (std::vector<double>{4, 3, 0, 0}));
+    EXPECT_EQ(state.poolPage(2)[1], 300);
+    EXPECT_EQ(state.poolPage(3)[1], 0);
+    EXPECT_EQ(state.dblStats[statBookBest], 4);
+
+    state.resetNewBook();
+    EXPECT_EQ(scores(state), (std::vector<double>{0, 0, 0, 0}));
+    EXPECT_EQ(state.poolPage(1)[1], 0);
+    EXPECT_EQ(state.dblStats[statBookBest], 0);
+    EXPECT_EQ(state.dblStats[statShelfBest], 4);
+
+    state.resetNewShelf();
+    EXPECT_EQ(state.dblStats[statShelfBest], 0);
+    EXPECT_EQ(state.dblStats[statBookCaseBest], 4);
+    EXPECT_EQ(state.dblStats[statBooksInRun], 5);
+    EXPECT_EQ(state.dblStats[statSuccesses], 2);
+}
+
+}  // namespace
+}  // namespace quovix

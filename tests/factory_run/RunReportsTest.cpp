@@ -1,0 +1,295 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/DataRoot.h"
+#include "common/ErrorReport.h"
+#include "common/FileStore.h"
+#include "common/libStringHandling.h"
+#include "factory_run/RunReports.h"
+#include "language/CurrentEnvironment.h"
+#include "language/prjStringReturn.h"
+#include "startup/prjPublicConstantsPseudo.h"
+#include "support/TestEnvironment.h"
+
+namespace quovix {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Word;
+
+const std::string kStars(150, '*');
+
+std::size_t countOf(const std::string& text, const std::string& needle) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++count;
+    return count;
+}
+
+class RunReportFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = test::freshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        ::setenv("QUOVIX_ROOT", root_.c_str(), 1);
+        resetCurrentEnvironment();
+        PseudoConstantsSet();
+        lngMethodClassGP = 3;
+        strProblemDescriptionGP = "'02    Return 180'";
+        clearRecordedErrors();
+    }
+    void TearDown() override {
+        PseudoConstantsSet();
+        resetCurrentEnvironment();
+        clearRecordedErrors();
+    }
+
+    // A pool of `size` entries, scores falling from 9.
+    RunReportContext run(std::size_t size = 3) const {
+        RunReportContext context;
+        context.runTitle = "'02    Return 180'";
+        context.startStamp = "2012-03-23@09.36.05";
+        context.lines = 3;
+        context.language = kCodeLanguageBasic;
+        context.instructionFormat = kInstructionFormatHidden;
+        context.now = DateTime{2012, 3, 23, 10, 0, 0};
+        context.mainStatistics = [](std::int32_t lhs, std::int32_t rhs, std::int32_t section) {
+            return " Statistics " + std::to_string(lhs) + " " + std::to_string(rhs) + " " +
+                   std::to_string(section) + "\r\n";
+        };
+        for (std::size_t i = 1; i <= size; ++i) {
+            ReportPoolEntry entry;
+            entry.page[1] = static_cast<Word>(0xB33333251FD4EFD8ULL);
+            entry.page[2] = static_cast<Word>(0x2A0A7468CF67A4A5ULL);
+            entry.page[3] = static_cast<Word>(0x8217223A0B185E97ULL);
+            entry.score = 10 - static_cast<double>(i);
+            entry.averageLines = 2.5F + static_cast<float>(i);
+            entry.book = 1;
+            entry.chapter = 2;
+            entry.pageNumber = static_cast<std::int32_t>(100 + i);
+            context.pool.push_back(entry);
+        }
+        return context;
+    }
+    fs::path methods() const { return fs::path(root_) / "Factory" / "Methods"; }
+
+    std::string root_;
+};
+
+TEST_F(RunReportFiles, NamesTheFilesByStampTitleAndLength) {
+    RunReportContext context = run();
+    EXPECT_EQ(RunReports::reportPath(kReportProgress, context),
+              methods() / "Progress" / " 2012-03-23@09.36.05 Progress '02 Return 180' Length 3.qtxt");
+    EXPECT_EQ(
+        RunReports::reportPath(kReportSuccessSummary, context),
+        methods() / "Success Summary" / " 2012-03-23@09.36.05 Success Summary '02 Return 180' Length 3.qtxt");
+    EXPECT_EQ(RunReports::reportPath(kReportPool, context),
+              methods() / "Pool" / " 2012-03-23@10.00.00 Pool '02 Return 180' Length 3.qtxt");
+    context.runTitle = "";
+    EXPECT_EQ(RunReports::reportPath(kReportProgress, context).filename(),
+              " 2012-03-23@09.36.05 Progress Length 3.qtxt");
+}
+
+TEST_F(RunReportFiles, CleansTitlesBeforeTheyNameAFile) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"Square Root", "Square Root"},
+        {"../../etc/passwd", "._._etc_passwd"},
+        {"a\\b:c*d?e\"f<g>h|i", "a_b_c_d_e_f_g_h_i"},
+        {std::string("tab\there\nnew") + '\x7f', "tab_here_new_"},
+        {"C1\xC2\x85"
+         "control",
+         "C1_control"},
+        {"bad\xFFutf8", "bad_utf8"},
+        {"Größe...", "Größe."},
+    };
+    for (const auto& [title, clean] : cases) EXPECT_EQ(fileNameTextFromTitle(title), clean) << title;
+    EXPECT_EQ(fileNameTextFromTitle(std::string(300, 'x')).size(), 100u);
+    EXPECT_EQ(fileNameTextFromTitle("éééé", 3), "ééé");
+
+    RunReportContext context = run();
+    context.runTitle = "../../../outside";
+    const fs::path file = RunReports::reportPath(kReportProgress, context);
+    EXPECT_EQ(file.parent_path(), methods() / "Progress");
+    RunReports reports;
+    EXPECT_EQ(reports.SummaryToDisk(kReportProgress, context), file);
+    EXPECT_TRUE(fs::exists(file));
+}
+
+TEST_F(RunReportFiles, WritesTheHeaderOnceAndAnEntryEachTime) {
+    pPAGES_SINCE_SCREEN_UPDATE = 5000;  // names longer than the name column
+    pPAGES_SINCE_POOL_ENTRY = 20000;
+    RunReports reports;
+    const fs::path file = reports.SummaryToDisk(kReportProgress, run());
+    ASSERT_FALSE(file.empty());
+    const std::string first = readTextFile(file);
+    ASSERT_EQ(reports.SummaryToDisk(kReportProgress, run()), file);
+    const std::string both = readTextFile(file);
+    ASSERT_TRUE(both.starts_with(first));
+    const std::string second = both.substr(first.size());
+
+    EXPECT_TRUE(
+        first.starts_with(" Progress from 10.00 am on Friday 23rd March 2012\r\n\r\n" + kStars +
+                          "\r\n\r\n Main Statistics          Note that 'Page' and 'Method' are different "
+                          "terms for the same thing\r\n\r\n Statistics 26 50 1\r\n\r\n" +
+                          kStars + "\r\n QUOVIX Constants\r\n\r\n"));
+    EXPECT_NE(first.find("\r\n  1 BOOKS_MAX             "), std::string::npos);
+    EXPECT_NE(first.find("\r\n  6 pPAGES_SINCE_SCREEN_UPDATE"), std::string::npos);
+    EXPECT_NE(first.find("\r\n  9 pPAGES_SINCE_POOL_ENTRY"), std::string::npos);
+    EXPECT_NE(first.find(" = 10000000\r\n"), std::string::npos);
+    EXPECT_EQ(first.find("N/A"), std::string::npos);  // rows of -1 are left out
+    EXPECT_NE(first.find("\r\n Individual Entries\r\n"), std::string::npos);
+
+    EXPECT_EQ(second.find("QUOVIX Constants"), std::string::npos);
+    const std::string entry =
+        "\r\n Statistics 1 44 2\r\n\r\n"
+        " Score of this Page                           = 9\r\n"
+        " Average lines of Page Code executed          = 3.5\r\n"
+        " Book                                         = 1\r\n"
+        " Chapter                                      = 2\r\n"
+        " Page                                         = 101\r\n\r\n";
+    EXPECT_TRUE(second.starts_with(entry));
+    EXPECT_NE(second.find("  1:  ax = 4 * 3"), std::string::npos);
+    EXPECT_TRUE(second.ends_with("\r\n" + kStars + "\r\n" + [] {
+        std::string five;
+        for (int i = 0; i < 5; ++i) five += kStars + "\r\n";
+        return five;
+    }()));
+    EXPECT_EQ(reports.reportWrites(kReportProgress), 2);
+    EXPECT_TRUE(recordedErrors().empty());
+}
+
+TEST_F(RunReportFiles, ANewOrEmptyFileGetsItsHeader) {
+    RunReports reports;
+    reports.SummaryToDisk(kReportProgress, run());
+    RunReportContext other = run();
+    other.lines = 4;  // another page length: another file
+    const fs::path file = reports.SummaryToDisk(kReportProgress, other);
+    EXPECT_EQ(countOf(readTextFile(file), "QUOVIX Constants"), 1u);
+    fs::resize_file(file, 0);
+    reports.SummaryToDisk(kReportProgress, other);
+    EXPECT_EQ(countOf(readTextFile(file), "QUOVIX Constants"), 1u);
+    reports.SummaryToDisk(kReportProgress, other);
+    EXPECT_EQ(countOf(readTextFile(file), "QUOVIX Constants"), 1u);
+}
+
+TEST_F(RunReportFiles, MarksTheLowestAverageOfTheSuccessSummaries) {
+    RunReports reports;
+    RunReportContext context = run(1);
+    const std::vector<std::pair<float, std::string>> cases{
+        {3.5F, " Average lines of Page Code executed (LOWEST) = 3.5\r\n"},
+        {4.25F, " Average lines of Page Code executed          = 4.25\r\n"},
+        {3.5F, " Average lines of Page Code executed          = 3.5\r\n"},
+        {2.3F, " Average lines of Page Code executed (LOWEST) = 2.29999995231628\r\n"},
+    };
+    for (const auto& [average, line] : cases) {
+        context.pool[0].averageLines = average;
+        EXPECT_NE(reports.reportText(kReportSuccessSummary, context, false).find(line), std::string::npos)
+            << line;
+    }
+}
+
+TEST_F(RunReportFiles, SaysWhereASuccessfulPageCameFrom) {
+    RunReports reports;
+    RunReportContext context = run(300);
+    context.successFound = true;
+    context.pool[0].origin = PageOrigin::RandomWords;
+    EXPECT_NE(
+        reports.reportText(kReportSuccessSummary, context, false).find("\r\n Formed from random words\r\n"),
+        std::string::npos);
+    context.pool[0].origin = PageOrigin::LineLibrary;
+    EXPECT_NE(reports.reportText(kReportSuccessSummary, context, false)
+                  .find("\r\n Formed from the Line Library\r\n"),
+              std::string::npos);
+
+    context.pool[0].origin = PageOrigin::Mixed;
+    context.parentOne = 4;
+    context.parentTwo = 300;
+    const std::string text = reports.reportText(kReportSuccessSummary, context, false);
+    EXPECT_NE(text.find("\r\n Formed from Pages 5 and 301\r\n\r\n Page 5 has a Score of 5 and is as follows:"
+                        "\r\n\r\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("\r\nPage 301 is no longer in Pool\r\n"), std::string::npos);
+    EXPECT_EQ(text.find("Formed from random"), std::string::npos);
+}
+
+TEST_F(RunReportFiles, APoolReportListsEveryEntry) {
+    RunReports reports;
+    const fs::path file = reports.SummaryToDisk(kReportPool, run(300));
+    ASSERT_FALSE(file.empty());
+    const std::string text = readTextFile(file);
+    EXPECT_TRUE(text.starts_with(" Pool Printout at 10.00 am on Friday 23rd March 2012\r\n"));
+    EXPECT_NE(text.find(" Statistics 26 50 3\r\n"), std::string::npos);
+    EXPECT_EQ(text.find(" Statistics 1 44 2"), std::string::npos);
+    EXPECT_EQ(countOf(text, " Position of this Page in the Pool            = "), 300u);
+    EXPECT_NE(text.find(" Position of this Page in the Pool            = 300\r\n"), std::string::npos);
+    EXPECT_EQ(countOf(text, " Score of this Page "), 300u);
+}
+
+TEST_F(RunReportFiles, CopiesAppendWholeReports) {
+    // Two processes append to one Progress file at once; every report must
+    // stand whole in the file.
+    constexpr int kWrites = 25;
+    std::vector<std::string> writes;
+    for (int copy = 0; copy < 2; ++copy) {
+        RunReports reports;
+        RunReportContext context = run(1);
+        context.pool[0].score = copy + 1;
+        writes.push_back(reports.reportText(kReportProgress, context, true));
+        writes.push_back(reports.reportText(kReportProgress, context, false));
+    }
+    std::vector<pid_t> children;
+    for (int copy = 0; copy < 2; ++copy) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            RunReports reports;
+            RunReportContext context = run(1);
+            context.pool[0].score = copy + 1;
+            bool written = true;
+            for (int i = 0; i < kWrites; ++i)
+                written &= !reports.SummaryToDisk(kReportProgress, context).empty();
+            ::_exit(written ? 0 : 1);
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const std::string text = readTextFile(RunReports::reportPath(kReportProgress, run(1)));
+    std::size_t at = 0;
+    int matched = 0;
+    while (at < text.size()) {
+        bool found = false;
+        for (const std::string& write : writes) {
+            if (text.compare(at, write.size(), write) == 0) {
+                at += write.size();
+                found = true;
+                ++matched;
+                break;
+            }
+        }
+        ASSERT_TRUE(found) << "a report was cut at byte " << at;
+    }
+    EXPECT_EQ(matched, 2 * kWrites);
+}
+
+TEST_F(RunReportFiles, AReportThatCannotBeWrittenIsLoggedAndTheRunGoesOn) {
+    RunReports reports;
+    fs::create_directories(methods() / "Progress");
+    const fs::path file = RunReports::reportPath(kReportProgress, run());
+    fs::create_directories(file);  // a folder where the file belongs
+    EXPECT_TRUE(reports.SummaryToDisk(kReportProgress, run()).empty());
+    ASSERT_EQ(recordedErrors().size(), 1u);
+    EXPECT_EQ(recordedErrors()[0].procedure, "SummaryToDisk");
+    EXPECT_EQ(recordedErrors()[0].source, "113");
+}
+
+}  // namespace
+}  // namespace quovix

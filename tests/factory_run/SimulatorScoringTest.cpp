@@ -1,0 +1,273 @@
+#include "factory_run/SimulatorScoring.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "common/ErrorReport.h"
+#include "common/libFilehandling.h"
+#include "engine/Words.h"
+#include "factory_run/SuccessMethodFile.h"
+#include "language/prjStringReturn.h"
+#include "library/prjFileHandlingRoutines.h"
+#include "support/TestEnvironment.h"
+
+namespace quovix {
+namespace {
+
+// Current Methods: 0 the page, then the built-ins and three Methods of class 21/22 and one of class 1.
+enum : std::int32_t { kNext = 1, kWaitSlot = 2, kRight = 3, kLeft = 4, kChaseSlot = 5, kSumSlot = 6 };
+constexpr std::int32_t kSimTrial = 2;
+constexpr std::int32_t kPropX = 1;
+
+void setRecord(int method, int line, std::initializer_list<std::int32_t> fields) {
+    int f = 1;
+    for (const std::int32_t v : fields) lngMethodInstructionsGP.at(f++, line, method) = v;
+}
+
+// R.X + 1 (or - 1) ==> NextStep(R.X).
+void moveMethod(int method, std::int32_t opr) {
+    setRecord(method, 1, {0, 0, 0, opr, 4, kPropX, 6, 0, 0, 0, 0});
+    setRecord(method, 2, {7, 0, 0, 0, 4, kPropX, 0, 0, 0, kNext, 0});
+}
+
+double& criteriaCell(SimulationRunInput& input, int set, int row, int column) {
+    return input.setup.dblSimulatorSetupGP[static_cast<std::size_t>(set + 4 * (row + 10 * column))];
+}
+
+// One row "object.X rel typed value", connector 3 (DONE/Then, and done in the end-state set).
+void criteriaRow(SimulationRunInput& input, int set, int object, int relation, double value) {
+    const double cells[] = {0, double(object), kPropX, double(relation), 1, 0, 0, value, 3, 1, 0, 0, 0, 1};
+    for (int c = 1; c <= 13; ++c) criteriaCell(input, set, 0, c) = cells[c];
+}
+
+class SimulatorScoringTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetCurrentEnvironment();
+        resetTrialData();
+        clearRecordedErrors();
+        auto& env = CurrentQuosGP;
+        env.strMethodNames = {"", "NextStep", "Wait", "MoveRight", "MoveLeft", "Chase", "Sum"};
+        env.lngMethodClasses = {34, 1, 21, 21, 21, 22, 1};
+        env.lngMethodLines = {0, 0, 0, 2, 2, 0, 0};
+        env.dblEnvPropertyValues = {0.0, 9.0};
+        env.lngEnvAttachedMethods = {0};
+        env.strObjectNames = {"", "Hero", "Villain", "Far"};
+        env.Objects.resize(4);
+        env.Objects[1].strMethodNames = {"", "MoveRight", "Ghost", "Wait"};
+        env.Objects[1].lngSecondaryObjects = {0, 0, 0, 0};
+        env.Objects[2].strMethodNames = {"", "Ghost", "MoveLeft", "Chase"};
+        env.Objects[2].lngSecondaryObjects = {0, 0, 0, 1};
+        moveMethod(kRight, 0);
+        moveMethod(kLeft, 1);
+        dblTrialValuesGP(1, kPropX, kSimTrial, 1) = 10.0;
+        dblTrialValuesGP(2, kPropX, kSimTrial, 1) = 50.0;
+        input.lngIntelligentObjectFP = 1;
+        input.lngSimulatorTrialGP = kSimTrial;
+        input.lngObjectCountGP = 3;
+        input.seed = 77;
+        input.setup.lngNumberOfStepsFP = 5;
+        input.setup.dblPointsPerStepFailureFP = 1.0;
+        criteriaRow(input, 1, 1, 2, -1000.0);  // X < -1000: never
+        criteriaRow(input, 2, 1, 5, 1000.0);   // X >= 1000: never
+        criteriaRow(input, 3, 1, 5, 0.0);      // X >= 0: award 0
+    }
+    void TearDown() override {
+        resetCurrentEnvironment();
+        resetTrialData();
+    }
+
+    static engine::Word call(std::int32_t method, std::int32_t object, std::int32_t steps) {
+        engine::InstructionRecord r{};
+        r[engine::fieldType] = 7;
+        r[engine::fieldMethod] = method;
+        r[engine::fieldRHS1] = object - 1;
+        r[engine::fieldSteps] = steps - 1;
+        return engine::InstructionsToCurrency(r);
+    }
+
+    SimulationRunInput input;
+};
+
+TEST_F(SimulatorScoringTest, AdjustedLinesCallOnlyTheIntelligentObjectsRunnableMethods) {
+    SimulatorScoring scoring(input);
+    engine::Xoshiro256 random(5);
+    RunPage page{};
+    for (int l = 0; l < kRunPageWords; ++l) page[l] = static_cast<engine::Word>(random.next());
+    engine::InstructionRecord kept{};
+    kept[engine::fieldMethod] = kRight;
+    kept[engine::fieldLHS] = 2;
+    kept[engine::fieldEPrp] = 9;
+    kept[engine::fieldOpr] = 3;
+    kept[engine::fieldProp1] = 17;
+    kept[engine::fieldRHS2] = 4;
+    kept[engine::fieldProp2] = 21;
+    kept[engine::fieldGoto] = 11;
+    kept[engine::fieldSteps] = 6;
+    page[3] = engine::InstructionsToCurrency(kept);
+    const RunPage adjusted = scoring.SimulatorAdjustedMethod(page, 8);
+    EXPECT_EQ(adjusted[0], 0);
+    for (int l = 9; l < kRunPageWords; ++l) EXPECT_EQ(adjusted[l], 0) << l;
+    for (int l = 1; l <= 8; ++l) {
+        engine::InstructionRecord r{};
+        engine::InstructionsFromCurrency(r, adjusted[l], 34);
+        EXPECT_EQ(r[engine::fieldType], 7);
+        EXPECT_EQ(r[engine::fieldRHS1], 0);
+        // Ghost has no current number and "NextStep" is not the object's: never drawn.
+        EXPECT_TRUE(r[engine::fieldMethod] == kRight || r[engine::fieldMethod] == kWaitSlot) << l;
+    }
+    engine::InstructionRecord r{};
+    engine::InstructionsFromCurrency(r, adjusted[3], 34);
+    kept[engine::fieldType] = 7;
+    EXPECT_EQ(r, kept);
+
+    input.blnSingleStepGP = true;
+    SimulatorScoring single(input);
+    const RunPage steps = single.SimulatorAdjustedMethod(page, 8);
+    for (int l = 1; l <= 8; ++l) {
+        engine::InstructionsFromCurrency(r, steps[l], 34);
+        EXPECT_EQ(r[engine::fieldSteps], 0);
+    }
+}
+
+TEST_F(SimulatorScoringTest, ObjectWithoutRunnableMethodsIsRefusedAtSetUp) {
+    EXPECT_EQ(simulationSetupProblem(1), "");
+    CurrentQuosGP.Objects[1].strMethodNames = {"", "Ghost"};
+    EXPECT_NE(simulationSetupProblem(1), "");
+    EXPECT_NE(simulationSetupProblem(0), "");
+    EXPECT_NE(simulationSetupProblem(9), "");
+    input.lngIntelligentObjectFP = 1;
+    SimulatorScoring scoring(input);
+    RunPage page{};
+    page[1] = call(kRight, 1, 1);
+    const RunPage adjusted = scoring.SimulatorAdjustedMethod(page, 4);
+    for (const engine::Word w : adjusted) EXPECT_EQ(w, 0);
+    EXPECT_FALSE(recordedErrors().empty());
+}
+
+TEST_F(SimulatorScoringTest, ObjectMethodTableSkipsNamesTheTableDoesNotHold) {
+    CurrentQuosGP.strMethodNames.resize(129, "Filler");
+    CurrentQuosGP.strMethodNames[128] = "Last";
+    CurrentQuosGP.Objects[3].strMethodNames = {"", "Last", "MoveLeft"};
+    CurrentQuosGP.Objects[3].lngSecondaryObjects = {0, 2, 0};
+    std::vector<std::int32_t> table;
+    ObjectMethodArrayBuilderPQ(table, 3);
+    ASSERT_EQ(table.size(), static_cast<std::size_t>(engine::kObjectMethodTableSize));
+    EXPECT_EQ(table[engine::objectMethodIndex(2, 1, 1)], kLeft);  // Ghost left out
+    EXPECT_EQ(table[engine::objectMethodIndex(2, 1, 2)], kChaseSlot);
+    EXPECT_EQ(table[engine::objectMethodIndex(2, 1, 3)], 0);
+    EXPECT_EQ(table[engine::objectMethodIndex(2, 2, kChaseSlot)], 1);
+    EXPECT_EQ(table[engine::objectMethodIndex(3, 1, 1)], kLeft);  // 128 cannot run: left out
+    EXPECT_EQ(table[engine::objectMethodIndex(1, 1, 2)], kWaitSlot);
+    EXPECT_GE(recordedErrors().size(), 2u);
+}
+
+TEST_F(SimulatorScoringTest, PagesAreScoredFromTheSameStartWithoutTouchingTheProgramsTrials) {
+    input.setup.dblPointsPerStepFailureFP = 2.0;
+    SimulatorScoring scoring(input);
+    RunPage page{};
+    page[1] = call(kRight, 1, 1);
+    PageScore score = scoring.scorePage(page, 1, 0.0);
+    EXPECT_EQ(score.code, engine::kSimulationRanToEnd);
+    EXPECT_TRUE(score.ran);
+    EXPECT_DOUBLE_EQ(score.score, 4 * 2.0);
+    EXPECT_EQ(score.linesRun, 4 * 3);
+    EXPECT_EQ(scoring.stepsRun(), 5);
+    EXPECT_EQ(scoring.simulatedValues()(1, kPropX, kSimTrial, 5), 14.0);
+    page[1] = call(kLeft, 1, 1);
+    scoring.scorePage(page, 1, 0.0);
+    EXPECT_EQ(scoring.simulatedValues()(1, kPropX, kSimTrial, 5), 6.0);
+    EXPECT_EQ(dblTrialValuesGP(1, kPropX, kSimTrial, 5), 0.0);
+    EXPECT_EQ(scoring.callCount(), 2);
+    EXPECT_EQ(lngStepsGP, 5);
+}
+
+TEST_F(SimulatorScoringTest, StatusesReachTheRunUnchanged) {
+    criteriaRow(input, 1, 1, 4, 11.5);  // failure: X > 11.5
+    SimulatorScoring scoring(input);
+    RunPage page{};
+    page[1] = call(kRight, 1, 1);
+    PageScore score = scoring.scorePage(page, 1, 0.0);
+    EXPECT_EQ(score.code, engine::kSimulationFailed);
+    EXPECT_FALSE(score.ran);  // ended in failure: never offered to the pool
+    EXPECT_EQ(score.score, 0.0);
+    page[1] = call(kSumSlot, 1, 1);  // class 1: a page may not call it
+    score = scoring.scorePage(page, 1, 0.0);
+    EXPECT_EQ(score.code, 1.133);
+    EXPECT_FALSE(score.ran);
+    EXPECT_EQ(score.score, 0.0);
+}
+
+TEST_F(SimulatorScoringTest, EachRunOrReviewStartSendsTheParametersAgain) {
+    SimulatorScoring scoring(input);
+    RunPage page{};
+    page[1] = call(kRight, 1, 1);
+    scoring.scorePage(page, 1, 0.0);
+    scoring.startRunOrReview();
+    std::int32_t lines = 0;
+    double score = 0.0;
+    EXPECT_EQ(scoring.Simulator(lines, score, 0.0), engine::kSimulationRanToEnd);
+    EXPECT_EQ(scoring.callCount(), 2);
+    EXPECT_EQ(scoring.stepsRun(), 5);
+}
+
+TEST_F(SimulatorScoringTest, ReviewSimulationWritesTheTrialAndNeverFailsAsSuccess) {
+    ReviewSimulation broken;
+    EXPECT_EQ(reviewSimulation(broken, input), kSimulatorCallFailed);
+
+    std::vector<std::int32_t> table(MethodInstructionTable::kSize, 0);
+    std::copy_n(lngMethodInstructionsGP.data(), table.size(), table.begin());
+    table[MethodInstructionTable::index(engine::fieldType, 1, 0)] = 7;
+    table[MethodInstructionTable::index(engine::fieldMethod, 1, 0)] = kRight;
+    std::vector<std::int32_t> lines(kMethodSlots, 0);
+    std::vector<std::int32_t> classes(kMethodSlots, 0);
+    std::copy(CurrentQuosGP.lngMethodLines.begin(), CurrentQuosGP.lngMethodLines.end(), lines.begin());
+    std::copy(CurrentQuosGP.lngMethodClasses.begin(), CurrentQuosGP.lngMethodClasses.end(), classes.begin());
+    lines[0] = 1;
+    engine::BuildMethodNameArray(CurrentQuosGP.strMethodNames);
+    ReviewSimulation run{table.data(), lines.data(), classes.data(), kSimTrial};
+    EXPECT_EQ(reviewSimulation(run, input), engine::kSimulationRanToEnd);
+    EXPECT_EQ(run.stepsRun, 5);
+    EXPECT_EQ(dblTrialValuesGP(1, kPropX, kSimTrial, 5), 14.0);
+    EXPECT_EQ(dblTrialValuesGP(1, kPropX, kSimTrial, 1), 10.0);
+}
+
+// A success saves the simulated trial, under the Environment's Simulation folder, named after the run.
+TEST_F(SimulatorScoringTest, ASuccessSavesTheSimulatedTrialAsATrialSet) {
+    CurrentQuosGP.strEnvironmentName = "Arena";
+    CurrentQuosGP.strObjectIDs = {"", "300-000-001", "300-000-002", "300-000-003"};
+    CurrentQuosGP.strPropertyIDs = {"", "200-000-001"};
+    CurrentQuosGP.strPropertyNames = {"", "X"};
+    strProblemDescriptionGP = "Run/away";
+    strSavedMethodIDGP = "600-001-004";
+    SimulatorScoring scoring(input);
+    RunPage page{};
+    page[1] = call(kRight, 1, 1);
+    ASSERT_TRUE(scoring.scorePage(page, 1, 0.0).ran);
+    RunState state;
+    state.initialise(RunSettings::forClass(34), 1);
+    state.dblPoolScores[1] = 12.5;
+    scoring.successSaved(state, SuccessWrite{true, "600-001-004", ""});
+
+    const auto folders = environmentTrialFolders("Arena");
+    const auto simulation = std::find_if(folders.begin(), folders.end(),
+                                         [](const auto& f) { return f.filename() == "Simulation"; });
+    ASSERT_NE(simulation, folders.end());
+    std::vector<std::string> files;
+    FilesInFolderLF(*simulation, files);
+    ASSERT_EQ(files.size(), 2u);  // element 0 unused
+    EXPECT_NE(files[1].find(" from 'Run_away' Score is 12.5.qpkt"), std::string::npos) << files[1];
+    const std::string text = test::fileBytes(*simulation / files[1]);
+    EXPECT_NE(text.find("From Method ID,    600-001-004\r\n"), std::string::npos);
+    // The program's trial now shows the simulated steps; step 1 is the start.
+    EXPECT_EQ(dblTrialValuesGP(1, kPropX, kSimTrial, 1), 10.0);
+    EXPECT_EQ(dblTrialValuesGP(1, kPropX, kSimTrial, 5), 14.0);
+    strProblemDescriptionGP.clear();
+    strSavedMethodIDGP = std::string(kNoSavedMethodId);
+}
+
+}  // namespace
+}  // namespace quovix

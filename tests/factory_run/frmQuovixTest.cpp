@@ -1,0 +1,569 @@
+#include <gtest/gtest.h>
+
+#include <QTimer>
+#include <cmath>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "SearchTestSupport.h"
+#include "common/libStringHandling.h"
+#include "copies/QuovixCopiesStarter.h"
+#include "copies/ScriptPlayer.h"
+#include "copies/prjQuovixCopies.h"
+#include "engine/CopyTable.h"
+#include "factory_run/RunSetupSteps.h"
+#include "factory_run/SuccessMethodFile.h"
+#include "factory_run/frmQuovix.h"
+#include "factory_run/frmQuovixState.h"
+#include "forms/prjGeneralNavigation.h"
+#include "language/LanguageEnvFixture.h"
+#include "language/prjGeneral.h"
+#include "startup/prjMainState.h"
+#include "startup/prjPublicConstantsPseudo.h"
+#include "support/QtTestSupport.h"
+#include "support/TestEnvironment.h"
+#include "ui/Colours.h"
+#include "ui/ModalHelper.h"
+#include "ui/QuovixForm.h"
+#include "ui/ToolkitHooks.h"
+
+namespace quovix {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<fs::path> successFiles() {
+    std::vector<fs::path> files;
+    if (!fs::exists(successMethodFolder())) return files;
+    for (const auto& entry : fs::directory_iterator(successMethodFolder())) {
+        if (entry.is_regular_file()) files.push_back(entry.path());
+    }
+    return files;
+}
+
+std::vector<QString> messageTexts() {
+    std::vector<QString> texts;
+    for (const ui::ModalRecord& record : ui::modalTranscript()) {
+        if (record.window == QStringLiteral("MsgBox")) texts.push_back(record.text);
+    }
+    return texts;
+}
+
+class RunWindow : public test::LanguageEnvTest {
+protected:
+    void SetUp() override {
+        LanguageEnvTest::SetUp();
+        engine::useCopyTableFile(test::freshFolder("run-window-copies") + "/copies");
+        ui::installToolkitHooks();
+        ui::clearModalScript();
+        resetTrialData();
+        resetRunSetupState();
+        resetScriptState();
+        resetCopiesState();
+        lngScriptModeGP = 0;
+        blnReviewMethodGP = false;
+        lngMethodClassGP = 1;
+    }
+    void TearDown() override {
+        ui::QuovixForm::unloadAll();
+        ui::clearModalScript();
+        resetTrialData();
+        resetRunSetupState();
+        resetScriptState();
+        resetCopiesState();
+        resetNavigationState();
+        lngScriptModeGP = 0;
+        blnReviewMethodGP = false;
+        engine::useCopyTableFile({});
+        LanguageEnvTest::TearDown();
+    }
+
+    // The window for a class, opened as the Factory opens it.
+    FrmQuovix& openFor(std::int32_t methodClass) {
+        lngMethodClassGP = methodClass;
+        FrmQuovix& run = frmQuovix();
+        run.lngMethodClassFP = methodClass;
+        return run;
+    }
+
+    // Steps 1 to 5 of a class-1 run: create, no Line Library, 12 places, 2 lines, all trials.
+    // A recording begins on the Factory: its first record (the script tick) is never played.
+    static void startRecording() {
+        lngScriptModeGP = 1;
+        ScriptRecorderPQC("frmFactory", "chkScript", 0, "1", "");
+    }
+
+    static void answerClassOneSteps(FrmQuovix& run) {
+        run.optSpecificMethod[0].setValue(true);
+        run.optLineLibrary[0].setValue(true);
+        run.optDecimals[6].setValue(true);
+        run.cmbPageLines.setListIndex(1);
+        run.cmbMathsTrials.setListIndex(run.cmbMathsTrials.ListCount() - 1);
+    }
+};
+
+TEST_F(RunWindow, LoadsInTheSetUpLayout) {
+    FrmQuovix& run = openFor(1);
+    EXPECT_TRUE(run.isVisible());
+    EXPECT_EQ(run.lblTitle.Caption(), "Create or Review a Class 1 Method");
+    EXPECT_TRUE(run.Frame1.isVisible());
+    EXPECT_TRUE(run.FrameA.isVisible());
+    for (ui::Frame* hidden : {&run.Frame2, &run.Frame3, &run.Frame4, &run.Frame5, &run.Frame6, &run.Frame8})
+        EXPECT_FALSE(hidden->isVisible()) << hidden->Name().toStdString();
+    EXPECT_FALSE(run.optSpecificMethod[0].Value());
+    EXPECT_FALSE(run.optSpecificMethod[1].Value());
+    EXPECT_FALSE(run.cmdContinue.isEnabled());
+    ASSERT_EQ(run.cmbPageLines.ListCount(), 32);
+    EXPECT_EQ(run.cmbPageLines.List(31), "32");
+    EXPECT_EQ(run.lblBackValue[3].Caption(), "=   N/A");
+    EXPECT_EQ(run.chkBackgroundInfoShow.Caption(), "Tick to Hide");
+    EXPECT_TRUE(run.lblBackTitle[11].isVisible());
+}
+
+TEST_F(RunWindow, ClassOneStepsLeadToAGreenContinueAndAreRecorded) {
+    lngTrialsGP = 20;
+    startRecording();
+    FrmQuovix& run = openFor(1);
+
+    run.optSpecificMethod[0].setValue(true);
+    EXPECT_FALSE(blnReviewMethodGP);
+    EXPECT_EQ(run.lblTitle.Caption(), "Create a Class 1 Method");
+    for (ui::Frame* shown : {&run.Frame2, &run.Frame3, &run.Frame4, &run.Frame5})
+        EXPECT_TRUE(shown->isVisible()) << shown->Name().toStdString();
+    EXPECT_TRUE(run.Frame2.isEnabled());
+    EXPECT_FALSE(run.Frame3.isEnabled());
+
+    run.optLineLibrary[1].setValue(true);
+    EXPECT_EQ(run.lblBackValue[3].Caption(), "=   Yes");
+    EXPECT_TRUE(run.optDecimals[0].isEnabled());
+
+    run.optDecimals[7].setValue(true);
+    EXPECT_EQ(dblSuccessScoreGP, 1e15);
+    EXPECT_EQ(run.lblLiveValue[21].Caption(), "=   1E+15");
+    run.optDecimals[4].setValue(true);
+    EXPECT_EQ(dblSuccessScoreGP, 1e10);
+    EXPECT_EQ(run.lblLiveValue[21].Caption(), "=   10000000000");
+    EXPECT_TRUE(run.cmbPageLines.isEnabled());
+
+    run.cmbPageLines.setListIndex(7);
+    EXPECT_EQ(run.lblBackValue[10].Caption(), "=   8");
+    ASSERT_EQ(run.cmbMathsTrials.ListCount(), 20);
+    EXPECT_EQ(run.cmbMathsTrials.List(0), "1");
+    EXPECT_EQ(run.cmbMathsTrials.List(19), "20");
+    EXPECT_EQ(run.cmbMathsTrials.Text(), "  Step 5   Select Number of Trials. Choose '10'  if in doubt  ");
+    EXPECT_FALSE(run.cmdContinue.isEnabled());
+
+    run.cmbMathsTrials.setListIndex(9);
+    EXPECT_TRUE(run.cmdContinue.isEnabled());
+    EXPECT_EQ(run.cmdContinue.BackColor(), ui::colourActNext);
+
+    const std::vector<std::string> recorded = {"optSpecificMethod", "optLineLibrary", "optDecimals",
+                                               "optDecimals",       "cmbPageLines",   "cmbMathsTrials"};
+    ASSERT_EQ(ScriptRecordsGP.size(), recorded.size() + 1);
+    for (std::size_t i = 0; i < recorded.size(); ++i) {
+        EXPECT_EQ(ScriptRecordsGP[i + 1].strFormName, "frmQuovix");
+        EXPECT_EQ(ScriptRecordsGP[i + 1].strControlName, recorded[i]);
+    }
+    EXPECT_EQ(ScriptRecordsGP[3].lngIndex, 7);
+    EXPECT_EQ(ScriptRecordsGP[5].strValue, "7");
+    EXPECT_EQ(ScriptRecordsGP[6].strValue, "9");
+}
+
+TEST_F(RunWindow, ClassThreeEnablesContinueAtTheLinesStep) {
+    FrmQuovix& run = openFor(3);
+    run.optSpecificMethod[0].setValue(true);
+    EXPECT_FALSE(run.Frame5.isVisible());
+    EXPECT_EQ(run.lblBackValue[12].Caption(), "=   1");
+    run.optLineLibrary[0].setValue(true);
+    EXPECT_EQ(run.lblBackValue[3].Caption(), "=   No");
+    run.optDecimals[4].setValue(true);
+    run.cmbPageLines.setListIndex(3);
+    EXPECT_TRUE(run.cmdContinue.isEnabled());
+    EXPECT_FALSE(run.Frame5.isVisible());
+}
+
+TEST_F(RunWindow, SimulationStepsTakeATypedScoreThatMustBeAboveZero) {
+    startRecording();
+    FrmQuovix& run = openFor(34);
+    run.optSpecificMethod[0].setValue(true);
+    EXPECT_FALSE(run.Frame2.isVisible());
+    EXPECT_EQ(run.Frame3.Caption(), "  Step 2   Please enter a Score which would constitute 'Success' ");
+    EXPECT_EQ(run.Frame4.Caption(),
+              "  Step 3   Select Number of Lines of Code  in the Method. Choose 8 if in doubt  ");
+    EXPECT_EQ(run.Frame5.Caption(),
+              "  Step 4   Use Single or Multiple Step Methods. Choose Multiple if in doubt  ");
+    EXPECT_EQ(run.txtScoreSuccess.Text(), "Value");
+    EXPECT_FALSE(run.optDecimals[0].isVisible());
+    EXPECT_FALSE(run.optSingleStep[0].isEnabled());
+
+    run.txtScoreSuccess.setText(QStringLiteral("0"));
+    EXPECT_FALSE(run.Frame1.isEnabled());
+    EXPECT_TRUE(run.cmbPageLines.isEnabled());
+    run.cmbPageLines.setListIndex(4);
+    EXPECT_TRUE(run.optSingleStep[0].isEnabled());
+    run.optSingleStep[1].setValue(true);
+    EXPECT_TRUE(blnSingleStepGP);
+    EXPECT_TRUE(run.cmdContinue.isEnabled());
+    ASSERT_GE(ScriptRecordsGP.size(), 2u);
+    EXPECT_EQ(ScriptRecordsGP[2].strControlName, "txtScoreSuccess");
+    EXPECT_EQ(ScriptRecordsGP[2].strValue, "0");
+
+    // A score of 0 would make every page a success: Continue sends the user back to the score.
+    run.cmdContinue_Click();
+    ASSERT_FALSE(messageTexts().empty());
+    EXPECT_EQ(messageTexts().back(), "The 'Success Score MUST be a value above 0.");
+    EXPECT_FALSE(run.cmdContinue.isEnabled());
+    EXPECT_FALSE(blnRunStartedGP);
+    EXPECT_EQ(run.cmbPageLines.ListIndex(), -1);
+    run.txtScoreSuccess.setText(QStringLiteral("abc"));
+    run.cmbPageLines.setListIndex(4);
+    run.optSingleStep[0].setValue(true);
+    run.cmdContinue_Click();
+    EXPECT_EQ(messageTexts().back(), "The 'Success Score MUST be a numeric value.");
+}
+
+TEST_F(RunWindow, StepHandlersDoNothingWithoutAChoice) {
+    startRecording();
+    FrmQuovix& run = openFor(1);
+    run.optSpecificMethod_Click(0);
+    run.optLineLibrary_Click(1);
+    run.cmbPageLines_Click();
+    EXPECT_EQ(ScriptRecordsGP.size(), 1u);
+    EXPECT_FALSE(run.Frame2.isVisible());
+    EXPECT_EQ(run.lblBackValue[3].Caption(), "=   N/A");
+}
+
+TEST_F(RunWindow, ReviewAndCreateSwitchTheLayout) {
+    FrmQuovix& run = openFor(1);
+    const long loadedHeight = run.Frame1.Height();
+    run.optSpecificMethod[1].setValue(true);
+    EXPECT_TRUE(blnReviewMethodGP);
+    EXPECT_EQ(run.lblTitle.Caption(), "Review a Class 1 Method");
+    EXPECT_EQ(run.Frame1.Caption(),
+              "  Step 1  Press 'Clear Text Box' and then paste the Method into the box below  ");
+    EXPECT_TRUE(run.rtbProg.isVisible());
+    EXPECT_TRUE(run.Frame8.isVisible());
+    EXPECT_EQ(run.lblTrial.Caption(), "Set Trial Number");
+    EXPECT_FALSE(run.cmbStep.isVisible());
+    EXPECT_EQ(run.lblBackValue[6].Caption(), "=   1");
+    EXPECT_NEAR(run.Frame1.Height(), loadedHeight + 2500, 15);
+
+    run.optSpecificMethod[0].setValue(true);
+    EXPECT_FALSE(blnReviewMethodGP);
+    EXPECT_EQ(run.Frame1.Caption(),
+              "  Step 1   Do you wish to Review a Particular Method? Tick 'No' if in doubt  ");
+    EXPECT_EQ(run.Frame1.Height(), loadedHeight);
+    EXPECT_FALSE(run.rtbProg.isVisible());
+    EXPECT_FALSE(run.Frame8.isVisible());
+}
+
+TEST_F(RunWindow, BackgroundInformationHidesToAStrip) {
+    FrmQuovix& run = openFor(1);
+    const long loaded = run.FrameA.Height();
+    run.chkBackgroundInfoShow.setValue(0);
+    EXPECT_EQ(run.chkBackgroundInfoShow.Caption(), "Tick to Show");
+    EXPECT_NEAR(run.FrameA.Height(), 700, 15);
+    EXPECT_TRUE(run.chkBackgroundInfoShow.isVisible());
+    EXPECT_FALSE(run.lblBackTitle[0].isVisible());
+    EXPECT_LT(run.Frame1.Top(), run.FrameA.Top() + loaded);
+    run.chkBackgroundInfoShow.setValue(1);
+    EXPECT_EQ(run.FrameA.Height(), loaded);
+    EXPECT_TRUE(run.lblBackTitle[11].isVisible());
+}
+
+// The run window set up for the standard problem "Double" runs the search and saves what it finds.
+class RunWindowSearch : public RunWindow {
+protected:
+    void SetUp() override {
+        RunWindow::SetUp();
+        ASSERT_TRUE(test::chooseClassOneEnvironment());
+        trials = test::loadMathsProblem(test::standardProblem(root, "Double"));
+        ASSERT_EQ(trials, 10);
+        strProblemDescriptionGP = "Double";
+    }
+
+    // A repeatable run that refreshes its statistics often.
+    static void smallRun(SearchSettings& settings) {
+        settings.seed = 20261214;
+        settings.run.pDO_STATS = 100;
+        settings.run.pPAGES_SINCE_SCREEN_UPDATE = 1000;
+        settings.maxPages = 2000000;
+    }
+
+    std::int32_t trials = 0;
+};
+
+TEST_F(RunWindowSearch, ClassOneRunShowsLiveStatisticsAndSavesTheSuccess) {
+    FrmQuovix& run = openFor(1);
+    answerClassOneSteps(run);
+    ASSERT_TRUE(run.cmdContinue.isEnabled());
+    run.blnStopAfterSuccessFP = true;
+    std::vector<std::string> pagesShown;
+    bool runningLayout = false;
+    run.adjustSearchSettings = [&](SearchSettings& settings) {
+        smallRun(settings);
+        EXPECT_EQ(settings.trials, 10);
+        EXPECT_EQ(settings.pageLines, 2);
+        EXPECT_EQ(settings.successScore, 1e12);
+        const auto screen = settings.onScreen;
+        settings.onScreen = [&, screen](const LiveSnapshot& snapshot) {
+            screen(snapshot);
+            pagesShown.push_back(run.lblLiveValue[7].Caption().toStdString());
+            runningLayout = run.Frame6.isVisible() && run.cmdPause.isVisible() &&
+                            run.cmdInformation.Caption() == QStringLiteral("Pool Save") &&
+                            !run.cmdReset.isEnabled() && !run.Frame1.isVisible();
+        };
+    };
+
+    run.cmdContinue_Click();
+
+    EXPECT_TRUE(blnRunStartedGP);
+    EXPECT_EQ(run.lastRunEnd().reason, RunEndReason::successReached) << run.lastRunEnd().text;
+    ASSERT_FALSE(pagesShown.empty()) << "the live statistics were shown while the search ran";
+    EXPECT_TRUE(runningLayout);
+    EXPECT_EQ(run.lngProgLinesFP, 2);
+    EXPECT_EQ(run.lblBackValue[12].Caption(), "=   10");
+    EXPECT_EQ(run.lblLiveValue[20].Caption(), "=   300");
+    EXPECT_EQ(run.lblLiveValue[11].Caption(), "=   1");
+    EXPECT_EQ(run.successCount(), 1);
+    EXPECT_EQ(run.BackColor(), 198 + 256 * 255 + 65536 * 198);
+    const std::vector<fs::path> saved = successFiles();
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].filename().string(), "Method 600-001-001.qthd");
+    EXPECT_EQ(strSavedMethodIDGP, "600-001-001");
+    EXPECT_EQ(run.searchRunner(), nullptr);
+
+    // The copies timer runs from the start of the run and counts the running copies.
+    EXPECT_TRUE(run.Timer1.Enabled());
+    EXPECT_EQ(run.Timer1.Interval(), 1000);
+    run.Timer1_Timer();
+    EXPECT_EQ(run.lblBackValue[6].Caption().toStdString(), "=   " + std::to_string(engine::CopiesRunning()));
+}
+
+TEST_F(RunWindowSearch, PauseHoldsTheRunAndPoolSaveWritesThePool) {
+    FrmQuovix& run = openFor(1);
+    answerClassOneSteps(run);
+    bool sawPause = false;
+    bool resumed = false;
+    int screens = 0;
+    run.adjustSearchSettings = [&](SearchSettings& settings) {
+        smallRun(settings);
+        settings.successScore = 1e300;  // never reached: the test ends the run itself
+        const auto screen = settings.onScreen;
+        settings.onScreen = [&, screen](const LiveSnapshot& snapshot) {
+            screen(snapshot);
+            ++screens;
+            if (screens == 1) {
+                run.cmdPause_Click();
+                sawPause = run.paused() && run.searchRunner()->paused() &&
+                           run.cmdPause.Caption() == QStringLiteral("Continue");
+                // The user presses the button again a moment later; the paused run pumps events meanwhile.
+                QTimer::singleShot(30, &run, [&] {
+                    run.cmdPause_Click();
+                    resumed = !run.paused() && run.cmdPause.Caption() == QStringLiteral("Pause");
+                });
+            } else if (screens == 2) {
+                // Pool Save writes the pool and leaves the run paused until Pause is pressed again.
+                run.cmdInformation_Click();
+                EXPECT_TRUE(run.paused());
+                QTimer::singleShot(30, &run, [&] { run.searchRunner()->stop(); });
+            }
+        };
+    };
+
+    run.cmdContinue_Click();
+
+    EXPECT_TRUE(sawPause);
+    EXPECT_TRUE(resumed);
+    EXPECT_EQ(run.lastRunEnd().reason, RunEndReason::stopped);
+    const fs::path pool = root / "Factory" / "Methods" / "Pool";
+    ASSERT_TRUE(fs::exists(pool));
+    EXPECT_FALSE(fs::is_empty(pool));
+    EXPECT_TRUE(successFiles().empty());
+}
+
+TEST_F(RunWindowSearch, EndIsAnsweredBetweenPagesAndDecliningItKeepsTheRunGoing) {
+    FrmQuovix& run = openFor(1);
+    answerClassOneSteps(run);
+    int screens = 0;
+    std::size_t questionsBefore = 0;
+    run.adjustSearchSettings = [&](SearchSettings& settings) {
+        smallRun(settings);
+        settings.successScore = 1e300;
+        const auto screen = settings.onScreen;
+        settings.onScreen = [&, screen](const LiveSnapshot& snapshot) {
+            screen(snapshot);
+            ++screens;
+            if (screens == 1) {
+                questionsBefore = ui::modalTranscript().size();
+                ui::queueModalAnswer(vbNo);
+                // The click arrives while the search runs; the runner's event pump delivers it.
+                QTimer::singleShot(0, &run, [&run] { run.cmdEnd.click(); });
+            } else if (screens == 3) {
+                run.searchRunner()->stop();
+            }
+        };
+    };
+
+    run.cmdContinue_Click();
+
+    EXPECT_GE(screens, 3) << "the run went on after End was declined";
+    ASSERT_GT(ui::modalTranscript().size(), questionsBefore) << "End asked the exit question";
+    EXPECT_EQ(ui::pendingModalAnswers(), 0u);
+    EXPECT_EQ(run.lastRunEnd().reason, RunEndReason::stopped);
+}
+
+TEST_F(RunWindow, AScriptRecordedOnTheWindowReplaysTheSameSetUp) {
+    lngTrialsGP = 20;
+    startRecording();
+    FrmQuovix& run = openFor(1);
+    answerClassOneSteps(run);
+    const std::vector<ScriptRecord> recorded = ScriptRecordsGP;
+    ASSERT_EQ(recorded.size(), 6u);
+
+    // A fresh window, the script played onto it as the player plays a stored script.
+    run.FormResetLayout();
+    EXPECT_FALSE(run.cmdContinue.isEnabled());
+    lngScriptModeGP = 2;
+    ScriptPlayerPQC(false, "", "", "", -1);
+
+    EXPECT_TRUE(run.optSpecificMethod[0].Value());
+    EXPECT_TRUE(run.optLineLibrary[0].Value());
+    EXPECT_TRUE(run.optDecimals[6].Value());
+    EXPECT_EQ(dblSuccessScoreGP, 1e12);
+    EXPECT_EQ(run.cmbPageLines.ListIndex(), 1);
+    EXPECT_EQ(run.cmbMathsTrials.ListIndex(), 19);
+    EXPECT_TRUE(run.cmdContinue.isEnabled());
+    EXPECT_EQ(ScriptRecordsGP, recorded) << "the play records nothing of its own";
+}
+
+// The example SquareRoot Method pasted into the Method box and stepped with the function keys.
+class RunWindowReview : public RunWindow {
+protected:
+    void SetUp() override {
+        RunWindow::SetUp();
+        ASSERT_TRUE(test::chooseClassOneEnvironment());
+        lngTrialsGP = 3;
+        const double inputs[] = {16.0, 2.0, 100.0};
+        for (int t = 1; t <= 3; ++t) {
+            dblTrialInputsGP(1, t) = inputs[t - 1];
+            dblTrialTargetsGP(0, 0, t) = std::sqrt(inputs[t - 1]);
+        }
+    }
+
+    // The example listing with its comments and blank lines left out.
+    static std::string squareRootMethod() {
+        std::string text;
+        for (std::string line : splitText(ReviewMethodAsStringPG(1), "\r\n")) {
+            line = trimSpaces(line.substr(0, line.find('\'')));
+            if (!line.empty()) text += line + "\r\n";
+        }
+        return text;
+    }
+
+    FrmQuovix& startReview() {
+        FrmQuovix& run = openFor(1);
+        run.optSpecificMethod[1].setValue(true);
+        run.cmdClearRTB_Click();
+        run.rtbProg.setText(QString::fromStdString(squareRootMethod()));
+        run.chkContinue.setValue(1);
+        EXPECT_EQ(run.cmbTrial.ListCount(), 3);
+        run.cmbTrial.setListIndex(0);
+        run.cmdContinue_Click();
+        return run;
+    }
+
+    static void press(FrmQuovix& run, int key) {
+        int code = key;
+        run.Form_KeyDown(code, 0);
+    }
+
+    static void expectBoxesShowTheStepper(FrmQuovix& run) {
+        const ReviewDisplay& display = run.reviewStepper().display();
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(run.txtValue[i].Text().toStdString(), display.values[static_cast<std::size_t>(i)]) << i;
+        EXPECT_EQ(run.txtScore.Text().toStdString(), display.score);
+        EXPECT_EQ(run.txtMessage.Text().toStdString(), display.message);
+        EXPECT_EQ(run.txtCurrentLine.Text().toStdString(), display.currentLine);
+        EXPECT_EQ(run.txtTopLines.Text().toStdString(), display.topLines);
+        EXPECT_EQ(run.txtF7F8Presses.Text().toStdString(), display.f7f8Presses);
+    }
+};
+
+TEST_F(RunWindowReview, FunctionKeysStepTheMethodAndTheBoxesShowTheRegisters) {
+    FrmQuovix& run = startReview();
+    ASSERT_TRUE(run.reviewStepper().started());
+    EXPECT_TRUE(run.Timer2.Enabled());
+    EXPECT_EQ(run.Timer2.Interval(), 100);
+    EXPECT_TRUE(run.rtbButtons.isVisible());
+
+    press(run, kReviewKeyF8);
+    EXPECT_EQ(run.reviewStepper().fKeyState(), 8);
+    expectBoxesShowTheStepper(run);
+    EXPECT_FALSE(run.txtCurrentLine.Text().isEmpty());
+    press(run, kReviewKeyF8);
+    press(run, kReviewKeyF8);
+    expectBoxesShowTheStepper(run);
+    EXPECT_EQ(run.txtF7F8Presses.Text().trimmed(), "3");
+    press(run, kReviewKeyF7);
+    expectBoxesShowTheStepper(run);
+    EXPECT_EQ(run.txtF7F8Presses.Text().trimmed(), "2");
+
+    // F9 clears; F5 then runs to the end: the square root of 16 is in ax.
+    press(run, kReviewKeyF9);
+    press(run, kReviewKeyF5);
+    expectBoxesShowTheStepper(run);
+    EXPECT_EQ(run.reviewStepper().resultCode(), 0.0);
+    EXPECT_NEAR(run.reviewStepper().registers()[0], 4.0, 1e-9);
+    const std::optional<double> ax = numberFromText(run.txtValue[0].Text().trimmed().toStdString());
+    ASSERT_TRUE(ax) << run.txtValue[0].Text().toStdString();
+    EXPECT_NEAR(*ax, 4.0, 1e-6);
+}
+
+TEST_F(RunWindowReview, TypedObjectNumbersAreVettedAndNamedSafely) {
+    FrmQuovix& run = openFor(12);
+    run.optSpecificMethod[1].setValue(true);
+    run.rtbProg.setText(QStringLiteral("1: ax = R\r\n"));
+    run.chkContinue.setValue(1);
+    ASSERT_TRUE(run.Frame8.isEnabled());
+    const std::vector<std::string>& names = CurrentQuosGP.strObjectNames;
+    ASSERT_GE(names.size(), 3u);
+
+    run.txtRandS[0].setText(QStringLiteral("9"));
+    EXPECT_EQ(run.txtRandS[0].Text(), "1");
+    EXPECT_EQ(run.lblBackValue[7].Caption().toStdString(), "=   " + names[1] + " (1)");
+    run.txtRandS[1].setText(QStringLiteral("2.5"));
+    EXPECT_EQ(run.txtRandS[1].Text(), "2.5");
+    EXPECT_EQ(run.lblBackValue[9].Caption().toStdString(), "=   " + names[2] + " (2)");
+    // A number beyond the Environment's objects names no object and stops nothing.
+    if (names.size() <= 7) {
+        run.txtRandS[1].setText(QStringLiteral("7"));
+        EXPECT_EQ(run.lblBackValue[9].Caption(), "=   (no such object) (7)");
+    }
+
+    // Classes without parameters have no R or S to type.
+    run.optSpecificMethod[0].setValue(true);
+    lngMethodClassGP = 13;
+    run.optSpecificMethod[1].setValue(true);
+    EXPECT_FALSE(run.txtRandS[0].isEnabled());
+    EXPECT_FALSE(run.txtRandS[1].isEnabled());
+}
+
+TEST_F(RunWindowReview, AnObjectClassReviewShowsTheStateWindowBesideIt) {
+    FrmQuovix& run = openFor(12);
+    run.optSpecificMethod[1].setValue(true);
+    run.rtbProg.setText(QStringLiteral("1: ax = R\r\n"));
+    run.chkContinue.setValue(1);
+    run.cmbTrial.setListIndex(0);
+    run.cmdContinue_Click();
+    ASSERT_TRUE(run.reviewStepper().started());
+    FrmQuovixState* state = ui::loadedInstance<FrmQuovixState>();
+    ASSERT_NE(state, nullptr);
+    EXPECT_TRUE(state->isVisible());
+    EXPECT_EQ(state->lblTitle.Caption(), "Values shown are for Step 1");
+}
+
+}  // namespace
+}  // namespace quovix
