@@ -90,12 +90,12 @@ constexpr std::array<RunCodeText, 64> kLineLevelRunTexts = {{
 }  // namespace
 
 bool isTopLevelRunCode(double code) {
-    return std::isfinite(code) && code >= -32768.5 && code <= 32767.5 && code == std::nearbyint(code);
+    return std::isfinite(code) && std::fabs(code) <= kLargestRunCode && code == std::nearbyint(code);
 }
 
 std::int64_t lineLevelRunNumber(double code) {
     const double c = std::nearbyint((code - 1.0) * 1000.0);  // the default rounding: halves to even
-    if (!(c > -1e15 && c < 1e15)) return -1;                 // NaN and out-of-range numbers name no code
+    if (!(std::fabs(c) < kLargestRunCode)) return -1;        // NaN and out-of-range numbers name no code
     return static_cast<std::int64_t>(c);
 }
 

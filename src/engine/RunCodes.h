@@ -81,7 +81,9 @@ inline constexpr std::string_view kRunTraceHint = "Trace with F7 or F8.";
 constexpr double lineLevelRunCode(std::int32_t c) {
     return (1000.0 + c) / 1000.0;
 }
-// True when code is a top-level code: a whole number that fits 16 bits.
+// The largest magnitude a run code may have; beyond it (and for NaN) a value names no code.
+inline constexpr double kLargestRunCode = 1e15;
+// True when code is a top-level code: a whole number, of any size up to kLargestRunCode.
 bool isTopLevelRunCode(double code);
 // c of a line-level code: (code - 1)·1000 rounded to the nearest whole number, halves to even.
 std::int64_t lineLevelRunNumber(double code);

@@ -13,15 +13,6 @@ namespace quovix {
 namespace {
 
 constexpr std::string_view kRunErrorMessagesModule = "prjQuovix";
-// A double that names a whole number we can print; codes beyond this are no
-// engine's and are refused.
-constexpr double kLargestRunErrorCode = 1e15;
-
-std::int64_t wholeRunErrorNumber(double value) {
-    if (!std::isfinite(value) || std::fabs(value) > kLargestRunErrorCode)
-        raiseError(800, "Run error code outside the known range", "113");
-    return static_cast<std::int64_t>(value);
-}
 
 // More than nine digits cannot be an identifier; such a name is no error, it
 // just carries none.
@@ -33,29 +24,12 @@ bool identifierFitsNumber(std::string_view identifier) {
 
 }  // namespace
 
-std::string topLevelRunErrorText(std::int64_t n) {
-    return std::string(engine::topLevelRunMessage(n));
-}
-
-std::string lineLevelRunErrorText(std::int64_t c) {
-    const engine::RunCodeText entry = engine::lineLevelRunText(c);
-    std::string text(entry.message);
-    if (entry.traceHint) text += engine::kRunTraceHint;
-    return text;
-}
-
 std::string ErrorReportPQ(double code) {
     try {
-        // Integrality is tested on the double itself: a whole code of any size
-        // is a top-level error.
-        if (std::isfinite(code) && code == std::nearbyint(code)) {
-            const std::int64_t n = wholeRunErrorNumber(code);
-            const std::string number = std::to_string(n);
-            return "Error " + number + ". " + "Top Level Error " + number + " : " + topLevelRunErrorText(n);
-        }
-        // The default rounding mode sends halves to the even neighbour.
-        const std::int64_t c = wholeRunErrorNumber(std::nearbyint((code - 1.0) * 1000.0));
-        return "Error " + std::to_string(c) + ". " + lineLevelRunErrorText(c);
+        // A value beyond any code is no engine's: logged, and no text.
+        if (!std::isfinite(code) || std::fabs(code) > engine::kLargestRunCode)
+            raiseError(800, "Run error code outside the known range", "113");
+        return engine::runCodeReport(code);
     } catch (...) {
         reportCurrentException("ErrorReportPQ", kRunErrorMessagesModule);
         return {};

@@ -18,11 +18,6 @@ namespace quovix {
 // "Trace with F7 or F8.". Empty after a logged error.
 std::string ErrorReportPQ(double code);
 
-// The text after "Top Level Error n : " for a whole code n.
-std::string topLevelRunErrorText(std::int64_t n);
-// The text after "Error c. " for a line-level number c, trace hint included.
-std::string lineLevelRunErrorText(std::int64_t c);
-
 // The highest identifier, as a number, among the names of the ordinary files
 // of `folder`, each read from its 8th character for 11 characters (the
 // identifier after "Method "); 0 when the folder is missing or holds none.

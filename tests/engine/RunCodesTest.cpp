@@ -65,8 +65,10 @@ TEST(RunCodes, ReportsReadAsTheProgramShowsThem) {
     // Halves go to the even neighbour (both codes are exact in binary).
     EXPECT_EQ(lineLevelRunNumber(1.0625), 62);
     EXPECT_EQ(lineLevelRunNumber(1.1875), 188);
-    // Numbers that no 16-bit whole number holds are not top-level codes, and no value crashes the rules.
-    EXPECT_FALSE(isTopLevelRunCode(40000.0));
+    // A whole code of any size is top-level; no value crashes the rules.
+    EXPECT_TRUE(isTopLevelRunCode(40000.0));
+    EXPECT_EQ(runCodeReport(40000.0), "Error 40000. Top Level Error 40000 : Error. ");
+    EXPECT_FALSE(isTopLevelRunCode(1e300));
     EXPECT_FALSE(isTopLevelRunCode(std::numeric_limits<double>::quiet_NaN()));
     EXPECT_FALSE(runCodeReport(std::numeric_limits<double>::infinity()).empty());
     EXPECT_FALSE(runCodeReport(1e300).empty());
