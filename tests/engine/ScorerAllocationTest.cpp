@@ -6,25 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "CountingAllocator.h"
 #include "EngineFixture.h"
-
-// Counts the allocations made while a test is watching.
-namespace {
-std::atomic<bool> gScorerAllocWatching{false};
-std::atomic<long> gScorerAllocCount{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (gScorerAllocWatching.load(std::memory_order_relaxed)) ++gScorerAllocCount;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace quovix::engine {
 namespace {
@@ -39,12 +22,12 @@ TEST(ScorerAllocation, ScoringAllocatesNothingAfterWarmUp) {
     auto scorer = std::make_unique<PageScorer>();
     const ScoreRequest request = a.request(10, 0.5);
     scorer->score(request);
-    gScorerAllocCount = 0;
-    gScorerAllocWatching = true;
+    gAllocCount = 0;
+    gAllocWatching = true;
     double sum = 0.0;
     for (int i = 0; i < 1000; ++i) sum += scorer->score(request).score;
-    gScorerAllocWatching = false;
-    EXPECT_EQ(gScorerAllocCount.load(), 0);
+    gAllocWatching = false;
+    EXPECT_EQ(gAllocCount.load(), 0);
     EXPECT_GT(sum, 0.0);
 }
 
@@ -73,12 +56,12 @@ TEST(ScorerAllocation, DynamicPagesAndBuiltinsAllocateNothingEither) {
     auto scorer = std::make_unique<PageScorer>();
     scorer->setBuiltins(&table);
     scorer->score(request);
-    gScorerAllocCount = 0;
-    gScorerAllocWatching = true;
+    gAllocCount = 0;
+    gAllocWatching = true;
     double sum = 0.0;
     for (int i = 0; i < 1000; ++i) sum += scorer->score(request).score;
-    gScorerAllocWatching = false;
-    EXPECT_EQ(gScorerAllocCount.load(), 0);
+    gAllocWatching = false;
+    EXPECT_EQ(gAllocCount.load(), 0);
     EXPECT_GT(sum, 0.0);
 }
 

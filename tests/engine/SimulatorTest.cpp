@@ -8,28 +8,11 @@
 #include <new>
 #include <vector>
 
+#include "CountingAllocator.h"
 #include "EngineFixture.h"
 #include "engine/PageUnpack.h"
 #include "engine/Random.h"
 #include "engine/Scorer.h"
-
-// Counts the allocations made while a test is watching.
-namespace {
-std::atomic<bool> gSimulatorAllocWatching{false};
-std::atomic<long> gSimulatorAllocCount{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (gSimulatorAllocWatching.load(std::memory_order_relaxed)) ++gSimulatorAllocCount;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace quovix::engine {
 namespace {
@@ -498,12 +481,12 @@ TEST(Simulator, SimulatingAllocatesNothingAfterWarmUp) {
     f.page({pageCall(kMoveRight, 1, 2), pageCall(kChase, 1, 1, 3), pageCall(kWait, 1, 4)});
     f.setup.steps = STEPS_MAX;
     f.run();
-    gSimulatorAllocCount = 0;
-    gSimulatorAllocWatching = true;
+    gAllocCount = 0;
+    gAllocWatching = true;
     double sum = 0.0;
     for (int i = 0; i < 200; ++i) sum += f.again().score;
-    gSimulatorAllocWatching = false;
-    EXPECT_EQ(gSimulatorAllocCount.load(), 0);
+    gAllocWatching = false;
+    EXPECT_EQ(gAllocCount.load(), 0);
     EXPECT_GT(sum, 0.0);
 }
 
