@@ -213,7 +213,12 @@ ScoreResult PageScorer::score(const ScoreRequest& request) {
     ScoreResult result = scoreTrials(request);
     // A page refused as a whole (a whole-number code) never ran, so there is nowhere to stop.
     const bool refused = result.code != kScoreRan && result.code == std::floor(result.code);
-    if (reviewing() && !refused) rerunForReview(request, result);
+    if (reviewing()) {
+        if (refused)
+            last_ = ReviewState{};  // nothing ran: the read-back must not show an earlier step
+        else
+            rerunForReview(request, result);
+    }
     return result;
 }
 

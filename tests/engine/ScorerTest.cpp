@@ -179,6 +179,19 @@ TEST(Scorer, AReviewStopsWhereAskedAndReadsBack) {
         EXPECT_DOUBLE_EQ(score, 4.5) << "mode " << c.mode;
         EXPECT_EQ(lines, 12);
     }
+    // A page refused whole never ran: the read-back shows nothing of the step before.
+    a.setTrial(2, 0, 0, 0);
+    std::int32_t lines = 0;
+    double score = 0;
+    EXPECT_EQ(Scorer(a.values.data(), nullptr, 0, a.table.data(), a.lines.data(), 0, a.classes.data(), 0,
+                     a.inputs.data(), a.targets.data(), lines, 0, 0, nullptr, 3, 1, 0.0, score),
+              kScoreZeroTarget);
+    double registers[4] = {1, 1, 1, 1};
+    std::int32_t reached = -1, total = -1, top = -1;
+    ReviewStateReadBack(registers, reached, total, top);
+    EXPECT_EQ(registers[0], 0.0);
+    EXPECT_EQ(reached, 0);
+    EXPECT_EQ(top, 0);
     GlobalLevelTransferToDLL(0, 0, 0, -1, 0, 0);
 }
 
