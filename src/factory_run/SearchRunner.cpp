@@ -65,9 +65,9 @@ void SearchRunner::stop() {
 
 LiveSnapshot SearchRunner::snapshot() const {
     std::lock_guard lock(snapshotMutex_);
-    LiveSnapshot copy = snapshot_;
-    copy.paused = paused_.load();
-    return copy;
+    // `paused` is set by the runner itself once it holds between pages, not when a pause is asked for:
+    // only then may another thread read the run state.
+    return snapshot_;
 }
 
 RunEnd SearchRunner::run() {
