@@ -1,7 +1,5 @@
 #include "engine/Random.h"
 
-#include <utility>
-
 namespace quovix::engine {
 
 namespace {
@@ -34,22 +32,6 @@ void Xoshiro256::seed(std::uint64_t key) {
     for (std::uint64_t& word : state_) word = splitMix64(key);
     // An all-zero state would only ever give zeros.
     if ((state_[0] | state_[1] | state_[2] | state_[3]) == 0) state_[0] = kGoldenGamma;
-}
-
-std::int32_t Xoshiro256::range(std::int32_t lo, std::int32_t hi) {
-    if (hi < lo) std::swap(lo, hi);
-    // From 1 to 2^32 values; the 64-bit multiply-and-shift maps a 64-bit draw
-    // onto them, and draws from the short biased stretch are thrown back.
-    const std::uint64_t span =
-        static_cast<std::uint64_t>(static_cast<std::int64_t>(hi) - static_cast<std::int64_t>(lo)) + 1;
-    unsigned __int128 product = static_cast<unsigned __int128>(next()) * span;
-    if (static_cast<std::uint64_t>(product) < span) {
-        const std::uint64_t threshold = (0 - span) % span;
-        while (static_cast<std::uint64_t>(product) < threshold)
-            product = static_cast<unsigned __int128>(next()) * span;
-    }
-    const auto offset = static_cast<std::int64_t>(product >> 64);
-    return static_cast<std::int32_t>(static_cast<std::int64_t>(lo) + offset);
 }
 
 void Random32BitWordSeed(std::int32_t a, std::int32_t b, std::int32_t c) {

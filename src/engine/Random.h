@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "engine/Words.h"
 
@@ -41,7 +42,22 @@ public:
 
     // A whole number from lo to hi inclusive, every value equally likely, over
     // the whole 32-bit range. When hi is below lo the bounds are swapped.
-    std::int32_t range(std::int32_t lo, std::int32_t hi);
+    // Inline: breeding draws several per line.
+    std::int32_t range(std::int32_t lo, std::int32_t hi) {
+        if (hi < lo) std::swap(lo, hi);
+        // From 1 to 2^32 values; the 64-bit multiply-and-shift maps a 64-bit draw
+        // onto them, and draws from the short biased stretch are thrown back.
+        const std::uint64_t span =
+            static_cast<std::uint64_t>(static_cast<std::int64_t>(hi) - static_cast<std::int64_t>(lo)) + 1;
+        unsigned __int128 product = static_cast<unsigned __int128>(next()) * span;
+        if (static_cast<std::uint64_t>(product) < span) [[unlikely]] {
+            const std::uint64_t threshold = (0 - span) % span;
+            while (static_cast<std::uint64_t>(product) < threshold)
+                product = static_cast<unsigned __int128>(next()) * span;
+        }
+        const auto offset = static_cast<std::int64_t>(product >> 64);
+        return static_cast<std::int32_t>(static_cast<std::int64_t>(lo) + offset);
+    }
 
     // A word of 64 random bits.
     Word word() { return static_cast<Word>(next()); }

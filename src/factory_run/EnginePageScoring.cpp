@@ -45,6 +45,9 @@ PageScore EnginePageScoring::scorePage(const RunPage& page, std::int32_t lines, 
     request.trials = input_.trials;
     request.step = input_.step;
     request.weakestPoolScore = weakestPoolScore;
+    // This scoring owns its copies of the Library's Methods: only slot 0 changes between pages, so the
+    // scorer keeps the Library decoded.
+    request.onlyPageChanged = true;
     const engine::ScoreResult result = scorer_->score(request);
     ++pagesScored_;
 
