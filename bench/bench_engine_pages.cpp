@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchEngineArrays.h"
 #include "engine/BuiltinMethods.h"
 #include "engine/PageMixer.h"
 #include "engine/PageUnpack.h"
@@ -47,19 +48,11 @@ BenchLine callOf(std::int32_t lhs, std::int32_t method, std::int32_t a = 0, std:
     return BenchLine{7, lhs, 0, a, pa, b, 0, 0, method, eprp};
 }
 
-struct BenchWorld {
-    std::vector<std::int32_t> table =
-        std::vector<std::int32_t>(kRecordStride * kLinesPerMethod * kMethodSlots);
-    std::vector<std::int32_t> lines = std::vector<std::int32_t>(METHODS_MAX);
-    std::vector<std::int32_t> classes = std::vector<std::int32_t>(METHODS_MAX);
-    std::vector<double> values = std::vector<double>(kTrialBlock * (TRIALS_MAX + 1) * (STEPS_MAX + 1));
-    std::vector<double> inputs = std::vector<double>(6 * (TRIALS_MAX + 1));
-    std::vector<double> targets = std::vector<double>(kTrialBlock * (TRIALS_MAX + 1));
+struct BenchWorld : bench::BenchEngineArrays {
     std::vector<double> env = std::vector<double>(ENV_PROPERTIES_MAX + 1);
     std::vector<std::int32_t> flags = {0, 1, 1, 0, 0};  // XAxis and YAxis count
     BuiltinTable builtins;
 
-    std::int32_t* record(int m, int l) { return table.data() + kRecordStride * (l + kLinesPerMethod * m); }
     void put(int m, std::int32_t methodClass, const std::vector<BenchLine>& code) {
         int l = 0;
         for (const BenchLine& c : code) {
@@ -70,8 +63,6 @@ struct BenchWorld {
         lines[m] = l;
         classes[m] = methodClass;
     }
-    double& value(int o, int p, int t, int s) { return values[o + 8 * (p + 33 * (t + 21 * s))]; }
-
     BenchWorld() {
         library();
         for (int t = 1; t <= TRIALS_MAX; ++t) {
@@ -168,15 +159,7 @@ struct BenchWorld {
     }
 
     ScoreRequest request(std::int32_t trials) const {
-        ScoreRequest q;
-        q.trialValues = values.data();
-        q.methodTable = table.data();
-        q.methodLines = lines.data();
-        q.methodClasses = classes.data();
-        q.trialInputs = inputs.data();
-        q.trialTargets = targets.data();
-        q.trials = trials;
-        q.step = 1;
+        ScoreRequest q = BenchEngineArrays::request(trials);
         q.envProperties = env.data();
         q.envPropertyCount = 3;
         q.objects = OBJECTS_MAX;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "BenchEngineArrays.h"
 #include "engine/Random.h"
 #include "engine/Scorer.h"
 
@@ -14,15 +15,7 @@ namespace {
 
 using namespace quovix::engine;
 
-struct BenchArrays {
-    std::vector<std::int32_t> table =
-        std::vector<std::int32_t>(kRecordStride * kLinesPerMethod * kMethodSlots);
-    std::vector<std::int32_t> lines = std::vector<std::int32_t>(METHODS_MAX);
-    std::vector<std::int32_t> classes = std::vector<std::int32_t>(METHODS_MAX);
-    std::vector<double> values = std::vector<double>(kTrialBlock * (TRIALS_MAX + 1) * (STEPS_MAX + 1));
-    std::vector<double> inputs = std::vector<double>(6 * (TRIALS_MAX + 1));
-    std::vector<double> targets = std::vector<double>(kTrialBlock * (TRIALS_MAX + 1));
-
+struct BenchArrays : bench::BenchEngineArrays {
     BenchArrays() {
         for (int t = 1; t <= TRIALS_MAX; ++t) {
             inputs[1 + 6 * t] = t;
@@ -30,7 +23,6 @@ struct BenchArrays {
             targets[kTrialBlock * t] = 1.5 * t * t;
         }
     }
-    std::int32_t* record(int m, int l) { return table.data() + kRecordStride * (l + kLinesPerMethod * m); }
     void setLine(int m, int l, std::int32_t type, std::int32_t lhs, std::int32_t a, std::int32_t opr,
                  std::int32_t b, std::int32_t go = 0, std::int32_t method = 0) {
         std::int32_t* r = record(m, l);
@@ -41,18 +33,6 @@ struct BenchArrays {
         r[fieldRHS2] = b;
         r[fieldGoto] = go;
         r[fieldMethod] = method;
-    }
-    ScoreRequest request(std::int32_t trials) const {
-        ScoreRequest q;
-        q.trialValues = values.data();
-        q.methodTable = table.data();
-        q.methodLines = lines.data();
-        q.methodClasses = classes.data();
-        q.trialInputs = inputs.data();
-        q.trialTargets = targets.data();
-        q.trials = trials;
-        q.step = 1;
-        return q;
     }
 };
 
