@@ -78,8 +78,23 @@ BuiltinTable& processBuiltinTable() {
     return table;
 }
 
+namespace {
+
+std::int32_t& builtinMethodTableSize() {
+    static std::int32_t size = 0;
+    return size;
+}
+
+}  // namespace
+
 void BuildMethodNameArray(std::span<const std::string> names) {
     processBuiltinTable().setNames(names);
+    builtinMethodTableSize() =
+        static_cast<std::int32_t>(std::min<std::size_t>(names.size(), METHODS_MAX + 1));
+}
+
+std::int32_t processMethodTableSize() {
+    return builtinMethodTableSize();
 }
 
 }  // namespace quovix::engine

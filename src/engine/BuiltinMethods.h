@@ -57,6 +57,9 @@ private:
 BuiltinTable& processBuiltinTable();
 
 // Classic call: takes the current Methods' short names (slot i = names[i]), once per run or review start.
+// Also records how many entries the current method table has.
 void BuildMethodNameArray(std::span<const std::string> names);
+// The size of the current method table the last BuildMethodNameArray gave (at most 129); 0 before any.
+std::int32_t processMethodTableSize();
 
 }  // namespace quovix::engine

@@ -33,16 +33,6 @@ constexpr std::uint8_t kInterpreterDispatchBuiltin = 13;
 
 constexpr double kInterpreterSmallestDivisor = 1.0 / kOperandLimit;
 
-constexpr bool interpreterHasObjectParams(std::int32_t c) {
-    return c == 11 || c == 12 || c == 14 || c == 21 || c == 22 || c == 24;
-}
-constexpr bool interpreterHasSecondObject(std::int32_t c) {
-    return c == 12 || c == 22;
-}
-constexpr bool interpreterHasCurrentObject(std::int32_t c) {
-    return c == 13 || c == 14 || c == 23 || c == 24;
-}
-
 // Property numbers from records may be anything; outside 1..32 they mean "none".
 std::uint8_t interpreterCheckedProperty(std::int32_t prop) {
     return (prop >= 1 && prop <= PROPERTIES_MAX) ? static_cast<std::uint8_t>(prop) : 0;
@@ -53,15 +43,15 @@ std::uint8_t interpreterCheckedProperty(std::int32_t prop) {
 constexpr Operand interpreterOperandMeaning(std::int32_t c, std::uint32_t code) {
     switch (code) {
         case 2:
-            if (interpreterHasCurrentObject(c)) return Operand{OperandSource::propertyOfCx, 0, 0};
+            if (hasCurrentObject(c)) return Operand{OperandSource::propertyOfCx, 0, 0};
             return Operand{OperandSource::reg, 2, 2};
         case 4:
             if (c == 1 || c == 2) return Operand{OperandSource::paramR, 0, kInterpreterSlotR};
-            if (interpreterHasObjectParams(c)) return Operand{OperandSource::propertyOfR, 0, 0};
+            if (hasObjectParams(c)) return Operand{OperandSource::propertyOfR, 0, 0};
             return Operand{OperandSource::constant, 0, kInterpreterSlotFour};
         case 5:
             if (c == 2) return Operand{OperandSource::paramS, 0, kInterpreterSlotS};
-            if (interpreterHasSecondObject(c)) return Operand{OperandSource::propertyOfS, 0, 0};
+            if (hasSecondObject(c)) return Operand{OperandSource::propertyOfS, 0, 0};
             return Operand{OperandSource::constant, 0, kInterpreterSlotThree};
         case 6:
             return Operand{OperandSource::constant, 0, kInterpreterSlotOne};
@@ -106,19 +96,6 @@ bool interpreterReadsProperty(const Operand& op) {
     return interpreterIsPropertySource(op.source);
 }
 
-bool interpreterKnownClass(std::int32_t c) {
-    return (c >= 1 && c <= 3) || (c >= 11 && c <= 14) || (c >= 21 && c <= 24) || c == 34;
-}
-bool interpreterIsSub(std::int32_t c) {
-    return c >= 21 && c <= 24;
-}
-
-// How many numbers a callee of class c takes as R and S.
-int interpreterCalleeParams(std::int32_t c) {
-    if (c == 3 || c == 13 || c == 23) return 0;
-    return (c == 2 || c == 12 || c == 22) ? 2 : 1;
-}
-
 // True when every operand of `x opr y` is within the limits (the cheap test; the code comes from
 // operandLimitCode only when it fails).
 inline bool interpreterOperandsFit(double x, double y) {
@@ -145,7 +122,23 @@ std::int32_t interpreterRandomBetween(Xoshiro256& random, double a, double b) {
 }  // namespace
 
 bool isObjectNumber(double v) {
-    return v >= 1.0 && v <= OBJECTS_MAX && v == std::floor(v);
+    return checkObjectNumber(v) == ObjectNumberCheck::ok;
+}
+
+ObjectNumberCheck checkObjectNumber(double v, double limit) {
+    if (!(v >= 1.0 && v <= limit)) return ObjectNumberCheck::outOfRange;
+    return v == std::floor(v) ? ObjectNumberCheck::ok : ObjectNumberCheck::notWhole;
+}
+
+double objectNumberCode(double v, double limit, double outOfRangeCode) {
+    switch (checkObjectNumber(v, limit)) {
+        case ObjectNumberCheck::ok:
+            return 0.0;
+        case ObjectNumberCheck::outOfRange:
+            return outOfRangeCode;
+        default:
+            return kRunNonIntegerObject;
+    }
 }
 
 double operandLimitCode(std::uint8_t opr, double x, double y) {
@@ -169,12 +162,12 @@ double operandLimitCode(std::uint8_t opr, double x, double y) {
 }
 
 double callClassCode(std::int32_t caller, std::int32_t callee) {
-    if (!interpreterKnownClass(callee)) return kRunUnknownCallee;
+    if (!isKnownMethodClass(callee)) return kRunUnknownCallee;
     if (caller == 34) return (callee == 21 || callee == 22) ? 0.0 : kRunSimulationCalls;
     if (caller >= 1 && caller <= 3) return callee >= 11 ? kRunLowCallsHigh : 0.0;
     if (callee < 21) return 0.0;
     // A sub is called standalone (`Name a, b`); any other class at 21 or above in function form.
-    const bool standalone = interpreterIsSub(callee);
+    const bool standalone = isDynamicClass(callee);
     switch (caller) {
         case 11:
             return standalone ? kRunObjectCallsDynamic11Standalone : kRunObjectCallsDynamic11;
@@ -290,7 +283,8 @@ void Interpreter::run(int m, const TrialView& trial, RunOutcome& out, const RunS
     if (code == nullptr) return;
     callStack_[0] = m;
     objectLimit_ = strictObjects_ ? std::clamp(trial.objects, 0, OBJECTS_MAX) : OBJECTS_MAX;
-    if (stop.atLine > 0 || stop.afterTopLevelLines > 0)
+    propertyLimit_ = propertyLimit(trial.properties);
+    if (stop.any())
         out.result = execute<true>(*code, trial, trial.paramR, trial.paramS, 0, out, &stop);
     else
         out.result = execute<false>(*code, trial, trial.paramR, trial.paramS, 0, out, nullptr);
@@ -329,9 +323,9 @@ double Interpreter::readProperty(const Operand& op, Frame& f, const TrialView& t
         default:
             return 0.0;
     }
-    if (op.index == 0) return second ? kRunPropertySecond : kRunPropertyFirst;
-    if (!(object >= 1.0 && object <= objectLimit_)) return outOfRange;
-    if (object != std::floor(object)) return kRunNonIntegerObject;
+    if (op.index == 0 || op.index > propertyLimit_) return second ? kRunPropertySecond : kRunPropertyFirst;
+    const double objectCode = objectNumberCode(object, objectLimit_, outOfRange);
+    if (objectCode != 0.0) return objectCode;
     f.v[op.slot] =
         trial.values == nullptr ? 0.0 : trial.values[static_cast<int>(object) + (OBJECTS_MAX + 1) * op.index];
     return 0.0;
@@ -349,13 +343,13 @@ double Interpreter::readProperties(const Op& op, Frame& f, const TrialView& tria
 // codes (a register holding the number, the caller's R or S, 1 and 2), checked. Returns the run error.
 double Interpreter::bind(const Op& op, std::int32_t callee, Frame& f, const TrialView& trial, double& r,
                          double& s) const {
-    const int params = interpreterCalleeParams(callee);
-    if (interpreterHasObjectParams(callee)) {
+    const int params = calleeParamCount(callee);
+    if (hasObjectParams(callee)) {
         r = f.v[op.objectCodeA];
-        if (!isObject(r)) return kRunBoundObjectFirst;
-        if (params < 2) return 0.0;
+        const double first = objectNumberCode(r, objectLimit_, kRunBoundObjectFirst);
+        if (first != 0.0 || params < 2) return first;
         s = f.v[op.objectCodeB];
-        return isObject(s) ? 0.0 : kRunBoundObjectSecond;
+        return objectNumberCode(s, objectLimit_, kRunBoundObjectSecond);
     }
     if (params >= 1) {
         const double code = readProperty(op.a, f, trial, false);
@@ -388,13 +382,13 @@ double Interpreter::runBuiltin(const Op& op, const DecodedMethod& caller, Frame&
         }
         case BuiltinKind::nextStep: {
             if (trial.next == nullptr) return 0.0;
-            if (op.prop1 == 0) return kRunPropertySecond;
+            if (op.prop1 == 0 || op.prop1 > propertyLimit_) return kRunPropertySecond;
             const double object = f.v[op.objectCodeA];
-            if (!(object >= 1.0 && object <= objectLimit_)) {
-                if (op.objectCodeA == 4) return kRunNextStepObjectR;
-                return op.objectCodeA == 5 ? kRunNextStepObjectS : kRunNextStepObjectRegister;
-            }
-            if (object != std::floor(object)) return kRunNextStepObjectNotWhole;
+            const double outOfRange = op.objectCodeA == 4   ? kRunNextStepObjectR
+                                      : op.objectCodeA == 5 ? kRunNextStepObjectS
+                                                            : kRunNextStepObjectRegister;
+            const double objectCode = objectNumberCode(object, objectLimit_, outOfRange);
+            if (objectCode != 0.0) return objectCode;
             trial.next[static_cast<int>(object) + (OBJECTS_MAX + 1) * op.prop1] = lhs;
             return 0.0;
         }
@@ -405,8 +399,8 @@ double Interpreter::runBuiltin(const Op& op, const DecodedMethod& caller, Frame&
             if (op.objectCodeA == 6) return kRunObjectNumberCase6;
             if (op.objectCodeA == 7) return kRunObjectNumberCase7;
             const double object = f.v[op.objectCodeA];
-            if (!(object >= 1.0 && object <= objectLimit_)) return kRunObjectNumberRange;
-            if (object != std::floor(object)) return kRunObjectNumberNotWhole;
+            const double objectCode = objectNumberCode(object, objectLimit_, kRunObjectNumberRange);
+            if (objectCode != 0.0) return objectCode;
             lhs = object;
             return 0.0;
         }
@@ -419,7 +413,7 @@ double Interpreter::runBuiltin(const Op& op, const DecodedMethod& caller, Frame&
             double b = 0.0;
             const double code = bind(op, calleeClass, f, trial, a, b);
             if (code != 0.0) return code;
-            switch (interpreterCalleeParams(calleeClass)) {
+            switch (calleeParamCount(calleeClass)) {
                 case 0:
                     lhs = interpreterRandomBetween(random_, 1.0, std::max(trial.objects, 1));
                     break;
@@ -487,7 +481,7 @@ double Interpreter::execute(const DecodedMethod& code, const TrialView& trial, d
     while (line >= 1 && line <= n) {
         if constexpr (kStops) {
             if ((stop->atLine > 0 && line == stop->atLine) ||
-                (stop->afterTopLevelLines > 0 && visitLines >= stop->afterTopLevelLines))
+                (stop->afterTopLevelLines >= 0 && visitLines >= stop->afterTopLevelLines))
                 return finish(line);
         }
         if (visitLines == allowed) return fail(visitLines >= LRM_PER_SK_VISIT ? kRunVisitLimit : budgetCode_);
@@ -562,7 +556,7 @@ double Interpreter::execute(const DecodedMethod& code, const TrialView& trial, d
                 if (out.code != 0.0) return finish(line);
                 allowed = allowedLines();
                 // Subs return nothing: the caller's register stays as it was.
-                if (!interpreterIsSub(callee->methodClass)) f.v[op.lhs] = value;
+                if (!isDynamicClass(callee->methodClass)) f.v[op.lhs] = value;
                 ++line;
                 continue;
             }

@@ -19,6 +19,7 @@
 #include <cstdint>
 
 #include "engine/BuiltinMethods.h"
+#include "engine/ClassChecks.h"
 #include "engine/Constants.h"
 #include "engine/Random.h"
 #include "engine/RunCodes.h"
@@ -38,6 +39,13 @@ inline constexpr double kOperandLimit = 1e150;
 
 // True for a whole number 1..7, the only numbers that name an object.
 bool isObjectNumber(double v);
+
+// How a value fares as an object number: fine, outside 1..limit (or NaN), or inside but not whole.
+enum class ObjectNumberCheck : std::uint8_t { ok, outOfRange, notWhole };
+ObjectNumberCheck checkObjectNumber(double v, double limit = OBJECTS_MAX);
+// The run error of a value used as an object number: `outOfRangeCode` when it lies outside 1..limit,
+// kRunNonIntegerObject when it is not whole, else 0. Every place that takes an object number uses this.
+double objectNumberCode(double v, double limit, double outOfRangeCode);
 // The run error of `x opr y` when an operand is out of bounds, else 0.
 double operandLimitCode(std::uint8_t opr, double x, double y);
 // The run error of a call from a Method of class `caller` to one of class `callee`, else 0.
@@ -112,7 +120,16 @@ struct TrialView {
     std::int32_t envPropertyCount = 0;
     std::int32_t objects = 0;  // objects in the environment, for NumberOfObjects
     std::int32_t step = 1;     // the step being scored or simulated, for CurrentStep
+    // Properties in the environment (P): every property read and NextStep's property must be 1..P. 0 or
+    // less: not given, 32.
+    std::int32_t properties = 0;
 };
+
+// The highest property number a Method may use in an environment of `properties` properties (0 or less:
+// not given).
+constexpr std::int32_t propertyLimit(std::int32_t properties) {
+    return (properties > 0 && properties < PROPERTIES_MAX) ? properties : PROPERTIES_MAX;
+}
 
 // Where and how a run stopped.
 struct RunOutcome {
@@ -124,11 +141,33 @@ struct RunOutcome {
     std::int32_t topLevelLinesRun = 0;  // lines of the outermost Method only
 };
 
-// Optional stop for stepping through a run: at a line of the outermost
-// Method, or after a number of its lines. Zero means no stop.
+// afterTopLevelLines holding this: no stop after any number of lines.
+inline constexpr std::int32_t kRunNoStop = -1;
+
+// Optional stop for stepping through a run: at a line of the outermost Method (0 or less: none), or after
+// a number of its lines (0 stops before the first line; kRunNoStop: none).
 struct RunStop {
     std::int32_t atLine = 0;
-    std::int32_t afterTopLevelLines = 0;
+    std::int32_t afterTopLevelLines = kRunNoStop;
+
+    constexpr bool any() const { return atLine > 0 || afterTopLevelLines >= 0; }
+};
+
+// The stop a review asks for: mode 4 at `line`, modes 7 and 8 after `presses` top-level lines (or, in a
+// simulation, steps), mode 5 and every other mode none. The scorer and the simulator both stop by it.
+constexpr RunStop reviewRunStop(std::int32_t mode, std::int32_t line, std::int32_t presses) {
+    RunStop stop;
+    if (mode == 4) stop.atLine = line > 0 ? line : 0;
+    if (mode == 7 || mode == 8) stop.afterTopLevelLines = presses > 0 ? presses : 0;
+    return stop;
+}
+
+// Where a stepped run (of the scorer or the simulator) stopped, for the review's read-back.
+struct ReviewState {
+    std::array<double, 4> registers{};
+    std::int32_t lineReached = 0;
+    std::int32_t total = 0;          // every line run
+    std::int32_t topLevelLines = 0;  // lines of the outermost Method (a simulation: steps simulated)
 };
 
 // Runs decoded Methods. Called Methods are decoded on first use from the
@@ -186,9 +225,6 @@ private:
     double readProperty(const Operand& op, Frame& f, const TrialView& trial, bool second) const;
     double bind(const Op& op, std::int32_t callee, Frame& f, const TrialView& trial, double& r,
                 double& s) const;
-    bool isObject(double v) const {
-        return v >= 1.0 && v <= objectLimit_ && v == static_cast<std::int32_t>(v);
-    }
 
     const std::int32_t* table_ = nullptr;
     const std::int32_t* lines_ = nullptr;
@@ -196,6 +232,7 @@ private:
     const BuiltinTable* builtins_ = &processBuiltinTable();
     bool strictObjects_ = false;
     double objectLimit_ = OBJECTS_MAX;
+    std::int32_t propertyLimit_ = PROPERTIES_MAX;  // of the view being run
     std::int32_t budget_ = LRM_PER_TRIALS;
     double budgetCode_ = kRunTrialsLimit;
     Xoshiro256 random_;

@@ -17,18 +17,6 @@ constexpr int kScorerTrialSlots = TRIALS_MAX + 1;
 // lngPropertyTargets(1) holding this means "no per-property flags".
 constexpr std::int32_t kScorerNoPropertyFlags = 999;
 
-bool scorerHasOneTarget(std::int32_t c) {
-    return (c >= 1 && c <= 3) || (c >= 11 && c <= 14);
-}
-bool scorerIsDynamic(std::int32_t c) {
-    return c >= 21 && c <= 24;
-}
-// How many of the inputs R and S must be object numbers.
-int scorerObjectInputs(std::int32_t c) {
-    if (c == 12 || c == 22) return 2;
-    return (c == 11 || c == 14 || c == 21 || c == 24) ? 1 : 0;
-}
-
 int scorerStep(const ScoreRequest& request) {
     return std::clamp(request.step, 0, STEPS_MAX);
 }
@@ -84,7 +72,7 @@ void scorerTargetObjects(const ScoreRequest& request, int t, int& first, int& la
 double scorerStrictZeroTarget(const ScoreRequest& request, int t) {
     const std::int32_t c = request.methodClasses[0];
     if (c >= 11 && c <= 14) return scorerTarget(request, 0, 0, t) == 0.0 ? kScoreZeroTargetObjects : 0.0;
-    if (!scorerIsDynamic(c)) return 0.0;
+    if (!isDynamicClass(c)) return 0.0;
     int first = 0;
     int last = 0;
     scorerTargetObjects(request, t, first, last);
@@ -103,16 +91,16 @@ bool scorerInputIsObject(double v, const ScoreRequest& request) {
 // The whole-number result for a page that cannot be scored at all, checked before anything runs; 0 if none.
 double scorerTopLevelCode(const ScoreRequest& request, std::int32_t n) {
     const std::int32_t c = request.methodClasses == nullptr ? 0 : request.methodClasses[0];
-    if (!scorerHasOneTarget(c) && !scorerIsDynamic(c)) return kScoreClassNotScored;
+    if (!hasOneTarget(c) && !isDynamicClass(c)) return kScoreClassNotScored;
     if (request.methodLines == nullptr || request.methodLines[0] < 0 ||
         request.methodLines[0] > METHOD_LINES_MAX)
         return kScoreInconsistent;
-    if (scorerIsDynamic(c)) {
+    if (isDynamicClass(c)) {
         bool anyFlag = false;
         for (int p = 1; p <= scorerLastFlag(request); ++p) anyFlag = anyFlag || scorerFlagged(request, p);
         if (!anyFlag) return kScoreInconsistent;  // nothing to compare a prediction with
     }
-    const int objects = scorerObjectInputs(c);
+    const int objects = objectParamCount(c);
     for (int t = 1; t <= n; ++t) {
         if ((objects >= 1 && !scorerInputIsObject(scorerInput(request, 1, t), request)) ||
             (objects == 2 && !scorerInputIsObject(scorerInput(request, 2, t), request)))
@@ -162,7 +150,8 @@ TrialView PageScorer::trialView(const ScoreRequest& request, int t, int step) {
     view.envProperties = request.envProperties;
     view.envPropertyCount = request.envPropertyCount;
     view.objects = std::clamp(request.objects, 0, OBJECTS_MAX);
-    const bool dynamic = scorerIsDynamic(request.methodClasses[0]);
+    view.properties = request.properties;
+    const bool dynamic = isDynamicClass(request.methodClasses[0]);
     view.step = dynamic ? step : 1;
     if (dynamic) {
         int first = 0;
@@ -227,7 +216,7 @@ ScoreResult PageScorer::scoreTrials(const ScoreRequest& request) {
     const std::int32_t n = std::clamp(request.trials, 0, TRIALS_MAX);
     result.code = scorerTopLevelCode(request, n);
     if (result.code != kScoreRan) return result;
-    const bool dynamic = scorerIsDynamic(request.methodClasses[0]);
+    const bool dynamic = isDynamicClass(request.methodClasses[0]);
     const int step = scorerStep(request);
     interpreter_.setTotalBudget(LRM_PER_TRIALS);
     double errorSum = 0.0;
@@ -257,9 +246,7 @@ ScoreResult PageScorer::scoreTrials(const ScoreRequest& request) {
 // stopped; an error of that stopped run is the result.
 void PageScorer::rerunForReview(const ScoreRequest& request, ScoreResult& result) {
     const int t = std::clamp(review_.trial, 1, TRIALS_MAX);
-    RunStop stop;
-    if (review_.mode == 4) stop.atLine = std::max(review_.line, 0);
-    if (review_.mode == 7 || review_.mode == 8) stop.afterTopLevelLines = std::max(review_.presses, 0);
+    const RunStop stop = reviewRunStop(review_.mode, review_.line, review_.presses);
     interpreter_.setTotalBudget(LRM_PER_TRIALS);
     interpreter_.seedRandom(seed_);
     result.lastRun = interpreter_.run(0, trialView(request, t, scorerStep(request)), stop);
@@ -294,6 +281,7 @@ std::int32_t scorerClassicFlagCount(const std::int32_t* propertyTargets, std::in
 void GlobalLevelTransferToDLL(std::int32_t trial, std::int32_t objects, std::int32_t mode, std::int32_t line,
                               std::int32_t presses, std::int32_t level) {
     scorerOfTheProcess().scorer.setReview(ReviewSettings{trial, objects, mode, line, presses, level});
+    setProcessObjectCount(objects);
     // Level 9 reviews a simulation: the simulator steps, the scorer does not.
     processSimulator().setReview(SimulationReview{level == kSimulationReviewLevel ? mode : 0, line, presses});
 }
@@ -320,7 +308,7 @@ double Scorer(const double* trialValues, const double* envPropertyValues, std::i
     request.weakestPoolScore = weakestPoolScore;
     request.envProperties = envPropertyValues;
     request.envPropertyCount = envPropertiesUb;
-    request.objects = objectsUb;
+    request.objects = objectsUb > 0 ? objectsUb : processObjectCount();
     request.properties = propertiesUb;
     request.propertyTargets = propertyTargets;
     request.propertyTargetCount = scorerClassicFlagCount(propertyTargets, propertiesUb);
@@ -334,15 +322,9 @@ double Scorer(const double* trialValues, const double* envPropertyValues, std::i
 
 void ReviewStateReadBack(double* registers, std::int32_t& lineReached, std::int32_t& total,
                          std::int32_t& topLevelLines) {
-    if (scorerOfTheProcess().scorer.review().level == kSimulationReviewLevel) {
-        const SimulationStopState& state = processSimulator().lastState();
-        std::copy(state.registers.begin(), state.registers.end(), registers);
-        lineReached = state.lineReached;
-        total = state.total;
-        topLevelLines = state.topLevelLines;
-        return;
-    }
-    const ReviewState& state = scorerOfTheProcess().scorer.lastState();
+    const bool simulation = scorerOfTheProcess().scorer.review().level == kSimulationReviewLevel;
+    const ReviewState& state =
+        simulation ? processSimulator().lastState() : scorerOfTheProcess().scorer.lastState();
     std::copy(state.registers.begin(), state.registers.end(), registers);
     lineReached = state.lineReached;
     total = state.total;

@@ -24,7 +24,7 @@ struct ScoreRequest {
     const double* envProperties = nullptr;  // environment property values, 1..envPropertyCount
     std::int32_t envPropertyCount = 0;
     std::int32_t objects = OBJECTS_MAX;        // objects in the environment (N)
-    std::int32_t properties = PROPERTIES_MAX;  // properties in the environment (P)
+    std::int32_t properties = PROPERTIES_MAX;  // properties in the environment (P); 0 or less: 32
     // Which properties count in classes 21-24: element p = 1 flags property p. Elements 0..1 holding
     // (0, 999) mean "no flags" (the static classes); no element at or past propertyTargetCount is read.
     const std::int32_t* propertyTargets = nullptr;
@@ -64,14 +64,6 @@ struct ReviewSettings {
     std::int32_t level = 0;
 };
 
-// Where the last run stopped.
-struct ReviewState {
-    std::array<double, 4> registers{};
-    std::int32_t lineReached = 0;
-    std::int32_t total = 0;
-    std::int32_t topLevelLines = 0;
-};
-
 // The scorer: one per thread of scoring; fixed storage, no allocation per call.
 class PageScorer {
 public:
@@ -99,6 +91,8 @@ private:
 };
 
 // Classic calls over one process-wide scorer (they belong to one thread).
+// Keeps the review settings for the next Scorer or Simulator call, and `objects` as the environment's
+// object count (see processObjectCount in Simulator.h).
 void GlobalLevelTransferToDLL(std::int32_t trial, std::int32_t objects, std::int32_t mode, std::int32_t line,
                               std::int32_t presses, std::int32_t level);
 
@@ -109,6 +103,8 @@ double Scorer(const double* trialValues, const double* envPropertyValues, std::i
               std::int32_t propertiesUb, const std::int32_t* propertyTargets, std::int32_t trials,
               std::int32_t step, double weakestPoolScore, double& pageScore);
 
+// The classic Scorer's object count is its argument 12; 0 or less there takes the count the last
+// GlobalLevelTransferToDLL gave.
 // Strict scoring for the classic Scorer call (off unless asked for).
 void SetStrictScoring(bool strict);
 

@@ -50,10 +50,6 @@ bool simulatorCompare(std::int32_t relation, double a, double b) {
     }
 }
 
-bool simulatorIsDynamic(std::int32_t c) {
-    return c >= 21 && c <= 24;
-}
-
 // The object code of a criteria set: which set's object was out of range.
 double simulatorCriteriaObjectCode(int set) {
     if (set == kCriteriaFailure) return kRunFailureCriteriaObject;
@@ -96,6 +92,7 @@ void PageSimulator::configure(const SimulationSetup& setup) {
     setup_.criteria = nullptr;
     setup_.trialValues = nullptr;
     setup_.objects = std::clamp(setup.objects, 0, OBJECTS_MAX);
+    setup_.properties = propertyLimit(setup.properties);
 
     std::int32_t number = 0;
     if (!simulatorWhole(setup.trial, 1, TRIALS_MAX, number) ||
@@ -130,7 +127,7 @@ double PageSimulator::compileSet(const double* criteria, int set, CriteriaSet& o
         Condition& c = out.rows[r];
         std::int32_t rhsKind = 0;
         if (!simulatorWhole(cell(1), 1, OBJECTS_MAX, c.objectA)) return objectCode;
-        if (!simulatorWhole(cell(2), 1, PROPERTIES_MAX, c.propertyA)) return kRunPropertyFirst;
+        if (!simulatorWhole(cell(2), 1, setup_.properties, c.propertyA)) return kRunPropertyFirst;
         if (!simulatorWhole(cell(3), 1, 6, c.relation)) return kScoreInconsistent;
         if (!simulatorWhole(cell(4), 0, 1, rhsKind)) return kScoreInconsistent;
         c.typedValue = rhsKind == 1;
@@ -138,7 +135,7 @@ double PageSimulator::compileSet(const double* criteria, int set, CriteriaSet& o
             c.value = cell(7);
         } else {
             if (!simulatorWhole(cell(5), 1, OBJECTS_MAX, c.objectB)) return objectCode;
-            if (!simulatorWhole(cell(6), 1, PROPERTIES_MAX, c.propertyB)) return kRunPropertySecond;
+            if (!simulatorWhole(cell(6), 1, setup_.properties, c.propertyB)) return kRunPropertySecond;
         }
         if (!simulatorWhole(cell(8), 1, 3, c.connector)) return kScoreInconsistent;
         if (c.connector != 3) continue;
@@ -154,7 +151,7 @@ double PageSimulator::compileSet(const double* criteria, int set, CriteriaSet& o
             a.value = cell(12);
         } else {
             if (!simulatorWhole(cell(10), 1, OBJECTS_MAX, a.object)) return kRunAwardObject;
-            if (!simulatorWhole(cell(11), 1, PROPERTIES_MAX, a.property)) return kRunPropertySecond;
+            if (!simulatorWhole(cell(11), 1, setup_.properties, a.property)) return kRunPropertySecond;
         }
         if (cell(13) == 1.0) {
             out.count = r + 1;
@@ -288,9 +285,14 @@ SimulationResult PageSimulator::run(const SimulationRequest& request) {
 // The review's stop: after `presses` steps (modes 7 and 8), or when the page is about to start line
 // `line` (mode 4). Mode 5 and no review run to the end.
 bool PageSimulator::reviewStops(int stepsSimulated, const PageCursor& cursor, std::int32_t pageLines) const {
-    if (review_.mode == 7 || review_.mode == 8) return stepsSimulated >= std::max(review_.presses, 0);
-    if (review_.mode != 4 || pageLines == 0 || cursor.stepsLeft > 0) return false;
-    return cursor.line % pageLines + 1 == review_.line;
+    const RunStop stop = reviewRunStop(review_.mode, review_.line, review_.presses);
+    if (stop.afterTopLevelLines >= 0 && stepsSimulated >= stop.afterTopLevelLines) return true;
+    if (stop.atLine <= 0 || pageLines == 0 || cursor.stepsLeft > 0) return false;
+    return cursor.line % pageLines + 1 == stop.atLine;
+}
+
+void PageSimulator::setObjects(std::int32_t objects) {
+    setup_.objects = std::clamp(objects, 0, OBJECTS_MAX);
 }
 
 // One step: state s is read by everyone, state s+1 starts as a copy of it and takes NextStep's writes.
@@ -306,6 +308,7 @@ double PageSimulator::runStep(const SimulationRequest& request, int step, std::i
     view.envProperties = envProperties_.data();
     view.envPropertyCount = setup_.envPropertiesUb;
     view.objects = setup_.objects;
+    view.properties = setup_.properties;
     view.step = step;
     double code = runObjectMethods(view);
     if (code == 0.0) code = runEnvironmentMethods(view);
@@ -324,7 +327,7 @@ double PageSimulator::runObjectMethods(const TrialView& base) {
             if (m == 0) break;
             if (m < 0 || m >= METHODS_MAX) return kRunUnknownCallee;
             const std::int32_t c = classes_[m];
-            if (!simulatorIsDynamic(c)) continue;
+            if (!isDynamicClass(c)) continue;
             view.paramR = c == 23 ? 0.0 : o;
             view.paramS = 0.0;
             if (c == 22) {
@@ -347,7 +350,7 @@ double PageSimulator::runEnvironmentMethods(const TrialView& base) {
         const std::int32_t m = attached_[i];
         if (m == 0) break;
         if (m < 0 || m >= METHODS_MAX) return kRunUnknownCallee;
-        if (!simulatorIsDynamic(classes_[m])) continue;
+        if (!isDynamicClass(classes_[m])) continue;
         const double code = runMethod(m, view);
         if (code != 0.0) return code;
     }
@@ -413,6 +416,7 @@ struct SimulatorFacade {
     PageSimulator simulator;
     const std::int32_t* methodLines = nullptr;
     const std::int32_t* methodClasses = nullptr;
+    std::int32_t objects = OBJECTS_MAX;  // the environment's object count, as last transferred
 };
 
 SimulatorFacade& simulatorFacade() {
@@ -424,6 +428,16 @@ SimulatorFacade& simulatorFacade() {
 
 PageSimulator& processSimulator() {
     return simulatorFacade().simulator;
+}
+
+void setProcessObjectCount(std::int32_t objects) {
+    SimulatorFacade& facade = simulatorFacade();
+    facade.objects = objects;
+    facade.simulator.setObjects(objects);
+}
+
+std::int32_t processObjectCount() {
+    return simulatorFacade().objects;
 }
 
 void ModuleLevelParametersSender(const double* simulatorSetup, const double* envPropertyValues,
@@ -449,6 +463,8 @@ void ModuleLevelParametersSender(const double* simulatorSetup, const double* env
     setup.steps = steps;
     setup.failurePoints = failurePoints;
     setup.successPoints = successPoints;
+    setup.objects = facade.objects;
+    setup.methodTableSize = processMethodTableSize();
     facade.simulator.setBuiltins(&processBuiltinTable());
     facade.simulator.configure(setup);
 }
@@ -463,6 +479,8 @@ double Simulator(double* trialValues, const std::int32_t* methodTable, std::int3
     request.methodLines = facade.methodLines;
     request.methodClasses = facade.methodClasses;
     request.weakestPoolScore = weakestPoolScore;
+    // The names may have been sent after the parameters: the table size is taken as it stands now.
+    facade.simulator.setMethodTableSize(processMethodTableSize());
     const SimulationResult result = facade.simulator.run(request);
     linesRun = result.linesRun;
     stepsRun = result.stepsRun;

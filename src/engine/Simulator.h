@@ -74,6 +74,8 @@ struct SimulationSetup {
     double successPoints = 0.0;
     std::int32_t objects = OBJECTS_MAX;  // objects in the environment, for NumberOfObjects
     std::int32_t methodTableSize = 0;    // entries of the current method table; 0 unknown
+    // Properties in the environment (P): property reads, NextStep and the criteria must use 1..P.
+    std::int32_t properties = PROPERTIES_MAX;
     // The trial array to take the starting state from now; null: taken on the next run.
     const double* trialValues = nullptr;
 };
@@ -106,13 +108,9 @@ struct SimulationReview {
     std::int32_t presses = 0;
 };
 
-// Where the last simulation stopped, for the review's read-back.
-struct SimulationStopState {
-    std::array<double, 4> registers{};  // of the last page call
-    std::int32_t lineReached = 0;       // the page line the next step would run
-    std::int32_t total = 0;             // every line run
-    std::int32_t topLevelLines = 0;     // steps simulated
-};
+// Where the last simulation stopped, for the review's read-back: the registers of the last page call, the
+// page line the next step would run, every line run and the steps simulated.
+using SimulationStopState = ReviewState;
 
 // The simulator: fixed storage sized at construction, no allocation per page afterwards.
 class PageSimulator {
@@ -123,6 +121,10 @@ public:
     // setup gives the trial array, else on the next run.
     void configure(const SimulationSetup& setup);
     void setReview(const SimulationReview& review) { review_ = review; }
+    // The environment's object count from now on, until the next configure.
+    void setObjects(std::int32_t objects);
+    // The current method table's size (0 unknown) from now on, until the next configure.
+    void setMethodTableSize(std::int32_t size) { setup_.methodTableSize = size; }
     // Which slots are built-in Methods (NextStep, Wait ...); null: none.
     void setBuiltins(const BuiltinTable* builtins) {
         builtins_ = builtins;
@@ -206,5 +208,11 @@ double Simulator(double* trialValues, const std::int32_t* methodTable, std::int3
 
 // The process-wide simulator behind the classic calls: its review settings and its read-back.
 PageSimulator& processSimulator();
+
+// The environment's object count (N) the classic calls share: GlobalLevelTransferToDLL sets it, the classic
+// simulation takes it (ModuleLevelParametersSender and every later change), and the classic Scorer when its
+// own argument gives none. Before any transfer: OBJECTS_MAX.
+void setProcessObjectCount(std::int32_t objects);
+std::int32_t processObjectCount();
 
 }  // namespace quovix::engine

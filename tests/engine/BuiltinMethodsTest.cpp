@@ -162,13 +162,7 @@ TEST(BuiltinMethods, EachBuiltinDoesItsOwnJob) {
         {"ObjectNumber of 1 (code 6)", 14, 3, 0, {call(ax, kObjectNumber, one)}, kRunObjectNumberCase6, 0.0},
         {"ObjectNumber of 2 (code 7)", 14, 3, 0, {call(ax, kObjectNumber, two)}, kRunObjectNumberCase7, 0.0},
         {"ObjectNumber of 0", 13, 0, 0, {call(ax, kObjectNumber, dx)}, kRunObjectNumberRange, 0.0},
-        {"ObjectNumber of a half",
-         2,
-         1.5,
-         0,
-         {call(ax, kObjectNumber, codeR)},
-         kRunObjectNumberNotWhole,
-         0.0},
+        {"ObjectNumber of a half", 2, 1.5, 0, {call(ax, kObjectNumber, codeR)}, kRunNonIntegerObject, 0.0},
         {"CurrentStep", 3, 0, 0, {call(ax, kCurrentStep)}, 0.0, 9.0},
         {"NumberOfObjects", 13, 0, 0, {call(ax, kObjects)}, 0.0, 5.0},
         {"Wait does nothing here", 34, 0, 0, {assign(ax, two, plus, two), call(ax, kWait, one)}, 0.0, 4.0},
@@ -226,13 +220,23 @@ TEST(BuiltinMethods, NextStepWritesThePredictionOfAnObjectsProperty) {
          1,
          1,
          {assign(cx, one, divide, two), assign(cx, cx, plus, one), nextStepOf(ax, cx, 1)},
-         kRunNextStepObjectNotWhole},
+         kRunNonIntegerObject},
     };
     for (const Case& c : errors) {
         BuiltinRun e;
         e.view.paramR = c.r;
         e.view.paramS = c.s;
         EXPECT_EQ(e.run(22, c.code).code, c.code_) << c.what;
+    }
+
+    // The property must lie within the environment's count when the view gives one.
+    for (const std::int32_t prop : {4, 5}) {
+        BuiltinRun e;
+        e.view.paramR = 1;
+        e.view.paramS = 1;
+        e.view.properties = 4;
+        EXPECT_EQ(e.run(22, {nextStepOf(ax, codeR, prop)}).code, prop <= 4 ? 0.0 : kRunPropertySecond)
+            << prop;
     }
 
     // Without a next-step block (a static class) NextStep does nothing at all.

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "CountingAllocator.h"
@@ -310,6 +311,35 @@ TEST(Simulator, ReviewStopsAfterItsStepsWithStatusNotConcluded) {
     EXPECT_EQ(f.again().status, kSimulationRanToEnd);
     f.simulator->setReview({5, 0, 0});
     EXPECT_EQ(f.again().stepsRun, 10);
+    // No presses yet: stopped before the first step.
+    f.simulator->setReview({7, 0, 0});
+    r = f.again();
+    EXPECT_EQ(r.status, kSimulationNotConcluded);
+    EXPECT_EQ(r.stepsRun, 1);
+    EXPECT_EQ(f.simulator->lastState().topLevelLines, 0);
+}
+
+// With the environment's property count given, every property a Method or a criterion names must lie
+// within it.
+TEST(Simulator, PropertiesBeyondTheEnvironmentsCountAreErrors) {
+    constexpr int kReadsThird = 20;  // class 21: R.3 + 1 ==> NextStep(R.X)
+    SimulationFixture f;
+    f.a.setMethod(kReadsThird, 21, {propertyLine(ax, codeR, 3, plus, one), nextStepLine(ax, codeR, kX)});
+    f.page({pageCall(kReadsThird, 1, 1)});
+    f.setup.properties = 3;
+    EXPECT_EQ(f.run().status, kSimulationRanToEnd);
+    f.setup.properties = 2;
+    EXPECT_EQ(f.run().status, kRunPropertyFirst);
+    f.page({pageCall(kMoveRight, 1, 1)});
+    f.objectMethod(2, 1, kReadsThird);
+    EXPECT_EQ(f.run().status, kRunPropertyFirst);
+    f.objectMethod(2, 1, 0);
+    EXPECT_EQ(f.run().status, kSimulationRanToEnd);
+    // A criterion on property 3 is refused when the parameters are taken.
+    f.criteria.cell(kCriteriaFailure, 0, 2) = 3;
+    EXPECT_EQ(f.run().status, kRunPropertyFirst);
+    f.setup.properties = 0;  // not given: 32
+    EXPECT_EQ(f.run().status, kSimulationRanToEnd);
 }
 
 TEST(Simulator, EveryLineCountsAgainstTheSimulationLimit) {
@@ -513,9 +543,9 @@ TEST(Simulator, ClassicCallsKeepTheParameters) {
 
     // The review transfer at the simulation's level steps the simulator, and the read-back is its own.
     GlobalLevelTransferToDLL(kTrial, 3, 8, -1, 2, kSimulationReviewLevel);
-    EXPECT_EQ(Simulator(f.a.values.data(), f.a.table.data(), linesRun, scratch, stepsRun, 0.0, score,
-                        work.data()),
-              kSimulationNotConcluded);
+    EXPECT_EQ(
+        Simulator(f.a.values.data(), f.a.table.data(), linesRun, scratch, stepsRun, 0.0, score, work.data()),
+        kSimulationNotConcluded);
     std::array<double, 4> registers{};
     std::int32_t lineReached = 0, total = 0, topLevel = 0;
     ReviewStateReadBack(registers.data(), lineReached, total, topLevel);
@@ -523,9 +553,54 @@ TEST(Simulator, ClassicCallsKeepTheParameters) {
     EXPECT_EQ(total, 2 * 3);
     // Back at level 0 the simulator runs to its end again.
     GlobalLevelTransferToDLL(0, 0, 0, -1, 0, 0);
-    EXPECT_EQ(Simulator(f.a.values.data(), f.a.table.data(), linesRun, scratch, stepsRun, 0.0, score,
-                        work.data()),
-              kSimulationRanToEnd);
+    EXPECT_EQ(
+        Simulator(f.a.values.data(), f.a.table.data(), linesRun, scratch, stepsRun, 0.0, score, work.data()),
+        kSimulationRanToEnd);
+}
+
+// The classic path takes the object count from the review transfer and the method-table size from the
+// names, whichever order they come in.
+TEST(Simulator, ClassicCallsTakeTheObjectCountAndTheTableSize) {
+    constexpr int kCountObjects = 8;  // class 21: ax = NumberOfObjects; ax ==> NextStep(R.X)
+    constexpr int kObjectsBuiltin = 9;
+    SimulationFixture f;
+    f.a.setMethod(kObjectsBuiltin, 3, {});
+    f.builtins.set(kObjectsBuiltin, BuiltinKind::numberOfObjects);
+    f.a.setMethod(kCountObjects, 21, {call(ax, kObjectsBuiltin), nextStepLine(ax, codeR, kX)});
+    f.page({pageCall(kCountObjects, 1, 1)});
+    std::int32_t linesRun = 0, scratch = 0, stepsRun = 0;
+    double score = 0.0;
+    std::vector<double> work(kTrialBlock, 0.0);
+    auto simulate = [&] {
+        return Simulator(f.a.values.data(), f.a.table.data(), linesRun, scratch, stepsRun, 0.0, score,
+                         work.data());
+    };
+    GlobalLevelTransferToDLL(0, 3, 0, -1, 0, 0);
+    ModuleLevelParametersSender(f.criteria.cells.data(), f.env.data(), f.attached.data(),
+                                f.objectMethods.data(), f.a.lines.data(), f.a.classes.data(), 1, kTrial, 1, 5,
+                                ENV_PROPERTIES_MAX, 2.0, 0.0, 0, 0, 34);
+    processSimulator().setBuiltins(&f.builtins);
+    EXPECT_EQ(simulate(), kSimulationRanToEnd);
+    EXPECT_EQ(f.x(1, 2), 3.0);
+    GlobalLevelTransferToDLL(0, 5, 0, -1, 0, 0);
+    EXPECT_EQ(simulate(), kSimulationRanToEnd);
+    EXPECT_EQ(f.x(1, 2), 5.0);
+
+    // Method 18 is beyond the table: unknown until the names say the table has 10 entries, then it is
+    // Method 8 (and 13 is Method 3).
+    f.page({pageCall(kCountObjects + 10, 1, 1)});
+    EXPECT_EQ(simulate(), kRunUnknownCallee);
+    const std::vector<std::string> names(10, "Any");
+    BuildMethodNameArray(names);
+    processSimulator().setBuiltins(&f.builtins);
+    EXPECT_EQ(processMethodTableSize(), 10);
+    EXPECT_EQ(simulate(), kSimulationRanToEnd);
+    EXPECT_EQ(f.x(1, 2), 5.0);
+    f.page({pageCall(kMoveRight + 10, 1, 1)});
+    EXPECT_EQ(simulate(), kSimulationRanToEnd);
+    EXPECT_EQ(f.x(1, 2), f.x(1, 1) + 1.0);
+    BuildMethodNameArray({});
+    GlobalLevelTransferToDLL(0, OBJECTS_MAX, 0, -1, 0, 0);
 }
 
 }  // namespace
