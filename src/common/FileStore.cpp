@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "common/ErrorReport.h"
 #include "common/TextCodec.h"
@@ -192,20 +193,59 @@ void saveBytesAtomically(const fs::path& file, std::string_view bytes) {
     syncFolder(file.parent_path());
 }
 
+void saveBytesWithoutReplacing(const fs::path& file, std::string_view bytes) {
+    requireAbsolutePath(file);
+    const fs::path temporary = temporaryBeside(file);
+    try {
+        Descriptor fd = openOrRaise(temporary, O_WRONLY | O_CREAT | O_EXCL, 0666);
+        writeAll(fd.get(), bytes, temporary);
+        if (::fsync(fd.get()) != 0) raiseFileError(errno, temporary);
+        if (fd.close() != 0) raiseFileError(errno, temporary);
+        renameWithoutReplacing(temporary, file);
+    } catch (...) {
+        ::unlink(temporary.c_str());
+        throw;
+    }
+    syncFolder(file.parent_path());
+}
+
 void saveTextFileAtomically(const fs::path& file, std::string_view utf8Text) {
     saveBytesAtomically(file, windows1252FromUtf8(utf8Text));
 }
 
-void appendBytesLocked(const fs::path& file, std::string_view bytes) {
+namespace {
+// The header goes in only when the file is empty once the lock is held: the
+// copy that takes the lock first writes it.
+void appendBytesLockedWithHeader(const fs::path& file, std::string_view header, std::string_view bytes) {
     Descriptor fd = openOrRaise(file, O_WRONLY | O_APPEND | O_CREAT, 0666);
     while (::flock(fd.get(), LOCK_EX) != 0) {
         if (errno != EINTR) raiseFileError(errno, file);
+    }
+    std::string joined;
+    if (!header.empty()) {
+        struct stat info {};
+        if (::fstat(fd.get(), &info) != 0) raiseFileError(errno, file);
+        if (info.st_size == 0) {
+            joined.reserve(header.size() + bytes.size());
+            joined.append(header).append(bytes);
+            bytes = joined;
+        }
     }
     // One write for the record, so that a reader never sees half of it
     // between two copies' records; a short write (a full disk) goes on.
     writeAll(fd.get(), bytes, file);
     ::flock(fd.get(), LOCK_UN);
     if (fd.close() != 0) raiseFileError(errno, file);
+}
+}  // namespace
+
+void appendBytesLocked(const fs::path& file, std::string_view bytes) {
+    appendBytesLockedWithHeader(file, {}, bytes);
+}
+
+void appendTextLockedWithHeader(const fs::path& file, std::string_view utf8Header,
+                                std::string_view utf8Record) {
+    appendBytesLockedWithHeader(file, windows1252FromUtf8(utf8Header), windows1252FromUtf8(utf8Record));
 }
 
 void appendTextLocked(const fs::path& file, std::string_view utf8Record) {
@@ -235,20 +275,38 @@ std::time_t lastModifiedTime(const fs::path& path) {
     return info.st_mtime;
 }
 
+namespace {
+// A missing path is the old one when that is gone, else the new one's folder.
+[[noreturn]] void raiseRenameError(int error, const fs::path& from, const fs::path& to) {
+    std::error_code ignored;
+    const bool fromThere = fs::exists(fs::symlink_status(from, ignored));
+    raiseFileError(error, error == ENOENT && !fromThere ? from : to);
+}
+}  // namespace
+
 void renameWithoutReplacing(const fs::path& from, const fs::path& to) {
     requireAbsolutePath(from);
     requireAbsolutePath(to);
-    std::error_code ignored;
-    // A missing path is the old one when that is gone, else the new one's folder.
-    const auto raiseRenameError = [&](int error) {
-        const bool fromThere = fs::exists(fs::symlink_status(from, ignored));
-        raiseFileError(error, error == ENOENT && !fromThere ? from : to);
-    };
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return;
-    if (errno != EINVAL && errno != ENOSYS) raiseRenameError(errno);
-    // A file system without the no-replace flag: check, then move.
+    if (errno != EINVAL && errno != ENOSYS) raiseRenameError(errno, from, to);
+    renameByLinkWithoutReplacing(from, to);
+}
+
+void renameByLinkWithoutReplacing(const fs::path& from, const fs::path& to) {
+    requireAbsolutePath(from);
+    requireAbsolutePath(to);
+    std::error_code ignored;
+    // The link is made only when the new name is free, whatever another copy does meanwhile.
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        if (::unlink(from.c_str()) != 0) raiseRenameError(errno, from, to);
+        return;
+    }
+    const int linkError = errno;
+    if (linkError != EPERM && linkError != EOPNOTSUPP && linkError != EMLINK)
+        raiseRenameError(linkError, from, to);
+    // A folder, or no hard links here: check, then move.
     if (fs::exists(fs::symlink_status(to, ignored))) raiseFileError(EEXIST, to);
-    if (::rename(from.c_str(), to.c_str()) != 0) raiseRenameError(errno);
+    if (::rename(from.c_str(), to.c_str()) != 0) raiseRenameError(errno, from, to);
 }
 
 bool namesInListingOrder(std::string_view a, std::string_view b) {

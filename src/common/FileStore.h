@@ -45,6 +45,12 @@ void saveTextFileAtomically(const std::filesystem::path& file, std::string_view 
 // The same with the bytes given as they are.
 void saveBytesAtomically(const std::filesystem::path& file, std::string_view bytes);
 
+// Writes the bytes whole to a new file that appears under its name only when
+// complete: a hidden temporary file beside it, written, fsync'ed and moved to
+// the name without replacing anything; the folder is synced too. A name that
+// is taken (by another copy, too) fails with 58 and leaves that file as it was.
+void saveBytesWithoutReplacing(const std::filesystem::path& file, std::string_view bytes);
+
 // Appends one record (encoded as Windows-1252) to a file that several copies of
 // the program share: O_APPEND, one write() under an exclusive flock. The file
 // is created when missing. The caller puts any line end in the record.
@@ -52,6 +58,12 @@ void appendTextLocked(const std::filesystem::path& file, std::string_view utf8Re
 
 // The same with the bytes given as they are.
 void appendBytesLocked(const std::filesystem::path& file, std::string_view bytes);
+
+// Appends a record as appendTextLocked does, with `utf8Header` before it when
+// the file is empty at the moment of the locked write, so that of several
+// copies appending to one new file exactly one writes the header.
+void appendTextLockedWithHeader(const std::filesystem::path& file, std::string_view utf8Header,
+                                std::string_view utf8Record);
 
 // --- folders
 
@@ -73,6 +85,12 @@ std::time_t lastModifiedTime(const std::filesystem::path& path);
 // Moves a file or folder to a new path, never over an existing one (58 when
 // the new path is taken; both are then left as they were).
 void renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// The same move for file systems whose rename cannot refuse to replace: a
+// file is linked to the new name (which fails when it is taken) and then
+// unlinked from the old. A folder, or a file system without hard links, is
+// checked and then renamed, which another copy could race.
+void renameByLinkWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // --- errors, for the few callers that check before they act
 

@@ -68,13 +68,6 @@ std::string plainNumber(double value, int decimals) {
     return result == "-0" ? "0" : result;
 }
 
-// Rounded to `decimals` places, a value exactly halfway going to the even digit
-// (the default floating-point rounding mode rounds halves to even).
-double roundHalfEven(double value, int decimals) {
-    const double scale = std::pow(10.0, decimals);
-    return std::nearbyint(value * scale) / scale;
-}
-
 // The seconds themselves, unrounded, as the general number format shows them.
 std::string unroundedNumber(double value) {
     char text[64];
@@ -95,6 +88,12 @@ constexpr std::array<DurationBand, 4> kDurationBands = {{{10000, "(dec mins)", 6
                                                          {8640000, "(dec days)", 86400, 4}}};
 
 }  // namespace
+
+// The default floating-point rounding mode rounds halves to even.
+double roundHalfEven(double value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    return std::nearbyint(value * scale) / scale;
+}
 
 DateTime DateTime::now() {
     return fromTimeT(std::time(nullptr));

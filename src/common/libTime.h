@@ -51,6 +51,10 @@ double SecondsElapsedLT(const DateTime& first, const DateTime& second);
 // "(dec weeks)") written into `unitLabel`.
 std::string SecondsToMinutesHoursDaysLT(double seconds, std::string& unitLabel);
 
+// `value` rounded to `decimals` places, a value exactly halfway (as the
+// scaled double holds it) going to the even digit.
+double roundHalfEven(double value, int decimals);
+
 // Returns once at least `milliseconds` have passed on the monotonic clock,
 // letting pending window events run (hooks::pumpEvents) between looks at the
 // clock and sleeping a few milliseconds between looks, so that a wait neither

@@ -1,18 +1,12 @@
 #include "factory_run/EnginePageScoring.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/PageUnpack.h"
+#include "factory_run/ScoringCopies.h"
 
 namespace quovix {
-
-namespace {
-std::vector<std::int32_t> engineSlotList(const std::vector<std::int32_t>& list) {
-    std::vector<std::int32_t> slots(static_cast<std::size_t>(kMethodSlots), 0);
-    std::copy_n(list.begin(), std::min(list.size(), slots.size()), slots.begin());
-    return slots;
-}
-}  // namespace
 
 EnginePageScoring::EnginePageScoring(const EngineScoringInput& input)
     : EnginePageScoring(input, CurrentQuosGP, lngMethodInstructionsGP, dblTrialValuesGP, dblTrialInputsGP,
@@ -23,12 +17,24 @@ EnginePageScoring::EnginePageScoring(const EngineScoringInput& input, const Curr
                                      const TrialInputArray& inputs, const TrialTargetArray& targets)
     : input_(input),
       methods_(std::make_unique<MethodInstructionTable>(methods)),
-      methodLines_(engineSlotList(environment.lngMethodLines)),
-      methodClasses_(engineSlotList(environment.lngMethodClasses)),
+      methodLines_(scoringSlotList(environment.lngMethodLines)),
+      methodClasses_(scoringSlotList(environment.lngMethodClasses)),
       values_(std::make_unique<TrialValueArray>(values)),
       inputs_(inputs),
       targets_(targets),
-      scorer_(std::make_unique<engine::PageScorer>()) {}
+      objectsUb_(scoringUpperBound(environment.strObjectNames.size(), engine::OBJECTS_MAX)),
+      propertiesUb_(scoringUpperBound(environment.strPropertyNames.size(), engine::PROPERTIES_MAX)),
+      propertyTargets_(environment.lngPropertyTargets),
+      builtins_(std::make_unique<engine::BuiltinTable>()),
+      scorer_(std::make_unique<engine::PageScorer>()) {
+    ScoringEnvProperties env = scoringEnvProperties(environment.dblEnvPropertyValues);
+    envProperties_ = std::move(env.values);
+    envPropertiesUb_ = std::max(env.upperBound, 0);
+    // Element 0 is unused and element 1 carries the "no flags" mark: fewer than two is no list at all.
+    if (propertyTargets_.size() < 2) propertyTargets_.clear();
+    builtins_->setNames(environment.strMethodNames);
+    scorer_->setBuiltins(builtins_.get());
+}
 
 PageScore EnginePageScoring::scorePage(const RunPage& page, std::int32_t lines, double weakestPoolScore) {
     engine::MethodZeroArrayFromCurrencyArray(methods_->data(), page.data(), lines, input_.methodClass);
@@ -45,6 +51,12 @@ PageScore EnginePageScoring::scorePage(const RunPage& page, std::int32_t lines, 
     request.trials = input_.trials;
     request.step = input_.step;
     request.weakestPoolScore = weakestPoolScore;
+    request.envProperties = envProperties_.data();
+    request.envPropertyCount = envPropertiesUb_;
+    request.objects = objectsUb_;
+    request.properties = propertiesUb_;
+    request.propertyTargets = propertyTargets_.empty() ? nullptr : propertyTargets_.data();
+    request.propertyTargetCount = static_cast<std::int32_t>(propertyTargets_.size());
     // This scoring owns its copies of the Library's Methods: only slot 0 changes between pages, so the
     // scorer keeps the Library decoded.
     request.onlyPageChanged = true;

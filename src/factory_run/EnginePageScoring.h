@@ -1,7 +1,9 @@
 #pragma once
 // The search's scoring through the engine's scorer: each page is unpacked
 // into Method slot 0 of the run's own copy of the compiled-method table and
-// scored on the trials of the loaded problem or trial set. The copies are
+// scored on the trials of the loaded problem or trial set, with the
+// Environment's property values, counts, property flags and built-in
+// Method names as they stood when the scoring was made. The copies are
 // taken when the scoring is made, so a review or a new Environment chosen
 // meanwhile cannot change a running search (and a worker thread reads
 // nothing shared).
@@ -10,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/BuiltinMethods.h"
 #include "engine/Scorer.h"
 #include "factory_run/SearchRunner.h"
 #include "language/CurrentEnvironment.h"
@@ -27,6 +30,8 @@ class EnginePageScoring : public PageScoring {
 public:
     // From the current Environment, its compiled Methods and the trial data.
     explicit EnginePageScoring(const EngineScoringInput& input);
+    // From the given copies. An environment without object or property names counts every object and
+    // property the engine allows; one without property flags or values passes none.
     EnginePageScoring(const EngineScoringInput& input, const CurrentQuosRecord& environment,
                       const MethodInstructionTable& methods, const TrialValueArray& values,
                       const TrialInputArray& inputs, const TrialTargetArray& targets);
@@ -44,6 +49,12 @@ private:
     std::unique_ptr<TrialValueArray> values_;
     TrialInputArray inputs_;
     TrialTargetArray targets_;
+    std::vector<double> envProperties_;  // 0..32, the values in 1..envPropertiesUb_
+    std::int32_t envPropertiesUb_ = 0;
+    std::int32_t objectsUb_ = engine::OBJECTS_MAX;
+    std::int32_t propertiesUb_ = engine::PROPERTIES_MAX;
+    std::vector<std::int32_t> propertyTargets_;       // as loaded: (0, 999) or the flags 1..P
+    std::unique_ptr<engine::BuiltinTable> builtins_;  // the scorer keeps its address
     std::unique_ptr<engine::PageScorer> scorer_;
     std::int64_t pagesScored_ = 0;
 };

@@ -32,6 +32,15 @@ void moveEntriesDown(RunState& state, std::size_t position) {
     std::copy_backward(first, first + (last - position) * kRunPageWords,
                        first + (last - position + 1) * kRunPageWords);
 }
+// A report that fails is logged; the pool and the success flag are kept all the same.
+void reportBookCaseBest(const BookCaseBestReport& report, const RunState& state) {
+    if (!report) return;
+    try {
+        report(state);
+    } catch (...) {
+        reportCurrentException("InsertScore", kPoolAdmissionModule, true);
+    }
+}
 }  // namespace
 
 bool offeredToPool(double score, const RunState& state) {
@@ -39,7 +48,8 @@ bool offeredToPool(double score, const RunState& state) {
            score > state.weakestPoolScore();
 }
 
-Admission HoldTheWinners(RunState& state, double score, float averageLines, double successScore) {
+Admission HoldTheWinners(RunState& state, double score, float averageLines, double successScore,
+                         const BookCaseBestReport& onBookCaseBest) {
     try {
         // The pool is in descending order, so the first entry not above the score is where a linear
         // search from the top would stop: an equal score there refuses the page.
@@ -48,7 +58,7 @@ Admission HoldTheWinners(RunState& state, double score, float averageLines, doub
         if (at == state.dblPoolScores.end() || *at == score) return {};
         state.lngPagesSincePoolEntry = 0;
         const auto position = static_cast<std::int32_t>(at - state.dblPoolScores.begin());
-        return InsertScore(state, score, position, averageLines, successScore);
+        return InsertScore(state, score, position, averageLines, successScore, onBookCaseBest);
     } catch (...) {
         reportCurrentException("HoldTheWinners", kPoolAdmissionModule, true);
     }
@@ -56,7 +66,7 @@ Admission HoldTheWinners(RunState& state, double score, float averageLines, doub
 }
 
 Admission InsertScore(RunState& state, double score, std::int32_t position, float averageLines,
-                      double successScore) {
+                      double successScore, const BookCaseBestReport& onBookCaseBest) {
     Admission result;
     try {
         if (position < 1 || position > state.poolPopulation()) return result;
@@ -84,6 +94,7 @@ Admission InsertScore(RunState& state, double score, std::int32_t position, floa
         if (score >= stats[statBookCaseBest]) {
             stats[statBookCaseBest] = score;
             result.bookCaseBest = true;
+            reportBookCaseBest(onBookCaseBest, state);
         }
         // A success score of 0 or less would make every entry a success.
         if (successScore > 0.0 && score >= successScore) {

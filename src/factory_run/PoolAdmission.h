@@ -5,6 +5,7 @@
 // writes the reports and the Method file the result asks for.
 
 #include <cstdint>
+#include <functional>
 
 #include "factory_run/RunState.h"
 
@@ -21,14 +22,19 @@ struct Admission {
     bool success = false;       // the page reached the success score
 };
 
+// Called for a new Book Case best with the state after the bests are kept
+// and before a success is flagged, so its Progress report shows no success.
+using BookCaseBestReport = std::function<void(const RunState&)>;
+
 // Places wrdPage with its score in the pool: refused when an entry with the
 // same score stands above its place, else inserted before the first lower
 // entry (InsertScore). A success score of 0 or less never makes a success.
-Admission HoldTheWinners(RunState& state, double score, float averageLines, double successScore);
+Admission HoldTheWinners(RunState& state, double score, float averageLines, double successScore,
+                         const BookCaseBestReport& onBookCaseBest = {});
 
 // Inserts wrdPage at `position`, moving the entries below it down one place,
 // and keeps the bests and the success flag.
 Admission InsertScore(RunState& state, double score, std::int32_t position, float averageLines,
-                      double successScore);
+                      double successScore, const BookCaseBestReport& onBookCaseBest = {});
 
 }  // namespace quovix

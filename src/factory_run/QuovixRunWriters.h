@@ -20,7 +20,6 @@ struct RunFilesContext {
     std::string startStamp;  // strStartStampGP
     std::int32_t language = 1;
     std::int32_t instructionFormat = 1;
-    double successScore = 0;
     // Whole seconds the run has gone, pauses left out; unset: 0.
     std::function<std::int64_t()> secondsRunning;
 };

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <system_error>
 #include <thread>
+#include <utility>
 
 #include "common/DataRoot.h"
 #include "common/ErrorReport.h"
@@ -172,18 +172,13 @@ void requireReportMode(std::int32_t mode) {
         raiseError(800, "Report mode " + std::to_string(mode) + " is not 1, 2 or 3", "113");
 }
 
-bool reportFileIsMissingOrEmpty(const fs::path& file) {
-    std::error_code error;
-    const auto size = fs::file_size(file, error);
-    return error || size == 0;
-}
-
-// One locked append, tried again briefly when another copy or the system
-// holds the file; the last failure is thrown.
-void appendReportWithRetry(const fs::path& file, std::string_view text) {
+// One locked append (the header first when the file is empty), tried again
+// briefly when another copy or the system holds the file; the last failure is
+// thrown.
+void appendReportWithRetry(const fs::path& file, std::string_view header, std::string_view text) {
     for (int attempt = 1;; ++attempt) {
         try {
-            appendTextLocked(file, text);
+            appendTextLockedWithHeader(file, header, text);
             return;
         } catch (const RaisedError&) {
             if (attempt >= kRunReportWriteAttempts) throw;
@@ -290,6 +285,12 @@ fs::path RunReports::reportPath(std::int32_t mode, const RunReportContext& run) 
 }
 
 std::string RunReports::reportText(std::int32_t mode, const RunReportContext& run, bool fileIsEmpty) {
+    ReportTextParts parts = reportParts(mode, run);
+    if (parts.headerRequired || fileIsEmpty) return parts.header + parts.body;
+    return std::move(parts.body);
+}
+
+RunReports::ReportTextParts RunReports::reportParts(std::int32_t mode, const RunReportContext& run) {
     requireReportMode(mode);
     auto& writes = lngReportWrites[static_cast<std::size_t>(mode)];
     std::size_t entries = 1;
@@ -302,8 +303,12 @@ std::string RunReports::reportText(std::int32_t mode, const RunReportContext& ru
     }
     if (mode != kReportPool && run.pool.empty()) raiseError(800, "The pool holds no entry to report", "113");
 
+    ReportTextParts parts;
+    parts.headerRequired = writes <= 1;
+    RunReportText header;
+    writeReportHeader(header, mode, run, reportTitle(mode, run.now));
+    parts.header = header.take();
     RunReportText text;
-    if (writes <= 1 || fileIsEmpty) writeReportHeader(text, mode, run, reportTitle(mode, run.now));
     for (std::size_t i = 1; i <= entries; ++i) {
         const ReportPoolEntry& entry = run.pool[i - 1];
         text.line();
@@ -331,7 +336,8 @@ std::string RunReports::reportText(std::int32_t mode, const RunReportContext& ru
         text.stars();
     }
     text.stars(5);
-    return text.take();
+    parts.body = text.take();
+    return parts;
 }
 
 fs::path RunReports::SummaryToDisk(std::int32_t mode, const RunReportContext& run) {
@@ -339,9 +345,13 @@ fs::path RunReports::SummaryToDisk(std::int32_t mode, const RunReportContext& ru
         const fs::path file = reportPath(mode, run);
         if (file.empty()) return {};
         FolderCreateLF(file.parent_path());
-        // The whole report is made first and goes to the file in one write.
-        const std::string text = reportText(mode, run, reportFileIsMissingOrEmpty(file));
-        appendReportWithRetry(file, text);
+        // The whole report is made first and goes to the file in one write; whether an empty file needs
+        // the header is decided under the file's lock.
+        const ReportTextParts parts = reportParts(mode, run);
+        if (parts.headerRequired)
+            appendReportWithRetry(file, {}, parts.header + parts.body);
+        else
+            appendReportWithRetry(file, parts.header, parts.body);
         return file;
     } catch (...) {
         reportRunFileException("SummaryToDisk", kRunReportsModule, true);

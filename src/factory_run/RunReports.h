@@ -84,6 +84,15 @@ public:
     double lowestAverageLines() const { return dblLowestAverageLines; }
 
 private:
+    // One call's text in two parts: the header is written when `headerRequired` (this writer's first
+    // report of the mode) or when the file is empty at the moment of the write.
+    struct ReportTextParts {
+        std::string header;
+        std::string body;
+        bool headerRequired = false;
+    };
+    ReportTextParts reportParts(std::int32_t mode, const RunReportContext& run);
+
     std::array<std::int32_t, 4> lngReportWrites{};  // index = mode
     double dblLowestAverageLines = 1.7976931348623e+308;
 };

@@ -1,7 +1,5 @@
 #include "factory_run/RunStatistics.h"
 
-#include <cmath>
-
 #include "common/ErrorReport.h"
 #include "common/libStringHandling.h"
 #include "common/libTime.h"
@@ -14,13 +12,6 @@ namespace {
 constexpr const char* kRunStatisticsModule = "RunStatistics";
 constexpr std::int32_t kStatisticsSimulatorClass = 34;
 constexpr const char* kLiveValuePrefix = "=   ";
-
-// Rounded to `decimals` places, halves to the even neighbour (the default
-// rounding mode of the floating-point environment).
-double statisticsRounded(double value, int decimals) {
-    const double scale = std::pow(10.0, decimals);
-    return std::nearbyint(value * scale) / scale;
-}
 
 std::string statisticsNumber(double value) {
     return reportDoubleText(value);
@@ -88,7 +79,7 @@ LiveSnapshot liveSnapshotFromState(const RunState& state, std::int32_t methodCla
 std::string successesPerHourText(double successes, std::int64_t seconds) {
     if (seconds <= 0) return "0";
     const double rate = successes * 3600.0 / static_cast<double>(seconds);
-    return statisticsNumber(statisticsRounded(rate, successRateDecimals(seconds)));
+    return statisticsNumber(roundHalfEven(rate, successRateDecimals(seconds)));
 }
 
 std::vector<LiveRow> liveRows(const LiveSnapshot& snap) {
@@ -102,8 +93,7 @@ std::vector<LiveRow> liveRows(const LiveSnapshot& snap) {
         add(0, "Current Shelf", liveValue(statisticsNumber(snap.shelf)));
         add(1, "Current Book", liveValue(statisticsNumber(snap.book)));
         add(2, "Current Chapter", liveValue(statisticsNumber(snap.chapter)));
-        add(3, "Current Page (thousands)",
-            liveValue(statisticsNumber(statisticsRounded(snap.page / 1000, 0))));
+        add(3, "Current Page (thousands)", liveValue(statisticsNumber(roundHalfEven(snap.page / 1000, 0))));
         std::string unit;
         const std::string elapsed = SecondsToMinutesHoursDaysLT(static_cast<double>(s), unit);
         add(4, "Time elapsed " + unit, liveValue(elapsed));
@@ -117,20 +107,18 @@ std::vector<LiveRow> liveRows(const LiveSnapshot& snap) {
                 liveValue(statisticsNumber(RoundingLUVB(snap.totalPages / 1000000))));
         }
         add(8, "Total Lines run since start (Bn)",
-            liveValue(statisticsNumber(statisticsRounded(snap.totalLines / 1e9, 2))));
+            liveValue(statisticsNumber(roundHalfEven(snap.totalLines / 1e9, 2))));
         const double seconds = static_cast<double>(s);
         if (simulator) {
             add(9, "Simulation Pages per second",
-                s > 0 ? liveValue(statisticsNumber(statisticsRounded(snap.totalPages / seconds, 1))) : "",
-                s > 0);
+                s > 0 ? liveValue(statisticsNumber(roundHalfEven(snap.totalPages / seconds, 1))) : "", s > 0);
         } else {
             add(9, "Pages per second (thousands)",
-                s > 0 ? liveValue(statisticsNumber(statisticsRounded(snap.totalPages / 1000 / seconds, 0)))
-                      : "",
+                s > 0 ? liveValue(statisticsNumber(roundHalfEven(snap.totalPages / 1000 / seconds, 0))) : "",
                 s > 0);
         }
         add(10, "Lines per second (M)",
-            s > 0 ? liveValue(statisticsNumber(statisticsRounded(snap.totalLines / 1e6 / seconds, 2))) : "",
+            s > 0 ? liveValue(statisticsNumber(roundHalfEven(snap.totalLines / 1e6 / seconds, 2))) : "",
             s > 0);
         add(12, "Number of Successes per hour", liveValue(successesPerHourText(snap.successes, s)));
         add(11, "Number of Successes Saved", liveValue(statisticsNumber(snap.successes)));
@@ -177,19 +165,19 @@ std::string MainStatistics(const RunState& state, const StatisticsContext& conte
             const std::string elapsed = SecondsToMinutesHoursDaysLT(seconds, unit);
             line("Time since start " + unit, elapsed);
             line("Total Pages since start (M)",
-                 statisticsNumber(statisticsRounded(stats[statPagesInRun] / 1e6, 6)));
+                 statisticsNumber(roundHalfEven(stats[statPagesInRun] / 1e6, 6)));
             line("Total Lines of Page Code executed (Bn)",
-                 statisticsNumber(statisticsRounded(stats[statLinesInRun] / 1e9, 9)));
+                 statisticsNumber(roundHalfEven(stats[statLinesInRun] / 1e9, 9)));
             if (s > 0) {
                 if (context.methodClass == kStatisticsSimulatorClass) {
                     line("Simulation Pages per second",
-                         statisticsNumber(statisticsRounded(stats[statPagesInRun] / seconds, 1)));
+                         statisticsNumber(roundHalfEven(stats[statPagesInRun] / seconds, 1)));
                 } else {
                     line("Pages per second (thousands)",
-                         statisticsNumber(statisticsRounded(stats[statPagesInRun] / 1000 / seconds, 0)));
+                         statisticsNumber(roundHalfEven(stats[statPagesInRun] / 1000 / seconds, 0)));
                 }
                 line("Lines of Page Code executed per second (M)",
-                     statisticsNumber(statisticsRounded(stats[statLinesInRun] / 1e6 / seconds, 1)));
+                     statisticsNumber(roundHalfEven(stats[statLinesInRun] / 1e6 / seconds, 1)));
             }
         }
     } catch (...) {

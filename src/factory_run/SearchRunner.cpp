@@ -295,9 +295,9 @@ float SearchRunner::averageLines(std::int32_t linesRun) const {
 
 void SearchRunner::offerPage(const PageScore& scored) {
     if (!offeredToPool(scored.score, state_)) return;
-    const Admission admission =
-        HoldTheWinners(state_, scored.score, averageLines(scored.linesRun), settings_.successScore);
-    if (admission.bookCaseBest && settings_.writers.progressReport) settings_.writers.progressReport(state_);
+    // The Progress report is written inside the admission, before a success is flagged.
+    const Admission admission = HoldTheWinners(state_, scored.score, averageLines(scored.linesRun),
+                                               settings_.successScore, settings_.writers.progressReport);
     if (admission.success) handleSuccess();
 }
 

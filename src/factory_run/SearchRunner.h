@@ -3,12 +3,14 @@
 // Pages. Each page is made (random words, Line Library lines, or bred from
 // two pool pages), scored, offered to the breeding pool, and a page that
 // reaches the success score is written as a new Method. The run window
-// drives it (on its own thread or a worker); tests and benchmarks drive it
-// headless.
+// drives it on its own thread; tests and benchmarks drive it headless.
 //
 // Threading: run() and every callback run on the caller's thread. pause(),
-// resume(), stop() and snapshot() may be called from any thread. A runner on
-// a worker thread must not pump window events (pumpEvents false) and should
+// resume(), stop() and snapshot() may be called from any thread. Run it on
+// the window's thread only: the writers and scorings of a window's run write
+// the program's globals and raise advice. Only a run whose writers, scoring
+// and callbacks are all headless (no globals, no windows) may run on a worker
+// thread, and it must not pump window events (pumpEvents false) and should
 // give onNotice, whose default is a message box.
 
 #include <atomic>

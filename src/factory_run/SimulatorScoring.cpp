@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "common/ErrorReport.h"
 #include "common/libStringHandling.h"
 #include "engine/PageUnpack.h"
 #include "engine/Words.h"
 #include "factory_run/RunReports.h"
+#include "factory_run/ScoringCopies.h"
 #include "factory_run/SuccessMethodFile.h"
 #include "language/CurrentNumberLookups.h"
 #include "language/prjStringReturn.h"
@@ -21,13 +23,6 @@ namespace {
 constexpr const char* kSimulatorScoringModule = "frmQuovix";
 constexpr const char* kSimulatorBuilderModule = "prjQuovix";
 constexpr std::int32_t kSimulationClass = 34;
-
-// A list of the current method table as the engine reads it: slots 0..128, 0 where the table has none.
-std::vector<std::int32_t> simulatorSlotList(const std::vector<std::int32_t>& list) {
-    std::vector<std::int32_t> slots(static_cast<std::size_t>(kMethodSlots), 0);
-    std::copy_n(list.begin(), std::min(list.size(), slots.size()), slots.begin());
-    return slots;
-}
 
 const CurrentObjectRecord* simulatorObject(std::int32_t object) {
     if (object < 1 || object > kMaxObjects ||
@@ -115,20 +110,19 @@ std::string simulationSetupProblem(std::int32_t intelligentObject) {
 SimulatorScoring::SimulatorScoring(const SimulationRunInput& input)
     : input_(input),
       methods_(std::make_unique<MethodInstructionTable>(lngMethodInstructionsGP)),
-      methodLines_(simulatorSlotList(CurrentQuosGP.lngMethodLines)),
-      methodClasses_(simulatorSlotList(CurrentQuosGP.lngMethodClasses)),
+      methodLines_(scoringSlotList(CurrentQuosGP.lngMethodLines)),
+      methodClasses_(scoringSlotList(CurrentQuosGP.lngMethodClasses)),
       methodNames_(CurrentQuosGP.strMethodNames),
-      envProperties_(static_cast<std::size_t>(engine::ENV_PROPERTIES_MAX) + 1, 0.0),
-      attached_(simulatorSlotList(CurrentQuosGP.lngEnvAttachedMethods)),
+      propertiesUb_(scoringUpperBound(CurrentQuosGP.strPropertyNames.size(), engine::PROPERTIES_MAX)),
+      attached_(scoringSlotList(CurrentQuosGP.lngEnvAttachedMethods)),
       values_(std::make_unique<TrialValueArray>(dblTrialValuesGP)),
       random_(input.seed != 0 ? input.seed : static_cast<std::uint64_t>(engine::Random64BitWord())),
       simulator_(std::make_unique<engine::PageSimulator>()) {
     if (input_.setup.dblSimulatorSetupGP.size() < static_cast<std::size_t>(engine::kCriteriaSize))
         input_.setup.dblSimulatorSetupGP.resize(engine::kCriteriaSize, 0.0);
-    const auto& env = CurrentQuosGP.dblEnvPropertyValues;
-    const std::size_t envCount = std::min(env.size(), envProperties_.size());
-    std::copy_n(env.begin(), envCount, envProperties_.begin());
-    envPropertiesUb_ = static_cast<std::int32_t>(envCount) - 1;
+    ScoringEnvProperties env = scoringEnvProperties(CurrentQuosGP.dblEnvPropertyValues);
+    envProperties_ = std::move(env.values);
+    envPropertiesUb_ = env.upperBound;
     methodClasses_[0] = kSimulationClass;
     if (const CurrentObjectRecord* record = simulatorObject(input_.lngIntelligentObjectFP))
         objectMethodNames_ = record->strMethodNames;
@@ -194,6 +188,7 @@ void SimulatorScoring::SimulatorParameterSetup() {
     parameters.failurePoints = setup.dblPointsPerStepFailureFP;
     parameters.successPoints = setup.dblPointsPerStepSuccessFP;
     parameters.objects = std::clamp(input_.lngObjectCountGP, 0, kMaxObjects);
+    parameters.properties = propertiesUb_;
     parameters.methodTableSize = static_cast<std::int32_t>(methodNames_.size());
     parameters.trialValues = values_->data();
     simulator_->configure(parameters);
@@ -246,22 +241,20 @@ double reviewSimulation(ReviewSimulation& run, const SimulationRunInput& input) 
         static SimulatorReviewParameters parameters;
         parameters.criteria = input.setup.dblSimulatorSetupGP;
         parameters.criteria.resize(static_cast<std::size_t>(engine::kCriteriaSize), 0.0);
-        parameters.envProperties.assign(static_cast<std::size_t>(engine::ENV_PROPERTIES_MAX) + 1, 0.0);
-        const auto& env = CurrentQuosGP.dblEnvPropertyValues;
-        const std::size_t envCount = std::min(env.size(), parameters.envProperties.size());
-        std::copy_n(env.begin(), envCount, parameters.envProperties.begin());
-        parameters.attached = simulatorSlotList(CurrentQuosGP.lngEnvAttachedMethods);
+        ScoringEnvProperties env = scoringEnvProperties(CurrentQuosGP.dblEnvPropertyValues);
+        parameters.envProperties = std::move(env.values);
+        parameters.attached = scoringSlotList(CurrentQuosGP.lngEnvAttachedMethods);
         ObjectMethodArrayBuilderPQ(parameters.objectMethods, input.lngObjectCountGP);
         if (run.methodTable == nullptr || run.methodLines == nullptr || run.methodClasses == nullptr)
             return kSimulatorCallFailed;
         // Sent for every review step: the same values, and the trial's first step is never changed by a
         // simulation, so each step starts the simulation afresh from the same state.
-        engine::ModuleLevelParametersSender(
-            parameters.criteria.data(), parameters.envProperties.data(), parameters.attached.data(),
-            parameters.objectMethods.data(), run.methodLines, run.methodClasses, input.lngIntelligentObjectFP,
-            run.trial, 1, input.setup.lngNumberOfStepsFP, static_cast<std::int32_t>(envCount) - 1,
-            input.setup.dblPointsPerStepFailureFP, input.setup.dblPointsPerStepSuccessFP, 0, 0,
-            kSimulationClass);
+        engine::ModuleLevelParametersSender(parameters.criteria.data(), parameters.envProperties.data(),
+                                            parameters.attached.data(), parameters.objectMethods.data(),
+                                            run.methodLines, run.methodClasses, input.lngIntelligentObjectFP,
+                                            run.trial, 1, input.setup.lngNumberOfStepsFP, env.upperBound,
+                                            input.setup.dblPointsPerStepFailureFP,
+                                            input.setup.dblPointsPerStepSuccessFP, 0, 0, kSimulationClass);
         lngStepsGP = input.setup.lngNumberOfStepsFP;
         std::int32_t scratch = 0;
         std::vector<double> work(static_cast<std::size_t>(engine::kTrialBlock), 0.0);
@@ -294,7 +287,8 @@ void SimulatorScoring::successSaved(const RunState& state, const SuccessWrite& w
                                  generalNumberText(score) + ".qpkt";
         TrialSetNames names{CurrentQuosGP.strObjectIDs, CurrentQuosGP.strObjectNames,
                             CurrentQuosGP.strPropertyIDs, CurrentQuosGP.strPropertyNames};
-        const TrialSetHeader header{strSavedMethodIDGP, input_.lngBackgroundColour, input_.lngForegroundColour};
+        const TrialSetHeader header{strSavedMethodIDGP, input_.lngBackgroundColour,
+                                    input_.lngForegroundColour};
         ProcessTrialSetSaverPFHR(folder, name, trial, trial, stepsRun, lngStepsGP, names, header);
     } catch (...) {
         reportCurrentException("successSaved", kSimulatorScoringModule, true);

@@ -4,9 +4,11 @@
 // is scored by simulating the chosen trial with the engine's simulator
 // against the Simulator set-up's criteria.
 //
-// A scoring takes copies of everything it needs when it is made (on the
-// window's thread), so a search can run it on a worker thread, and the
-// simulation's parameters reach its simulator once per run or review start.
+// A scoring takes copies of everything it needs when it is made, so a review
+// or a new Environment chosen meanwhile cannot change a running search, and
+// the simulation's parameters reach its simulator once per run or review
+// start. Making it sets lngStepsGP and a saved success writes the program's
+// trial values, so it belongs to the window's thread.
 
 #include <cstdint>
 #include <memory>
@@ -91,6 +93,7 @@ private:
     std::vector<std::int32_t> objectMethodNumbers_;  // their current numbers, where they have one
     std::vector<double> envProperties_;
     std::int32_t envPropertiesUb_ = 0;
+    std::int32_t propertiesUb_ = engine::PROPERTIES_MAX;
     std::vector<std::int32_t> attached_;
     std::vector<std::int32_t> objectMethods_;
     std::unique_ptr<TrialValueArray> values_;

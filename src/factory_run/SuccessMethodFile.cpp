@@ -1,12 +1,6 @@
 #include "factory_run/SuccessMethodFile.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <atomic>
-#include <cerrno>
-#include <system_error>
 
 #include "common/CoreHooks.h"
 #include "common/DataRoot.h"
@@ -38,40 +32,6 @@ void appendSuccessLine(std::string& text, std::string_view line) {
     text += kSuccessMethodCrLf;
 }
 
-// A hidden name in the Success folder that no other copy or call uses.
-fs::path successTemporaryPath(const fs::path& folder) {
-    static std::atomic<unsigned> counter{0};
-    return folder / (".Method " + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp");
-}
-
-// Writes the bytes to this copy's temporary file (one a crashed copy of the
-// same process number left behind is overwritten), flushed to the disk.
-void writeSuccessTemporary(const fs::path& file, std::string_view bytes) {
-    requireAbsolutePath(file);
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) raiseFileError(errno, file);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (wrote < 0 && errno == EINTR) continue;
-        if (wrote <= 0) {
-            const int error = wrote < 0 ? errno : ENOSPC;
-            ::close(fd);
-            raiseFileError(error, file);
-        }
-        done += static_cast<std::size_t>(wrote);
-    }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) raiseFileError(errno, file);
-}
-
-struct SuccessTemporaryFile {
-    fs::path path;
-    ~SuccessTemporaryFile() {
-        std::error_code ignored;
-        fs::remove(path, ignored);
-    }
-};
-
 void adviseIdentifiersUsedUp(const fs::path& successFolder) {
     hooks::advice({"Continue", "Print", "",
                    std::string("The highest Method ID allowed is '699-999-999' and this has been found in ") +
@@ -94,12 +54,9 @@ SuccessMethodResult placeSuccessMethod(const SuccessMethodInput& input, const fs
         }
         const std::string identifier = FileStringIDfromLongPL(number);
         const fs::path target = folder / successMethodFileName(identifier);
-        // Gone when this pass ends: moved to its name, or deleted after a failure.
-        const SuccessTemporaryFile temporary{successTemporaryPath(folder)};
-        writeSuccessTemporary(temporary.path, windows1252FromUtf8(successMethodText(input, identifier)));
         try {
             // Never over an existing file: the name is taken only when it is free.
-            renameWithoutReplacing(temporary.path, target);
+            saveBytesWithoutReplacing(target, windows1252FromUtf8(successMethodText(input, identifier)));
         } catch (const RaisedError& error) {
             if (error.number() == 58) continue;  // another copy took this identifier
             throw;

@@ -16,14 +16,16 @@
 #include "copies/QuovixCopiesLayout.h"
 #include "copies/QuovixCopiesStarter.h"
 #include "copies/ScriptPlayer.h"
+#include "engine/BuiltinMethods.h"
 #include "engine/Constants.h"
 #include "engine/CopyTable.h"
+#include "engine/Scorer.h"
 #include "factory_run/EnginePageScoring.h"
 #include "factory_run/LineLibraryPool.h"
-#include "factory_run/QuovixRunWriters.h"
 #include "factory_run/RunSetupSteps.h"
 #include "factory_run/SimulatorScoring.h"
 #include "factory_run/SuccessMethodFile.h"
+#include "factory_run/frmLineLibrary.h"
 #include "factory_run/frmQuovixState.h"
 #include "forms/libFormHandler.h"
 #include "forms/prjGeneralNavigation.h"
@@ -32,6 +34,7 @@
 #include "library/TrialData.h"
 #include "shell/frmOffice.h"
 #include "startup/ExitRoutine.h"
+#include "startup/SoundResources.h"
 #include "startup/frmAdvice.h"
 #include "startup/frmMessage.h"
 #include "startup/libUtilitiesVB.h"
@@ -73,6 +76,7 @@ constexpr long kRunFrameWidth = 8400;
 constexpr long kRunReviewGrowth = 2500;
 constexpr long kRunRowHeight = 255;
 constexpr long kRunYellow = 0x00FFFF;
+constexpr long kRunWhite = 0xFFFFFF;
 constexpr int kRunKindOption = 1;
 constexpr int kRunKindCombo = 4;
 constexpr int kRunKindLabel = 5;
@@ -135,8 +139,10 @@ std::uint64_t runSeed() {
     return static_cast<std::uint64_t>(ticks) ^ (static_cast<std::uint64_t>(lngCopyNumberGP) << 56);
 }
 
-std::vector<std::int64_t> lineLibraryWordsForClass(std::int32_t methodClass, std::int32_t pageLines) {
-    return lineLibraryPool(lineLibraryLoad(lineLibraryMethodsFolder(), nullptr), methodClass, pageLines);
+// The upper bound of the current Environment's object names (0 when it has none).
+std::int32_t runObjectsUpperBound() {
+    const std::size_t names = CurrentQuosGP.strObjectNames.size();
+    return static_cast<std::int32_t>(names == 0 ? 0 : names - 1);
 }
 
 bool runAdviceExpert() {
@@ -434,8 +440,9 @@ void FrmQuovix::FormResetLayout() {
         blnResetting = true;
         FrameEmphasiseLFH(*this, Frame1, kRunKindOption);
         for (ui::Control* shown :
-             {static_cast<ui::Control*>(&FrameButtons), static_cast<ui::Control*>(&cmdContinue),
-              static_cast<ui::Control*>(&cmdInformation), static_cast<ui::Control*>(&lblTitle)})
+             {static_cast<ui::Control*>(&Frame1), static_cast<ui::Control*>(&FrameButtons),
+              static_cast<ui::Control*>(&cmdContinue), static_cast<ui::Control*>(&cmdInformation),
+              static_cast<ui::Control*>(&lblTitle)})
             shown->setVisible(true);
         for (int i = 0; i < 2; ++i) optSpecificMethod[i].setVisible(true);
         for (ui::Control* hidden :
@@ -857,8 +864,13 @@ void FrmQuovix::rtbProg_Click() {
 
 void FrmQuovix::cmbTrial_Click() {
     try {
-        if (blnSuppressEvents || cmbTrial.ListIndex() < 0 || !stepper_.started()) return;
-        applyReviewOutcome(stepper_.trialChosen(cmbTrial.ListIndex()));
+        const int index = cmbTrial.ListIndex();
+        if (blnSuppressEvents || index < 0) return;
+        ScriptRecorderPQC(*this, "cmbTrial", 0, std::to_string(index), "");
+        cmbTrial.setBackColor(ui::vbWindowBackground);
+        lngStepNumberFP = 1;
+        applyReviewOutcome(stepper_.started() ? stepper_.trialChosen(index)
+                                              : choiceBeforeReview(true, index));
     } catch (...) {
         reportCurrentException("cmbTrial_Click", kRunForm, true);
     }
@@ -866,9 +878,13 @@ void FrmQuovix::cmbTrial_Click() {
 
 void FrmQuovix::cmbStep_Click() {
     try {
-        if (blnSuppressEvents || cmbStep.ListIndex() < 0 || !stepper_.started()) return;
-        applyReviewOutcome(stepper_.stepChosen(cmbStep.ListIndex()));
-        lngStepNumberFP = cmbStep.ListIndex() + 1;
+        const int index = cmbStep.ListIndex();
+        if (blnSuppressEvents || index < 0) return;
+        ScriptRecorderPQC(*this, "cmbStep", 0, std::to_string(index), "");
+        cmbStep.setBackColor(kRunWhite);
+        lngStepNumberFP = index + 1;
+        applyReviewOutcome(stepper_.started() ? stepper_.stepChosen(index)
+                                              : choiceBeforeReview(false, index));
     } catch (...) {
         reportCurrentException("cmbStep_Click", kRunForm, true);
     }
@@ -924,6 +940,7 @@ void FrmQuovix::cmdContinue_Click() {
             return;
         }
         runLayout();
+        engine::GlobalLevelTransferToDLL(0, runObjectsUpperBound(), 0, -1, 0, 0);
         GenerateQuovixCopiesPQC();
         lngScriptModeGP = 0;
         Timer2.setInterval(0);
@@ -966,7 +983,10 @@ bool FrmQuovix::runStart() {
             hooks::message("Please choose the Number of Trials from the list.");
             return false;
         }
+        if (optLineLibrary.exists(1) && optLineLibrary[1].Value())
+            frmLineLibrary().LineLibraryToCurrency(lngProgLinesFP);
     }
+    methodNamesToEngine();
     // A review of a Method file has no score to show; its greyed score label stays so.
     const bool scoreLabelEnabled = lblScore.isEnabled();
     FrameEmphasiseLFH(*this, Frame8, kRunKindCombo);
@@ -1035,8 +1055,7 @@ SearchSettings FrmQuovix::searchSettings() {
     settings.trials = trialsForScorer(lngMethodClassGP, chosen, lngTrialsGP);
     settings.successScore = dblSuccessScoreGP;
     settings.useLineLibrary = optLineLibrary.exists(1) && optLineLibrary[1].Value();
-    if (settings.useLineLibrary)
-        settings.lineLibraryWords = lineLibraryWordsForClass(lngMethodClassGP, lngProgLinesFP);
+    if (settings.useLineLibrary) settings.lineLibraryWords = curLineLibraryWordsGP;
     settings.runTitle = strProblemDescriptionGP;
     settings.seed = runSeed();
     settings.run = RunSettings::fromPseudoConstants(lngMethodClassGP);
@@ -1046,14 +1065,8 @@ SearchSettings FrmQuovix::searchSettings() {
         settings.mix.mutationsPerLine = office->lngMutationsPerLineFP;
     }
     settings.stopAfterFirstSuccess = blnStopAfterSuccessFP;
-    RunFilesContext files;
-    files.methodClass = lngMethodClassGP;
-    files.runTitle = strProblemDescriptionGP;
-    files.startStamp = strStartStampGP;
-    files.language = lngCodeLanguageGP == 2 ? 2 : 1;
-    files.successScore = dblSuccessScoreGP;
-    files.secondsRunning = [this] { return runSeconds(dteStartedFP, std::chrono::system_clock::now()); };
-    settings.writers = quovixRunWriters(reports_, files);
+    settings.writers = quovixRunWriters(reports_, runFilesContext());
+    settings.onPeriodicCheck = [this] { periodicCheck(); };
     settings.onScreen = [this](const LiveSnapshot& snapshot) {
         if (isVisible()) ScreenShow(snapshot);
     };
@@ -1061,6 +1074,58 @@ SearchSettings FrmQuovix::searchSettings() {
     settings.onNotice = [](const std::string& text) { hooks::message(text); };
     if (adjustSearchSettings) adjustSearchSettings(settings);
     return settings;
+}
+
+// What the run's files read besides the run state; Pool Save writes with the same.
+RunFilesContext FrmQuovix::runFilesContext() const {
+    RunFilesContext files;
+    files.methodClass = lngMethodClassGP;
+    files.runTitle = strProblemDescriptionGP;
+    files.startStamp = strStartStampGP;
+    files.language = lngCodeLanguageGP == 2 ? 2 : 1;
+    if (const FrmOffice* office = ui::loadedInstance<FrmOffice>())
+        files.instructionFormat = office->lngInstructionFormatFP;
+    // The runner's own clock, so the reports and the live screen agree on the time run.
+    files.secondsRunning = [this]() -> std::int64_t {
+        return runner_ ? runner_->snapshot().secondsSinceStart : 0;
+    };
+    return files;
+}
+
+// The engine learns which slots hold the built-in Methods once per run or review start.
+void FrmQuovix::methodNamesToEngine() const {
+    engine::BuildMethodNameArray(CurrentQuosGP.strMethodNames);
+}
+
+// Between pages: a change in the number of running copies tiles the copies again.
+void FrmQuovix::periodicCheck() {
+    try {
+        const std::int32_t running = engine::CopiesRunning();
+        if (running == lngCopiesSeen) return;
+        lngCopiesSeen = running;
+        const FrmOffice* office = ui::loadedInstance<FrmOffice>();
+        blnRefreshFormSequenceFP = office && office->lngAutoTileFP == 1;
+        if (blnRefreshFormSequenceFP) MultiCopyLayoutPQC(*this, true);
+        if (PositionOfCopyInSequencePQC() == 1) engine::SetCopyOnTopDefault(lngCopiesSeen);
+    } catch (...) {
+        reportCurrentException("periodicCheck", kRunForm, true);
+    }
+}
+
+// A search that ended by itself leaves no Pause or Pool Save behind; Reset leads back to the set-up.
+void FrmQuovix::runEndedLayout() {
+    blnPaused = false;
+    cmdPause.setCaption(QStringLiteral("Pause"));
+    cmdPause.setBackColor(ui::vbButtonFace);
+    cmdPause.setEnabled(false);
+    cmdPause.setVisible(false);
+    cmdInformation.setCaption(QStringLiteral("Information"));
+    cmdContinue.setCaption(QStringLiteral("Continue"));
+    cmdContinue.setEnabled(false);
+    cmdContinue.setBackColor(ui::vbButtonFace);
+    cmdContinue.setVisible(true);
+    cmdReset.setEnabled(true);
+    FrameButtonsKludgeLFH(*this);
 }
 
 void FrmQuovix::runSearch() {
@@ -1077,28 +1142,28 @@ void FrmQuovix::runSearch() {
     runner_ = std::make_unique<SearchRunner>(std::move(settings), *scoring_);
     lastRunEnd_ = runner_->run();
     if (isVisible()) ScreenShow(runner_->snapshot());
-    if (!lastRunEnd_.text.empty() && lastRunEnd_.reason != RunEndReason::stopped)
-        hooks::message(lastRunEnd_.text);
     runner_.reset();
+    if (lastRunEnd_.reason == RunEndReason::stopped) return;
+    runEndedLayout();
+    // A zero target and an unexpected error were reported by the runner already.
+    if (lastRunEnd_.reason == RunEndReason::notStarted && !lastRunEnd_.text.empty())
+        hooks::message(lastRunEnd_.text);
 }
 
 SimulationRunInput FrmQuovix::simulationInput() const {
     SimulationRunInput input;
     input.lngIntelligentObjectFP = lngIntelligentObjectFP;
     input.blnSingleStepGP = blnSingleStepGP;
-    input.lngObjectCountGP = static_cast<std::int32_t>(
-        CurrentQuosGP.strObjectNames.empty() ? 0 : CurrentQuosGP.strObjectNames.size() - 1);
+    input.lngObjectCountGP = runObjectsUpperBound();
     return input;
 }
 
 void FrmQuovix::successShown(const SuccessFound& found) {
     lngSuccessCount = found.successCount;
     std::int32_t count = lngSuccessCount;
-    const long colour = FormColourPQ(count);
-    setBackColor(colour);
-    for (ui::Control* control : controls()) {
-        if (control->widget()) control->setBackColor(colour);
-    }
+    FormColourChangeLFH(*this, FormColourPQ(count));
+    PlayResSoundLUVB(kSuccessSoundResource);
+    TimeDelayLT(50);
 }
 
 void FrmQuovix::ScreenShow(const LiveSnapshot& snapshot) {
@@ -1115,13 +1180,32 @@ void FrmQuovix::ScreenShow(const LiveSnapshot& snapshot) {
 
 // --- the review
 
-void FrmQuovix::reviewStart() {
+ReviewSetup FrmQuovix::reviewSetup() const {
     ReviewSetup setup;
     setup.methodClass = lngMethodClassGP;
     setup.trial = std::max(1, cmbTrial.ListIndex() + 1);
     setup.step = lngStepNumberFP;
     setup.startedByFileClick = blnStartedByFileClickGP;
     setup.expert = runAdviceExpert();
+    return setup;
+}
+
+// A trial or step chosen before Continue: the same next control and R and S boxes as during the
+// review, worked out on a stepper of the accepted Method that is thrown away; nothing to clear yet.
+ReviewOutcome FrmQuovix::choiceBeforeReview(bool trial, int index) const {
+    const std::string text = rtbProg.Text().toStdString();
+    if (!reviewMethodRefusal(text).empty()) return {};
+    ReviewStepper preview;
+    preview.setMethodText(text);
+    if (!preview.start(reviewSetup())) return {};
+    ReviewOutcome outcome = trial ? preview.trialChosen(index) : preview.stepChosen(index);
+    outcome.queueF9 = false;
+    outcome.redrawState = false;
+    return outcome;
+}
+
+void FrmQuovix::reviewStart() {
+    const ReviewSetup setup = reviewSetup();
     if (isSimulationClass(lngMethodClassGP)) {
         const SimulationRunInput input = simulationInput();
         stepper_.setSimulator([input](ReviewSimulation& run) { return reviewSimulation(run, input); });
@@ -1174,7 +1258,10 @@ void FrmQuovix::applyReviewOutcome(const ReviewOutcome& outcome) {
         cmdContinue.setEnabled(true);
         cmdContinue.setBackColor(ui::colourActNext);
     }
-    if (outcome.enableStepList) cmbStep.setEnabled(true);
+    if (outcome.enableStepList) {
+        cmbStep.setEnabled(true);
+        cmbStep.setBackColor(ui::colourActNext);
+    }
     if (outcome.showRandS) {
         blnSuppressEvents = true;
         if (outcome.showR) txtRandS[0].setText(runText(outcome.rText));
@@ -1240,18 +1327,19 @@ void FrmQuovix::showReviewDisplay() {
 
 void FrmQuovix::cmdPause_Click() {
     try {
+        if (!runner_) return;  // no search left to hold
         blnPaused = !blnPaused;
         if (blnPaused) {
             cmdPause.setCaption(QStringLiteral("Continue"));
             cmdPause.setBackColor(ui::colourActNext);
             dtePauseStart = std::chrono::system_clock::now();
-            if (runner_) runner_->pause();
+            runner_->pause();
             return;
         }
         cmdPause.setCaption(QStringLiteral("Pause"));
         cmdPause.setBackColor(ui::vbButtonFace);
         dteStartedFP += std::chrono::seconds(runSeconds(dtePauseStart, std::chrono::system_clock::now()));
-        if (runner_) runner_->resume();
+        runner_->resume();
     } catch (...) {
         reportCurrentException("cmdPause_Click", kRunForm, true);
     }
@@ -1277,15 +1365,7 @@ void FrmQuovix::poolSave() {
     FormInCentreOfFormLFH(message, *this);
     FormOnTopLFH(message, true);
     TimeDelayLT(50);
-    if (runner_) {
-        RunFilesContext files;
-        files.methodClass = lngMethodClassGP;
-        files.runTitle = strProblemDescriptionGP;
-        files.startStamp = strStartStampGP;
-        files.language = lngCodeLanguageGP == 2 ? 2 : 1;
-        files.secondsRunning = [this] { return runSeconds(dteStartedFP, std::chrono::system_clock::now()); };
-        reports_.SummaryToDisk(kReportPool, runReportContext(runner_->state(), files));
-    }
+    if (runner_) reports_.SummaryToDisk(kReportPool, runReportContext(runner_->state(), runFilesContext()));
     FormOnTopLFH(message, false);
     message.Hide();
     if (!blnPaused) cmdPause_Click();

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+#include "factory_run/QuovixRunWriters.h"
 #include "factory_run/ReviewStepper.h"
 #include "factory_run/RunReports.h"
 #include "factory_run/SearchRunner.h"
@@ -197,6 +198,12 @@ private:
     void runSearch();
     SimulationRunInput simulationInput() const;
     SearchSettings searchSettings();
+    RunFilesContext runFilesContext() const;
+    void methodNamesToEngine() const;
+    void periodicCheck();
+    void runEndedLayout();
+    ReviewSetup reviewSetup() const;
+    ReviewOutcome choiceBeforeReview(bool trial, int index) const;
     void reviewStart();
     void showReviewState();
     void refreshReviewState();
@@ -223,6 +230,8 @@ private:
     std::chrono::system_clock::time_point dtePauseStart{};
     std::int32_t lngSuccessCount = 0;
     std::int32_t lngCopyOnTop = 0;
+    // Running copies seen at the last periodic check; 0 so the first check always counts as a change.
+    std::int32_t lngCopiesSeen = 0;
     bool blnReviewNotTopmost = false;
     int clearState_ = 0;  // Method box: 0 empty, 1 ready for pasting, 2 help text
 

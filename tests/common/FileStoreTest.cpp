@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -150,16 +151,67 @@ TEST(FileStoreOrder, NamesCompareWithoutCaseThenByCase) {
 }
 
 TEST_F(FileStoreTest, RenameNeverReplaces) {
-    writeBytes(folder / "one", "1");
-    writeBytes(folder / "two", "2");
-    EXPECT_EQ(errorNumberOf([&] { renameWithoutReplacing(folder / "one", folder / "two"); }), 58);
-    EXPECT_EQ(test::fileBytes(folder / "one"), "1");
-    EXPECT_EQ(test::fileBytes(folder / "two"), "2");
-    EXPECT_EQ(errorNumberOf([&] { renameWithoutReplacing(folder / "gone", folder / "three"); }), 53);
-    EXPECT_EQ(errorNumberOf([&] { renameWithoutReplacing(folder / "one", folder / "no folder" / "x"); }), 76);
-    renameWithoutReplacing(folder / "one", folder / "three");
-    EXPECT_EQ(test::fileBytes(folder / "three"), "1");
-    EXPECT_FALSE(fs::exists(folder / "one"));
+    // The usual move, and the one for file systems whose rename cannot refuse to replace.
+    using Move = void (*)(const fs::path&, const fs::path&);
+    for (const Move move : {Move{renameWithoutReplacing}, Move{renameByLinkWithoutReplacing}}) {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        writeBytes(folder / "one", "1");
+        writeBytes(folder / "two", "2");
+        EXPECT_EQ(errorNumberOf([&] { move(folder / "one", folder / "two"); }), 58);
+        EXPECT_EQ(test::fileBytes(folder / "one"), "1");
+        EXPECT_EQ(test::fileBytes(folder / "two"), "2");
+        EXPECT_EQ(errorNumberOf([&] { move(folder / "gone", folder / "three"); }), 53);
+        EXPECT_EQ(errorNumberOf([&] { move(folder / "one", folder / "no folder" / "x"); }), 76);
+        move(folder / "one", folder / "three");
+        EXPECT_EQ(test::fileBytes(folder / "three"), "1");
+        EXPECT_FALSE(fs::exists(folder / "one"));
+        fs::create_directory(folder / "sub");
+        writeBytes(folder / "sub" / "inside", "i");
+        EXPECT_EQ(errorNumberOf([&] { move(folder / "sub", folder / "two"); }), 58);
+        move(folder / "sub", folder / "moved");
+        EXPECT_EQ(test::fileBytes(folder / "moved" / "inside"), "i");
+        EXPECT_FALSE(fs::exists(folder / "sub"));
+    }
+}
+
+TEST_F(FileStoreTest, SavingWithoutReplacingTakesOnlyAFreeNameAndLeavesNoTemporaryFile) {
+    const fs::path file = folder / "Method 600-000-001.qthd";
+    saveBytesWithoutReplacing(file, std::string("first\r\n\0", 8));
+    EXPECT_EQ(test::fileBytes(file), std::string("first\r\n\0", 8));
+    EXPECT_EQ(errorNumberOf([&] { saveBytesWithoutReplacing(file, "second"); }), 58);
+    EXPECT_EQ(test::fileBytes(file), std::string("first\r\n\0", 8));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    EXPECT_EQ(errorNumberOf([] { saveBytesWithoutReplacing("relative.qthd", "x"); }), 76);
+    EXPECT_EQ(errorNumberOf([&] { saveBytesWithoutReplacing(folder / "no folder" / "x", "x"); }), 76);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+TEST_F(FileStoreTest, OfSeveralProcessesAppendingToANewFileExactlyOneWritesTheHeader) {
+    const fs::path report = folder / "Progress.qtxt";
+    constexpr int kWriters = 4;
+    constexpr int kRecords = 25;
+    for (int w = 0; w < kWriters; ++w) {
+        if (fork() == 0) {
+            for (int r = 0; r < kRecords; ++r)
+                appendTextLockedWithHeader(report, "HEADER\r\n", "record " + std::to_string(w) + "\r\n");
+            _exit(0);
+        }
+    }
+    for (int w = 0; w < kWriters; ++w) {
+        int status = 0;
+        wait(&status);
+        EXPECT_EQ(status, 0);
+    }
+    const std::string text = test::fileBytes(report);
+    EXPECT_EQ(text.rfind("HEADER\r\n", 0), 0u);
+    EXPECT_EQ(text.find("HEADER", 1), std::string::npos);
+    EXPECT_EQ(static_cast<int>(std::count(text.begin(), text.end(), '\n')), kWriters * kRecords + 1);
+    // Text is stored as Windows-1252, the header too.
+    const fs::path other = folder / "Other.qtxt";
+    appendTextLockedWithHeader(other, "caf\xC3\xA9\r\n", "one\r\n");
+    appendTextLockedWithHeader(other, "caf\xC3\xA9\r\n", "two\r\n");
+    EXPECT_EQ(test::fileBytes(other), "caf\xE9\r\none\r\ntwo\r\n");
 }
 
 }  // namespace

@@ -115,5 +115,14 @@ TEST_F(TimeDelay, WaitsAtLeastTheTimeAndLetsEventsRunMeanwhile) {
     EXPECT_GE(pumped, 2);
 }
 
+TEST(RoundHalfEven, ExactHalvesGoToTheEvenDigit) {
+    EXPECT_EQ(roundHalfEven(2.5, 0), 2.0);
+    EXPECT_EQ(roundHalfEven(3.5, 0), 4.0);
+    EXPECT_EQ(roundHalfEven(-2.5, 0), -2.0);
+    EXPECT_DOUBLE_EQ(roundHalfEven(0.125, 2), 0.12);
+    EXPECT_DOUBLE_EQ(roundHalfEven(0.375, 2), 0.38);
+    EXPECT_DOUBLE_EQ(roundHalfEven(1234.5678, 1), 1234.6);
+}
+
 }  // namespace
 }  // namespace quovix

@@ -10,6 +10,8 @@
 
 #include "common/CoreHooks.h"
 #include "common/ErrorReport.h"
+#include "factory_run/QuovixRunWriters.h"
+#include "factory_run/RunReports.h"
 #include "factory_run/SearchRunner.h"
 
 namespace quovix {
@@ -234,6 +236,38 @@ TEST_F(SearchRunnerTest, ASuccessIsWrittenThenTheShelfStartsAfresh) {
     EXPECT_EQ(state.dblStats[statShelfBest], 7);  // the new Shelf's best
     EXPECT_EQ(state.dblPoolScores[1], 7);
     EXPECT_EQ(state.dblPoolScores[2], 0);
+    EXPECT_EQ(runner.successCount(), 1);
+}
+
+TEST_F(SearchRunnerTest, TheProgressReportOfASuccessShowsTheRunBeforeTheSuccess) {
+    SearchSettings settings = smallSettings();
+    settings.successScore = 50;
+    settings.maxPages = 3;
+    RunReports reports;
+    RunFilesContext files;
+    files.runTitle = "before success";
+    files.startStamp = "2026-12-14@12.00.00";
+    std::vector<std::string> texts;
+    std::vector<bool> successFlags;
+    settings.writers.progressReport = [&](const RunState& state) {
+        successFlags.push_back(state.blnSuccess);
+        EXPECT_EQ(state.dblStats[statSuccesses], 0);
+        texts.push_back(reports.reportText(kReportProgress, runReportContext(state, files), false));
+    };
+    settings.writers.successMethod = [](const RunState& state) {
+        EXPECT_TRUE(state.blnSuccess);
+        return SuccessWrite{true, "600-001-002", "somewhere"};
+    };
+    ScriptedScoring scoring;
+    const std::vector<double> script{5, 60, 7};
+    scoring.script = [&script](std::int64_t call, const RunPage&) {
+        return ranWith(script[static_cast<std::size_t>(call - 1)]);
+    };
+    SearchRunner runner(settings, scoring);
+    runner.run();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(successFlags, (std::vector<bool>{false, false}));
+    for (const std::string& text : texts) EXPECT_EQ(text.find("Formed from"), std::string::npos) << text;
     EXPECT_EQ(runner.successCount(), 1);
 }
 

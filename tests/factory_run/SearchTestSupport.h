@@ -74,7 +74,6 @@ inline RunFilesContext classOneFiles(const std::string& title) {
     files.methodClass = 1;
     files.runTitle = title;
     files.startStamp = "2026-12-14@11.40.00";
-    files.successScore = 1e12;
     return files;
 }
 

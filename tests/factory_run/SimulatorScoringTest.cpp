@@ -235,6 +235,16 @@ TEST_F(SimulatorScoringTest, ReviewSimulationWritesTheTrialAndNeverFailsAsSucces
     EXPECT_EQ(dblTrialValuesGP(1, kPropX, kSimTrial, 1), 10.0);
 }
 
+TEST_F(SimulatorScoringTest, TheEnvironmentsPropertyCountBoundsTheCriteria) {
+    criteriaCell(input, 1, 0, 2) = 2;  // the failure row reads property 2
+    RunPage page{};
+    page[1] = call(kRight, 1, 1);
+    CurrentQuosGP.strPropertyNames = {"", "X"};
+    EXPECT_FALSE(SimulatorScoring(input).scorePage(page, 1, 0.0).ran);
+    CurrentQuosGP.strPropertyNames = {"", "X", "Y"};
+    EXPECT_EQ(SimulatorScoring(input).scorePage(page, 1, 0.0).code, engine::kSimulationRanToEnd);
+}
+
 // A success saves the simulated trial, under the Environment's Simulation folder, named after the run.
 TEST_F(SimulatorScoringTest, ASuccessSavesTheSimulatedTrialAsATrialSet) {
     CurrentQuosGP.strEnvironmentName = "Arena";

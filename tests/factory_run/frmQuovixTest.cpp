@@ -8,18 +8,28 @@
 #include <vector>
 
 #include "SearchTestSupport.h"
+#include "common/FileStore.h"
 #include "common/libStringHandling.h"
 #include "copies/QuovixCopiesStarter.h"
 #include "copies/ScriptPlayer.h"
 #include "copies/prjQuovixCopies.h"
+#include "engine/BuiltinMethods.h"
 #include "engine/CopyTable.h"
+#include "factory_run/LineLibraryPool.h"
 #include "factory_run/RunSetupSteps.h"
 #include "factory_run/SuccessMethodFile.h"
+#include "factory_run/frmLineLibrary.h"
 #include "factory_run/frmQuovix.h"
 #include "factory_run/frmQuovixState.h"
 #include "forms/prjGeneralNavigation.h"
+#include "language/CurrentEnvironment.h"
 #include "language/LanguageEnvFixture.h"
+#include "language/PageListingWriter.h"
 #include "language/prjGeneral.h"
+#include "platform/FakeServices.h"
+#include "platform/PlatformServices.h"
+#include "shell/frmOffice.h"
+#include "startup/SoundResources.h"
 #include "startup/prjMainState.h"
 #include "startup/prjPublicConstantsPseudo.h"
 #include "support/QtTestSupport.h"
@@ -296,14 +306,22 @@ protected:
 };
 
 TEST_F(RunWindowSearch, ClassOneRunShowsLiveStatisticsAndSavesTheSuccess) {
+    platform::fakes().sound.played.clear();
+    ui::formInstance<FrmOffice>().lngInstructionFormatFP = kInstructionFormatBinary;
     FrmQuovix& run = openFor(1);
     answerClassOneSteps(run);
     ASSERT_TRUE(run.cmdContinue.isEnabled());
     run.blnStopAfterSuccessFP = true;
     std::vector<std::string> pagesShown;
     bool runningLayout = false;
+    RunPage successPage{};
     run.adjustSearchSettings = [&](SearchSettings& settings) {
         smallRun(settings);
+        const auto success = settings.onSuccess;
+        settings.onSuccess = [&, success](const SuccessFound& found) {
+            successPage = found.page;
+            success(found);
+        };
         EXPECT_EQ(settings.trials, 10);
         EXPECT_EQ(settings.pageLines, 2);
         EXPECT_EQ(settings.successScore, 1e12);
@@ -329,9 +347,16 @@ TEST_F(RunWindowSearch, ClassOneRunShowsLiveStatisticsAndSavesTheSuccess) {
     EXPECT_EQ(run.lblLiveValue[11].Caption(), "=   1");
     EXPECT_EQ(run.successCount(), 1);
     EXPECT_EQ(run.BackColor(), 198 + 256 * 255 + 65536 * 198);
+    EXPECT_EQ(run.cmdReset.BackColor(), run.BackColor()) << "the controls turn green with the window";
+    ASSERT_EQ(platform::fakes().sound.played.size(), 1u) << "a success is heard";
+    EXPECT_EQ(platform::fakes().sound.played[0], *customSoundResource(kSuccessSoundResource));
     const std::vector<fs::path> saved = successFiles();
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0].filename().string(), "Method 600-001-001.qthd");
+    // The Method is listed in the Office's instruction format.
+    std::string binaryListing;
+    PageSaveToDiskPFHR(binaryListing, successPage, 2, false, 1, kInstructionFormatBinary);
+    EXPECT_NE(readTextFile(saved[0]).find(binaryListing), std::string::npos);
     EXPECT_EQ(strSavedMethodIDGP, "600-001-001");
     EXPECT_EQ(run.searchRunner(), nullptr);
 
@@ -413,6 +438,104 @@ TEST_F(RunWindowSearch, EndIsAnsweredBetweenPagesAndDecliningItKeepsTheRunGoing)
     ASSERT_GT(ui::modalTranscript().size(), questionsBefore) << "End asked the exit question";
     EXPECT_EQ(ui::pendingModalAnswers(), 0u);
     EXPECT_EQ(run.lastRunEnd().reason, RunEndReason::stopped);
+}
+
+// A run that reaches its page limit hands the buttons back; the engine knows the built-in Methods.
+TEST_F(RunWindowSearch, ARunThatEndsByItselfLeavesTheRunningLayoutAndRegistersTheBuiltins) {
+    engine::processBuiltinTable().clear();
+    FrmOffice& office = ui::formInstance<FrmOffice>();
+    office.lngAutoTileFP = 1;
+    office.lngInstructionFormatFP = 2;
+    FrmQuovix& run = openFor(1);
+    answerClassOneSteps(run);
+    run.blnRefreshFormSequenceFP = false;
+    bool refreshedAtCheck = false;
+    run.adjustSearchSettings = [&](SearchSettings& settings) {
+        smallRun(settings);
+        settings.successScore = 1e300;
+        settings.maxPages = 500;
+        const auto check = settings.onPeriodicCheck;
+        ASSERT_TRUE(check) << "the window answers the periodic check";
+        settings.onPeriodicCheck = [&, check] {
+            check();
+            // The first check always sees the copies change and, tiling on, asks for the order again.
+            refreshedAtCheck = refreshedAtCheck || run.blnRefreshFormSequenceFP;
+        };
+    };
+    const std::size_t messagesBefore = messageTexts().size();
+    ui::queueModalAnswer(vbNo);
+
+    run.cmdContinue_Click();
+
+    EXPECT_EQ(run.lastRunEnd().reason, RunEndReason::pageLimit);
+    EXPECT_TRUE(refreshedAtCheck);
+    // Only the offer of further copies was shown (declined, so Reset may ask its question).
+    ASSERT_EQ(messageTexts().size(), messagesBefore + 1) << "a page limit is no news to the user";
+    EXPECT_TRUE(messageTexts().back().startsWith(QStringLiteral("You have a Processor")));
+    EXPECT_FALSE(run.cmdPause.isVisible());
+    EXPECT_FALSE(run.paused());
+    EXPECT_EQ(run.cmdInformation.Caption(), "Information");
+    EXPECT_TRUE(run.cmdReset.isEnabled());
+    EXPECT_TRUE(run.cmdContinue.isVisible());
+    EXPECT_EQ(run.cmdContinue.Caption(), "Continue");
+    EXPECT_FALSE(run.cmdContinue.isEnabled());
+    EXPECT_EQ(run.searchRunner(), nullptr);
+    run.cmdPause_Click();
+    EXPECT_FALSE(run.paused()) << "nothing is left to pause";
+
+    // Pages calling NextStep or Constant are run natively: the run start told the engine their slots.
+    const std::vector<std::string>& names = CurrentQuosGP.strMethodNames;
+    bool builtinSeen = false;
+    for (std::size_t slot = 1; slot < names.size(); ++slot) {
+        const engine::BuiltinKind kind = engine::builtinKindOfName(names[slot]);
+        if (kind == engine::BuiltinKind::none) continue;
+        builtinSeen = true;
+        EXPECT_EQ(engine::processBuiltinTable().kind(static_cast<int>(slot)), kind) << names[slot];
+    }
+    EXPECT_TRUE(builtinSeen) << "the Playground holds the built-in Methods";
+    for (engine::BuiltinKind kind : {engine::BuiltinKind::nextStep, engine::BuiltinKind::constant}) {
+        const int slot = engine::processBuiltinTable().slotOf(kind);
+        ASSERT_GT(slot, 0) << engine::builtinName(kind);
+        EXPECT_EQ(names[static_cast<std::size_t>(slot)], engine::builtinName(kind));
+    }
+
+    // Reset ("No": reset without a restart) leads back to the set-up.
+    ui::queueModalAnswer(vbNo);
+    run.cmdReset_Click();
+    EXPECT_TRUE(run.Frame1.isVisible());
+    EXPECT_FALSE(run.Frame6.isVisible());
+    EXPECT_TRUE(run.optSpecificMethod[0].isVisible());
+}
+
+TEST_F(RunWindowSearch, TheLineLibraryPoolComesFromTheLineLibraryWindow) {
+    FrmQuovix& run = openFor(1);
+    run.optSpecificMethod[0].setValue(true);
+    run.optLineLibrary[1].setValue(true);
+    run.optDecimals[6].setValue(true);
+    run.cmbPageLines.setListIndex(1);
+    run.cmbMathsTrials.setListIndex(run.cmbMathsTrials.ListCount() - 1);
+    curLineLibraryWordsGP.clear();
+    std::vector<std::int64_t> poolGiven;
+    run.adjustSearchSettings = [&](SearchSettings& settings) {
+        smallRun(settings);
+        settings.successScore = 1e300;
+        settings.maxPages = 200;
+        poolGiven = settings.lineLibraryWords;
+    };
+
+    run.cmdContinue_Click();
+
+    FrmLineLibrary* library = ui::loadedInstance<FrmLineLibrary>();
+    ASSERT_NE(library, nullptr);
+    ASSERT_FALSE(curLineLibraryWordsGP.empty()) << "the Library holds class-1 lines";
+    EXPECT_EQ(poolGiven, curLineLibraryWordsGP);
+    // The window shows each word it handed over beside its line.
+    int wordsShown = 0;
+    const GridModel& grid = library->Grid1.grid();
+    for (int r = 1; r < grid.Rows(); ++r) {
+        if (!grid.TextMatrix(r, 6).empty()) ++wordsShown;
+    }
+    EXPECT_EQ(wordsShown, static_cast<int>(curLineLibraryWordsGP.size()));
 }
 
 TEST_F(RunWindow, AScriptRecordedOnTheWindowReplaysTheSameSetUp) {
@@ -520,6 +643,54 @@ TEST_F(RunWindowReview, FunctionKeysStepTheMethodAndTheBoxesShowTheRegisters) {
     const std::optional<double> ax = numberFromText(run.txtValue[0].Text().trimmed().toStdString());
     ASSERT_TRUE(ax) << run.txtValue[0].Text().toStdString();
     EXPECT_NEAR(*ax, 4.0, 1e-6);
+}
+
+TEST_F(RunWindowReview, ATrialChosenBeforeContinueFillsTheBoxesAndIsRecorded) {
+    FrmQuovix& run = openFor(1);
+    run.optSpecificMethod[1].setValue(true);
+    run.rtbProg.setText(QString::fromStdString(squareRootMethod()));
+    run.chkContinue.setValue(1);
+    run.cmdContinue.setEnabled(false);
+    run.lngStepNumberFP = 4;
+    startRecording();
+
+    run.cmbTrial.setListIndex(2);
+
+    EXPECT_EQ(run.txtRandS[0].Text().trimmed(), "100") << "trial 3's input";
+    EXPECT_TRUE(run.cmdContinue.isEnabled());
+    EXPECT_EQ(run.cmdContinue.BackColor(), ui::colourActNext);
+    EXPECT_EQ(run.lngStepNumberFP, 1);
+    ASSERT_FALSE(ScriptRecordsGP.empty());
+    EXPECT_EQ(ScriptRecordsGP.back().strControlName, "cmbTrial");
+    EXPECT_EQ(ScriptRecordsGP.back().strValue, "2");
+    EXPECT_FALSE(run.reviewStepper().started());
+
+    // The review then starts on the chosen trial.
+    run.cmdContinue_Click();
+    ASSERT_TRUE(run.reviewStepper().started());
+    EXPECT_EQ(run.reviewStepper().trial(), 3);
+}
+
+TEST_F(RunWindowReview, ADynamicClassTrialLeadsToTheStepListAndTheStepToContinue) {
+    FrmQuovix& run = openFor(24);
+    run.optSpecificMethod[1].setValue(true);
+    run.rtbProg.setText(QStringLiteral("1: ax = R\r\n"));
+    run.chkContinue.setValue(1);
+    run.cmbStep.Clear();
+    for (int step = 1; step <= 3; ++step) run.cmbStep.AddItem(QString::number(step));
+    run.cmbStep.setEnabled(false);
+    run.cmdContinue.setEnabled(false);
+
+    run.cmbTrial.setListIndex(1);
+    EXPECT_TRUE(run.cmbStep.isEnabled());
+    EXPECT_EQ(run.cmbStep.BackColor(), ui::colourActNext);
+    EXPECT_EQ(run.txtRandS[0].Text().trimmed(), "2") << "trial 2's input";
+
+    run.cmbStep.setListIndex(2);
+    EXPECT_EQ(run.lngStepNumberFP, 3);
+    EXPECT_TRUE(run.cmdContinue.isEnabled());
+    EXPECT_EQ(run.cmdContinue.BackColor(), ui::colourActNext);
+    EXPECT_EQ(run.cmbStep.BackColor(), 0xFFFFFF);
 }
 
 TEST_F(RunWindowReview, TypedObjectNumbersAreVettedAndNamedSafely) {

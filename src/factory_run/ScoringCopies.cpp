@@ -1,0 +1,30 @@
+#include "factory_run/ScoringCopies.h"
+
+#include <algorithm>
+
+#include "engine/Constants.h"
+#include "language/CurrentEnvironment.h"
+
+namespace quovix {
+
+std::vector<std::int32_t> scoringSlotList(const std::vector<std::int32_t>& list) {
+    std::vector<std::int32_t> slots(static_cast<std::size_t>(kMethodSlots), 0);
+    std::copy_n(list.begin(), std::min(list.size(), slots.size()), slots.begin());
+    return slots;
+}
+
+std::int32_t scoringUpperBound(std::size_t listSize, std::int32_t limit) {
+    if (listSize == 0) return limit;
+    return std::min(static_cast<std::int32_t>(listSize) - 1, limit);
+}
+
+ScoringEnvProperties scoringEnvProperties(const std::vector<double>& dblEnvPropertyValues) {
+    ScoringEnvProperties copy;
+    copy.values.assign(static_cast<std::size_t>(engine::ENV_PROPERTIES_MAX) + 1, 0.0);
+    const std::size_t count = std::min(dblEnvPropertyValues.size(), copy.values.size());
+    std::copy_n(dblEnvPropertyValues.begin(), count, copy.values.begin());
+    copy.upperBound = static_cast<std::int32_t>(count) - 1;
+    return copy;
+}
+
+}  // namespace quovix

@@ -1,0 +1,25 @@
+#pragma once
+// The copies a scoring takes of the current Environment when it is made, in
+// the shapes the engine reads them.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace quovix {
+
+// A list of the current method table as the engine reads it: slots 0..128, 0 where the list has none.
+std::vector<std::int32_t> scoringSlotList(const std::vector<std::int32_t>& list);
+
+// The upper bound of a name list whose element 0 is unused (objects, properties), at most `limit`; `limit`
+// when there is no list at all.
+std::int32_t scoringUpperBound(std::size_t listSize, std::int32_t limit);
+
+// The Environment's property values, elements 1..upperBound, in room for every property the engine allows.
+struct ScoringEnvProperties {
+    std::vector<double> values;
+    std::int32_t upperBound = 0;
+};
+ScoringEnvProperties scoringEnvProperties(const std::vector<double>& dblEnvPropertyValues);
+
+}  // namespace quovix

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/RunCodes.h"
+#include "engine/Words.h"
+#include "factory_run/EnginePageScoring.h"
+
+namespace quovix {
+namespace {
+
+constexpr std::int32_t kEpsNextStepSlot = 3;
+constexpr std::int32_t kEpsConstantSlot = 4;
+constexpr std::int32_t kEpsTrials = 3;
+// Operand codes and operators of a compiled line.
+constexpr std::int32_t kEpsAx = 0, kEpsBx = 1, kEpsR = 4, kEpsOne = 6, kEpsTwo = 7;
+constexpr std::int32_t kEpsPlus = 0, kEpsTimes = 2;
+
+engine::Word epsLine(std::int32_t type, std::int32_t lhs, std::int32_t rhs1, std::int32_t prop1,
+                     std::int32_t opr, std::int32_t rhs2, std::int32_t method = 0, std::int32_t envProp = 0) {
+    engine::InstructionRecord r{};
+    r[engine::fieldType] = type;
+    r[engine::fieldLHS] = lhs;
+    r[engine::fieldEPrp] = envProp;
+    r[engine::fieldOpr] = opr;
+    r[engine::fieldRHS1] = rhs1;
+    r[engine::fieldProp1] = prop1;
+    r[engine::fieldRHS2] = rhs2;
+    r[engine::fieldMethod] = method;
+    return engine::InstructionsToCurrency(r);
+}
+
+// ax = R.1 + b, then NextStep(R.1) = ax.
+std::vector<engine::Word> epsMoveR(std::int32_t b) {
+    return {epsLine(0, kEpsAx, kEpsR, 1, kEpsPlus, b),
+            epsLine(7, kEpsAx, kEpsR, 1, kEpsPlus, 0, kEpsNextStepSlot)};
+}
+
+// Three objects, two properties, environment properties 5 and 2, property 1 the one that counts; object R
+// (2) moves property 1 from 10 to 12 on every trial.
+struct EpsEnvironment {
+    CurrentQuosRecord environment;
+    MethodInstructionTable methods;
+    std::unique_ptr<TrialValueArray> values = std::make_unique<TrialValueArray>();
+    TrialInputArray inputs;
+    TrialTargetArray targets;
+
+    EpsEnvironment() {
+        environment.strMethodNames.assign(10, "");
+        environment.strMethodNames[kEpsNextStepSlot] = "NextStep";
+        environment.strMethodNames[kEpsConstantSlot] = "Constant";
+        environment.lngMethodLines.assign(10, 0);
+        environment.lngMethodClasses.assign(10, 0);
+        environment.lngMethodClasses[kEpsNextStepSlot] = 1;
+        environment.lngMethodClasses[kEpsConstantSlot] = 1;
+        environment.strObjectNames = {"", "A", "B", "C"};
+        environment.strPropertyNames = {"", "X", "Y"};
+        environment.dblEnvPropertyValues = {0.0, 5.0, 2.0};
+        environment.lngPropertyTargets = {0, 1, 0};
+        for (int t = 1; t <= kEpsTrials; ++t) {
+            inputs(1, t) = 2.0;
+            (*values)(2, 1, t, 1) = 10.0;
+            (*values)(2, 2, t, 1) = 4.0;
+            targets(2, 1, t) = 12.0;
+            targets(0, 0, t) = 20.0;
+        }
+    }
+    PageScore score(std::int32_t methodClass, const std::vector<engine::Word>& lines) {
+        EnginePageScoring scoring({methodClass, kEpsTrials, 1}, environment, methods, *values, inputs,
+                                  targets);
+        RunPage page{};
+        std::int32_t n = 0;
+        for (const engine::Word w : lines) page[static_cast<std::size_t>(++n)] = w;
+        return scoring.scorePage(page, n, 0.0);
+    }
+};
+
+TEST(EnginePageScoring, StaticAndDynamicPagesScoreWithTheEnvironmentsCountsAndFlags) {
+    EpsEnvironment env;
+    // Class 11: ax = R.1 * 2 against a target of 20.
+    const PageScore staticPage = env.score(11, {epsLine(0, kEpsAx, kEpsR, 1, kEpsTimes, kEpsTwo)});
+    EXPECT_EQ(staticPage.code, engine::kScoreRan);
+    EXPECT_TRUE(staticPage.ran);
+    EXPECT_TRUE(std::isfinite(staticPage.score));
+    EXPECT_GT(staticPage.score, 0.0);
+
+    const PageScore exact = env.score(21, epsMoveR(kEpsTwo));
+    const PageScore halfWay = env.score(21, epsMoveR(kEpsOne));
+    EXPECT_EQ(exact.code, engine::kScoreRan);
+    EXPECT_EQ(halfWay.code, engine::kScoreRan);
+    EXPECT_TRUE(std::isfinite(exact.score));
+    EXPECT_GT(exact.score, halfWay.score);
+
+    // Without the flags the dynamic page cannot be scored at all.
+    env.environment.lngPropertyTargets = {0, 999};
+    EXPECT_NE(env.score(21, epsMoveR(kEpsTwo)).code, engine::kScoreRan);
+}
+
+TEST(EnginePageScoring, ConstantReadsTheEnvironmentsPropertyValues) {
+    EpsEnvironment env;
+    // bx = Constant(2) = 2; ax = R.1 + bx; NextStep(R.1) = ax: the exact move.
+    const engine::Word constant = epsLine(7, kEpsBx, 0, 0, kEpsPlus, 0, kEpsConstantSlot, 2);
+    const PageScore withConstant =
+        env.score(21, {constant, epsLine(0, kEpsAx, kEpsR, 1, kEpsPlus, kEpsBx),
+                       epsLine(7, kEpsAx, kEpsR, 1, kEpsPlus, 0, kEpsNextStepSlot)});
+    EXPECT_EQ(withConstant.code, engine::kScoreRan);
+    EXPECT_DOUBLE_EQ(withConstant.score, env.score(21, epsMoveR(kEpsTwo)).score);
+
+    // Property 3 is beyond the environment's values.
+    const engine::Word beyond = epsLine(7, kEpsBx, 0, 0, kEpsPlus, 0, kEpsConstantSlot, 3);
+    EXPECT_NE(env.score(11, {beyond, epsLine(0, kEpsAx, kEpsR, 1, kEpsTimes, kEpsTwo)}).code,
+              engine::kScoreRan);
+}
+
+}  // namespace
+}  // namespace quovix
