@@ -22,6 +22,7 @@
 #include "engine/Scorer.h"
 #include "factory_run/EnginePageScoring.h"
 #include "factory_run/LineLibraryPool.h"
+#include "factory_run/ReviewEntry.h"
 #include "factory_run/RunSetupSteps.h"
 #include "factory_run/SimulatorScoring.h"
 #include "factory_run/SuccessMethodFile.h"
@@ -49,7 +50,6 @@ bool blnReviewMethodGP = false;
 namespace {
 
 constexpr const char* kRunForm = "frmQuovix";
-constexpr const char* kRunMethodHelp = "Paste the Method to be reviewed here, one numbered line to a line";
 constexpr const char* kRunStep1Caption =
     "  Step 1   Do you wish to Review a Particular Method? Tick 'No' if in doubt  ";
 constexpr const char* kRunStep1ReviewCaption =
@@ -122,15 +122,6 @@ const char* const kRunLiveTitles[kLiveRows] = {"Current Shelf",
 
 QString runText(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-// The Method's lines that hold something besides blanks.
-int runMethodLines(const QString& text) {
-    int lines = 0;
-    for (const QString& line : text.split(QStringLiteral("\r\n"))) {
-        if (!line.trimmed().isEmpty()) ++lines;
-    }
-    return lines;
 }
 
 // Each run draws its own pages: the seed mixes the clock with the copy number.
@@ -627,8 +618,7 @@ void FrmQuovix::step1Review() {
     Frame1.setCaption(QString::fromLatin1(kRunStep1ReviewCaption));
     chkContinue.setBackColor(ui::colourActNext);
     cmdClearRTB.setCaption(QStringLiteral("Clear Text Box"));
-    rtbProg.setText(QString::fromLatin1(kRunMethodHelp));
-    clearState_ = 2;
+    rtbProg.setText(runText(rtbMessage()));
     cmbTrial.setText(QStringLiteral("Trial"));
     cmbStep.setText(QStringLiteral("Step"));
     lblBackValue[3].setCaption(runText(backValueText("N/A")));
@@ -814,40 +804,175 @@ void FrmQuovix::txtScoreSuccess_Change() {
 
 void FrmQuovix::cmdClearRTB_Click() {
     try {
-        clearState_ = clearState_ == 2 ? 1 : 2;
-        rtbProg.setText(clearState_ == 2 ? QString::fromLatin1(kRunMethodHelp) : QString());
+        if (blnSuppressEvents) return;
+        chkContinue.setValue(0);
+        if (cmdClearRTB.Caption() == QStringLiteral("Clear Text Box")) {
+            cmdClearRTB.setCaption(QStringLiteral("Show Message"));
+            cmdClearRTB.setBackColor(ui::vbButtonFace);
+            rtbProg.setText(QString());
+            Frame8.setEnabled(false);
+            chkContinue.setBackColor(ui::vbButtonFace);
+        } else {
+            cmdClearRTB.setCaption(QStringLiteral("Clear Text Box"));
+            rtbProg.setText(runText(rtbMessage()));
+            chkContinue.setEnabled(true);
+            chkContinue.setBackColor(ui::colourActNext);
+        }
     } catch (...) {
         reportCurrentException("cmdClearRTB_Click", kRunForm, true);
     }
 }
 
-// Runs again when the box is ticked after a direct call, so it starts afresh each time.
+// Start-up calls this directly and then ticks the box, so it runs unticked and then ticked.
 void FrmQuovix::chkContinue_Click() {
     try {
-        methodLinesFP = 0;
-        blnSuppressEvents = true;
-        cmbTrial.Clear();
-        cmbTrial.setText(QStringLiteral("Trial"));
-        blnSuppressEvents = false;
-        cmdContinue.setEnabled(false);
-        const int lines = runMethodLines(rtbProg.Text());
-        if (lines == 0 || lines > engine::METHOD_LINES_MAX) {
-            hooks::message("The Method must have between 1 and " + std::to_string(engine::METHOD_LINES_MAX) +
-                           " lines");
-            return;
+        if (blnSuppressEvents) return;
+        const int value = chkContinue.Value();
+        ScriptRecorderPQC(*this, "chkContinue", 0, std::to_string(value), "");
+        FrameFadeLFH(*this, Frame1);
+        ClearBoxes(true, true, true);
+        if (value == 0) {
+            methodEntryLayout();
+        } else if (value == 1) {
+            methodOffered();
         }
-        methodLinesFP = lines;
-        Frame8.setEnabled(true);
-        for (int trial = 1; trial <= lngTrialsGP; ++trial) {
-            cmbTrial.AddItem(QStringLiteral("Trial %1").arg(trial, 2, 10, QLatin1Char('0')));
-        }
-        cmbTrial.setEnabled(true);
-        cmdContinue.setEnabled(true);
-        cmdContinue.setBackColor(ui::colourActNext);
     } catch (...) {
         blnSuppressEvents = false;
         reportCurrentException("chkContinue_Click", kRunForm, true);
     }
+}
+
+// Unticked: the user enters or corrects the Method.
+void FrmQuovix::methodEntryLayout() {
+    Frame8.setEnabled(false);
+    cmdClearRTB.setEnabled(true);
+    cmdContinue.setEnabled(false);
+    cmdContinue.setBackColor(ui::vbButtonFace);
+    for (ui::ComboBox* list : {&cmbTrial, &cmbStep}) {
+        list->setEnabled(false);
+        list->setBackColor(ui::vbButtonFace);
+    }
+    chkContinue.setBackColor(ui::colourActNext);
+    chkContinue.setCaption(QStringLiteral("Continue?"));
+    lblBackValue[10].setCaption(runText(backValueText("")));
+    blnSuppressEvents = true;
+    cmbTrial.setText(QStringLiteral("Trial"));
+    cmbTrial.setListIndex(-1);
+    cmbStep.setText(QStringLiteral("Step"));
+    cmbStep.setListIndex(-1);
+    blnSuppressEvents = false;
+}
+
+// Ticked: the Method is checked and, when accepted, the trial (or Continue) is next.
+void FrmQuovix::methodOffered() {
+    chkBackgroundInfoShow.setEnabled(true);
+    cmdClearRTB.setEnabled(false);
+    chkContinue.setBackColor(ui::vbButtonFace);
+    chkContinue.setCaption(QStringLiteral("Continue"));
+    lblBackValue[10].setCaption(runText(backValueText(LinesOfCodeInReview())));
+    if (rtbProg.Text().isEmpty()) {
+        hooks::message("Please put a Method in the Box");
+        return;
+    }
+    std::string strMessage;
+    ReviewMethodSetup(strMessage);
+    if (!strMessage.empty()) {
+        hooks::message(strMessage);
+        return;
+    }
+    cmbTrialFill();
+    cmbStepFill();
+    const std::int32_t methodClass = lngMethodClassGP;
+    if (methodClass == 34) {
+        FrameEmphasiseLFH(*this, Frame8, kRunKindCombo);
+        FrameEmphasiseLFH(*this, Frame8, kRunKindLabel);
+        FrameEmphasiseLFH(*this, Frame8, kRunKindText);
+        FrameFadeLFH(*this, Frame8);
+        cmdContinue.setEnabled(true);
+        cmdContinue.setBackColor(ui::colourActNext);
+        for (ui::ComboBox* list : {&cmbTrial, &cmbStep}) {
+            list->setVisible(true);
+            list->setEnabled(false);
+        }
+        // The trial the Simulator set-up runs.
+        const std::int32_t trial = SimulationRunInput{}.lngSimulatorTrialGP;
+        blnSuppressEvents = true;
+        cmbTrial.setText(QString::number(trial));
+        if (trial >= 1 && trial <= cmbTrial.ListCount()) cmbTrial.setListIndex(trial - 1);
+        blnSuppressEvents = false;
+    } else if (cmdContinue.isVisible() && methodClass == 3) {
+        // Class 3 has one trial: it is chosen at once and its handler runs.
+        if (cmbTrial.ListCount() > 0) cmbTrial.setListIndex(0);
+        cmbTrial.setEnabled(false);
+        cmdContinue.setEnabled(true);
+        cmdContinue.setBackColor(ui::colourActNext);
+    } else {
+        cmbTrial.setEnabled(true);
+        Frame8.setEnabled(true);
+        lblTrial.setEnabled(true);
+        cmbTrial.setBackColor(ui::colourActNext);
+    }
+}
+
+void FrmQuovix::ReviewMethodSetup(std::string& strMessage) {
+    try {
+        std::string text = rtbProg.Text().toStdString();
+        quovix::ReviewMethodSetup(text, strMessage);
+        const QString rewritten = runText(text);
+        if (rewritten != rtbProg.Text()) rtbProg.setText(rewritten);
+    } catch (...) {
+        reportCurrentException("ReviewMethodSetup", kRunForm, true);
+    }
+}
+
+std::string FrmQuovix::LinesOfCodeInReview() const {
+    return quovix::LinesOfCodeInReview(rtbProg.Text().toStdString());
+}
+
+std::string FrmQuovix::rtbMessage() const {
+    return quovix::rtbMessage(lngMethodClassGP);
+}
+
+void FrmQuovix::ClearBoxes(bool fillTrials, bool fillTrialsAndSteps, bool clearRandS) {
+    try {
+        if (fillTrials) cmbTrialFill();
+        if (fillTrialsAndSteps) {
+            blnSuppressEvents = true;
+            cmbTrialFill();
+            if (cmbTrial.ListCount() > 0) cmbTrial.setListIndex(0);
+            cmbStepFill();
+            if (cmbStep.ListCount() > 0) cmbStep.setListIndex(0);
+            blnSuppressEvents = false;
+        }
+        for (int i = 0; i < 4; ++i) txtValue[i].setText(QString());
+        for (ui::TextBox* box :
+             {&txtScore, &txtMessage, &txtCurrentLine, &txtTotalLines, &txtF7F8Presses, &txtTopLines})
+            box->setText(QString());
+        txtMessage.setBackColor(BackColor());
+        if (clearRandS) {
+            for (int i = 0; i < 2; ++i) txtRandS[i].setText(QString());
+        }
+        stepper_.clearBoxes();
+        // White takes away any line highlight of the review.
+        colourMethodBox(0, rtbProg.Text().size(), kRunWhite);
+        rtbProg.setSelStart(0);
+    } catch (...) {
+        blnSuppressEvents = false;
+        reportCurrentException("ClearBoxes", kRunForm, true);
+    }
+}
+
+// The text is set after the entries: adding to an empty list would clear it.
+void FrmQuovix::cmbTrialFill() {
+    cmbTrial.Clear();
+    for (std::int32_t trial = 1; trial <= lngTrialsGP; ++trial) cmbTrial.AddItem(QString::number(trial));
+    cmbTrial.setText(QStringLiteral("Trial"));
+}
+
+void FrmQuovix::cmbStepFill() {
+    cmbStep.Clear();
+    for (std::int32_t step = 1; step <= lngStepsGP; ++step) cmbStep.AddItem(QString::number(step));
+    cmbStep.setText(QStringLiteral("Step"));
 }
 
 // A click in the Method box during a review chooses the line to run to.

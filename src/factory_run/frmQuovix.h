@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "factory_run/QuovixRunWriters.h"
 #include "factory_run/ReviewStepper.h"
@@ -52,8 +53,6 @@ public:
     std::int32_t lngMethodClassFP = 0;
     // A sequential Process Control run ends the search after its first success.
     bool blnStopAfterSuccessFP = false;
-    // Lines of the pasted Method accepted by the last check of the Method box.
-    int methodLinesFP = 0;
 
     // --- controls
     ui::Label& lblTitle = add<ui::Label>(this, "lblTitle");
@@ -144,6 +143,16 @@ public:
     // The Method box of a review.
     void cmdClearRTB_Click();
     void chkContinue_Click();
+    // Checks the Method box and rewrites it; strMessage is set when the Method is refused.
+    void ReviewMethodSetup(std::string& strMessage);
+    std::string LinesOfCodeInReview() const;
+    // The help the Method box starts with, for lngMethodClassGP.
+    std::string rtbMessage() const;
+    // Refills the lists as asked and empties the result boxes (R and S too when asked).
+    void ClearBoxes(bool fillTrials, bool fillTrialsAndSteps, bool clearRandS);
+    // The trial and step lists: "1" to lngTrialsGP / lngStepsGP, nothing chosen.
+    void cmbTrialFill();
+    void cmbStepFill();
     void rtbProg_Click();
     void cmbTrial_Click();
     void cmbStep_Click();
@@ -192,6 +201,8 @@ private:
     void fillPageLines();
     void enableContinueForRun();
     void sizeMethodBoxForReview();
+    void methodEntryLayout();
+    void methodOffered();
     bool runStart();
     bool vetTypedSuccessScore();
     void runLayout();
@@ -233,7 +244,6 @@ private:
     // Running copies seen at the last periodic check; 0 so the first check always counts as a change.
     std::int32_t lngCopiesSeen = 0;
     bool blnReviewNotTopmost = false;
-    int clearState_ = 0;  // Method box: 0 empty, 1 ready for pasting, 2 help text
 
     std::unique_ptr<PageScoring> scoring_;
     std::unique_ptr<SearchRunner> runner_;

@@ -16,6 +16,7 @@
 #include "engine/BuiltinMethods.h"
 #include "engine/CopyTable.h"
 #include "factory_run/LineLibraryPool.h"
+#include "factory_run/ReviewEntry.h"
 #include "factory_run/RunSetupSteps.h"
 #include "factory_run/SuccessMethodFile.h"
 #include "factory_run/frmLineLibrary.h"
@@ -734,6 +735,118 @@ TEST_F(RunWindowReview, AnObjectClassReviewShowsTheStateWindowBesideIt) {
     ASSERT_NE(state, nullptr);
     EXPECT_TRUE(state->isVisible());
     EXPECT_EQ(state->lblTitle.Caption(), "Values shown are for Step 1");
+}
+
+// The Method box before Continue: help, clearing, ticking and the refusals.
+TEST_F(RunWindowReview, TheHelpTextIsClearedAndBroughtBackAndOffersTheExampleWhenTicked) {
+    FrmQuovix& run = openFor(1);
+    run.optSpecificMethod[1].setValue(true);
+    EXPECT_EQ(run.rtbProg.Text().toStdString(), rtbMessage(1));
+    EXPECT_EQ(run.cmdClearRTB.Caption(), "Clear Text Box");
+
+    run.cmdClearRTB_Click();
+    EXPECT_EQ(run.cmdClearRTB.Caption(), "Show Message");
+    EXPECT_TRUE(run.rtbProg.Text().isEmpty());
+    EXPECT_FALSE(run.Frame8.isEnabled());
+    run.cmdClearRTB_Click();
+    EXPECT_EQ(run.cmdClearRTB.Caption(), "Clear Text Box");
+    EXPECT_EQ(run.rtbProg.Text().toStdString(), rtbMessage(1));
+    EXPECT_EQ(run.chkContinue.Value(), 0);
+    EXPECT_EQ(run.chkContinue.BackColor(), ui::colourActNext);
+
+    startRecording();
+    run.chkContinue.setValue(1);
+    std::string example = ReviewMethodAsStringPG(1);
+    RtbLineEditor(example);
+    EXPECT_EQ(run.rtbProg.Text().toStdString(), example) << "comments, rules and legend fall away";
+    EXPECT_TRUE(messageTexts().empty());
+    EXPECT_EQ(run.chkContinue.Caption(), "Continue");
+    EXPECT_FALSE(run.cmdClearRTB.isEnabled());
+    ASSERT_EQ(run.cmbTrial.ListCount(), 3);
+    EXPECT_EQ(run.cmbTrial.List(2), "3");
+    EXPECT_EQ(run.cmbTrial.ListIndex(), -1);
+    EXPECT_EQ(run.cmbTrial.Text(), "Trial");
+    EXPECT_TRUE(run.cmbTrial.isEnabled());
+    EXPECT_EQ(run.cmbTrial.BackColor(), ui::colourActNext);
+    EXPECT_FALSE(run.cmdContinue.isEnabled());
+    // The count is taken on the help text, whose numbered lines are the example's.
+    EXPECT_EQ(run.lblBackValue[10].Caption().toStdString(), "=   " + LinesOfCodeInReview(rtbMessage(1)));
+    ASSERT_FALSE(ScriptRecordsGP.empty());
+    EXPECT_EQ(ScriptRecordsGP.back().strControlName, "chkContinue");
+    EXPECT_EQ(ScriptRecordsGP.back().strValue, "1");
+
+    // Clearing unticks: the Method is being entered again.
+    run.cmdClearRTB.setEnabled(true);
+    run.cmdClearRTB_Click();
+    EXPECT_EQ(run.chkContinue.Value(), 0);
+    EXPECT_EQ(run.chkContinue.Caption(), "Continue?");
+    EXPECT_EQ(run.lblBackValue[10].Caption(), "=   ");
+    EXPECT_EQ(run.cmbTrial.ListIndex(), -1);
+    EXPECT_FALSE(run.cmbTrial.isEnabled());
+    EXPECT_EQ(ScriptRecordsGP.back().strValue, "0");
+}
+
+TEST_F(RunWindowReview, RefusedMethodsKeepTheTickAndContinueStaysOff) {
+    std::string tooLong = "Private Function Long(ByVal R As Double) As Double\r\n";
+    for (int line = 1; line <= 33; ++line) tooLong += std::to_string(line) + ":  ax  = R  ' line\r\n";
+    struct Case {
+        std::string text;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"", "Please put a Method in the Box"},
+        {"Private Function F() As Double\r\n' nothing numbered\r\n", "Please input a Method to be run!"},
+        {tooLong, "Only 32 lines of code are permitted. You have entered 33 lines!"},
+    };
+    FrmQuovix& run = openFor(1);
+    run.optSpecificMethod[1].setValue(true);
+    run.cmdClearRTB_Click();
+    for (const Case& c : cases) {
+        ui::clearModalScript();
+        run.chkContinue.setValue(0);
+        run.rtbProg.setText(QString::fromStdString(c.text));
+        run.chkContinue.setValue(1);
+        ASSERT_EQ(messageTexts().size(), 1u) << c.text;
+        EXPECT_EQ(messageTexts()[0].toStdString(), c.message);
+        EXPECT_EQ(run.chkContinue.Value(), 1);
+        EXPECT_EQ(run.chkContinue.Caption(), "Continue");
+        EXPECT_FALSE(run.cmdClearRTB.isEnabled());
+        EXPECT_FALSE(run.cmdContinue.isEnabled());
+    }
+    // The box keeps the rewritten Method that was refused.
+    const std::string kept = run.rtbProg.Text().toStdString();
+    EXPECT_EQ(kept.find('\''), std::string::npos);
+    EXPECT_EQ(kept.find("  "), std::string::npos);
+    EXPECT_EQ(reviewTextLines(kept).size(), 34u);
+}
+
+TEST_F(RunWindowReview, ClassThreeTakesItsOnlyTrialAndClassThirtyFourTheSimulatorTrial) {
+    lngTrialsGP = 1;
+    FrmQuovix& run = openFor(3);
+    run.optSpecificMethod[1].setValue(true);
+    run.cmdClearRTB_Click();
+    run.rtbProg.setText(QStringLiteral("Private Function F() As Double\r\n1: ax = 180\r\nOut: ax\r\n"));
+    run.chkContinue.setValue(1);
+    EXPECT_TRUE(messageTexts().empty());
+    EXPECT_EQ(run.cmbTrial.ListIndex(), 0);
+    EXPECT_FALSE(run.cmbTrial.isEnabled());
+    EXPECT_TRUE(run.cmdContinue.isEnabled());
+    EXPECT_EQ(run.cmdContinue.BackColor(), ui::colourActNext);
+    EXPECT_EQ(run.lblBackValue[10].Caption(), "=   2");
+
+    run.optSpecificMethod[0].setValue(true);
+    lngMethodClassGP = 34;
+    lngTrialsGP = 4;
+    run.optSpecificMethod[1].setValue(true);
+    run.cmdClearRTB_Click();
+    run.rtbProg.setText(QStringLiteral("Private Function G() As Double\r\n1: ax = 1\r\n"));
+    run.chkContinue.setValue(1);
+    EXPECT_EQ(run.cmbTrial.ListIndex(), 0);
+    EXPECT_EQ(run.cmbTrial.Text(), "1");
+    EXPECT_FALSE(run.cmbTrial.isEnabled());
+    EXPECT_FALSE(run.cmbStep.isEnabled());
+    EXPECT_TRUE(run.cmdContinue.isEnabled());
+    EXPECT_EQ(run.cmdContinue.BackColor(), ui::colourActNext);
 }
 
 }  // namespace

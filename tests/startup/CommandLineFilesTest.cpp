@@ -52,7 +52,7 @@ protected:
         return outsideFile("Method 600-000-007.qthd",
                            "----------\r\n600-000-007\r\nSquare Root\r\nSqrt\r\n----------\r\n" + classText +
                                "\r\nMaths ONE Parameter\r\n2017-02-20@09.12\r\n----------\r\n"
-                               "01 ax = R\r\n02 ax = ax * ax\r\n----------");
+                               "  1: ax = R\r\n  2: ax = ax * ax\r\n----------");
     }
 
     void startWith(const std::string& commandLine) {
@@ -189,7 +189,7 @@ TEST_F(CommandLineFilesTest, YesToAMethodOfClassTwoReviewsItOnTheRunWindow) {
     FrmQuovix& run = frmQuovix();
     EXPECT_EQ(run.frmCalledByFP.data(), &factory);
     EXPECT_TRUE(run.optSpecificMethod[1].Value());
-    EXPECT_EQ(run.rtbProg.Text(), "01 ax = R\r\n02 ax = ax * ax\r\n");
+    EXPECT_EQ(run.rtbProg.Text(), "1: ax = R\r\n2: ax = ax * ax\r\n");
     EXPECT_EQ(run.chkContinue.Value(), 1);
     EXPECT_EQ(run.cmbTrial.ListIndex(), 0);
     EXPECT_FALSE(run.lblScore.isEnabled());
