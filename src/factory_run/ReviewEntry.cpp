@@ -1,7 +1,6 @@
 #include "factory_run/ReviewEntry.h"
 
 #include <algorithm>
-#include <cctype>
 #include <vector>
 
 #include "common/ErrorReport.h"
@@ -9,6 +8,7 @@
 #include "common/libStringHandling.h"
 #include "factory_run/ReviewStepper.h"
 #include "factory_run/RunSetupSteps.h"
+#include "language/CompilerText.h"
 #include "language/prjGeneral.h"
 #include "startup/libUtilitiesVB.h"
 
@@ -31,17 +31,6 @@ std::vector<std::string> reviewEntryLines(const std::string& text) {
     return kept;
 }
 
-std::string reviewEntryLower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-void reviewEntryReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-}
-
 }  // namespace
 
 void RtbLineEditor(std::string& text) {
@@ -53,8 +42,9 @@ void RtbLineEditor(std::string& text) {
             ReplaceMultipleCharactersLSH(statement, " ", 1);
             text += trimSpaces(statement) + kReviewEntryCrLf;
         }
+        // Every run of line breaks becomes one.
         const std::string pair = std::string(kReviewEntryCrLf) + kReviewEntryCrLf;
-        while (text.find(pair) != std::string::npos) reviewEntryReplaceAll(text, pair, kReviewEntryCrLf);
+        for (auto at = text.find(pair); at != std::string::npos; at = text.find(pair, at)) text.erase(at, 2);
         if (text.rfind(kReviewEntryCrLf, 0) == 0) text.erase(0, 2);
     } catch (...) {
         reportCurrentException("RtbLineEditor", kReviewEntryModule, true);
@@ -94,7 +84,7 @@ std::string LinesOfCodeInReview(const std::string& text) {
         long count = 0;
         for (std::size_t i = 1; i < lines.size(); ++i) {
             std::string label = reviewLineLabel(lines[i]);
-            if (reviewEntryLower(label) == "out" || NumericLimitsVetLUVB(label, 1, kReviewMaxLines)) ++count;
+            if (lowerCaseText(label) == "out" || NumericLimitsVetLUVB(label, 1, kReviewMaxLines)) ++count;
         }
         return std::to_string(count);
     } catch (...) {
