@@ -3,26 +3,22 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "copies/ScriptPlayer.h"
 #include "platform/QtPlatform.h"
+#include "services/libUtilitiesVB.h"
+#include "services/prjMainState.h"
 #include "shell/frmOffice.h"
-#include "startup/ExitRoutine.h"
-#include "startup/libUtilitiesVB.h"
+#include "startup/ProgramHooks.h"
 #include "startup/prjMain.h"
-#include "startup/prjMainState.h"
 #include "ui/Fonts.h"
 #include "ui/QuovixForm.h"
-#include "ui/ToolkitHooks.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // One style everywhere, so that the buttons' back colours show.
     QApplication::setStyle(QStringLiteral("Fusion"));
     quovix::ui::installFontSubstitutions();
-    quovix::ui::installToolkitHooks();
     quovix::platform::installQtServices();
-    quovix::installErrorAndExitRoutines();
-    quovix::installScriptPlayer();
+    quovix::installProgramHooks();
 
     // The desktop opens a data file by giving its path; a path with blanks may
     // arrive as several arguments, so they are joined again.

@@ -13,6 +13,7 @@ struct Installed {
     EventPump pump;
     ProcessEnd end;
     ProgressSink progress;
+    AdviceWindowState adviceWindow;
 };
 
 Installed& installed() {
@@ -22,13 +23,45 @@ Installed& installed() {
 
 }  // namespace
 
-void setAdviceSink(AdviceSink sink) { installed().advice = std::move(sink); }
-void setQuestionSink(QuestionSink sink) { installed().question = std::move(sink); }
-void setEventPump(EventPump pump) { installed().pump = std::move(pump); }
-void setProcessEnd(ProcessEnd end) { installed().end = std::move(end); }
-void setProgressSink(ProgressSink sink) { installed().progress = std::move(sink); }
+void setAdviceSink(AdviceSink sink) {
+    installed().advice = std::move(sink);
+}
+void setQuestionSink(QuestionSink sink) {
+    installed().question = std::move(sink);
+}
+void setEventPump(EventPump pump) {
+    installed().pump = std::move(pump);
+}
+void setProcessEnd(ProcessEnd end) {
+    installed().end = std::move(end);
+}
+void setProgressSink(ProgressSink sink) {
+    installed().progress = std::move(sink);
+}
+void setAdviceWindowState(AdviceWindowState state) {
+    installed().adviceWindow = std::move(state);
+}
 
-void resetAll() { installed() = Installed{}; }
+bool adviceSinkInstalled() {
+    return static_cast<bool>(installed().advice);
+}
+bool questionSinkInstalled() {
+    return static_cast<bool>(installed().question);
+}
+bool eventPumpInstalled() {
+    return static_cast<bool>(installed().pump);
+}
+bool processEndInstalled() {
+    return static_cast<bool>(installed().end);
+}
+bool adviceWindowStateInstalled() {
+    const AdviceWindowState& state = installed().adviceWindow;
+    return state.level && state.setLevel && state.fatalError && state.clearFatalError;
+}
+
+void resetAll() {
+    installed() = Installed{};
+}
 
 int advice(const AdviceRequest& request) {
     return installed().advice ? installed().advice(request) : 0;
@@ -59,6 +92,22 @@ void endProcess(int exitCode) {
 
 void progress(const ProgressReport& report) {
     if (installed().progress) installed().progress(report);
+}
+
+int adviceLevel() {
+    return installed().adviceWindow.level ? installed().adviceWindow.level() : -1;
+}
+
+void setAdviceLevel(int level) {
+    if (installed().adviceWindow.setLevel) installed().adviceWindow.setLevel(level);
+}
+
+bool adviceFatalError() {
+    return installed().adviceWindow.fatalError ? installed().adviceWindow.fatalError() : false;
+}
+
+void clearAdviceFatalError() {
+    if (installed().adviceWindow.clearFatalError) installed().adviceWindow.clearFatalError();
 }
 
 }  // namespace quovix::hooks

@@ -50,6 +50,16 @@ struct ProgressReport {
 };
 using ProgressSink = std::function<void(const ProgressReport&)>;
 
+// What code below the advice window reads and sets on it: the level the user
+// chose (0 Introductory, 1 Intermediate, 2 Expert; -1 when none is chosen)
+// and the flag a fatal advice raises on it.
+struct AdviceWindowState {
+    std::function<int()> level;
+    std::function<void(int level)> setLevel;
+    std::function<bool()> fatalError;
+    std::function<void()> clearFatalError;
+};
+
 namespace hooks {
 
 void setAdviceSink(AdviceSink sink);
@@ -57,16 +67,30 @@ void setQuestionSink(QuestionSink sink);
 void setEventPump(EventPump pump);
 void setProcessEnd(ProcessEnd end);
 void setProgressSink(ProgressSink sink);
+void setAdviceWindowState(AdviceWindowState state);
+
+// Whether each hook is installed (start-up installs every one of them but the
+// progress sink, which long work sets while it runs).
+bool adviceSinkInstalled();
+bool questionSinkInstalled();
+bool eventPumpInstalled();
+bool processEndInstalled();
+bool adviceWindowStateInstalled();
 
 // Restores every default (tests call this between cases).
 void resetAll();
 
-int advice(const AdviceRequest& request);   // default: 0, nothing shown
+int advice(const AdviceRequest& request);      // default: 0, nothing shown
 int question(const QuestionRequest& request);  // default: vbCancel (vbOK for an OK box)
 void message(const std::string& prompt);       // an OK box with the program's title
 void pumpEvents();
 [[noreturn]] void endProcess(int exitCode);  // default: std::_Exit
 void progress(const ProgressReport& report);
+
+int adviceLevel();               // default: -1, none chosen
+void setAdviceLevel(int level);  // default: nothing
+bool adviceFatalError();         // default: false
+void clearAdviceFatalError();    // default: nothing
 
 }  // namespace hooks
 }  // namespace quovix

@@ -31,7 +31,12 @@ void raiseError(long number, std::string description, std::string source) {
     throw RaisedError(number, std::move(description), std::move(source));
 }
 
-void setErrorSink(ErrorSink sink) { installedSink() = std::move(sink); }
+void setErrorSink(ErrorSink sink) {
+    installedSink() = std::move(sink);
+}
+bool errorSinkInstalled() {
+    return static_cast<bool>(installedSink());
+}
 
 void reportError(const ErrorInfo& info) {
     if (installedSink()) {
@@ -71,7 +76,11 @@ void reportCurrentException(std::string_view procedure, std::string_view module,
     reportError(info);
 }
 
-const std::vector<ErrorInfo>& recordedErrors() { return recorded(); }
-void clearRecordedErrors() { recorded().clear(); }
+const std::vector<ErrorInfo>& recordedErrors() {
+    return recorded();
+}
+void clearRecordedErrors() {
+    recorded().clear();
+}
 
 }  // namespace quovix

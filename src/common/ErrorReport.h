@@ -45,6 +45,7 @@ using ErrorSink = std::function<void(const ErrorInfo&)>;
 
 // Installs the logger (start-up does this); an empty sink restores recording.
 void setErrorSink(ErrorSink sink);
+bool errorSinkInstalled();
 void reportError(const ErrorInfo& info);
 
 // For a catch (...) block: turns the exception in flight into an ErrorInfo

@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "common/ErrorReport.h"
-#include "startup/libUtilitiesVB.h"
+#include "common/GeneralRandom.h"
 
 namespace quovix {
 
@@ -164,6 +164,39 @@ std::string trimSpaces(std::string_view text) {
     return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
+bool passesNumericTest(std::string_view text) {
+    const std::string t = trimSpaces(text);
+    if (!StringContainsOnlyLSH(t, "0123456789.-+E")) return false;  // also rejects the empty text
+
+    const long minuses = StringCountLSH(t, "-");
+    const long pluses = StringCountLSH(t, "+");
+    const bool exponentMinusOnce = StringCountLSH(t, "E-") == 1;
+    const bool exponentPlusOnce = StringCountLSH(t, "E+") == 1;
+    if (minuses > 1 && !(t.front() == '-' && exponentMinusOnce)) return false;
+    if (minuses == 1 && !(t.front() == '-' || exponentMinusOnce)) return false;
+    if (pluses == 1 && !(t.front() == '+' || exponentPlusOnce)) return false;
+    if (StringCountLSH(t, ".") > 1) return false;
+
+    const char first = t.front();
+    return first == '-' || first == '+' || first == '.' || (first >= '0' && first <= '9');
+}
+
+std::string ordinalSuffix(std::int32_t number) {
+    const std::string digits = std::to_string(number);
+    const std::string lastTwo = digits.size() >= 2 ? digits.substr(digits.size() - 2) : digits;
+    if (lastTwo == "11" || lastTwo == "12" || lastTwo == "13") return "th";
+    switch (digits.back()) {
+        case '1':
+            return "st";
+        case '2':
+            return "nd";
+        case '3':
+            return "rd";
+        default:
+            return "th";
+    }
+}
+
 std::optional<double> numberFromText(std::string_view text) {
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     if (text.empty() || text.front() == '+') return std::nullopt;
@@ -195,7 +228,7 @@ bool CSVToDoubleArrayLSH(std::string_view text, std::vector<double>& values) {
         // Answers false when the token is refused; a vetted token without a
         // value (such as "-") throws and is reported below.
         auto store = [&](const std::string& token) {
-            if (!NumericVetLUVB(token)) {
+            if (!passesNumericTest(token)) {
                 values.assign(1, 0.0);
                 return false;
             }
@@ -462,7 +495,7 @@ std::string RandomPseudoWordLSH() {
         constexpr std::string_view kEndings = "dgmnr";
         // Each vowel in ten of forty draws.
         auto drawnVowel = [&] {
-            return kVowels.at(static_cast<std::size_t>((RandomRange32BitWordLUVB(1, 40) - 1) / 10));
+            return kVowels.at(static_cast<std::size_t>((generalRandomRange(1, 40) - 1) / 10));
         };
 
         std::string word = RandomStringLSH(1, kUpperConsonants);
@@ -487,7 +520,7 @@ std::string RandomStringLSH(long count, std::string_view alphabet) {
         const auto last = static_cast<std::int32_t>(characters.size());
         std::string result;
         for (long i = 0; i < count; ++i) {
-            result += characters.at(static_cast<std::size_t>(RandomRange32BitWordLUVB(1, last) - 1));
+            result += characters.at(static_cast<std::size_t>(generalRandomRange(1, last) - 1));
         }
         return result;
     } catch (...) {

@@ -15,6 +15,7 @@
 // To trim is to remove spaces (code 32) only.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -143,6 +144,15 @@ std::size_t characterCount(std::string_view text);
 
 // The text without leading and trailing spaces (tabs and line ends stay).
 std::string trimSpaces(std::string_view text);
+
+// The program's numeric test of a typed number (NumericVetLUVB): after
+// trimming blanks, only digits, ".", "-", "+" and "E"; a sign only in front or
+// after the one "E"; one point at most; a sign, point or digit first. It also
+// admits a few texts that have no value, such as "-", "." and "1E".
+bool passesNumericTest(std::string_view text);
+
+// "st", "nd", "rd" or "th" for the number (NumericEndingLUVB).
+std::string ordinalSuffix(std::int32_t number);
 
 // The value of a decimal number text such as "12", "-3.5", ".5", "+7" or
 // "2.5E+3" (point as decimal separator); nothing unless the whole text reads

@@ -10,7 +10,7 @@
 
 #include "common/CoreHooks.h"
 #include "common/ErrorReport.h"
-#include "startup/libUtilitiesVB.h"
+#include "common/libStringHandling.h"
 
 namespace quovix {
 
@@ -145,7 +145,7 @@ std::string DateExpandedLT(const DateTime& dateTime, bool withTime) {
                    (dateTime.hour >= 12 ? " pm " : " am ") + "on ";
         }
         text += std::string(kWeekdayNames[static_cast<size_t>(dateTime.weekday())]) + " " +
-                std::to_string(dateTime.day) + NumericEndingLUVB(dateTime.day) + " " +
+                std::to_string(dateTime.day) + ordinalSuffix(dateTime.day) + " " +
                 kMonthNames[static_cast<size_t>(dateTime.month - 1)] + " " + std::to_string(dateTime.year);
         return text;
     } catch (...) {

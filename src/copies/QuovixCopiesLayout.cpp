@@ -8,7 +8,7 @@
 #include "forms/libFormHandler.h"
 #include "platform/PlatformServices.h"
 #include "platform/ScreenInfo.h"
-#include "startup/libUtilitiesVB.h"
+#include "services/libUtilitiesVB.h"
 #include "ui/QuovixForm.h"
 #include "ui/Twips.h"
 

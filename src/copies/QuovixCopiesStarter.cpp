@@ -12,8 +12,8 @@
 #include "engine/Random.h"
 #include "platform/PlatformServices.h"
 #include "platform/ProcessStarter.h"
-#include "startup/libUtilitiesVB.h"
-#include "startup/prjMainState.h"
+#include "services/libUtilitiesVB.h"
+#include "services/prjMainState.h"
 
 namespace quovix {
 
@@ -100,6 +100,10 @@ long copiesStarterGap(long length, long windowLength, long count) {
 
 void setCopiesWindowHooks(CopiesWindowHooks hooks) {
     copiesStarterHooks = std::move(hooks);
+}
+
+bool copiesWindowHooksInstalled() {
+    return static_cast<bool>(copiesStarterHooks.setSkipTimer);
 }
 
 std::int32_t copiesOfferState() {

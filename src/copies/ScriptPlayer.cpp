@@ -9,7 +9,6 @@
 #include "common/libTime.h"
 #include "copies/prjQuovixCopies.h"
 #include "engine/CopyTable.h"
-#include "factory/frmFactory.h"
 #include "forms/libFormHandler.h"
 #include "forms/prjGeneralNavigation.h"
 #include "ui/Controls.h"
@@ -154,7 +153,6 @@ void ScriptFileReplay(const std::string& scriptFileName) {
 }
 
 void installScriptPlayer() {
-    setScriptReplayer(ScriptFileReplay);
     NavigationHooks navigation;
     navigation.recordReset = [](ui::QuovixForm& form) {
         ScriptRecorderPQC(form, form.Name().toStdString(), 0, "0", "");

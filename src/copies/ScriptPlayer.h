@@ -39,8 +39,8 @@ bool ComboScriptConsistencyReportPQC(ui::ComboBox& comboBox, std::int32_t elemen
 // refused line plays nothing.
 void ScriptFileReplay(const std::string& scriptFileName);
 
-// Makes the player the Factory's script replayer and the recorder navigation's
-// entry for a window reset by hand. Start-up calls it once.
+// Makes the recorder navigation's entry for a window reset by hand. Start-up
+// calls it once, and makes ScriptFileReplay the Factory's script replayer.
 void installScriptPlayer();
 
 }  // namespace quovix

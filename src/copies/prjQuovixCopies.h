@@ -3,7 +3,7 @@
 // script file (writer, renamer, reader and the check of a line's fields) and
 // the rules the player applies to what it reads from a script.
 //
-// The script mode lngScriptModeGP is start-up state (startup/prjMainState.h);
+// The script mode lngScriptModeGP is start-up state (services/prjMainState.h);
 // it is included here because every user of scripts reads it.
 
 #include <cstdint>
@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "startup/prjMainState.h"
+#include "services/prjMainState.h"
 
 namespace quovix {
 

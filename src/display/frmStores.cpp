@@ -13,7 +13,7 @@
 #include "forms/prjGeneralNavigation.h"
 #include "library/TrialData.h"
 #include "library/prjFileHandlingRoutines.h"
-#include "startup/prjMainState.h"
+#include "services/prjMainState.h"
 #include "ui/Colours.h"
 
 namespace quovix {

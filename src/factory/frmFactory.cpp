@@ -13,16 +13,14 @@
 #include "forms/libFormHandler.h"
 #include "forms/prjGeneralNavigation.h"
 #include "library/LibraryRecordFile.h"
+#include "library/prjGeneralClasses.h"
 #include "library/prjLibrary.h"
 #include "library/prjLibraryLookups.h"
-#include "startup/prjGeneralClasses.h"
-#include "startup/prjMainState.h"
+#include "services/prjMainState.h"
 #include "ui/Colours.h"
 #include "ui/Control.h"
 
 namespace quovix {
-
-bool blnCriticalLocationsSetGP = false;
 
 namespace {
 
@@ -89,6 +87,10 @@ void factoryFillList(ui::ComboBox& box, const std::vector<std::string>& lines) {
 
 void setScriptReplayer(ScriptReplayer replayer) {
     factoryScriptReplayer() = std::move(replayer);
+}
+
+bool scriptReplayerInstalled() {
+    return static_cast<bool>(factoryScriptReplayer());
 }
 
 FrmFactory::FrmFactory() : QuovixForm(QStringLiteral("frmFactory")) {

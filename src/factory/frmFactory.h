@@ -18,15 +18,12 @@
 
 namespace quovix {
 
-// True once a critical choice has been made on a set-up window, so that a
-// reset needs a restart.
-extern bool blnCriticalLocationsSetGP;
-
 // The script player: replays the script file with that name from the
 // Factory's script folder. It vets the script before anything of it runs.
 // Until one is installed a chosen script is not replayed.
 using ScriptReplayer = std::function<void(const std::string& scriptFileName)>;
 void setScriptReplayer(ScriptReplayer replayer);
+bool scriptReplayerInstalled();
 
 class FrmFactory : public ui::QuovixForm {
 public:

@@ -13,7 +13,7 @@
 #include "engine/Words.h"
 #include "language/CompilerText.h"
 #include "language/prjFunctionalAnalysis.h"
-#include "startup/libUtilitiesVB.h"
+#include "services/libUtilitiesVB.h"
 
 namespace quovix {
 

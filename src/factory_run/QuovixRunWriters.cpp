@@ -3,7 +3,7 @@
 #include "common/ErrorReport.h"
 #include "factory_run/RunStatistics.h"
 #include "factory_run/SuccessMethodFile.h"
-#include "startup/prjMainState.h"
+#include "services/prjMainState.h"
 
 namespace quovix {
 

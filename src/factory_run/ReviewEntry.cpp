@@ -10,7 +10,7 @@
 #include "factory_run/RunSetupSteps.h"
 #include "language/CompilerText.h"
 #include "language/prjGeneral.h"
-#include "startup/libUtilitiesVB.h"
+#include "services/libUtilitiesVB.h"
 
 namespace quovix {
 

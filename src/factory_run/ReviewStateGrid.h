@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "forms/GridModel.h"
+#include "common/GridModel.h"
 #include "language/CurrentEnvironment.h"
 #include "library/TrialData.h"
 

@@ -15,7 +15,7 @@
 #include "language/prjCompiler.h"
 #include "library/TrialData.h"
 #include "library/prjLibrary.h"
-#include "startup/libUtilitiesVB.h"
+#include "services/libUtilitiesVB.h"
 
 namespace quovix {
 

@@ -16,8 +16,8 @@
 #include "common/libFilehandling.h"
 #include "common/libStringHandling.h"
 #include "factory_run/RunErrorMessages.h"
+#include "library/ProgramConstants.h"
 #include "library/prjLibrary.h"
-#include "startup/ProgramConstants.h"
 
 namespace quovix {
 

@@ -6,7 +6,7 @@
 
 #include "common/libStringHandling.h"
 #include "engine/Constants.h"
-#include "startup/libUtilitiesVB.h"
+#include "services/libUtilitiesVB.h"
 
 namespace quovix {
 

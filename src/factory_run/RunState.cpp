@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/ErrorReport.h"
-#include "startup/prjPublicConstantsPseudo.h"
+#include "library/prjPublicConstantsPseudo.h"
 
 namespace quovix {
 

@@ -4,7 +4,7 @@
 #include "common/libStringHandling.h"
 #include "common/libTime.h"
 #include "factory_run/RunReports.h"
-#include "startup/libUtilitiesVB.h"
+#include "services/libUtilitiesVB.h"
 
 namespace quovix {
 

@@ -11,6 +11,7 @@
 
 #include "common/CoreHooks.h"
 #include "common/ErrorReport.h"
+#include "common/OfficeValues.h"
 #include "common/libStringHandling.h"
 #include "common/libTime.h"
 #include "copies/QuovixCopiesLayout.h"
@@ -28,19 +29,16 @@
 #include "factory_run/SuccessMethodFile.h"
 #include "factory_run/frmLineLibrary.h"
 #include "factory_run/frmQuovixState.h"
+#include "forms/frmMessage.h"
 #include "forms/libFormHandler.h"
 #include "forms/prjGeneralNavigation.h"
 #include "language/CurrentEnvironment.h"
 #include "language/prjStringReturn.h"
 #include "library/TrialData.h"
-#include "shell/frmOffice.h"
-#include "startup/ExitRoutine.h"
-#include "startup/SoundResources.h"
-#include "startup/frmAdvice.h"
-#include "startup/frmMessage.h"
-#include "startup/libUtilitiesVB.h"
-#include "startup/prjMainState.h"
-#include "startup/prjPublicConstantsPseudo.h"
+#include "library/prjPublicConstantsPseudo.h"
+#include "services/SoundResources.h"
+#include "services/libUtilitiesVB.h"
+#include "services/prjMainState.h"
 #include "ui/Colours.h"
 
 namespace quovix {
@@ -137,7 +135,7 @@ std::int32_t runObjectsUpperBound() {
 }
 
 bool runAdviceExpert() {
-    return adviceLevelChosen() == 2;
+    return hooks::adviceLevel() == 2;
 }
 
 long runSeconds(std::chrono::system_clock::time_point from, std::chrono::system_clock::time_point to) {
@@ -365,12 +363,6 @@ void FrmQuovix::bindHandlers() {
     };
     Timer1.onTimer = [this] { Timer1_Timer(); };
     Timer2.onTimer = [this] { Timer2_Timer(); };
-    // The hook outlives the window when Process Control unloads it.
-    QPointer<FrmQuovix> self(this);
-    setCopiesWindowHooks(CopiesWindowHooks{[self](bool skip) {
-                                               if (self) self->blnSkipTimerFP = skip;
-                                           },
-                                           {}});
 }
 
 // --- life cycle
@@ -410,8 +402,7 @@ void FrmQuovix::Form_Resize() {
     try {
         if (isMinimized() || !isVisible()) return;
         if (!blnReviewMethodGP) {
-            const FrmOffice* office = ui::loadedInstance<FrmOffice>();
-            if (office && office->lngAutoTileFP == 1) {
+            if (officeValues().lngAutoTileFP == 1) {
                 MultiCopyLayoutPQC(*this, true);
                 blnRefreshFormSequenceFP = true;
             }
@@ -470,7 +461,7 @@ void FrmQuovix::FormResetLayout() {
         txtScoreSuccess.setLeft(optDecimals[0].Left());
         Frame1.setHeight(lngStep1FrameHeight);
         fillPageLines();
-        chkBackgroundInfoShow.setValue(1);
+        chkBackgroundInfoShow.setValue(officeValues().backgroundInfoShown ? 1 : 0);
         lblBackValue[3].setCaption(runText(backValueText("N/A")));
         lblBackValue[10].setCaption(runText(backValueText("")));
         Show();
@@ -1184,11 +1175,10 @@ SearchSettings FrmQuovix::searchSettings() {
     settings.runTitle = strProblemDescriptionGP;
     settings.seed = runSeed();
     settings.run = RunSettings::fromPseudoConstants(lngMethodClassGP);
-    if (FrmOffice* office = ui::loadedInstance<FrmOffice>()) {
-        settings.mix.randomLinesPercent = office->lngRandomLinesFP;
-        settings.mix.linesMutatedPercent = office->lngLinesMutatedFP;
-        settings.mix.mutationsPerLine = office->lngMutationsPerLineFP;
-    }
+    const OfficeValues& office = officeValues();
+    settings.mix.randomLinesPercent = office.lngRandomLinesFP;
+    settings.mix.linesMutatedPercent = office.lngLinesMutatedFP;
+    settings.mix.mutationsPerLine = office.lngMutationsPerLineFP;
     settings.stopAfterFirstSuccess = blnStopAfterSuccessFP;
     settings.writers = quovixRunWriters(reports_, runFilesContext());
     settings.onPeriodicCheck = [this] { periodicCheck(); };
@@ -1208,8 +1198,7 @@ RunFilesContext FrmQuovix::runFilesContext() const {
     files.runTitle = strProblemDescriptionGP;
     files.startStamp = strStartStampGP;
     files.language = lngCodeLanguageGP == 2 ? 2 : 1;
-    if (const FrmOffice* office = ui::loadedInstance<FrmOffice>())
-        files.instructionFormat = office->lngInstructionFormatFP;
+    files.instructionFormat = officeValues().lngInstructionFormatFP;
     // The runner's own clock, so the reports and the live screen agree on the time run.
     files.secondsRunning = [this]() -> std::int64_t {
         return runner_ ? runner_->snapshot().secondsSinceStart : 0;
@@ -1228,8 +1217,7 @@ void FrmQuovix::periodicCheck() {
         const std::int32_t running = engine::CopiesRunning();
         if (running == lngCopiesSeen) return;
         lngCopiesSeen = running;
-        const FrmOffice* office = ui::loadedInstance<FrmOffice>();
-        blnRefreshFormSequenceFP = office && office->lngAutoTileFP == 1;
+        blnRefreshFormSequenceFP = officeValues().lngAutoTileFP == 1;
         if (blnRefreshFormSequenceFP) MultiCopyLayoutPQC(*this, true);
         if (PositionOfCopyInSequencePQC() == 1) engine::SetCopyOnTopDefault(lngCopiesSeen);
     } catch (...) {
@@ -1520,7 +1508,7 @@ void FrmQuovix::clearRunTimers() {
 
 void FrmQuovix::cmdEnd_Click() {
     try {
-        EnderLUVB(this, false);
+        callExitRoutine(this, false);
     } catch (...) {
         reportCurrentException("cmdEnd_Click", kRunForm, true);
     }

@@ -9,7 +9,7 @@
 #include "forms/libFormHandler.h"
 #include "language/CurrentEnvironment.h"
 #include "library/TrialData.h"
-#include "startup/libUtilitiesVB.h"
+#include "services/libUtilitiesVB.h"
 #include "ui/KeyCodes.h"
 
 namespace quovix {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "common/libStringHandling.h"
-#include "startup/libUtilitiesVB.h"
+#include "services/libUtilitiesVB.h"
 
 namespace quovix {
 

@@ -416,12 +416,20 @@ void callExitRoutine(ui::QuovixForm* form, bool restart) {
     if (routine) routine(form, restart);
 }
 
+bool exitRoutineInstalled() {
+    return static_cast<bool>(formHandlerExitRoutine());
+}
+
 void patternEndClick() {
     callExitRoutine(nullptr, false);
 }
 
 void setInformationWindow(InformationWindow window) {
     formHandlerInformationWindow() = std::move(window);
+}
+
+bool informationWindowInstalled() {
+    return static_cast<bool>(formHandlerInformationWindow());
 }
 
 void patternInformationClick(ui::QuovixForm& form) {

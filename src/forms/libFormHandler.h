@@ -79,6 +79,7 @@ void patternFormLoad(ui::QuovixForm& form);
 using ExitRoutine = std::function<void(ui::QuovixForm* form, bool restart)>;
 void setExitRoutine(ExitRoutine routine);
 void callExitRoutine(ui::QuovixForm* form, bool restart);
+bool exitRoutineInstalled();
 // cmdEnd_Click of every window: the exit routine with no window, no restart.
 void patternEndClick();
 
@@ -86,6 +87,7 @@ void patternEndClick();
 // here; until then Information does nothing.
 using InformationWindow = std::function<ui::QuovixForm*()>;
 void setInformationWindow(InformationWindow window);
+bool informationWindowInstalled();
 // cmdInformation_Click: the Information window's caller becomes this window,
 // this window hides and the Information window shows.
 void patternInformationClick(ui::QuovixForm& form);

@@ -11,7 +11,7 @@
 #include "common/ErrorReport.h"
 #include "common/libStringHandling.h"
 #include "library/prjLibrary.h"
-#include "startup/libUtilitiesVB.h"
+#include "services/libUtilitiesVB.h"
 
 namespace quovix {
 

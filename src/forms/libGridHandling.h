@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <string>
 
-#include "forms/GridModel.h"
+#include "common/GridModel.h"
 
 namespace quovix {
 

@@ -8,7 +8,7 @@
 
 #include "common/ErrorReport.h"
 #include "forms/libGridHandling.h"
-#include "startup/libUtilitiesVB.h"
+#include "services/libUtilitiesVB.h"
 #include "ui/FlexGrid.h"
 #include "ui/QuovixForm.h"
 

@@ -12,15 +12,19 @@
 #include "common/ErrorReport.h"
 #include "engine/CopyTable.h"
 #include "forms/libFormHandler.h"
+#include "library/prjLibrary.h"
 #include "platform/PlatformServices.h"
 #include "platform/SettingsStore.h"
 #include "platform/WebOpener.h"
-#include "startup/libUtilitiesVB.h"
+#include "services/libUtilitiesVB.h"
+#include "services/prjMainState.h"
 #include "ui/Control.h"
 #include "ui/KeyCodes.h"
 #include "ui/QuovixForm.h"
 
 namespace quovix {
+
+bool blnCriticalLocationsSetGP = false;
 
 bool blnTimeTravellerGP = false;
 QPointer<ui::QuovixForm> frmTimeTravelStartGP;
@@ -34,12 +38,12 @@ constexpr int kNavigationHelpSearchLevels = 6;
 
 NavigationHooks defaultNavigationHooks() {
     NavigationHooks hooks;
-    hooks.criticalLocationsSet = [] { return false; };
-    hooks.scriptMode = [] { return 0; };
+    hooks.criticalLocationsSet = [] { return blnCriticalLocationsSetGP; };
+    hooks.scriptMode = [] { return static_cast<int>(lngScriptModeGP); };
     hooks.methodClass = [] { return -1; };
     hooks.reviewMethodRunning = [] { return false; };
-    hooks.adviceSuffix = [] { return std::string(); };
-    hooks.adviceLevel = [] { return -1; };
+    hooks.adviceSuffix = [] { return strAdviceSuffixGP; };
+    hooks.adviceLevel = [] { return hooks::adviceLevel(); };
     hooks.copiesRunning = [] { return static_cast<int>(engine::CopiesRunning()); };
     hooks.recordReset = [](ui::QuovixForm&) {};
     return hooks;
@@ -47,6 +51,12 @@ NavigationHooks defaultNavigationHooks() {
 
 NavigationHooks& navigation() {
     static NavigationHooks hooks = defaultNavigationHooks();
+    return hooks;
+}
+
+// Only what has been installed since the last reset.
+NavigationHooks& navigationInstalled() {
+    static NavigationHooks hooks;
     return hooks;
 }
 
@@ -160,19 +170,26 @@ void resetNavigationState() {
 }
 
 void installNavigationHooks(const NavigationHooks& hooks) {
-    NavigationHooks& current = navigation();
-    replaceIfSet(current.criticalLocationsSet, hooks.criticalLocationsSet);
-    replaceIfSet(current.scriptMode, hooks.scriptMode);
-    replaceIfSet(current.methodClass, hooks.methodClass);
-    replaceIfSet(current.reviewMethodRunning, hooks.reviewMethodRunning);
-    replaceIfSet(current.adviceSuffix, hooks.adviceSuffix);
-    replaceIfSet(current.adviceLevel, hooks.adviceLevel);
-    replaceIfSet(current.copiesRunning, hooks.copiesRunning);
-    replaceIfSet(current.recordReset, hooks.recordReset);
+    for (NavigationHooks* current : {&navigation(), &navigationInstalled()}) {
+        replaceIfSet(current->criticalLocationsSet, hooks.criticalLocationsSet);
+        replaceIfSet(current->scriptMode, hooks.scriptMode);
+        replaceIfSet(current->methodClass, hooks.methodClass);
+        replaceIfSet(current->reviewMethodRunning, hooks.reviewMethodRunning);
+        replaceIfSet(current->adviceSuffix, hooks.adviceSuffix);
+        replaceIfSet(current->adviceLevel, hooks.adviceLevel);
+        replaceIfSet(current->copiesRunning, hooks.copiesRunning);
+        replaceIfSet(current->recordReset, hooks.recordReset);
+    }
 }
 
 void resetNavigationHooks() {
     navigation() = defaultNavigationHooks();
+    navigationInstalled() = NavigationHooks{};
+}
+
+bool navigationHooksInstalled() {
+    const NavigationHooks& installed = navigationInstalled();
+    return installed.methodClass && installed.reviewMethodRunning && installed.recordReset;
 }
 
 void EscapeKeyOrF1KeyPG(ui::QuovixForm& form, int KeyCode, int Shift) {

@@ -23,21 +23,26 @@ extern bool blnTimeTravellerGP;
 // The window on which the first Escape of the walk was pressed.
 extern QPointer<ui::QuovixForm> frmTimeTravelStartGP;
 
+// True once a critical choice has been made on a set-up window (the Library
+// editor, the Stores, the Factory), so that a reset needs a restart.
+extern bool blnCriticalLocationsSetGP;
+
 // Clears the walk (tests; a fresh start).
 void resetNavigationState();
 
-// State and services that navigation reads but other modules own. They are
-// installed by those modules as they arrive; until then the defaults describe
-// a single copy with nothing chosen, recording no script. installNavigationHooks
-// replaces only the members that are set; resetNavigationHooks restores every default.
+// State and services that navigation reads. The defaults read the program's own
+// state where it lies below navigation; the rest is installed at start-up by the
+// folders above, and until then describes a single copy with nothing chosen,
+// recording no script. installNavigationHooks replaces only the members that are
+// set; resetNavigationHooks restores every default.
 struct NavigationHooks {
-    std::function<bool()> criticalLocationsSet;  // blnCriticalLocationsSetGP (default false)
-    std::function<int()> scriptMode;             // lngScriptModeGP (default 0)
+    std::function<bool()> criticalLocationsSet;  // default blnCriticalLocationsSetGP
+    std::function<int()> scriptMode;             // default lngScriptModeGP
     std::function<int()> methodClass;            // lngMethodClassGP (default -1)
     std::function<bool()> reviewMethodRunning;   // blnReviewMethodGP (default false)
-    std::function<std::string()> adviceSuffix;   // strAdviceSuffixGP (default "")
+    std::function<std::string()> adviceSuffix;   // default strAdviceSuffixGP
     // The advice level chosen on the advice window: 0 Introductory, 1 Intermediate,
-    // 2 Expert, -1 none (default).
+    // 2 Expert, -1 none (default: the core's advice level hook).
     std::function<int()> adviceLevel;
     // How many copies of the program run (default: the engine's copy table).
     std::function<int()> copiesRunning;
@@ -48,6 +53,9 @@ struct NavigationHooks {
 };
 void installNavigationHooks(const NavigationHooks& hooks);
 void resetNavigationHooks();
+// True when the members that only a higher folder can give (the method class,
+// the review flag and the script recorder's entry) are installed.
+bool navigationHooksInstalled();
 
 // F1 (key code 112) opens the window's help page; Escape (27) walks back. Any other
 // key, and any key with Shift, Ctrl or Alt held, does nothing.

@@ -5,7 +5,7 @@
 #include "common/CoreHooks.h"
 #include "common/libStringHandling.h"
 #include "library/prjLibraryLookups.h"
-#include "startup/libUtilitiesVB.h"
+#include "services/libUtilitiesVB.h"
 
 namespace quovix {
 

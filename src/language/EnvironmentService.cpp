@@ -4,8 +4,8 @@
 
 #include "common/CoreHooks.h"
 #include "common/ErrorReport.h"
+#include "common/GridModel.h"
 #include "common/libStringHandling.h"
-#include "forms/GridModel.h"
 #include "forms/libGridHandling.h"
 #include "language/CurrentNumberLookups.h"
 #include "language/CurrentQuosFinder.h"
@@ -15,7 +15,7 @@
 #include "library/prjLibrary.h"
 #include "library_editor/LibraryModel.h"
 #include "library_editor/LibraryModelSupport.h"
-#include "startup/libUtilitiesVB.h"
+#include "services/libUtilitiesVB.h"
 
 namespace quovix {
 

@@ -7,7 +7,7 @@
 #include "language/CurrentNumberLookups.h"
 #include "language/prjFunctionalAnalysis.h"
 #include "library/prjLibraryLookups.h"
-#include "startup/libUtilitiesVB.h"
+#include "services/libUtilitiesVB.h"
 
 namespace quovix {
 namespace {

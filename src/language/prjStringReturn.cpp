@@ -8,7 +8,7 @@
 #include "common/libStringHandling.h"
 #include "language/CurrentEnvironment.h"
 #include "language/CurrentNumberLookups.h"
-#include "startup/libUtilitiesVB.h"
+#include "services/libUtilitiesVB.h"
 
 namespace quovix {
 

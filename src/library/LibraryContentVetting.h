@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "forms/GridModel.h"
+#include "common/GridModel.h"
 
 namespace quovix {
 

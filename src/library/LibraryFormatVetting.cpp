@@ -13,7 +13,7 @@
 #include "common/libStringHandling.h"
 #include "common/libTime.h"
 #include "library/prjLibrary.h"
-#include "startup/libUtilitiesVB.h"
+#include "services/libUtilitiesVB.h"
 
 namespace quovix {
 

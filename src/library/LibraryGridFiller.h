@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "forms/GridModel.h"
+#include "common/GridModel.h"
 
 namespace quovix {
 

@@ -19,7 +19,7 @@
 #include "common/libTime.h"
 #include "library/TrialData.h"
 #include "library/prjLibrary.h"
-#include "startup/libUtilitiesVB.h"
+#include "services/libUtilitiesVB.h"
 
 namespace quovix {
 
@@ -82,7 +82,9 @@ std::string fhrBlankPadded(std::string_view text, std::size_t width) {
     return length >= width ? std::string(text) : std::string(text) + std::string(width - length, ' ');
 }
 
-std::vector<std::string> fhrSplitAtCommas(std::string_view text) { return splitText(text, ","); }
+std::vector<std::string> fhrSplitAtCommas(std::string_view text) {
+    return splitText(text, ",");
+}
 
 // A whole number written as an optional "-" and decimal digits, blanks around it allowed.
 std::optional<std::int32_t> fhrWholeNumber(std::string_view text) {

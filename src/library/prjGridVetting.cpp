@@ -6,8 +6,8 @@
 #include "common/DataRoot.h"
 #include "common/ErrorReport.h"
 #include "common/FileStore.h"
+#include "common/GridModel.h"
 #include "common/libStringHandling.h"
-#include "forms/GridModel.h"
 #include "library/prjLibrary.h"
 #include "library/prjLibraryLookups.h"
 

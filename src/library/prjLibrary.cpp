@@ -15,7 +15,7 @@
 #include "common/TextCodec.h"
 #include "common/libFilehandling.h"
 #include "common/libStringHandling.h"
-#include "startup/libUtilitiesVB.h"
+#include "services/libUtilitiesVB.h"
 
 namespace quovix {
 

@@ -11,13 +11,13 @@
 #include "common/libStringHandling.h"
 #include "forms/libGridHandling.h"
 #include "library/prjFileHandlingRoutines.h"
+#include "library/prjGeneralClasses.h"
 #include "library/prjGridVetting.h"
 #include "library/prjLibrary.h"
 #include "library/prjLibraryLookups.h"
 #include "library_editor/LibraryModel.h"
 #include "library_editor/LibraryModelSupport.h"
-#include "startup/libUtilitiesVB.h"
-#include "startup/prjGeneralClasses.h"
+#include "services/libUtilitiesVB.h"
 
 namespace quovix {
 

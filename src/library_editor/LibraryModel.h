@@ -22,8 +22,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/GridModel.h"
 #include "common/libTime.h"
-#include "forms/GridModel.h"
 #include "library/LibraryContentVetting.h"
 
 namespace quovix {

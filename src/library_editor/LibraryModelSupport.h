@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/GridModel.h"
+#include "common/GridModel.h"
 
 namespace quovix {
 

@@ -7,7 +7,7 @@
 #include "library/prjLibrary.h"
 #include "library_editor/LibraryModel.h"
 #include "library_editor/LibraryModelSupport.h"
-#include "startup/libUtilitiesVB.h"
+#include "services/libUtilitiesVB.h"
 
 namespace quovix {
 

@@ -7,13 +7,11 @@
 
 #include "common/CoreHooks.h"
 #include "common/ErrorReport.h"
-#include "factory/frmFactory.h"
 #include "forms/FormLayout.h"
 #include "forms/libFormHandler.h"
 #include "forms/libWheelHook.h"
 #include "forms/prjGeneralNavigation.h"
 #include "library/prjLibrary.h"
-#include "startup/frmAdvice.h"
 #include "ui/KeyCodes.h"
 #include "ui/Twips.h"
 
@@ -46,28 +44,6 @@ long frmLibraryColour(std::uint32_t colour) {
 
 long frmLibraryScaled(double ratio, long twips) {
     return roundToWholeHalfEven(ratio * static_cast<double>(twips));
-}
-
-// The advice level and the fatal flag live on the advice window, which
-// start-up loads before any other; until then there is no level and no flag.
-int frmLibraryAdviceLevel() {
-    FrmAdvice* advice = ui::loadedInstance<FrmAdvice>();
-    return advice ? advice->adviceLevel() : -1;
-}
-
-// Selecting the level runs the advice window's handler, as the user's choice does.
-void frmLibrarySetAdviceLevel(int level) {
-    FrmAdvice* advice = ui::loadedInstance<FrmAdvice>();
-    if (advice && advice->optGuide.exists(level)) advice->optGuide[level].setValue(true);
-}
-
-bool frmLibraryAdviceFatalError() {
-    FrmAdvice* advice = ui::loadedInstance<FrmAdvice>();
-    return advice && advice->blnFatalErrorFP;
-}
-
-void frmLibraryClearAdviceFatalError() {
-    if (FrmAdvice* advice = ui::loadedInstance<FrmAdvice>()) advice->blnFatalErrorFP = false;
 }
 
 }  // namespace
@@ -213,10 +189,10 @@ void FrmLibrary::bindHandlers() {
 // window's level and fatal flag, the walk along the Escape trail from this
 // window, and the mark of a critical choice that a reset then respects.
 void FrmLibrary::installModelServices(LibraryModelServices services) {
-    if (!services.adviceLevel) services.adviceLevel = frmLibraryAdviceLevel;
-    if (!services.setAdviceLevel) services.setAdviceLevel = frmLibrarySetAdviceLevel;
-    if (!services.adviceFatalError) services.adviceFatalError = frmLibraryAdviceFatalError;
-    if (!services.clearAdviceFatalError) services.clearAdviceFatalError = frmLibraryClearAdviceFatalError;
+    if (!services.adviceLevel) services.adviceLevel = hooks::adviceLevel;
+    if (!services.setAdviceLevel) services.setAdviceLevel = hooks::setAdviceLevel;
+    if (!services.adviceFatalError) services.adviceFatalError = hooks::adviceFatalError;
+    if (!services.clearAdviceFatalError) services.clearAdviceFatalError = hooks::clearAdviceFatalError;
     if (!services.walkForward) services.walkForward = [this] { return TimeTravellerPresentPG(*this); };
     if (!services.markCriticalLocations) {
         services.markCriticalLocations = [] { blnCriticalLocationsSetGP = true; };

@@ -12,7 +12,6 @@
 #include "common/CoreHooks.h"
 #include "common/ErrorReport.h"
 #include "common/FileStore.h"
-#include "ui/Fonts.h"
 
 namespace quovix::platform {
 
@@ -43,7 +42,8 @@ QtTextWindow::QtTextWindow(QWidget* parent)
     cmdSave_->setObjectName("cmdSave");
     cmdClose_->setObjectName("cmdClose");
 
-    QFont mono = ui::windowFont("Courier New", 10);
+    // The toolkit maps Courier New to a metric-compatible face.
+    QFont mono(QStringLiteral("Courier New"), 10);
     mono.setStyleHint(QFont::TypeWriter);
     mono.setFixedPitch(true);
     txtText_->setFont(mono);

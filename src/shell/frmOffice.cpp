@@ -9,15 +9,12 @@
 #include "forms/prjGeneralNavigation.h"
 #include "platform/PlatformServices.h"
 #include "platform/SettingsStore.h"
+#include "services/libUtilitiesVB.h"
+#include "services/prjMainState.h"
 #include "shell/frmReception.h"
-#include "startup/frmAdvice.h"
-#include "startup/libUtilitiesVB.h"
-#include "startup/prjMainState.h"
 #include "ui/Colours.h"
 
 namespace quovix {
-
-std::int32_t lngCodeLanguageGP = 0;
 
 namespace {
 
@@ -133,10 +130,7 @@ void FrmOffice::GetOfficeSettingsFromRegistry() {
 
 // The advice window takes the level the store holds (loading it when needed).
 void FrmOffice::copyLevelToAdviceWindow() {
-    FrmAdvice& advice = frmAdvice();
-    for (int i = 0; i < 3; ++i) {
-        if (advice.optGuide.exists(i)) advice.optGuide[i].setValue(optAdvice[i].Value());
-    }
+    hooks::setAdviceLevel(OptionButtonNumberSetLFH(*this, Frame01));
 }
 
 void FrmOffice::SaveOfficeSettings(bool blnSaveToRegistry) {
@@ -216,8 +210,7 @@ void FrmOffice::cmdResetRuns_Click() {
 void FrmOffice::optAdvice_Click(int Index) {
     try {
         if (blnResetFP) return;
-        FrmAdvice& advice = frmAdvice();
-        if (advice.optGuide.exists(Index)) advice.optGuide[Index].setValue(true);
+        hooks::setAdviceLevel(Index);
     } catch (...) {
         reportCurrentException("optAdvice_Click", kOfficeForm, true);
     }

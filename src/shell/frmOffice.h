@@ -7,29 +7,26 @@
 
 #include <cstdint>
 
+#include "common/OfficeValues.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
 #include "ui/QuovixForm.h"
 
 namespace quovix {
 
-// The language of the code in generated Method listings: 1 QUOVIX Basic,
-// 2 QUOVIX C, 3 both; 0 when the store selects none.
-extern std::int32_t lngCodeLanguageGP;
-
 class FrmOffice : public ui::QuovixForm {
 public:
     FrmOffice();
 
-    // --- public values
-    bool blnAllExtsQuovixFP = false;  // all four data-file extensions open with this program
-    bool blnResetFP = false;          // while true, optAdvice_Click does nothing
-    std::int32_t lngAutoTileFP = 1;
-    std::int32_t lngFileAssocOppsFP = 0;  // start-ups at which the file associations may still be offered
-    std::int32_t lngInstructionFormatFP = 1;
-    std::int32_t lngLinesMutatedFP = 30;
-    std::int32_t lngMutationsPerLineFP = 3;
-    std::int32_t lngRandomLinesFP = 10;
+    // --- public values: the Office's record (OfficeValues.h), which outlives the window
+    bool& blnAllExtsQuovixFP = officeValues().blnAllExtsQuovixFP;
+    bool blnResetFP = false;  // while true, optAdvice_Click does nothing
+    std::int32_t& lngAutoTileFP = officeValues().lngAutoTileFP;
+    std::int32_t& lngFileAssocOppsFP = officeValues().lngFileAssocOppsFP;
+    std::int32_t& lngInstructionFormatFP = officeValues().lngInstructionFormatFP;
+    std::int32_t& lngLinesMutatedFP = officeValues().lngLinesMutatedFP;
+    std::int32_t& lngMutationsPerLineFP = officeValues().lngMutationsPerLineFP;
+    std::int32_t& lngRandomLinesFP = officeValues().lngRandomLinesFP;
 
     // --- controls
     ui::Label& lblTitle = add<ui::Label>(this, "lblTitle");

@@ -2,7 +2,7 @@
 
 #include "common/libStringHandling.h"
 #include "library/prjLibrary.h"
-#include "startup/libUtilitiesVB.h"
+#include "services/libUtilitiesVB.h"
 
 namespace quovix {
 

@@ -1,13 +1,10 @@
 #include "startup/ExitRoutine.h"
 
 #include "common/ErrorReport.h"
-#include "factory_run/frmQuovix.h"
 #include "forms/libFormHandler.h"
-#include "forms/prjGeneralNavigation.h"
+#include "services/libUtilitiesVB.h"
 #include "shell/frmOffice.h"
 #include "startup/frmAdvice.h"
-#include "startup/libUtilitiesVB.h"
-#include "startup/prjMainState.h"
 #include "ui/QuovixForm.h"
 
 namespace quovix {
@@ -44,10 +41,6 @@ void installErrorAndExitRoutines() {
     installErrorLogger();
     installStoppingRoutine();
     setExitRoutine([](ui::QuovixForm* window, bool restart) { EnderLUVB(window, restart); });
-    NavigationHooks navigation;
-    navigation.scriptMode = [] { return static_cast<int>(lngScriptModeGP); };
-    navigation.reviewMethodRunning = [] { return blnReviewMethodGP; };
-    installNavigationHooks(navigation);
 }
 
 }  // namespace quovix

@@ -17,7 +17,7 @@ void EnderLUVB(ui::QuovixForm* window, bool restart);
 
 // Start-up calls this first of all: handled errors go to the error logger,
 // the process-end hook to the stopping routine, every window's End (and the
-// Reset's restart) to EnderLUVB, and navigation reads the script mode.
+// Reset's restart) to EnderLUVB.
 void installErrorAndExitRoutines();
 
 }  // namespace quovix

@@ -3,8 +3,6 @@
 #include <memory>
 
 #include "common/ErrorReport.h"
-#include "common/libPrint.h"
-#include "common/libRTBs.h"
 #include "copies/ScriptPlayer.h"
 #include "engine/CopyTable.h"
 #include "factory_run/frmQuovix.h"
@@ -13,12 +11,14 @@
 #include "library/prjLibrary.h"
 #include "platform/PlatformServices.h"
 #include "platform/Printing.h"
+#include "services/libPrint.h"
+#include "services/libUtilitiesVB.h"
 #include "shell/frmOffice.h"
 #include "startup/AdviceText.h"
 #include "startup/frmQualityControl.h"
-#include "startup/libUtilitiesVB.h"
 #include "ui/Colours.h"
 #include "ui/ModalHelper.h"
+#include "ui/libRTBs.h"
 
 namespace quovix {
 
@@ -103,10 +103,6 @@ void FrmAdvice::Form_Load() {
         rtbAdvice.setRightMargin(rtbAdvice.Width() - 400);
         txtReference.setText(QString());
         FormCentreAbsoluteLFH(*this);
-        hooks::setAdviceSink([](const AdviceRequest& request) { return frmAdvice().adviceFor(request); });
-        NavigationHooks navigation;
-        navigation.adviceLevel = [] { return adviceLevelChosen(); };
-        installNavigationHooks(navigation);
         if (FormCopiesLoadedLFH(QStringLiteral("frmOffice")) <= 0) {
             raiseError(800, "frmOffice should ALWAYS be loaded", "114");
         }
@@ -131,23 +127,42 @@ void FrmAdvice::Form_Activate() {
     }
 }
 
-// The window stays loaded for the life of the program; when it does go (tests),
-// advice goes back to the core's default.
-void FrmAdvice::Form_Unload(bool& cancel) {
-    QuovixForm::Form_Unload(cancel);
-    if (cancel) return;
-    hooks::setAdviceSink({});
-    NavigationHooks navigation;
-    navigation.adviceLevel = [] { return -1; };
-    installNavigationHooks(navigation);
-}
-
 int FrmAdvice::adviceLevel() {
     return OptionButtonNumberSetLFH(*this, Frame1);
 }
 
 int adviceLevelChosen() {
     return frmAdvice().adviceLevel();
+}
+
+void installAdviceWindowHooks() {
+    hooks::setAdviceSink([](const AdviceRequest& request) {
+        FrmAdvice* advice = ui::loadedInstance<FrmAdvice>();
+        return advice ? advice->adviceFor(request) : 0;
+    });
+    AdviceWindowState state;
+    state.level = [] {
+        FrmAdvice* advice = ui::loadedInstance<FrmAdvice>();
+        return advice ? advice->adviceLevel() : -1;
+    };
+    // Selecting the level runs the window's handler, as the user's choice does;
+    // no level clears the choice.
+    state.setLevel = [](int level) {
+        FrmAdvice& advice = frmAdvice();
+        if (advice.optGuide.exists(level)) {
+            advice.optGuide[level].setValue(true);
+            return;
+        }
+        for (int i = 0; i < 3; ++i) advice.optGuide[i].setValue(false);
+    };
+    state.fatalError = [] {
+        FrmAdvice* advice = ui::loadedInstance<FrmAdvice>();
+        return advice && advice->blnFatalErrorFP;
+    };
+    state.clearFatalError = [] {
+        if (FrmAdvice* advice = ui::loadedInstance<FrmAdvice>()) advice->blnFatalErrorFP = false;
+    };
+    hooks::setAdviceWindowState(std::move(state));
 }
 
 int FrmAdvice::adviceFor(const AdviceRequest& request) {

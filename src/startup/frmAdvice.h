@@ -6,7 +6,8 @@
 // Intermediate, Expert), mirrored in the Office window.
 //
 // Loading it needs the Office window loaded first. Once loaded it is the
-// program's advice sink (CoreHooks.h) and tells navigation the advice level.
+// program's advice sink and holds the advice level and the fatal flag that
+// code below it reads through the core hooks (CoreHooks.h).
 
 #include <string>
 
@@ -59,7 +60,6 @@ public:
 
     void Form_Load() override;
     void Form_Activate() override;
-    void Form_Unload(bool& cancel) override;
     void optGuide_Click(int Index);
     void cmd1_Click() override;
     void cmd2_Click() override;
@@ -91,5 +91,11 @@ void setAdviceResetFlag(bool on);
 // The advice level as the advice window shows it (0, 1 or 2), loading the
 // window when it is not loaded; -1 when none is chosen.
 int adviceLevelChosen();
+
+// Makes the advice window the core's advice sink and the keeper of the advice
+// level and the fatal flag (start-up calls it). Advice shows once the window
+// is loaded; before that nothing is shown and there is no level and no flag.
+// Setting a level loads the window, as the Office's reading does.
+void installAdviceWindowHooks();
 
 }  // namespace quovix

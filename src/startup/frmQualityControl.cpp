@@ -7,9 +7,9 @@
 #include "forms/prjGeneralNavigation.h"
 #include "platform/PlatformServices.h"
 #include "platform/TextViewer.h"
+#include "services/libUtilitiesVB.h"
 #include "shell/frmReception.h"
 #include "startup/ExitRoutine.h"
-#include "startup/libUtilitiesVB.h"
 
 namespace quovix {
 

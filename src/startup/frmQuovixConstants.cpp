@@ -3,7 +3,7 @@
 #include "common/ErrorReport.h"
 #include "forms/libFormHandler.h"
 #include "forms/prjGeneralNavigation.h"
-#include "startup/ProgramConstants.h"
+#include "library/ProgramConstants.h"
 #include "ui/Colours.h"
 #include "ui/Fonts.h"
 

@@ -6,7 +6,7 @@
 #include "platform/FileAssociations.h"
 #include "platform/FreedesktopFiles.h"
 #include "platform/PlatformServices.h"
-#include "startup/libUtilitiesVB.h"
+#include "services/libUtilitiesVB.h"
 
 namespace quovix {
 

@@ -18,7 +18,7 @@
 #include <QTableView>
 #include <memory>
 
-#include "forms/GridModel.h"
+#include "common/GridModel.h"
 #include "ui/Control.h"
 
 namespace quovix::ui {

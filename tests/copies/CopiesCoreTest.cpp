@@ -16,7 +16,7 @@
 #include "engine/CopyTable.h"
 #include "platform/FakeServices.h"
 #include "platform/PlatformServices.h"
-#include "startup/prjMainState.h"
+#include "services/prjMainState.h"
 #include "support/TestEnvironment.h"
 
 namespace quovix {

@@ -23,7 +23,7 @@
 #include "platform/FakeServices.h"
 #include "platform/PlatformServices.h"
 #include "platform/QtProcessStarter.h"
-#include "startup/prjMainState.h"
+#include "services/prjMainState.h"
 #include "support/QtTestSupport.h"
 #include "support/TestEnvironment.h"
 #include "ui/QuovixForm.h"

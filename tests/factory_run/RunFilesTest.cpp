@@ -24,7 +24,7 @@
 #include "factory_run/SuccessMethodFile.h"
 #include "language/CurrentEnvironment.h"
 #include "language/prjStringReturn.h"
-#include "startup/prjPublicConstantsPseudo.h"
+#include "library/prjPublicConstantsPseudo.h"
 #include "support/TestEnvironment.h"
 
 namespace quovix {

@@ -15,7 +15,7 @@
 #include "factory_run/RunReports.h"
 #include "language/CurrentEnvironment.h"
 #include "language/prjStringReturn.h"
-#include "startup/prjPublicConstantsPseudo.h"
+#include "library/prjPublicConstantsPseudo.h"
 #include "support/TestEnvironment.h"
 
 namespace quovix {

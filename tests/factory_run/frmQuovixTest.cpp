@@ -9,6 +9,7 @@
 
 #include "SearchTestSupport.h"
 #include "common/FileStore.h"
+#include "common/OfficeValues.h"
 #include "common/libStringHandling.h"
 #include "copies/QuovixCopiesStarter.h"
 #include "copies/ScriptPlayer.h"
@@ -22,17 +23,19 @@
 #include "factory_run/frmLineLibrary.h"
 #include "factory_run/frmQuovix.h"
 #include "factory_run/frmQuovixState.h"
+#include "forms/libFormHandler.h"
 #include "forms/prjGeneralNavigation.h"
 #include "language/CurrentEnvironment.h"
 #include "language/LanguageEnvFixture.h"
 #include "language/PageListingWriter.h"
 #include "language/prjGeneral.h"
+#include "library/prjPublicConstantsPseudo.h"
 #include "platform/FakeServices.h"
 #include "platform/PlatformServices.h"
+#include "services/SoundResources.h"
+#include "services/prjMainState.h"
 #include "shell/frmOffice.h"
-#include "startup/SoundResources.h"
-#include "startup/prjMainState.h"
-#include "startup/prjPublicConstantsPseudo.h"
+#include "startup/ExitRoutine.h"
 #include "support/QtTestSupport.h"
 #include "support/TestEnvironment.h"
 #include "ui/Colours.h"
@@ -68,6 +71,8 @@ protected:
         LanguageEnvTest::SetUp();
         engine::useCopyTableFile(test::freshFolder("run-window-copies") + "/copies");
         ui::installToolkitHooks();
+        // The run window's End goes to the exit routine, as start-up installs it.
+        setExitRoutine([](ui::QuovixForm* window, bool restart) { EnderLUVB(window, restart); });
         ui::clearModalScript();
         resetTrialData();
         resetRunSetupState();
@@ -85,6 +90,8 @@ protected:
         resetScriptState();
         resetCopiesState();
         resetNavigationState();
+        setExitRoutine({});
+        resetOfficeValues();
         lngScriptModeGP = 0;
         blnReviewMethodGP = false;
         engine::useCopyTableFile({});
@@ -506,6 +513,33 @@ TEST_F(RunWindowSearch, ARunThatEndsByItselfLeavesTheRunningLayoutAndRegistersTh
     EXPECT_TRUE(run.Frame1.isVisible());
     EXPECT_FALSE(run.Frame6.isVisible());
     EXPECT_TRUE(run.optSpecificMethod[0].isVisible());
+}
+
+// The Office unloads itself on Continue; a run started afterwards still mixes its pages by the
+// user's settings, not by the built-in ones.
+TEST_F(RunWindowSearch, TheOfficesMutationSettingsOutliveTheOfficeWindow) {
+    FrmOffice& office = ui::formInstance<FrmOffice>();
+    office.lngRandomLinesFP = 25;
+    office.lngLinesMutatedFP = 55;
+    office.lngMutationsPerLineFP = 7;
+    office.Unload();
+    ASSERT_EQ(ui::loadedInstance<FrmOffice>(), nullptr);
+    FrmQuovix& run = openFor(1);
+    answerClassOneSteps(run);
+    engine::MixSettings mix;
+    run.adjustSearchSettings = [&](SearchSettings& settings) {
+        smallRun(settings);
+        settings.successScore = 1e300;
+        settings.maxPages = 50;
+        mix = settings.mix;
+    };
+    ui::queueModalAnswer(vbNo);
+
+    run.cmdContinue_Click();
+
+    EXPECT_EQ(mix.randomLinesPercent, 25);
+    EXPECT_EQ(mix.linesMutatedPercent, 55);
+    EXPECT_EQ(mix.mutationsPerLine, 7);
 }
 
 TEST_F(RunWindowSearch, TheLineLibraryPoolComesFromTheLineLibraryWindow) {

@@ -7,7 +7,7 @@
 
 #include "common/ErrorReport.h"
 #include "forms/libWheelHook.h"
-#include "startup/libUtilitiesVB.h"
+#include "services/libUtilitiesVB.h"
 #include "support/QtTestSupport.h"
 #include "ui/Controls.h"
 #include "ui/FlexGrid.h"

@@ -7,7 +7,7 @@
 
 #include "common/CoreHooks.h"
 #include "common/ErrorReport.h"
-#include "forms/GridTestData.h"
+#include "common/GridTestData.h"
 #include "forms/libGridHandling.h"
 
 namespace quovix {
@@ -24,7 +24,9 @@ void fillNumbered(GridModel& grid, const std::vector<std::string>& values) {
 }
 
 // The data rows of a column.
-std::vector<std::string> dataColumn(const GridModel& grid, int col) { return test::columnTexts(grid, col, 1); }
+std::vector<std::string> dataColumn(const GridModel& grid, int col) {
+    return test::columnTexts(grid, col, 1);
+}
 
 std::uint32_t colourAt(GridModel& grid, int row, int col) {
     grid.setRow(row);

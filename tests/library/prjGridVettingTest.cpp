@@ -7,7 +7,7 @@
 
 #include "common/DataRoot.h"
 #include "common/ErrorReport.h"
-#include "forms/GridModel.h"
+#include "common/GridModel.h"
 #include "library/prjGridVetting.h"
 #include "library/prjLibrary.h"
 #include "library/prjLibraryLookups.h"

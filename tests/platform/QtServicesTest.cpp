@@ -17,8 +17,8 @@
 #include "platform/QtScreenInfo.h"
 #include "platform/QtSoundPlayer.h"
 #include "platform/QtWebOpener.h"
-#include "startup/SoundResources.h"
-#include "startup/libUtilitiesVB.h"
+#include "services/SoundResources.h"
+#include "services/libUtilitiesVB.h"
 #include "support/QtTestSupport.h"
 #include "support/TestEnvironment.h"
 

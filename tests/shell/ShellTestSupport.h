@@ -6,14 +6,15 @@
 
 #include "common/CoreHooks.h"
 #include "common/ErrorReport.h"
+#include "common/OfficeValues.h"
 #include "factory/frmFactory.h"
 #include "forms/libFormHandler.h"
 #include "forms/prjGeneralNavigation.h"
 #include "platform/FakeServices.h"
 #include "platform/PlatformServices.h"
+#include "services/prjMainState.h"
 #include "shell/frmOffice.h"
 #include "startup/frmAdvice.h"
-#include "startup/prjMainState.h"
 #include "support/QtTestSupport.h"
 #include "ui/ModalHelper.h"
 #include "ui/QuovixForm.h"
@@ -27,6 +28,7 @@ protected:
         platform::reset();
         hooks::resetAll();
         ui::installToolkitHooks();
+        installAdviceWindowHooks();
         ui::clearModalScript();
         clearRecordedErrors();
         resetStartupState();
@@ -41,6 +43,7 @@ protected:
         setExitRoutine({});
         resetStartupState();
         blnCriticalLocationsSetGP = false;
+        resetOfficeValues();
         clearRecordedErrors();
     }
 

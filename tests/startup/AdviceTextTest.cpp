@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "services/libUtilitiesVB.h"
 #include "startup/AdviceText.h"
-#include "startup/libUtilitiesVB.h"
 
 namespace quovix::test {
 namespace {

@@ -8,15 +8,16 @@
 
 #include "common/CoreHooks.h"
 #include "common/ErrorReport.h"
+#include "common/OfficeValues.h"
 #include "engine/CopyTable.h"
 #include "factory_run/frmQuovix.h"
 #include "forms/libFormHandler.h"
 #include "forms/prjGeneralNavigation.h"
 #include "platform/FakeServices.h"
 #include "platform/PlatformServices.h"
+#include "services/libUtilitiesVB.h"
 #include "shell/frmOffice.h"
 #include "startup/frmAdvice.h"
-#include "startup/libUtilitiesVB.h"
 #include "support/QtTestSupport.h"
 #include "support/TestEnvironment.h"
 #include "ui/Colours.h"
@@ -45,6 +46,7 @@ protected:
         platform::reset();
         hooks::resetAll();
         ui::installToolkitHooks();
+        installAdviceWindowHooks();
         ui::clearModalScript();
         clearRecordedErrors();
         setFinalExitStep([this](int code) {
@@ -66,6 +68,7 @@ protected:
         setAdviceResetFlag(false);
         blnReviewMethodGP = false;
         blnFatalErrorGP = false;
+        resetOfficeValues();
         engine::useCopyTableFile({});
         clearRecordedErrors();
     }

@@ -7,13 +7,13 @@
 #include "engine/CopyTable.h"
 #include "factory/frmFactory.h"
 #include "factory_run/frmLineLibrary.h"
+#include "forms/frmMessage.h"
 #include "library/prjFileHandlingRoutines.h"
+#include "library/prjPublicConstantsPseudo.h"
 #include "shell/frmReception.h"
 #include "shell/frmWizard.h"
-#include "startup/frmMessage.h"
 #include "startup/frmQuovixConstants.h"
 #include "startup/prjMain.h"
-#include "startup/prjPublicConstantsPseudo.h"
 
 namespace quovix::test {
 namespace {

@@ -13,6 +13,7 @@
 
 #include "common/CoreHooks.h"
 #include "common/ErrorReport.h"
+#include "common/OfficeValues.h"
 #include "display/frmPropertyAssociations.h"
 #include "engine/CopyTable.h"
 #include "factory/frmFactory.h"
@@ -20,14 +21,14 @@
 #include "forms/libFormHandler.h"
 #include "forms/prjGeneralNavigation.h"
 #include "library/TrialData.h"
+#include "library/prjGeneralClasses.h"
 #include "library/prjLibrary.h"
 #include "library/prjLibraryLookups.h"
 #include "platform/FakeServices.h"
 #include "platform/PlatformServices.h"
+#include "services/prjMainState.h"
 #include "shell/frmOffice.h"
 #include "startup/frmAdvice.h"
-#include "startup/prjGeneralClasses.h"
-#include "startup/prjMainState.h"
 #include "support/QtTestSupport.h"
 #include "support/TestEnvironment.h"
 #include "ui/ModalHelper.h"
@@ -53,6 +54,7 @@ protected:
         platform::reset();
         hooks::resetAll();
         ui::installToolkitHooks();
+        installAdviceWindowHooks();
         ui::clearModalScript();
         clearRecordedErrors();
         resetState();
@@ -87,6 +89,7 @@ protected:
         blnPropertyAssociationsDoneGP = false;
         blnCriticalLocationsSetGP = false;
         lngMethodClassGP = -1;
+        resetOfficeValues();
     }
 
     std::filesystem::path root() const { return std::filesystem::path(folder) / "root"; }

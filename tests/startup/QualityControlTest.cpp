@@ -15,13 +15,13 @@
 #include "forms/prjGeneralNavigation.h"
 #include "platform/FakeServices.h"
 #include "platform/PlatformServices.h"
+#include "services/libUtilitiesVB.h"
+#include "services/prjMainState.h"
 #include "shell/frmOffice.h"
 #include "shell/frmReception.h"
 #include "startup/ExitRoutine.h"
 #include "startup/frmAdvice.h"
 #include "startup/frmQualityControl.h"
-#include "startup/libUtilitiesVB.h"
-#include "startup/prjMainState.h"
 #include "support/QtTestSupport.h"
 #include "support/TestEnvironment.h"
 #include "ui/KeyCodes.h"
@@ -57,6 +57,7 @@ protected:
         clearRecordedErrors();
         ui::installToolkitHooks();
         installErrorAndExitRoutines();
+        installAdviceWindowHooks();
         setFinalExitStep([](int exitCode) { throw ProcessStopped{exitCode}; });
         lngCopyNumberGP = engine::TakeCopyNumber();
         engine::CopyStatusReadWrite(1, lngCopyNumberGP, 0);

@@ -1,0 +1,552 @@
+#include "services/libUtilitiesVB.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <optional>
+#include <system_error>
+#include <vector>
+
+#include "common/CoreHooks.h"
+#include "common/DataRoot.h"
+#include "common/ErrorReport.h"
+#include "common/FileStore.h"
+#include "common/GeneralRandom.h"
+#include "common/libStringHandling.h"
+#include "common/libTime.h"
+#include "engine/CopyTable.h"
+#include "engine/Random.h"
+#include "platform/PlatformServices.h"
+#include "platform/ProcessStarter.h"
+#include "platform/ScreenInfo.h"
+#include "platform/SettingsStore.h"
+#include "platform/SoundPlayer.h"
+#include "platform/SystemInfo.h"
+#include "services/SoundResources.h"
+#include "services/prjMainState.h"
+
+namespace quovix {
+
+namespace {
+
+constexpr const char* kUtilitiesModule = "libUtilitiesVB";
+constexpr std::int32_t kUtilitiesTwipsPerPixel = 15;
+
+bool runningAsExeFlag = true;
+
+int askQuestion(const std::string& prompt, const std::string& title, MessageBoxButtons buttons) {
+    QuestionRequest request;
+    request.prompt = prompt;
+    request.title = title;
+    request.buttons = buttons;
+    return hooks::question(request);
+}
+
+// The work area's far edge (bottom or right) in twips, else the screen's.
+template <typename Edge>
+std::int32_t usableScreenEdgeInTwips(Edge edge) {
+    platform::ScreenInfo& screen = *platform::services().screen;
+    std::optional<platform::PixelRect> area = screen.workArea();
+    if (!area) area = screen.screenArea();
+    return area ? edge(*area) * kUtilitiesTwipsPerPixel : 0;
+}
+
+}  // namespace
+
+int MBYesNoCancelLUVB(const std::string& prompt, const std::string& title) {
+    try {
+        return askQuestion(prompt, title, vbYesNoCancel);
+    } catch (...) {
+        reportCurrentException("MBYesNoCancelLUVB", kUtilitiesModule);
+        return 0;
+    }
+}
+
+int MBYesNoLUVB(const std::string& prompt) {
+    try {
+        return askQuestion(prompt, kProgramTitle, vbYesNo);
+    } catch (...) {
+        reportCurrentException("MBYesNoLUVB", kUtilitiesModule);
+        return 0;
+    }
+}
+
+bool NumericVetLUVB(const std::string& text) {
+    try {
+        return passesNumericTest(text);
+    } catch (...) {
+        reportCurrentException("NumericVetLUVB", kUtilitiesModule);
+        return false;
+    }
+}
+
+bool NumericLimitsVetLUVB(std::string& text, double low, double high) {
+    try {
+        text = trimSpaces(text);
+        if (!NumericVetLUVB(text)) return false;
+        const std::optional<double> value = numberFromText(text);
+        return value && low <= *value && *value <= high;
+    } catch (...) {
+        reportCurrentException("NumericLimitsVetLUVB", kUtilitiesModule);
+        return false;
+    }
+}
+
+std::string NumericEndingLUVB(std::int32_t number) {
+    try {
+        return ordinalSuffix(number);
+    } catch (...) {
+        reportCurrentException("NumericEndingLUVB", kUtilitiesModule);
+        return {};
+    }
+}
+
+double RoundingLUVB(double value) {
+    try {
+        // Each band keeps both bounds; a value in a gap between bands (such as
+        // 0.9999999995) and every negative value keeps no decimal places.
+        struct Band {
+            double low;
+            double high;
+            int places;
+        };
+        static constexpr Band kBands[] = {
+            {0, 0.999999999, 5},  {1, 9.99999999, 4},    {10, 99.9999999, 3},
+            {100, 999.999999, 2}, {1000, 9999.99999, 1},
+        };
+        int places = 0;
+        for (const Band& band : kBands) {
+            if (band.low <= value && value <= band.high) {
+                places = band.places;
+                break;
+            }
+        }
+        const double scale = std::pow(10.0, places);
+        // nearbyint rounds halves to even in the default rounding mode; adding
+        // 0.0 turns a negative zero into 0.
+        return std::nearbyint(value * scale) / scale + 0.0;
+    } catch (...) {
+        reportCurrentException("RoundingLUVB", kUtilitiesModule);
+        return 0;
+    }
+}
+
+std::int32_t RandomRange32BitWordLUVB(std::int32_t low, std::int32_t high) {
+    try {
+        return generalRandomRange(low, high);
+    } catch (...) {
+        reportCurrentException("RandomRange32BitWordLUVB", kUtilitiesModule);
+        return 0;
+    }
+}
+
+double RandomRangeDoubleLUD(double low, double high) {
+    try {
+        const double r = engine::Random32BitWordRange(0, 1000000000);
+        return low + (r / 1000000000.0) * (high - low);
+    } catch (...) {
+        reportCurrentException("RandomRangeDoubleLUD", kUtilitiesModule);
+        return 0;
+    }
+}
+
+std::int32_t ReadCryptographyKeyLUVB() {
+    try {
+        const std::optional<std::uint32_t> seed = platform::services().system->systemRandomSeed();
+        if (!seed) {
+            raiseError(800,
+                       "Cannot open key - this can happen in Windows 8 and we have used other methods so "
+                       "this can be ignored!",
+                       "111");
+        }
+        return static_cast<std::int32_t>(*seed);
+    } catch (...) {
+        reportCurrentException("ReadCryptographyKeyLUVB", kUtilitiesModule);
+        return 0;
+    }
+}
+
+std::int32_t PlayResSoundLUVB(std::int32_t resourceNumber) {
+    try {
+        const std::vector<std::uint8_t>* wave = customSoundResource(resourceNumber);
+        if (!wave) {
+            raiseError(326, "Resource with identifier '" + std::to_string(resourceNumber) + "' not found");
+        }
+        platform::SoundPlayer& player = *platform::services().sound;
+        return player.available() && player.playWave(*wave) ? 1 : 0;
+    } catch (...) {
+        reportCurrentException("PlayResSoundLUVB", kUtilitiesModule);
+        return 0;
+    }
+}
+
+std::int32_t NumberOfProcessorCores() {
+    try {
+        return platform::services().system->processorCount();
+    } catch (...) {
+        reportCurrentException("NumberOfProcessorCores", kUtilitiesModule);
+        return 0;
+    }
+}
+
+std::int32_t ScreenHeightUseableLUVB() {
+    try {
+        return usableScreenEdgeInTwips([](const platform::PixelRect& r) { return r.bottom(); });
+    } catch (...) {
+        reportCurrentException("ScreenHeightUseableLUVB", kUtilitiesModule);
+        return 0;
+    }
+}
+
+std::int32_t ScreenWidthUseableLUVB() {
+    try {
+        return usableScreenEdgeInTwips([](const platform::PixelRect& r) { return r.right(); });
+    } catch (...) {
+        reportCurrentException("ScreenWidthUseableLUVB", kUtilitiesModule);
+        return 0;
+    }
+}
+
+bool RunningAsExeLUVB() {
+    return runningAsExeFlag;
+}
+
+void setRunningAsExe(bool value) {
+    runningAsExeFlag = value;
+}
+
+std::string FileEditingAdvice() {
+    const std::string crlf = "\r\n";
+    return std::string("You can examine and edit this file by using a simple text editor such ") +
+           "as WordPad or Notepad. If you use a more complex editor it may introduce " +
+           "hidden formatting symbols which could cause errors." + crlf + crlf +
+           "Before making alterations please take a little time to understand the file " +
+           "layout, which is intended to be simple and logical. " + crlf + crlf +
+           "Please also ensure that you save the file as a Text File ie with the correct suffix ";
+}
+
+void ClearDebugWindowLUVB() {}
+
+// ---------------------------------------------------------------------------
+// The error log
+// ---------------------------------------------------------------------------
+
+namespace {
+
+constexpr const char* kUtilitiesCrLf = "\r\n";
+constexpr long kUtilitiesFatalAdvice = 114;
+
+// A report from inside the logger (a failing helper, an advice window that
+// fails while it shows a record) is logged in turn; past this depth reports
+// are dropped, so that a logger that keeps failing cannot recurse for ever.
+constexpr int kErrorLoggerMaxDepth = 3;
+int errorLoggerDepth = 0;
+
+class ErrorLoggerEntry {
+public:
+    ErrorLoggerEntry() { ++errorLoggerDepth; }
+    ~ErrorLoggerEntry() { --errorLoggerDepth; }
+    ErrorLoggerEntry(const ErrorLoggerEntry&) = delete;
+    ErrorLoggerEntry& operator=(const ErrorLoggerEntry&) = delete;
+    bool tooDeep() const { return errorLoggerDepth > kErrorLoggerMaxDepth; }
+};
+
+// What the user is told about the errors that most often have an outside cause.
+std::string errorLogExplanation(long number) {
+    switch (number) {
+        case 5:
+            return ". This can happen if QUOVIX is trying to give focus to a control that is disabled.";
+        case 70:
+            return ". This can happens if more than one copy of QUOVIX is running and finding solutions very "
+                   "quickly with the result that two or more copies are trying to write to the same part of "
+                   "the disk simultaneously. It can also occur if you try to rename a file or folder "
+                   "which is being used by another program.";
+        case 76:
+            return ". This may happen if QUOVIX is trying to find a File or Folder which you have deleted or "
+                   "already renamed. It can also occur if you try to rename a file or folder which is being "
+                   "used by another program.";
+        default:
+            return {};
+    }
+}
+
+// A value on one line: a line break inside it would shift every later line
+// of the record.
+std::string errorLogValue(std::string value) {
+    for (char& c : value) {
+        if (c == '\r' || c == '\n') c = ' ';
+    }
+    return value;
+}
+
+// A whole number held in an int32, from a text that reads as a number;
+// halves go to the even neighbour.
+std::optional<long> wholeNumberFromText(const std::string& text) {
+    const std::optional<double> value = numberFromText(trimSpaces(text));
+    if (!value || !std::isfinite(*value)) return std::nullopt;
+    const double rounded = std::nearbyint(*value);
+    if (rounded < std::numeric_limits<std::int32_t>::min() ||
+        rounded > std::numeric_limits<std::int32_t>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<long>(rounded);
+}
+
+ErrorLogCopyFacts errorLogCopyFactsNow() {
+    ErrorLogCopyFacts facts;
+    facts.copiesRunning = engine::CopiesRunning();
+    facts.copyNumber = lngCopyNumberGP;
+    // Before start-up has taken a number no copy can have started this one.
+    facts.duplicateOf = lngCopyNumberGP >= 1 ? engine::CopyStatusReadWrite(0, lngCopyNumberGP, 0) : 0;
+    return facts;
+}
+
+// Writes the record; false (nothing written) when the folder or the file
+// cannot be made or written.
+bool errorLogAppend(const ErrorInfo& info, std::string& record) {
+    try {
+        const std::filesystem::path file = errorLogFile();
+        requireAbsolutePath(file);
+        std::error_code error;
+        std::filesystem::create_directories(file.parent_path(), error);
+        if (error) raiseFileError(error.value(), file.parent_path());
+        const DateTime now = DateTime::now();
+        record = errorLogRecord(info, DateAsYearMonthDayTimeLT(now, now, true), errorLogCopyFactsNow());
+        appendTextLocked(file, record);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+void errorLoggerOwnFailure() {
+    AdviceRequest request;
+    request.caption1 = "Continue";
+    request.caption2 = "Error Log";
+    request.caption3 = "Print";
+    request.text =
+        "There is an error in Line 0 of the Error Handler itself ('quis custodiet ipsos custodes'), namely "
+        "ErrorLoggerLUVB of Module libUtilitiesVB" +
+        std::string(kUtilitiesCrLf) + kUtilitiesCrLf;
+    request.type = kUtilitiesFatalAdvice;
+    request.calledFrom = "Logger Error";
+    hooks::advice(request);
+}
+
+void errorLoggerDropped(const std::string& handlerText) {
+    std::fprintf(stderr, "quovix: error not logged (logger re-entered too deeply): %s\n",
+                 handlerText.c_str());
+}
+
+// Written first, shown second: a fatal advice may end the program while it shows.
+void errorLoggerLogAndAdvise(const ErrorInfo& info) {
+    std::string record;
+    if (!errorLogAppend(info, record)) {
+        errorLoggerOwnFailure();
+        return;
+    }
+    AdviceRequest request;
+    request.caption1 = "Continue";
+    request.caption2 = "Error Log";
+    request.caption3 = "Print";
+    request.text = record + kUtilitiesCrLf + kUtilitiesCrLf;
+    request.type = adviceTypeFromSource(info.source);
+    request.calledFrom = "Error Logger";
+    hooks::advice(request);
+}
+
+}  // namespace
+
+std::filesystem::path errorLogFile() {
+    return dataPath({"Error Log", "Error Log.qtxt"});
+}
+
+std::string errorLogRecord(const ErrorInfo& info, const std::string& stamp, const ErrorLogCopyFacts& facts) {
+    std::string description = errorLogValue(info.description);
+    const std::string explanation = errorLogExplanation(info.number);
+    if (!explanation.empty()) description += explanation + kUtilitiesCrLf;
+
+    std::string record;
+    const auto line = [&record](const char* label, const std::string& value) {
+        record += label;
+        record += value;
+        record += kUtilitiesCrLf;
+    };
+    line("Date and Time:  ", stamp);
+    line("Error Number:   ", std::to_string(info.number));
+    line("Description:    ", description);
+    line("Copies running: ", std::to_string(facts.copiesRunning));
+    line("Copy Number:    ", std::to_string(facts.copyNumber));
+    line("Duplicate of:   ", std::to_string(facts.duplicateOf));
+    line("Form/Module:    ", info.isForm ? "Form" : "Module");
+    line(info.isForm ? "Form Name:      " : "Module Name:    ", errorLogValue(info.module));
+    line("Procedure:      ", errorLogValue(info.procedure));
+    line("Line Number:    ", std::to_string(info.line));
+    record += kUtilitiesCrLf;
+    return record;
+}
+
+long adviceTypeFromSource(const std::string& source) {
+    if (!NumericVetLUVB(source)) return kUtilitiesFatalAdvice;
+    // The test admits texts without a value ("-", "1E"): those count as no number.
+    return wholeNumberFromText(source).value_or(kUtilitiesFatalAdvice);
+}
+
+bool errorInfoFromHandlerText(const std::string& handlerText, ErrorInfo& info) {
+    const std::vector<std::string> words = splitText(handlerText, " ");
+    if (words.size() < 2) return false;
+    const std::optional<long> number = wholeNumberFromText(words[1]);
+    if (!number) return false;
+
+    static constexpr std::string_view kInProcedure = "in procedure";
+    const std::size_t at = handlerText.find(kInProcedure);
+    if (at == std::string::npos || at + kInProcedure.size() + 1 > handlerText.size()) return false;
+    const std::vector<std::string> fields = splitText(handlerText.substr(at + kInProcedure.size() + 1), " ");
+    if (fields.size() < 4 || (fields[2] != "Module" && fields[2] != "Form")) return false;
+
+    info.number = *number;
+    info.description = StringBetweenCharactersLSH(handlerText, "(", ")");
+    info.procedure = fields[0];
+    info.isForm = fields[2] == "Form";
+    info.module = fields[3];
+    return true;
+}
+
+void ErrorLoggerLUVB(const ErrorInfo& info) {
+    const ErrorLoggerEntry entry;
+    if (entry.tooDeep()) {
+        errorLoggerDropped(info.handlerText());
+        return;
+    }
+    errorLoggerLogAndAdvise(info);
+}
+
+void ErrorLoggerLUVB(const std::string& source, std::int32_t lineNumber, const std::string& handlerText) {
+    const ErrorLoggerEntry entry;
+    if (entry.tooDeep()) {
+        errorLoggerDropped(handlerText);
+        return;
+    }
+    ErrorInfo info;
+    info.source = source;
+    info.line = lineNumber;
+    if (!errorInfoFromHandlerText(handlerText, info)) {
+        errorLoggerOwnFailure();
+        return;
+    }
+    errorLoggerLogAndAdvise(info);
+}
+
+void installErrorLogger() {
+    setErrorSink([](const ErrorInfo& info) { ErrorLoggerLUVB(info); });
+}
+
+// ---------------------------------------------------------------------------
+// Stopping the process
+// ---------------------------------------------------------------------------
+
+namespace {
+
+FinalExitStep& finalExitStep() {
+    static FinalExitStep step;
+    return step;
+}
+
+}  // namespace
+
+void StopProcessNow(int exitCode) {
+    // Each step on its own: one that fails must not keep the process alive.
+    try {
+        // A copy that never took a number has no entry to mark.
+        if (lngCopyNumberGP >= 1) engine::CopyStatusReadWrite(1, lngCopyNumberGP, -1);
+    } catch (...) {
+    }
+    try {
+        platform::services().settings->sync();
+    } catch (...) {
+    }
+    // Records go to the error log whole as they are logged; what is left is
+    // anything buffered in the standard streams.
+    std::fflush(nullptr);
+    if (finalExitStep()) finalExitStep()(exitCode);
+    std::_Exit(exitCode);
+}
+
+void installStoppingRoutine() {
+    hooks::setProcessEnd([](int exitCode) { StopProcessNow(exitCode); });
+}
+
+void setFinalExitStep(FinalExitStep step) {
+    finalExitStep() = std::move(step);
+}
+
+// ---------------------------------------------------------------------------
+// The exit routine
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// Such a copy never took a copy number: it leaves without a word.
+bool exitRoutineStartedByTrialSet() {
+    return blnStartedByFileClickGP &&
+           commandLineKind(commandLineEnding(CommandLineFile())) == CommandLineKind::TrialSet;
+}
+
+// False when the user declines.
+bool exitRoutineUserAgrees(ExitRoutineWindows& windows) {
+    if (windows.expertLevel() || engine::CopiesRunning() >= 2) return true;
+    windows.releaseCallerFromTop();
+    const std::string warning = exitWarningText();
+    // Asked again: another copy may have started meanwhile. A copy replaying
+    // a script is never asked.
+    if (engine::CopiesRunning() >= 2 || lngScriptModeGP == 2) return true;
+    return MBYesNoCancelLUVB(warning, "QUOVIX") == vbYes;
+}
+
+// The new copy must find the settings this one saved.
+void exitRoutineRestart(std::int32_t statusBefore) {
+    platform::services().settings->sync();
+    if (platform::services().processes->startOwnProgram({})) return;
+    // This copy goes on, so the copy table must count it again.
+    engine::CopyStatusReadWrite(1, lngCopyNumberGP, statusBefore >= 0 ? statusBefore : 0);
+    raiseError(800, "QUOVIX could not be started again, so this copy of QUOVIX carries on running", "112");
+}
+
+// True when the process is to stop.
+bool exitRoutineSteps(ExitRoutineWindows& windows, bool restart) {
+    if (exitRoutineStartedByTrialSet()) return true;
+    if (!exitRoutineUserAgrees(windows)) return false;
+
+    const std::int32_t statusBefore = engine::CopyStatusReadWrite(0, lngCopyNumberGP, 0);
+    engine::CopyStatusReadWrite(1, lngCopyNumberGP, -1);
+    if (engine::CopyStatusReadWrite(0, lngCopyNumberGP, 0) <= 0) windows.saveOfficeSettings();
+    if (restart) exitRoutineRestart(statusBefore);
+    return true;
+}
+
+}  // namespace
+
+std::string exitWarningText() {
+    const std::string crlf = kUtilitiesCrLf;
+    return "IMPORTANT: If you uninstall or download a new version of QUOVIX, " + crlf +
+           "the files stored in 'C:\\QUOVIX' will be lost! If you wish to retain " + crlf +
+           "these files, please back them up or change the name of 'C:\\QUOVIX' " + crlf +
+           "to something else eg 'C:\\QUOVIX 2'" + crlf + crlf +
+           "Any changes you have made in the Office will be saved in the Registry." + crlf + crlf +
+           "Please press 'Yes' if you wish to TOTALLY EXIT from QUOVIX" + crlf;
+}
+
+void EnderLUVB(ExitRoutineWindows& windows, bool restart) {
+    bool stop = false;
+    try {
+        stop = exitRoutineSteps(windows, restart);
+    } catch (...) {
+        reportCurrentException("EnderLUVB", kUtilitiesModule);
+        return;
+    }
+    // Outside the handler: ending the process is no error of this routine.
+    if (stop) hooks::endProcess(0);
+}
+
+}  // namespace quovix

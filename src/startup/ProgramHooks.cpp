@@ -1,0 +1,48 @@
+#include "startup/ProgramHooks.h"
+
+#include "copies/QuovixCopiesStarter.h"
+#include "copies/ScriptPlayer.h"
+#include "factory/frmFactory.h"
+#include "factory_run/frmQuovix.h"
+#include "forms/prjGeneralNavigation.h"
+#include "language/CurrentEnvironment.h"
+#include "startup/ExitRoutine.h"
+#include "startup/frmAdvice.h"
+#include "ui/QuovixForm.h"
+#include "ui/ToolkitHooks.h"
+
+namespace quovix {
+
+namespace {
+
+// What navigation reads of the Factory run: the class being set up and
+// whether a Method is being reviewed.
+void installRunStateForNavigation() {
+    NavigationHooks navigation;
+    navigation.methodClass = [] { return static_cast<int>(lngMethodClassGP); };
+    navigation.reviewMethodRunning = [] { return blnReviewMethodGP; };
+    installNavigationHooks(navigation);
+}
+
+// The offer of further copies pauses the run window's timer while it asks.
+void installRunWindowForCopies() {
+    CopiesWindowHooks copies;
+    copies.setSkipTimer = [](bool skip) {
+        if (FrmQuovix* run = ui::loadedInstance<FrmQuovix>()) run->blnSkipTimerFP = skip;
+    };
+    setCopiesWindowHooks(copies);
+}
+
+}  // namespace
+
+void installProgramHooks() {
+    ui::installToolkitHooks();
+    installErrorAndExitRoutines();
+    installAdviceWindowHooks();
+    installScriptPlayer();
+    setScriptReplayer(ScriptFileReplay);
+    installRunStateForNavigation();
+    installRunWindowForCopies();
+}
+
+}  // namespace quovix

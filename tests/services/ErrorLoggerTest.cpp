@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "common/CoreHooks.h"
+#include "common/DataRoot.h"
+#include "common/ErrorReport.h"
+#include "engine/CopyTable.h"
+#include "platform/PlatformServices.h"
+#include "services/libUtilitiesVB.h"
+#include "services/prjMainState.h"
+#include "support/TestEnvironment.h"
+
+namespace quovix {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kCrLf = "\r\n";
+
+// A procedure of a test module that fails the way the program's own do.
+int failingProcedure(long number, const std::string& description, const std::string& source) {
+    try {
+        raiseError(number, description, source);
+    } catch (...) {
+        reportCurrentException("failingProcedure", "modTestProcedures");
+        return 0;
+    }
+}
+
+class ErrorLogger : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = test::freshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        setenv("QUOVIX_ROOT", (fs::path(folder) / "root").c_str(), 1);
+        engine::useCopyTableFile(folder + "/copies");
+        resetStartupState();
+        platform::reset();
+        hooks::resetAll();
+        clearRecordedErrors();
+        hooks::setAdviceSink([this](const AdviceRequest& request) {
+            advices.push_back(request);
+            return 1;
+        });
+        installErrorLogger();
+    }
+    void TearDown() override {
+        setErrorSink({});
+        hooks::resetAll();
+        resetStartupState();
+        engine::useCopyTableFile({});
+        clearRecordedErrors();
+    }
+
+    // Takes a copy number as start-up does, running and started by the user.
+    void startAsCopy() {
+        lngCopyNumberGP = engine::TakeCopyNumber();
+        ASSERT_GE(lngCopyNumberGP, 1);
+        engine::CopyStatusReadWrite(1, lngCopyNumberGP, 0);
+    }
+
+    fs::path logFile() const { return fs::path(folder) / "root" / "Error Log" / "Error Log.qtxt"; }
+    std::string log() const { return test::fileBytes(logFile()); }
+
+    static std::vector<std::string> linesOf(const std::string& text) {
+        std::vector<std::string> lines;
+        std::size_t start = 0;
+        for (std::size_t end; (end = text.find(kCrLf, start)) != std::string::npos; start = end + 2) {
+            lines.push_back(text.substr(start, end - start));
+        }
+        EXPECT_EQ(start, text.size()) << "every line ends in CR LF";
+        return lines;
+    }
+
+    std::string folder;
+    std::vector<AdviceRequest> advices;
+};
+
+TEST_F(ErrorLogger, TheFirstErrorMakesTheFolderAndFileAndWritesTheRecordBeforeTheAdvice) {
+    startAsCopy();
+    ASSERT_FALSE(fs::exists(fs::path(folder) / "root"));
+    std::string onDiskWhenAdvised;
+    hooks::setAdviceSink([&](const AdviceRequest& request) {
+        onDiskWhenAdvised = log();
+        advices.push_back(request);
+        return 1;
+    });
+
+    failingProcedure(800, "Solution is NOT allowed to be Zero in Scorer!", "114");
+
+    const std::string record = log();
+    const std::vector<std::string> lines = linesOf(record);
+    ASSERT_EQ(lines.size(), 11u) << record;
+    EXPECT_TRUE(
+        std::regex_match(lines[0], std::regex(R"(Date and Time:  \d{4}-\d{2}-\d{2}@\d{2}\.\d{2}\.\d{2})")))
+        << lines[0];
+    const std::string expected = lines[0] + "\r\n" +
+                                 "Error Number:   800\r\n"
+                                 "Description:    Solution is NOT allowed to be Zero in Scorer!\r\n"
+                                 "Copies running: 1\r\n"
+                                 "Copy Number:    " +
+                                 std::to_string(lngCopyNumberGP) +
+                                 "\r\n"
+                                 "Duplicate of:   0\r\n"
+                                 "Form/Module:    Module\r\n"
+                                 "Module Name:    modTestProcedures\r\n"
+                                 "Procedure:      failingProcedure\r\n"
+                                 "Line Number:    0\r\n"
+                                 "\r\n";
+    EXPECT_EQ(record, expected);
+
+    ASSERT_EQ(advices.size(), 1u);
+    EXPECT_EQ(onDiskWhenAdvised, record);
+    EXPECT_EQ(advices[0].caption1, "Continue");
+    EXPECT_EQ(advices[0].caption2, "Error Log");
+    EXPECT_EQ(advices[0].caption3, "Print");
+    EXPECT_EQ(advices[0].text, record + kCrLf + kCrLf);
+    EXPECT_EQ(advices[0].type, 114);
+    EXPECT_EQ(advices[0].calledFrom, "Error Logger");
+    EXPECT_FALSE(advices[0].force);
+}
+
+TEST_F(ErrorLogger, RecordsFollowOneAnotherAndSayWhereTheErrorStruck) {
+    ErrorInfo inForm;
+    inForm.number = 9;
+    inForm.description = "Subscript out of range";
+    inForm.procedure = "PageEvaluator";
+    inForm.isForm = true;
+    inForm.module = "frmQuovix";
+    inForm.source = "113";
+    inForm.line = 1234;
+    reportError(inForm);
+    failingProcedure(800, "second", "112");
+
+    const std::vector<std::string> lines = linesOf(log());
+    ASSERT_EQ(lines.size(), 22u);
+    EXPECT_EQ(lines[1], "Error Number:   9");
+    EXPECT_EQ(lines[4], "Copy Number:    0");  // no number taken yet
+    EXPECT_EQ(lines[5], "Duplicate of:   0");
+    EXPECT_EQ(lines[6], "Form/Module:    Form");
+    EXPECT_EQ(lines[7], "Form Name:      frmQuovix");
+    EXPECT_EQ(lines[8], "Procedure:      PageEvaluator");
+    EXPECT_EQ(lines[9], "Line Number:    1234");
+    EXPECT_EQ(lines[10], "");
+    EXPECT_TRUE(lines[11].starts_with("Date and Time:  "));
+    EXPECT_EQ(lines[13], "Description:    second");
+    EXPECT_EQ(lines[17], "Form/Module:    Module");
+    EXPECT_EQ(lines[18], "Module Name:    modTestProcedures");
+    EXPECT_EQ(lines[21], "");
+
+    ASSERT_EQ(advices.size(), 2u);
+    EXPECT_EQ(advices[0].type, 113);
+    EXPECT_EQ(advices[1].type, 112);
+}
+
+TEST_F(ErrorLogger, ErrorsWithAnOutsideCauseExplainThemselvesFollowedByAnEmptyLine) {
+    struct Case {
+        long number;
+        const char* explanationEnd;
+    };
+    const Case cases[] = {
+        {5, "give focus to a control that is disabled."},
+        {70, "This can happens if more than one copy of QUOVIX is running"},
+        {76, "used by another program."},
+    };
+    for (const Case& c : cases) {
+        fs::remove(logFile());
+        failingProcedure(c.number, "Permission denied", "MSComctlLib");
+        const std::vector<std::string> lines = linesOf(log());
+        ASSERT_EQ(lines.size(), 12u) << c.number;
+        EXPECT_TRUE(lines[2].starts_with("Description:    Permission denied. ")) << lines[2];
+        EXPECT_NE(lines[2].find(c.explanationEnd), std::string::npos) << lines[2];
+        EXPECT_EQ(lines[3], "");
+        EXPECT_TRUE(lines[4].starts_with("Copies running: "));
+    }
+    EXPECT_TRUE(linesOf(log())[2].ends_with("used by another program."));
+}
+
+TEST_F(ErrorLogger, TheAdviceTypeIsTheNumericSourceElseFatal) {
+    struct Case {
+        const char* source;
+        long type;
+    };
+    const Case cases[] = {
+        {"113", 113}, {"112", 112},         {"111", 111}, {"114", 114}, {" 113 ", 113},
+        {"", 114},    {"MSComctlLib", 114}, {"-", 114},   {"1E", 114},  {"1+2+3", 114},
+    };
+    for (const Case& c : cases) EXPECT_EQ(adviceTypeFromSource(c.source), c.type) << '"' << c.source << '"';
+}
+
+TEST_F(ErrorLogger, AStructuredRecordKeepsWhatTheHandlerTextWouldCut) {
+    ErrorInfo info;
+    info.number = 800;
+    info.description = "Bad value (see above) in procedure\r\nof the Library";
+    info.procedure = "Vet Names";
+    info.module = "prjLibrary";
+    info.source = "112";
+    reportError(info);
+
+    const std::vector<std::string> lines = linesOf(log());
+    ASSERT_EQ(lines.size(), 11u);
+    EXPECT_EQ(lines[2], "Description:    Bad value (see above) in procedure  of the Library");
+    EXPECT_EQ(lines[8], "Procedure:      Vet Names");
+}
+
+TEST_F(ErrorLogger, TheTextEntryReadsTheHandlersTextAsItAlwaysDid) {
+    ErrorLoggerLUVB("113", 42,
+                    "Error 70 (Permission denied (really)) in procedure FileSaveLF of Module libFiles");
+    const std::vector<std::string> lines = linesOf(log());
+    ASSERT_EQ(lines.size(), 12u);
+    EXPECT_EQ(lines[1], "Error Number:   70");
+    EXPECT_TRUE(lines[2].starts_with("Description:    Permission denied (really. This can happens"));
+    EXPECT_EQ(lines[7], "Form/Module:    Module");
+    EXPECT_EQ(lines[8], "Module Name:    libFiles");
+    EXPECT_EQ(lines[9], "Procedure:      FileSaveLF");
+    EXPECT_EQ(lines[10], "Line Number:    42");
+    ASSERT_EQ(advices.size(), 1u);
+    EXPECT_EQ(advices[0].type, 113);
+
+    ErrorInfo parsed;
+    ASSERT_TRUE(errorInfoFromHandlerText(
+        "Error 13 (Type mismatch) in procedure cmdGo_Click of Form frmFactory", parsed));
+    EXPECT_EQ(parsed.number, 13);
+    EXPECT_EQ(parsed.description, "Type mismatch");
+    EXPECT_TRUE(parsed.isForm);
+    EXPECT_EQ(parsed.module, "frmFactory");
+    EXPECT_EQ(parsed.procedure, "cmdGo_Click");
+}
+
+TEST_F(ErrorLogger, AHandlerTextThatCannotBeReadWritesNothingAndShowsTheLoggersOwnAdvice) {
+    const char* broken[] = {
+        "Error 800 (text) in procedure Go of Class clsThing",
+        "Error eight (text) in procedure Go of Module modThing",
+        "Error 800 (text) in procedure Go of",
+        "Error 800 (text) in Go of Module modThing",
+        "Error",
+    };
+    for (const char* text : broken) {
+        advices.clear();
+        ErrorLoggerLUVB("113", 0, text);
+        EXPECT_FALSE(fs::exists(logFile())) << text;
+        ASSERT_EQ(advices.size(), 1u) << text;
+        EXPECT_EQ(advices[0].calledFrom, "Logger Error");
+        EXPECT_EQ(advices[0].type, 114);
+        EXPECT_EQ(
+            advices[0].text,
+            "There is an error in Line 0 of the Error Handler itself ('quis custodiet ipsos custodes'), "
+            "namely ErrorLoggerLUVB of Module libUtilitiesVB\r\n\r\n");
+        EXPECT_EQ(advices[0].caption2, "Error Log");
+    }
+}
+
+TEST_F(ErrorLogger, ALogThatCannotBeWrittenShowsTheLoggersOwnAdvice) {
+    fs::create_directories(logFile());  // a folder where the file should be
+    failingProcedure(800, "anything", "112");
+    ASSERT_EQ(advices.size(), 1u);
+    EXPECT_EQ(advices[0].calledFrom, "Logger Error");
+}
+
+TEST_F(ErrorLogger, WhileTwoCopiesRunTheRecordSaysSo) {
+    startAsCopy();
+    engine::CopyTable table(folder + "/copies");
+    ASSERT_GE(table.takeCopyNumber(engine::ProcessIdentity::of(::getppid())), 2);
+    failingProcedure(800, "anything", "114");
+    EXPECT_EQ(linesOf(log())[3], "Copies running: 2");
+}
+
+TEST_F(ErrorLogger, AnAdviceThatFailsInTurnCannotMakeTheLoggerRecurseForEver) {
+    int shown = 0;
+    hooks::setAdviceSink([&](const AdviceRequest&) {
+        ++shown;
+        failingProcedure(800, "the advice failed", "114");
+        return 1;
+    });
+    failingProcedure(800, "first", "114");
+    EXPECT_EQ(shown, 3);
+    EXPECT_EQ(linesOf(log()).size(), 33u);
+}
+
+}  // namespace
+}  // namespace quovix
