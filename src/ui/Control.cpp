@@ -114,6 +114,7 @@ bool Control::Visible() const {
 void Control::setBackColor(long colour) {
     backColour_ = normalColourValue(colour);
     applyBackColour();
+    backColourSet();
 }
 
 void Control::setForeColor(long colour) {

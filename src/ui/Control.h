@@ -31,6 +31,7 @@ enum class ControlKind {
     Timer = 103,
     FlexGrid = 104,
     RichTextBox = 105,
+    Slider = 106,
 };
 
 // An event handler a window binds to a control (onClick, onChange, onTimer).
@@ -114,6 +115,9 @@ protected:
 
     // Runs a bound handler; a copy, so a handler may rebind itself.
     static void run(const Handler& handler);
+
+    // Called after setBackColor, for controls whose content follows the colour.
+    virtual void backColourSet() {}
 
 private:
     friend class QuovixForm;

@@ -1,14 +1,21 @@
 #include "ui/Controls.h"
 
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include "common/ErrorReport.h"
 #include "ui/QuovixForm.h"
+#include "ui/Twips.h"
 
 namespace quovix::ui {
 
 namespace {
+
+// Picture boxes keep the 96 dots per inch the twips assume, whatever a loaded
+// file says, so a font size in points prints at one size everywhere.
+constexpr int kPictureDotsPerMeter = 3780;
 
 [[noreturn]] void raiseInvalidPropertyValue() {
     raiseError(380, "Invalid property value");
@@ -214,9 +221,180 @@ Frame::Frame(QWidget* container, const QString& name, int index)
 PictureBox::PictureBox(QWidget* container, const QString& name, int index)
     : ControlOf(container, name, index, ControlKind::PictureBox, vbButtonFace, vbButtonText) {}
 
+double PictureBox::ScaleWidth() const {
+    return scaleFromPixels(width());
+}
+
+double PictureBox::ScaleHeight() const {
+    return scaleFromPixels(height());
+}
+
+void PictureBox::setAutoSize(bool on) {
+    autoSize_ = on;
+    if (on && !picture_.isNull()) resize(picture_.size());
+}
+
+void PictureBox::setPicture(const QImage& picture) {
+    picture_ = picture.convertToFormat(QImage::Format_RGB32);
+    picture_.setDotsPerMeterX(kPictureDotsPerMeter);
+    picture_.setDotsPerMeterY(kPictureDotsPerMeter);
+    if (autoSize_ && !picture_.isNull()) resize(picture_.size());
+    Cls();
+}
+
+bool PictureBox::LoadPicture(const QString& path) {
+    QImage picture;
+    if (!picture.load(path)) return false;
+    setPicture(picture);
+    return true;
+}
+
+void PictureBox::keepImageAsPicture() {
+    picture_ = keptImage();
+}
+
+void PictureBox::Cls() {
+    image_ = wipedImage(size());
+    currentX_ = 0;
+    currentY_ = 0;
+    update();
+}
+
+void PictureBox::setDrawWidth(int pixels) {
+    if (pixels < 1) raiseInvalidPropertyValue();
+    drawWidth_ = pixels;
+}
+
+void PictureBox::PSet(double x, double y) {
+    PSet(x, y, ForeColor());
+}
+
+void PictureBox::PSet(double x, double y, long colour) {
+    const QPointF point = pixelPoint(x, y);
+    drawLine(point, point, colour);
+    currentX_ = x;
+    currentY_ = y;
+}
+
+void PictureBox::Line(double x1, double y1, double x2, double y2) {
+    Line(x1, y1, x2, y2, ForeColor());
+}
+
+void PictureBox::Line(double x1, double y1, double x2, double y2, long colour) {
+    drawLine(pixelPoint(x1, y1), pixelPoint(x2, y2), colour);
+    currentX_ = x2;
+    currentY_ = y2;
+}
+
+void PictureBox::Print(const QString& text) {
+    QImage& image = keptImage();
+    const QFontMetricsF metrics(font(), image.isNull() ? nullptr : &image);
+    if (!image.isNull()) {
+        QPainter painter(&image);
+        painter.setFont(font());
+        painter.setPen(colourFromValue(ForeColor()));
+        // The position is the top of the text; drawText wants its baseline.
+        const QPointF topLeft = pixelPoint(currentX_, currentY_);
+        painter.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), text);
+        update();
+    }
+    currentX_ = 0;
+    currentY_ += scaleFromPixels(metrics.height());
+}
+
+const QImage& PictureBox::Image() {
+    return keptImage();
+}
+
+QImage& PictureBox::keptImage() {
+    if (image_.isNull() || image_.size() != size()) fitImageToBox();
+    return image_;
+}
+
+void PictureBox::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (image_.isNull()) return;  // never drawn on: a plain area
+    if (image_.size() != size()) fitImageToBox();
+    QPainter painter(this);
+    painter.drawImage(0, 0, image_);
+}
+
+void PictureBox::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (!image_.isNull()) fitImageToBox();
+}
+
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
     QWidget::mouseReleaseEvent(event);
     if (isReleaseInside(*this, *event)) run(onClick);
+}
+
+QPointF PictureBox::pixelPoint(double x, double y) const {
+    if (scale_ == Scale::Pixels) return {x, y};
+    return {x / TwipsPerPixel, y / TwipsPerPixel};
+}
+
+double PictureBox::scaleFromPixels(double pixels) const {
+    return scale_ == Scale::Pixels ? pixels : pixels * TwipsPerPixel;
+}
+
+void PictureBox::fitImageToBox() {
+    QImage fitted = wipedImage(size());
+    if (!fitted.isNull() && !image_.isNull()) {
+        QPainter painter(&fitted);
+        painter.drawImage(0, 0, image_);
+    }
+    image_ = fitted;
+}
+
+QImage PictureBox::wipedImage(const QSize& size) const {
+    if (size.isEmpty()) return {};
+    QImage image(size, QImage::Format_RGB32);
+    image.setDotsPerMeterX(kPictureDotsPerMeter);
+    image.setDotsPerMeterY(kPictureDotsPerMeter);
+    image.fill(colourFromValue(BackColor()));
+    if (!picture_.isNull()) {
+        QPainter painter(&image);
+        painter.drawImage(0, 0, picture_);
+    }
+    return image;
+}
+
+void PictureBox::drawLine(const QPointF& from, const QPointF& to, long colour) {
+    QImage& image = keptImage();
+    if (image.isNull()) return;
+    QPainter painter(&image);
+    painter.setPen(QPen(colourFromValue(colour), drawWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    if (from == to) {
+        painter.drawPoint(from);
+    } else {
+        painter.drawLine(from, to);
+    }
+    update();
+}
+
+// --- Slider
+
+Slider::Slider(QWidget* container, const QString& name, int index)
+    : ControlOf(container, name, index, ControlKind::Slider, vbButtonFace, vbButtonText) {
+    setOrientation(Qt::Horizontal);
+    // valueChanged comes from every source: dragging, clicks, keys and code.
+    QObject::connect(this, &QSlider::valueChanged, this, [this](int) { run(onChange); });
+}
+
+void Slider::setTickFrequency(int every) {
+    setTickInterval(every);
+    setTickPosition(every > 0 ? QSlider::TicksBelow : QSlider::NoTicks);
+}
+
+void Slider::setOrientation(Qt::Orientation orientation) {
+    QSlider::setOrientation(orientation);
+    setInvertedAppearance(orientation == Qt::Vertical);
+}
+
+void Slider::setValue(int value) {
+    if (value < minimum() || value > maximum()) raiseInvalidPropertyValue();
+    QSlider::setValue(value);
 }
 
 // --- Timer

@@ -19,11 +19,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QTimer>
 
 #include "ui/Colours.h"
@@ -175,15 +177,123 @@ public:
     void setCaption(const QString& caption) override { setTitle(caption); }
 };
 
-// A plain drawing area for now.
+// A drawing surface that keeps what is drawn on it. The box holds its current
+// image, a QImage in Format_RGB32 the size of the box: its Picture (placed at
+// the top left) over the BackColor, with every point, line and text drawn
+// since. A repaint shows that image, so drawings are never lost; AutoRedraw
+// only records the setting the windows make.
+//
+// Positions are in the box's scale: twips (15 to a pixel, the default) or
+// pixels. DrawWidth is always in pixels. Setting the BackColor, like Cls,
+// wipes the drawings back to the Picture.
 class PictureBox : public ControlOf<QWidget> {
 public:
+    enum class Scale { Twips, Pixels };
+
     PictureBox(QWidget* container, const QString& name, int index = -1);
+
+    // --- scale
+    Scale ScaleMode() const { return scale_; }
+    void setScaleMode(Scale scale) { scale_ = scale; }
+    // The inside of the box in its scale.
+    double ScaleWidth() const;
+    double ScaleHeight() const;
+
+    // --- picture
+    // With AutoSize the box takes the size of each picture it is given.
+    bool AutoSize() const { return autoSize_; }
+    void setAutoSize(bool on);
+    bool AutoRedraw() const { return autoRedraw_; }
+    void setAutoRedraw(bool on) { autoRedraw_ = on; }
+    const QImage& Picture() const { return picture_; }
+    // The picture replaces the current image (drawings wiped, position 0, 0).
+    void setPicture(const QImage& picture);
+    // Loads a picture file (any format Qt reads); false, and the box
+    // unchanged, when the file is not a picture.
+    bool LoadPicture(const QString& path);
+    // Makes the current image the box's lasting picture.
+    void keepImageAsPicture();
+
+    // --- drawing
+    // Wipes the drawings back to the Picture over the BackColor; the
+    // position returns to 0, 0.
+    void Cls();
+    double CurrentX() const { return currentX_; }
+    double CurrentY() const { return currentY_; }
+    void setCurrentX(double x) { currentX_ = x; }
+    void setCurrentY(double y) { currentY_ = y; }
+    int DrawWidth() const { return drawWidth_; }
+    // Pixels; below 1 is error 380.
+    void setDrawWidth(int pixels);
+    // A point of DrawWidth in the ForeColor (or the colour given); the
+    // position moves to it.
+    void PSet(double x, double y);
+    void PSet(double x, double y, long colour);
+    // A line of DrawWidth from (x1, y1) to (x2, y2); the position moves to
+    // its end.
+    void Line(double x1, double y1, double x2, double y2);
+    void Line(double x1, double y1, double x2, double y2, long colour);
+    // One line of text in the box's font and ForeColor, its top at CurrentY
+    // and its left at CurrentX, on a transparent background; the position
+    // then moves to the start of the next line.
+    void Print(const QString& text);
+
+    // --- the current image
+    const QImage& Image();
+    // For code that writes the pixels itself; Refresh shows the result.
+    QImage& keptImage();
+    void Refresh() { update(); }
 
     Handler onClick;
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void backColourSet() override { Cls(); }
+
+private:
+    QPointF pixelPoint(double x, double y) const;
+    double scaleFromPixels(double pixels) const;
+    // The image at the box's size: kept drawings where the size allows.
+    void fitImageToBox();
+    QImage wipedImage(const QSize& size) const;
+    void drawLine(const QPointF& from, const QPointF& to, long colour);
+
+    Scale scale_ = Scale::Twips;
+    bool autoSize_ = false;
+    bool autoRedraw_ = false;
+    QImage picture_;
+    QImage image_;
+    double currentX_ = 0;
+    double currentY_ = 0;
+    int drawWidth_ = 1;
+};
+
+// A slider. onChange runs on every change of Value: dragged, clicked, moved
+// by keys or set from code. A vertical slider has its Min at the top.
+class Slider : public ControlOf<QSlider> {
+public:
+    Slider(QWidget* container, const QString& name, int index = -1);
+
+    int Min() const { return minimum(); }
+    int Max() const { return maximum(); }
+    void setMin(int value) { setMinimum(value); }
+    void setMax(int value) { setMaximum(value); }
+    int SmallChange() const { return singleStep(); }
+    int LargeChange() const { return pageStep(); }
+    void setSmallChange(int step) { setSingleStep(step); }
+    void setLargeChange(int step) { setPageStep(step); }
+    // A tick every so many values; 0 shows none.
+    int TickFrequency() const { return tickInterval(); }
+    void setTickFrequency(int every);
+    void setOrientation(Qt::Orientation orientation);
+
+    int Value() const { return value(); }
+    // Outside Min to Max is error 380.
+    void setValue(int value);
+
+    Handler onChange;
 };
 
 // Runs onTimer every Interval milliseconds while Enabled and Interval > 0.

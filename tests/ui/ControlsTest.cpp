@@ -9,15 +9,6 @@ namespace {
 
 using ControlsTest = UiTest;
 
-long raisedNumber(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const RaisedError& e) {
-        return e.number();
-    }
-    return 0;
-}
-
 TEST_F(ControlsTest, SelectingAnOptionFromCodeRunsItsHandlerOnce) {
     TestForm form;
     form.optMain[1].setValue(true);

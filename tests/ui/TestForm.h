@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "common/CoreHooks.h"
+#include "common/ErrorReport.h"
 #include "support/QtTestSupport.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -69,6 +71,16 @@ private:
         log("optMain_Click " + std::to_string(Index) + " selected " + selected);
     }
 };
+
+// The number of the error the action raises; 0 when it raises none.
+inline long raisedNumber(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const RaisedError& e) {
+        return e.number();
+    }
+    return 0;
+}
 
 // Every test leaves no window loaded, no modal answers and no hooks behind.
 class UiTest : public ::testing::Test {
