@@ -1,15 +1,15 @@
 #include "forms/prjGeneralNavigation.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QUrl>
+#include <filesystem>
 #include <initializer_list>
 #include <string_view>
 
 #include "common/CoreHooks.h"
 #include "common/DataRoot.h"
 #include "common/ErrorReport.h"
+#include "common/ShippedData.h"
 #include "engine/CopyTable.h"
 #include "forms/libFormHandler.h"
 #include "library/prjLibrary.h"
@@ -32,9 +32,6 @@ QPointer<ui::QuovixForm> frmTimeTravelStartGP;
 namespace {
 
 constexpr std::string_view kNavigationModule = "prjGeneral";
-// How far above the executable's folder the shipped help is looked for: a
-// build folder lies a few levels below the source tree.
-constexpr int kNavigationHelpSearchLevels = 6;
 
 NavigationHooks defaultNavigationHooks() {
     NavigationHooks hooks;
@@ -153,16 +150,6 @@ std::string resetQuestion(int level, int scriptMode) {
            "Press 'Cancel' to Cancel         This will give you time to think\r\n\r\n";
 }
 
-// --- the help page
-
-QString shippedHelpPage(const QDir& folder) {
-    for (const char* relative : {"help/index.html", "share/quovix/help/index.html"}) {
-        const QFileInfo page(folder.filePath(QString::fromLatin1(relative)));
-        if (page.isFile()) return page.canonicalFilePath();
-    }
-    return {};
-}
-
 }  // namespace
 
 void resetNavigationState() {
@@ -266,13 +253,11 @@ bool FormUserResetPG(ui::QuovixForm& form) {
 }
 
 QString defaultHelpAddress() {
-    QDir folder(QCoreApplication::applicationDirPath());
-    for (int level = 0; level < kNavigationHelpSearchLevels; ++level) {
-        const QString page = shippedHelpPage(folder);
-        if (!page.isEmpty()) return QUrl::fromLocalFile(page).toString(QUrl::FullyEncoded);
-        if (!folder.cdUp()) break;
-    }
-    return {};
+    const std::filesystem::path folder = shippedDataFolder("help");
+    if (folder.empty()) return {};
+    const QFileInfo page(QString::fromStdString((folder / "index.html").string()));
+    if (!page.isFile()) return {};
+    return QUrl::fromLocalFile(page.canonicalFilePath()).toString(QUrl::FullyEncoded);
 }
 
 QString helpPageAddress(const QString& formName) {

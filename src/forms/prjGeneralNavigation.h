@@ -79,8 +79,7 @@ bool FormUserResetPG(ui::QuovixForm& form);
 // the program's own help folder.
 inline constexpr const char* kHelpAddressSetting = "HelpAddress";
 
-// The help page the program ships: help/index.html found above the executable's folder
-// (the source tree when run from a build) or in an installed share/quovix/help folder.
+// The help page the program ships: index.html of the shipped help folder (ShippedData.h).
 // A file address; empty when there is none.
 QString defaultHelpAddress();
 

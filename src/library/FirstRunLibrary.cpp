@@ -8,6 +8,7 @@
 #include "common/DataRoot.h"
 #include "common/ErrorReport.h"
 #include "common/FileStore.h"
+#include "common/ShippedData.h"
 #include "library/prjLibrary.h"
 
 namespace quovix {
@@ -17,12 +18,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kFirstRunModule = "prjLibrary";
-
-fs::path firstRunExecutableFolder() {
-    std::error_code error;
-    const fs::path executable = fs::read_symlink("/proc/self/exe", error);
-    return error ? fs::path() : executable.parent_path();
-}
 
 struct FirstRunCount {
     long copied = 0;
@@ -68,16 +63,7 @@ fs::path firstRunFolder() {
     if (const char* chosen = std::getenv("QUOVIX_FIRST_RUN_DIR"); chosen && *chosen) {
         return fs::absolute(chosen).lexically_normal();
     }
-    const fs::path executableFolder = firstRunExecutableFolder();
-    if (executableFolder.empty()) return {};
-    const fs::path installed =
-        (executableFolder / ".." / "share" / "quovix" / "first-run").lexically_normal();
-    if (isDirectory(installed)) return installed;
-    for (fs::path folder = executableFolder; !folder.empty(); folder = folder.parent_path()) {
-        if (isDirectory(folder / "data" / "first-run")) return folder / "data" / "first-run";
-        if (folder == folder.parent_path()) break;
-    }
-    return {};
+    return shippedDataFolder("first-run");
 }
 
 bool libraryHoldsNoRecords() {

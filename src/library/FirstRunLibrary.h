@@ -8,10 +8,8 @@
 
 namespace quovix {
 
-// The folder of the first-run files: $QUOVIX_FIRST_RUN_DIR when set; else
-// share/quovix/first-run beside the executable's folder (an installed
-// program); else data/first-run in the nearest folder above the executable
-// that has one (a program built inside its source tree). Empty when none is
+// The folder of the first-run files: $QUOVIX_FIRST_RUN_DIR when set, else
+// the shipped share/quovix/first-run (ShippedData.h). Empty when none is
 // found.
 std::filesystem::path firstRunFolder();
 
