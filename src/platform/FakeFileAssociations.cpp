@@ -8,9 +8,13 @@ bool FakeFileAssociations::isAssociatedWithUs(const std::string& extension) {
     return ours.count(dottedExtension(extension)) > 0;
 }
 
-std::string FakeFileAssociations::associatedProgram(const std::string& extension) {
+std::string FakeFileAssociations::associatedProgram(const std::string& extension, bool ignoreUser) {
+    ++programQueries;
     const std::string dotted = dottedExtension(extension);
-    if (ours.count(dotted)) return ourProgram;
+    // Our associations are the user's own too.
+    if (!ignoreUser && ours.count(dotted)) return ourProgram;
+    const auto user = userPrograms.find(dotted);
+    if (!ignoreUser && user != userPrograms.end()) return user->second;
     const auto other = otherPrograms.find(dotted);
     return other == otherPrograms.end() ? std::string() : other->second;
 }

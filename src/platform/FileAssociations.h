@@ -16,8 +16,9 @@ public:
     virtual bool isAssociatedWithUs(const std::string& extension) = 0;
 
     // The program that opens files of the extension, as the desktop would
-    // start it; the empty text when no program does.
-    virtual std::string associatedProgram(const std::string& extension) = 0;
+    // start it; the empty text when no program does. With ignoreUser the
+    // user's own settings (their choices, types and programs) are left out.
+    virtual std::string associatedProgram(const std::string& extension, bool ignoreUser) = 0;
 
     // Makes this program the one that opens the extension; true only when
     // every entry for it was written.

@@ -297,6 +297,17 @@ bool isPlainDesktopId(std::string_view id) {
     return isSafePathComponent(id) && id.size() > 8 && id.ends_with(".desktop") && id.front() != '.';
 }
 
+XdgFolders systemFolders(const XdgFolders& folders) {
+    const auto withoutFirst = [](const std::vector<fs::path>& list) {
+        std::vector<fs::path> rest;
+        for (const fs::path& folder : list) {
+            if (folder != list.front()) rest.push_back(folder);
+        }
+        return rest;
+    };
+    return {withoutFirst(folders.data), withoutFirst(folders.config)};
+}
+
 fs::path desktopEntryForMimeType(const XdgFolders& folders, std::string_view mimeType) {
     std::vector<fs::path> listFiles;
     for (const fs::path& config : folders.config) listFiles.push_back(config / "mimeapps.list");

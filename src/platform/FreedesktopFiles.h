@@ -75,6 +75,10 @@ struct XdgFolders {
     std::vector<std::filesystem::path> config;  // $XDG_CONFIG_HOME first, then $XDG_CONFIG_DIRS
 };
 
+// The folders without the user's own ($XDG_DATA_HOME and $XDG_CONFIG_HOME,
+// wherever they also stand in the lists).
+XdgFolders systemFolders(const XdgFolders& folders);
+
 // The desktop entry that opens files of the MIME type: the user's and the
 // system's mimeapps.list defaults first, else the MIME cache of the installed
 // applications. Empty when none does.

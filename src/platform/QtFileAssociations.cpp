@@ -37,9 +37,11 @@ bool QtFileAssociations::isAssociatedWithUs(const std::string& extension) {
     return isDataFileExtension(dotted) && associatedWithUs(folders(), dotted);
 }
 
-std::string QtFileAssociations::associatedProgram(const std::string& extension) {
+std::string QtFileAssociations::associatedProgram(const std::string& extension, bool ignoreUser) {
     const std::string dotted = dottedExtension(extension);
     if (dotted.empty()) return {};
+    // Our own entries live in the user's folders, so they count only with them.
+    if (ignoreUser) return programForExtension(systemFolders(folders()), dotted);
     const XdgFolders xdg = folders();
     if (isDataFileExtension(dotted) && associatedWithUs(xdg, dotted)) return ourProgram(xdg);
     return programForExtension(xdg, dotted);

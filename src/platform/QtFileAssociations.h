@@ -23,7 +23,7 @@ public:
     explicit QtFileAssociations(QString programPath = {}, QStringList toolFolders = {});
 
     bool isAssociatedWithUs(const std::string& extension) override;
-    std::string associatedProgram(const std::string& extension) override;
+    std::string associatedProgram(const std::string& extension, bool ignoreUser) override;
     bool associate(const std::string& extension) override;
     bool dissociate(const std::string& extension) override;
 

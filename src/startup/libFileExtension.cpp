@@ -1,5 +1,7 @@
 #include "startup/libFileExtension.h"
 
+#include <algorithm>
+
 #include "common/CoreHooks.h"
 #include "common/ErrorReport.h"
 #include "common/libStringHandling.h"
@@ -18,6 +20,20 @@ const std::string kFileExtensionCrLf = "\r\n";
 // The extension with its leading full stop; empty for a text of blanks.
 std::string dottedExtensionOf(const std::string& extension) {
     return trimSpaces(extension).empty() ? std::string() : platform::dottedExtension(extension);
+}
+
+// What may be asked about: 1 to 32 letters, digits, "_", "+" or "-" once the
+// blanks and one leading full stop are gone.
+bool isPlainExtension(const std::string& extension) {
+    const std::string trimmed = trimSpaces(extension);
+    std::string_view name = trimmed;
+    if (!name.empty() && name.front() == '.') name.remove_prefix(1);
+    constexpr std::size_t kLongestExtension = 32;
+    return !name.empty() && name.size() <= kLongestExtension &&
+           std::all_of(name.begin(), name.end(), [](char c) {
+               return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                      c == '_' || c == '+' || c == '-';
+           });
 }
 
 // The header of each question when n extensions are asked about (none for one).
@@ -50,11 +66,10 @@ void reportAssociationNotMade(const std::string& extension) {
 
 }  // namespace
 
-std::string AssociatedExecutableLFE(const std::string& extension) {
+std::string AssociatedExecutableLFE(const std::string& extension, bool ignoreUser) {
     try {
-        const std::string dotted = dottedExtensionOf(extension);
-        if (dotted.empty()) return {};
-        return platform::services().associations->associatedProgram(dotted);
+        if (!isPlainExtension(extension)) return {};
+        return platform::services().associations->associatedProgram(dottedExtensionOf(extension), ignoreUser);
     } catch (...) {
         reportCurrentException("AssociatedExecutableLFE", kFileExtensionModule);
         return {};

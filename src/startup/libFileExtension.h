@@ -13,8 +13,10 @@
 namespace quovix {
 
 // The program that opens files of the extension (with or without its full
-// stop); the empty text when none does.
-std::string AssociatedExecutableLFE(const std::string& extension);
+// stop, blanks around it ignored); the empty text when none does. With
+// ignoreUser the user's own settings are left out. An extension that is not 1
+// to 32 of A-Z, a-z, 0-9, "_", "+" and "-" gives the empty text without asking.
+std::string AssociatedExecutableLFE(const std::string& extension, bool ignoreUser = false);
 // True when files of the extension open with this program.
 bool associatedWithQuovix(const std::string& extension);
 

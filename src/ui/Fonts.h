@@ -1,7 +1,7 @@
 #pragma once
 // The windows ask for Arial and Courier New (and the old default MS Sans
-// Serif). Liberation Sans and Liberation Mono have the same metrics, so twip
-// layouts keep fitting.
+// Serif, and Tahoma for a dialog). Liberation Sans and Liberation Mono have
+// the same metrics as the first two, so twip layouts keep fitting.
 
 #include <QFont>
 #include <QString>

@@ -239,6 +239,13 @@ void QuovixForm::setStayOnTop(bool on) {
     if (wasVisible) show();
 }
 
+void QuovixForm::setCloseBox(bool on) {
+    closeBox_ = on;
+    const bool wasVisible = isVisible();
+    setWindowFlag(Qt::WindowCloseButtonHint, on);
+    if (wasVisible) show();
+}
+
 void QuovixForm::setOpacityLevel(int level) {
     setWindowOpacity(std::clamp(level, 0, 255) / 255.0);
 }
@@ -283,7 +290,13 @@ void QuovixForm::hideEvent(QHideEvent* event) {
 }
 
 void QuovixForm::closeEvent(QCloseEvent* event) {
-    event->ignore();
+    // Accepted only once the window has unloaded, so that a program whose
+    // last window closes may end.
+    if (closeBox_ && Unload()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
 }
 
 void QuovixForm::keyPressEvent(QKeyEvent* event) {

@@ -12,8 +12,9 @@
 //     inline FrmFactory& frmFactory() { return ui::formInstance<FrmFactory>(); }
 //
 // Chrome: no Close box and close requests refused (windows are left through
-// their own buttons); Escape never closes a window; key preview hands every
-// key to Form_KeyDown before the control with the focus sees it.
+// their own buttons), unless a window switches the ordinary Close box on;
+// Escape never closes a window; key preview hands every key to Form_KeyDown
+// before the control with the focus sees it.
 
 #include <QDialog>
 #include <QPointer>
@@ -70,6 +71,8 @@ public:
     bool KeyPreview() const { return keyPreview_; }
     void setKeyPreview(bool on) { keyPreview_ = on; }
     void setStayOnTop(bool on);
+    // The ordinary Close box: the title bar's Close unloads the window.
+    void setCloseBox(bool on);
     // 0 (invisible) to 255 (opaque).
     void setOpacityLevel(int level);
 
@@ -134,6 +137,7 @@ private:
     bool loaded_ = false;
     bool deleteOnUnload_ = false;
     bool keyPreview_ = true;
+    bool closeBox_ = false;
     long backColour_;
 };
 

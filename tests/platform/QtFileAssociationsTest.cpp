@@ -63,7 +63,7 @@ TEST_F(QtFileAssociationsTest, EntriesGoToTheUsersDataFolderWithAQuotedExec) {
     EXPECT_TRUE(a.isAssociatedWithUs(".qpkt"));
     EXPECT_TRUE(a.isAssociatedWithUs(" .QPKT"));
     EXPECT_FALSE(a.isAssociatedWithUs(".qsct"));
-    EXPECT_EQ(a.associatedProgram("qpkt"), program.string());
+    EXPECT_EQ(a.associatedProgram("qpkt", false), program.string());
 }
 
 TEST_F(QtFileAssociationsTest, OnlyTheFourDataFileExtensionsAreTaken) {
@@ -116,13 +116,13 @@ TEST_F(QtFileAssociationsTest, TheMimeDatabaseLearnsOurTypes) {
     ASSERT_TRUE(a.associate(".qsct"));
     EXPECT_NE(readWhole(dataHome / "mime/globs2").find(":application/x-quovix-qsct:*.qsct"),
               std::string::npos);
-    EXPECT_EQ(a.associatedProgram(".qsct"), program.string());
+    EXPECT_EQ(a.associatedProgram(".qsct", false), program.string());
 }
 
 TEST_F(QtFileAssociationsTest, ThisProgramIsTheDefault) {
     QtFileAssociations a(QString(), {QString::fromStdString(tools.string())});
     ASSERT_TRUE(a.associate(".qpkt"));
-    EXPECT_EQ(a.associatedProgram(".qpkt"), QCoreApplication::applicationFilePath().toStdString());
+    EXPECT_EQ(a.associatedProgram(".qpkt", false), QCoreApplication::applicationFilePath().toStdString());
 }
 
 }  // namespace

@@ -138,6 +138,24 @@ TEST_F(FileAssociationsTest, TheAssociatedProgramIsAskedWithTheFullStopAdded) {
     EXPECT_EQ(AssociatedExecutableLFE("  "), "");
 }
 
+TEST_F(FileAssociationsTest, OnlyAPlainExtensionIsAskedAboutAndTheUsersChoiceMayBeLeftOut) {
+    associations().otherPrograms[".txt"] = "/usr/bin/system-editor";
+    associations().userPrograms[".txt"] = "/home/me/bin/my-editor";
+    for (const char* typed : {"txt", ".txt", "  txt  ", "TXT"}) {
+        EXPECT_EQ(AssociatedExecutableLFE(typed), "/home/me/bin/my-editor") << typed;
+        EXPECT_EQ(AssociatedExecutableLFE(typed, true), "/usr/bin/system-editor") << typed;
+    }
+    const int queries = associations().programQueries;
+    for (const std::string& typed :
+         {std::string(), std::string("."), std::string("a/b"), std::string("..txt"), std::string("t xt"),
+          std::string("txt;rm"), std::string(33, 'a')}) {
+        EXPECT_EQ(AssociatedExecutableLFE(typed), "") << typed;
+    }
+    EXPECT_EQ(associations().programQueries, queries);
+    EXPECT_EQ(AssociatedExecutableLFE("c++-_0"), "");  // plain: asked, unknown
+    EXPECT_EQ(associations().programQueries, queries + 1);
+}
+
 TEST_F(FileAssociationsTest, AComboEntryIsFoundByItsTextAfterTheFirstBlank) {
     const std::vector<std::string> entries = {"Script Demo", "x", "2    Other.qsct"};
     struct Case {

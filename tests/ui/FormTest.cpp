@@ -68,6 +68,20 @@ TEST_F(FormTest, CloseIsRefusedAndThereIsNoCloseBox) {
     EXPECT_TRUE(form.isLoaded());
 }
 
+TEST_F(FormTest, TheOrdinaryCloseBoxUnloadsTheWindowUnlessItRefuses) {
+    TestForm form;
+    form.setCloseBox(true);
+    form.Show();
+    EXPECT_TRUE(form.windowFlags() & Qt::WindowCloseButtonHint);
+    form.refuseUnload = true;
+    EXPECT_FALSE(form.close());
+    EXPECT_TRUE(form.isLoaded());
+    form.refuseUnload = false;
+    EXPECT_TRUE(form.close());
+    EXPECT_FALSE(form.isLoaded());
+    EXPECT_FALSE(form.isVisible());
+}
+
 TEST_F(FormTest, EscapeAndF1ReachTheKeyHandlerOnceAndCloseNothing) {
     TestForm form;
     form.Show();
