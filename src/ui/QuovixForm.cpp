@@ -240,7 +240,7 @@ void QuovixForm::setStayOnTop(bool on) {
 }
 
 void QuovixForm::setCloseBox(bool on) {
-    closeBox_ = on;
+    closesOnRequest_ = on;
     const bool wasVisible = isVisible();
     setWindowFlag(Qt::WindowCloseButtonHint, on);
     if (wasVisible) show();
@@ -292,7 +292,7 @@ void QuovixForm::hideEvent(QHideEvent* event) {
 void QuovixForm::closeEvent(QCloseEvent* event) {
     // Accepted only once the window has unloaded, so that a program whose
     // last window closes may end.
-    if (closeBox_ && Unload()) {
+    if (closesOnRequest_ && Unload()) {
         event->accept();
     } else {
         event->ignore();

@@ -73,6 +73,9 @@ public:
     void setStayOnTop(bool on);
     // The ordinary Close box: the title bar's Close unloads the window.
     void setCloseBox(bool on);
+    // Close requests (the Close box, the desktop's close) unload the window,
+    // with or without a Close box.
+    void setClosesOnRequest(bool on) { closesOnRequest_ = on; }
     // 0 (invisible) to 255 (opaque).
     void setOpacityLevel(int level);
 
@@ -137,7 +140,7 @@ private:
     bool loaded_ = false;
     bool deleteOnUnload_ = false;
     bool keyPreview_ = true;
-    bool closeBox_ = false;
+    bool closesOnRequest_ = false;
     long backColour_;
 };
 
