@@ -14,7 +14,11 @@ ChatConnection::~ChatConnection() {
 }
 
 void ChatConnection::attach(QTcpSocket* socket) {
-    if (socket_ && socket_ != socket) socket_->deleteLater();
+    if (socket_ && socket_ != socket) {
+        // The old connection is over: it may write nothing more to the log.
+        socket_->disconnect(this);
+        socket_->deleteLater();
+    }
     socket_ = socket;
     socket->setParent(this);
     socket->setReadBufferSize(kChatLimitBytes);

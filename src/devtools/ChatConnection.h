@@ -12,12 +12,12 @@
 #include <QPointer>
 #include <QString>
 #include <QStringDecoder>
+#include <QTcpSocket>
 #include <optional>
 
 #include "ui/Controls.h"
 
 class QHostAddress;
-class QTcpSocket;
 
 namespace quovix {
 

@@ -6,6 +6,7 @@
 #include "common/FileStore.h"
 #include "common/libFilehandling.h"
 #include "devtools/DeveloperFolders.h"
+#include "devtools/FromToLayout.h"
 #include "devtools/MarkData.h"
 #include "devtools/UserFolders.h"
 #include "forms/libFormHandler.h"
@@ -16,30 +17,14 @@ namespace quovix {
 MarkDataWindow::MarkDataWindow(const QString& name, const QString& caption, const QString& sampleInput)
     : QuovixForm(name) {
     setCaption(caption);
-    setCloseBox(true);
-    setWidth(6600);
-    setHeight(1980);
     const QDir downloads(userDownloadFolder());
-    lblFrom.setCaption(QStringLiteral("From"));
-    lblFrom.Move(120, 150, 600, 285);
-    txtReadFolder.setText(downloads.filePath(sampleInput));
-    txtReadFolder.Move(780, 120, 5700, 315);
-    lblTo.setCaption(QStringLiteral("To"));
-    lblTo.Move(120, 570, 600, 285);
-    txtWriteFolder.setText(downloads.filePath(QStringLiteral("marked")));
-    txtWriteFolder.Move(780, 540, 5700, 315);
-    Label1.setCaption(QStringLiteral("Line"));
-    Label1.Move(120, 990, 600, 285);
-    txtLine.setText(QStringLiteral("1"));
-    txtLine.Move(780, 960, 1200, 315);
-    cmdStart.setCaption(QStringLiteral("Start"));
-    cmdStart.Move(3540, 1440, 1395, 375);
-    cmdEnd.setCaption(QStringLiteral("End"));
-    cmdEnd.Move(5085, 1440, 1395, 375);
+    layOutFromToWindow(
+        *this, {lblFrom, txtReadFolder, lblTo, txtWriteFolder, Label1, txtLine, cmdStart, cmdEnd},
+        kFromToRowsHeight, downloads.filePath(sampleInput), downloads.filePath(QStringLiteral("marked")),
+        QStringLiteral("Line"), QStringLiteral("1"));
 
     cmdStart.onClick = [this] { cmdStart_Click(); };
     cmdEnd.onClick = [this] { cmdEnd_Click(); };
-    FormCentreAbsoluteLFH(*this);
 }
 
 void MarkDataWindow::cmdStart_Click() {

@@ -8,34 +8,20 @@
 
 namespace quovix {
 
-FrmCommsClient::FrmCommsClient() : QuovixForm(QStringLiteral("frmCommsClient")), sckClient(new QTcpSocket) {
+FrmCommsClient::FrmCommsClient()
+    : ChatWindow(QStringLiteral("frmCommsClient"), QStringLiteral("Client"),
+                 QStringLiteral("Message from Client")),
+      sckClient(new QTcpSocket) {
     chat.attach(sckClient);
-    setCaption(QStringLiteral("Client"));
-    setWidth(4935);
-    setHeight(4020);
-    Label2.setCaption(QStringLiteral("Port:"));
-    Label2.Move(120, 150, 600, 285);
-    txtPort.setText(QStringLiteral("12345"));
-    txtPort.Move(780, 120, 1000, 315);
     Label1.setCaption(QStringLiteral("Host:"));
     Label1.Move(1980, 150, 600, 285);
     txtHost.setText(QHostAddress(QHostAddress::LocalHost).toString());
     txtHost.Move(2640, 120, 2175, 315);
-    txtStatus.Move(120, 555, 4695, 2400);
-    txtStatus.setLineWrapMode(QPlainTextEdit::NoWrap);  // both scroll bars
-    txtStatus.setLocked(true);
-    txtSend.setText(QStringLiteral("Message from Client"));
-    txtSend.Move(120, 3075, 4695, 315);
+    setTabOrder(&txtPort, &txtHost);
+    setTabOrder(&txtHost, &txtStatus);
     cmdConnect.setCaption(QStringLiteral("&Connect"));
-    cmdConnect.Move(120, 3510, 1455, 375);
-    cmdSend.setCaption(QStringLiteral("&Send"));
-    cmdSend.Move(1740, 3510, 1455, 375);
-    cmdEnd.setCaption(QStringLiteral("End"));
-    cmdEnd.Move(3360, 3510, 1455, 375);
-
+    placeFirstButton(cmdConnect);
     cmdConnect.onClick = [this] { cmdConnect_Click(); };
-    cmdSend.onClick = [this] { cmdSend_Click(); };
-    cmdEnd.onClick = [this] { cmdEnd_Click(); };
 }
 
 void FrmCommsClient::Form_Load() {
@@ -66,14 +52,6 @@ void FrmCommsClient::cmdConnect_Click() {
         return;
     }
     sckClient->connectToHost(host, *port);
-}
-
-void FrmCommsClient::cmdSend_Click() {
-    chat.send(txtSend.Text());
-}
-
-void FrmCommsClient::cmdEnd_Click() {
-    patternEndClick();
 }
 
 }  // namespace quovix

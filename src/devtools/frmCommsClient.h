@@ -5,36 +5,25 @@
 
 #include <QTcpSocket>
 
-#include "devtools/ChatConnection.h"
-#include "ui/Controls.h"
-#include "ui/QuovixForm.h"
+#include "devtools/ChatWindow.h"
 
 namespace quovix {
 
-class FrmCommsClient : public ui::QuovixForm {
+class FrmCommsClient : public ChatWindow {
 public:
     FrmCommsClient();
 
-    ui::Label& Label2 = add<ui::Label>(this, "Label2");
-    ui::TextBox& txtPort = add<ui::TextBox>(this, "txtPort");
     ui::Label& Label1 = add<ui::Label>(this, "Label1");
     ui::TextBox& txtHost = add<ui::TextBox>(this, "txtHost");
-    ui::MultiLineTextBox& txtStatus = add<ui::MultiLineTextBox>(this, "txtStatus");
-    ui::TextBox& txtSend = add<ui::TextBox>(this, "txtSend");
     ui::CommandButton& cmdConnect = add<ui::CommandButton>(this, "cmdConnect");
-    ui::CommandButton& cmdSend = add<ui::CommandButton>(this, "cmdSend");
-    ui::CommandButton& cmdEnd = add<ui::CommandButton>(this, "cmdEnd");
 
     // The way to use the pair in an OK box, then the Server window.
     void Form_Load() override;
     void cmdConnect_Click();
-    void cmdSend_Click();
-    void cmdEnd_Click();
 
     QTcpSocket& socket() { return *sckClient; }
 
 private:
-    ChatConnection chat{txtStatus};
     QTcpSocket* sckClient;
 };
 

@@ -2,33 +2,14 @@
 
 #include <QTcpSocket>
 
-#include "forms/libFormHandler.h"
-
 namespace quovix {
 
-FrmCommsServer::FrmCommsServer() : QuovixForm(QStringLiteral("frmCommsServer")) {
-    setCaption(QStringLiteral("Server"));
-    setWidth(4935);
-    setHeight(4020);
-    Label2.setCaption(QStringLiteral("Port:"));
-    Label2.Move(120, 150, 600, 285);
-    txtPort.setText(QStringLiteral("12345"));
-    txtPort.Move(780, 120, 1000, 315);
-    txtStatus.Move(120, 555, 4695, 2400);
-    txtStatus.setLineWrapMode(QPlainTextEdit::NoWrap);  // both scroll bars
-    txtStatus.setLocked(true);
-    txtSend.setText(QStringLiteral("Message from Server"));
-    txtSend.Move(120, 3075, 4695, 315);
+FrmCommsServer::FrmCommsServer()
+    : ChatWindow(QStringLiteral("frmCommsServer"), QStringLiteral("Server"),
+                 QStringLiteral("Message from Server")) {
     cmdListen.setCaption(QStringLiteral("&Listen"));
-    cmdListen.Move(120, 3510, 1455, 375);
-    cmdSend.setCaption(QStringLiteral("&Send"));
-    cmdSend.Move(1740, 3510, 1455, 375);
-    cmdEnd.setCaption(QStringLiteral("End"));
-    cmdEnd.Move(3360, 3510, 1455, 375);
-
+    placeFirstButton(cmdListen);
     cmdListen.onClick = [this] { cmdListen_Click(); };
-    cmdSend.onClick = [this] { cmdSend_Click(); };
-    cmdEnd.onClick = [this] { cmdEnd_Click(); };
     QObject::connect(&sckServer, &QTcpServer::newConnection, this, [this] { sckServer_ConnectionRequest(); });
 }
 
@@ -72,14 +53,6 @@ void FrmCommsServer::sckServer_ConnectionRequest() {
         chat.attach(request);
         chat.log(QStringLiteral("Accepted connection from: ") + from);
     }
-}
-
-void FrmCommsServer::cmdSend_Click() {
-    chat.send(txtSend.Text());
-}
-
-void FrmCommsServer::cmdEnd_Click() {
-    patternEndClick();
 }
 
 }  // namespace quovix

@@ -5,30 +5,20 @@
 
 #include <QTcpServer>
 
-#include "devtools/ChatConnection.h"
-#include "ui/Controls.h"
-#include "ui/QuovixForm.h"
+#include "devtools/ChatWindow.h"
 
 namespace quovix {
 
-class FrmCommsServer : public ui::QuovixForm {
+class FrmCommsServer : public ChatWindow {
 public:
     FrmCommsServer();
 
-    ui::Label& Label2 = add<ui::Label>(this, "Label2");
-    ui::TextBox& txtPort = add<ui::TextBox>(this, "txtPort");
-    ui::MultiLineTextBox& txtStatus = add<ui::MultiLineTextBox>(this, "txtStatus");
-    ui::TextBox& txtSend = add<ui::TextBox>(this, "txtSend");
     ui::CommandButton& cmdListen = add<ui::CommandButton>(this, "cmdListen");
-    ui::CommandButton& cmdSend = add<ui::CommandButton>(this, "cmdSend");
-    ui::CommandButton& cmdEnd = add<ui::CommandButton>(this, "cmdEnd");
 
     void Form_Load() override;
     // Listens on 127.0.0.1 at the port typed (0 takes a free one, which is
     // then shown in txtPort).
     void cmdListen_Click();
-    void cmdSend_Click();
-    void cmdEnd_Click();
 
     bool isListening() const { return sckServer.isListening(); }
     const QTcpServer& listener() const { return sckServer; }
@@ -39,7 +29,6 @@ private:
     void sckServer_ConnectionRequest();
 
     QTcpServer sckServer;
-    ChatConnection chat{txtStatus};
 };
 
 inline FrmCommsServer& frmCommsServer() {

@@ -11,6 +11,7 @@
 #include "common/libStringHandling.h"
 #include "common/libTime.h"
 #include "devtools/DeveloperFolders.h"
+#include "devtools/FromToLayout.h"
 #include "devtools/UserFolders.h"
 #include "devtools/WatermarkPlan.h"
 #include "display/libBitmapsFormal.h"
@@ -39,33 +40,17 @@ QString shownPath(const std::filesystem::path& path) {
 
 FrmWatermark::FrmWatermark() : QuovixForm(QStringLiteral("frmWatermark")) {
     setCaption(QStringLiteral("Watermark"));
-    setCloseBox(true);
-    setWidth(6600);
-    setHeight(2460);
     const QDir pictures(userPicturesFolder());
-    lblFrom.setCaption(QStringLiteral("From"));
-    lblFrom.Move(120, 150, 600, 285);
-    txtReadFolder.setText(pictures.path());
-    txtReadFolder.Move(780, 120, 5700, 315);
-    lblTo.setCaption(QStringLiteral("To"));
-    lblTo.Move(120, 570, 600, 285);
-    txtWriteFolder.setText(pictures.filePath(QStringLiteral("numbered")));
-    txtWriteFolder.Move(780, 540, 5700, 315);
-    Label1.setCaption(QStringLiteral("Start"));
-    Label1.Move(120, 990, 600, 285);
-    txtStart.setText(QStringLiteral("1"));
-    txtStart.Move(780, 960, 1200, 315);
-    cmdStart.setCaption(QStringLiteral("Start"));
-    cmdStart.Move(3540, 960, 1395, 375);
-    cmdEnd.setCaption(QStringLiteral("End"));
-    cmdEnd.Move(5085, 960, 1395, 375);
+    layOutFromToWindow(
+        *this, {lblFrom, txtReadFolder, lblTo, txtWriteFolder, Label1, txtStart, cmdStart, cmdEnd},
+        kFromToRowsHeight + 1020, pictures.path(), pictures.filePath(QStringLiteral("numbered")),
+        QStringLiteral("Start"), QStringLiteral("1"));
     // The box takes each picture's size as it passes through.
-    picBox.Move(120, 1440, 6360, 900);
+    picBox.Move(120, kFromToRowsHeight, 6360, 900);
     picBox.setAutoSize(true);
 
     cmdStart.onClick = [this] { cmdStart_Click(); };
     cmdEnd.onClick = [this] { cmdEnd_Click(); };
-    FormCentreAbsoluteLFH(*this);
 }
 
 void FrmWatermark::cmdStart_Click() {
