@@ -6,8 +6,6 @@
 
 namespace quovix {
 
-bool blnPropertyAssociationsDoneGP = false;
-
 namespace {
 constexpr const char* kAssociationsForm = "frmPropertyAssociations";
 }

@@ -5,13 +5,11 @@
 // for me" and Continue, which marks the associations made and continues the
 // caller.
 
+#include "language/ScreenProperties.h"
 #include "ui/Controls.h"
 #include "ui/QuovixForm.h"
 
 namespace quovix {
-
-// True once the display's property associations are made.
-extern bool blnPropertyAssociationsDoneGP;
 
 class FrmPropertyAssociations : public ui::QuovixForm {
 public:

@@ -7,6 +7,14 @@ namespace quovix {
 CurrentQuosRecord CurrentQuosGP;
 std::string strEnvironmentNameGP;
 std::int32_t lngMethodClassGP = -1;
+std::int32_t lngObjectCountGP = 0;
+std::string strEnvironmentIDGP;
+std::string strPrimaryObjectNameGP;
+std::int32_t lngPrimaryObjectGP = 0;
+std::string strPrimaryObjectIDGP;
+std::string strSecondaryObjectNameGP;
+std::int32_t lngSecondaryObjectGP = 0;
+std::string strSecondaryObjectIDGP;
 MethodInstructionTable lngMethodInstructionsGP;
 
 namespace {
@@ -34,6 +42,14 @@ void resetCurrentEnvironment() {
     CurrentQuosGP = CurrentQuosRecord{};
     strEnvironmentNameGP.clear();
     lngMethodClassGP = -1;
+    lngObjectCountGP = 0;
+    strEnvironmentIDGP.clear();
+    strPrimaryObjectNameGP.clear();
+    lngPrimaryObjectGP = 0;
+    strPrimaryObjectIDGP.clear();
+    strSecondaryObjectNameGP.clear();
+    lngSecondaryObjectGP = 0;
+    strSecondaryObjectIDGP.clear();
     lngMethodInstructionsGP.clear();
 }
 

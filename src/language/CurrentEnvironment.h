@@ -62,6 +62,21 @@ extern std::string strEnvironmentNameGP;
 // The class of the Method being built or examined; -1 while none is chosen.
 extern std::int32_t lngMethodClassGP;
 
+// The number of objects of the current Environment (the upper bound of its
+// object-name list); set where an Environment is chosen.
+extern std::int32_t lngObjectCountGP;
+
+// The Environment and the objects a set-up chose, as Process Control and the
+// Simulator set-up record them for the run: identifiers, short names and
+// object numbers (0 for none).
+extern std::string strEnvironmentIDGP;
+extern std::string strPrimaryObjectNameGP;
+extern std::int32_t lngPrimaryObjectGP;
+extern std::string strPrimaryObjectIDGP;
+extern std::string strSecondaryObjectNameGP;
+extern std::int32_t lngSecondaryObjectGP;
+extern std::string strSecondaryObjectIDGP;
+
 // The engine's fixed limits of an Environment.
 inline constexpr int kMaxObjects = 7;
 inline constexpr int kMaxProperties = 32;
@@ -100,7 +115,8 @@ private:
 
 extern MethodInstructionTable lngMethodInstructionsGP;
 
-// For tests: no Environment, no class, an all-zero compiled table.
+// For tests: no Environment, no class, no objects chosen, an all-zero
+// compiled table.
 void resetCurrentEnvironment();
 
 }  // namespace quovix

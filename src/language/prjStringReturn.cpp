@@ -391,12 +391,16 @@ std::string PageFooterPSR(std::int32_t language) {
     }
 }
 
+// A list's lines are numbered to the width of their count, so a folder of a
+// hundred problems or more gives three digits or more.
 std::string ProblemTitlePSR(std::string_view title) {
     try {
         const std::size_t blank = title.find(' ');
-        if (blank == 1) return "'0" + std::string(title) + "'";
-        if (blank == 2) return "'" + std::string(title) + "'";
-        raiseError(800, " in ProblemTitlePSR = ", "114");
+        const bool numbered =
+            blank != std::string_view::npos && blank > 0 &&
+            title.substr(0, blank).find_first_not_of("0123456789") == std::string_view::npos;
+        if (numbered) return "'" + std::string(blank == 1 ? "0" : "") + std::string(title) + "'";
+        raiseError(800, " in ProblemTitlePSR = ", "113");
     } catch (...) {
         reportCurrentException("ProblemTitlePSR", kStringReturnModule);
         return {};

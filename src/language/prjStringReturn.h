@@ -61,8 +61,9 @@ std::string PageHeaderPSR(std::int32_t language, const DateTime& generatedAt = D
 // The closing lines; the Basic return line names strFunctionNameGP.
 std::string PageFooterPSR(std::int32_t language);
 
-// "1 Square Root" -> "'01 Square Root'", "12 Cube" -> "'12 Cube'"; a title
-// whose first blank is not at position 2 or 3 is a logged error and gives "".
+// "1 Square Root" -> "'01 Square Root'", "12 Cube" -> "'12 Cube'", "123 Cube"
+// -> "'123 Cube'"; a title that does not begin with digits and a blank is
+// reported as a problem (not a fatal one) and gives "".
 std::string ProblemTitlePSR(std::string_view title);
 
 }  // namespace quovix

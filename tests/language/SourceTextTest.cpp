@@ -262,16 +262,20 @@ TEST_F(SourceText, WritesHeaderAndFooterAroundAPage) {
     EXPECT_EQ(PageFooterPSR(0), "");
 }
 
-TEST(ProblemTitle, QuotesTheTitleWithATwoDigitNumber) {
+TEST(ProblemTitle, QuotesTheTitleWithItsNumberOfAtLeastTwoDigits) {
     clearRecordedErrors();
     EXPECT_EQ(ProblemTitlePSR("1 Square Root"), "'01 Square Root'");
     EXPECT_EQ(ProblemTitlePSR("12 Cube Root"), "'12 Cube Root'");
+    EXPECT_EQ(ProblemTitlePSR("100    Cube"), "'100    Cube'") << "a folder of a hundred problems";
+    EXPECT_EQ(ProblemTitlePSR("01  Find Object 4's X-coord Squared"),
+              "'01  Find Object 4's X-coord Squared'");
     EXPECT_TRUE(recordedErrors().empty());
-    for (const char* bad : {"Square Root", "123 Cube", "", " 1 x"}) {
+    for (const char* bad : {"Square Root", "1x Cube", "", " 1 x", "12"}) {
         clearRecordedErrors();
         EXPECT_EQ(ProblemTitlePSR(bad), "") << bad;
         ASSERT_EQ(recordedErrors().size(), 1u);
         EXPECT_EQ(recordedErrors()[0].description, " in ProblemTitlePSR = ");
+        EXPECT_EQ(recordedErrors()[0].source, "113") << "a bad title is not fatal";
     }
     clearRecordedErrors();
 }
