@@ -159,16 +159,23 @@ void FilesToComboBoxLF(const fs::path& folder, ComboBoxContent& box, std::string
     try {
         std::vector<std::string> names;
         FilesInFolderLF(folder, names);
-        box.items.clear();
-        box.text = std::string(prompt);
-        const size_t count = names.size() - 1;
-        const long width = static_cast<long>(std::to_string(count).size());
-        for (size_t i = 1; i <= count; ++i) {
-            box.items.push_back(StringPackOnLeftLSH(std::to_string(i), width, "0") + "    " +
-                                withoutExtension(names[i]));
-        }
+        FileNamesToComboBoxLF(names, box, prompt, true);
     } catch (...) {
         reportCurrentException("FilesToComboBoxLF", kFilehandlingModule);
+    }
+}
+
+void FileNamesToComboBoxLF(const std::vector<std::string>& names, ComboBoxContent& box,
+                           std::string_view prompt, bool withoutExtensions) {
+    box.items.clear();
+    box.files.clear();
+    box.text = std::string(prompt);
+    const size_t count = names.empty() ? 0 : names.size() - 1;
+    const long width = static_cast<long>(std::to_string(count).size());
+    for (size_t i = 1; i <= count; ++i) {
+        box.items.push_back(StringPackOnLeftLSH(std::to_string(i), width, "0") + "    " +
+                            (withoutExtensions ? withoutExtension(names[i]) : names[i]));
+        box.files.push_back(names[i]);
     }
 }
 

@@ -29,6 +29,9 @@ namespace quovix {
 struct ComboBoxContent {
     std::string text;
     std::vector<std::string> items;
+    // For a list of files: the whole file name behind each item, so that a
+    // choice is never read back from the text shown.
+    std::vector<std::string> files;
 };
 
 // Deletes the file if it exists; a missing file is no error. A read-only file
@@ -68,6 +71,13 @@ long FilesInFolderNumberLF(const std::filesystem::path& folder);
 // padded with "0" to the digits of the number of files (a name of fewer than
 // five characters is shown whole).
 void FilesToComboBoxLF(const std::filesystem::path& folder, ComboBoxContent& box, std::string_view prompt);
+
+// Fills `box` from file names at 1 to n: the text becomes `prompt`, each name
+// gives "<position>    <name>" (the name less its extension when asked), the
+// position padded with "0" to the digits of the number of files, and
+// box.files the whole names in the same order.
+void FileNamesToComboBoxLF(const std::vector<std::string>& names, ComboBoxContent& box,
+                           std::string_view prompt, bool withoutExtensions);
 
 // The number of files in the folder and all its sub-folders, at any depth
 // (breadth first); 0 for a missing folder.

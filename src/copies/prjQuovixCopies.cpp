@@ -200,6 +200,10 @@ void ScriptSaveToDiskPQC() {
     }
 }
 
+std::string scriptFileBeingRecorded() {
+    return scriptFileWritten;
+}
+
 void ScriptChangeFileNamePQC(std::int32_t mode) {
     try {
         scriptMarker(mode);

@@ -49,6 +49,10 @@ void ScriptRecorderPQC(const std::string& formName, const std::string& controlNa
 // Appends the last element of ScriptRecordsGP to the current script file.
 void ScriptSaveToDiskPQC();
 
+// The name of the script file this copy records to, as last written or
+// renamed; empty before the first record.
+std::string scriptFileBeingRecorded();
+
 // Renames the script file this copy is writing: mode 0 puts the current title
 // behind the stamp; modes 1 to 5 insert a marker after the class number and
 // update strScriptTitleGP. Nothing happens when that file does not exist.

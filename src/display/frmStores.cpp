@@ -11,6 +11,7 @@
 #include "engine/Constants.h"
 #include "forms/libFormHandler.h"
 #include "forms/prjGeneralNavigation.h"
+#include "language/CurrentEnvironment.h"
 #include "library/TrialData.h"
 #include "library/prjFileHandlingRoutines.h"
 #include "services/prjMainState.h"
@@ -120,6 +121,18 @@ void FrmStores::cmbFile_Click() {
     }
 }
 
+// A trial set given on the command line names its own objects and properties;
+// they stand for the Environment while it is played.
+void FrmStores::environmentFromTrialSetNames(const TrialSetNames& names) {
+    CurrentQuosGP = CurrentQuosRecord{};
+    CurrentQuosGP.strObjectIDs = names.strObjectIDs;
+    CurrentQuosGP.strObjectNames = names.strObjectNames;
+    CurrentQuosGP.strPropertyIDs = names.strPropertyIDs;
+    CurrentQuosGP.strPropertyNames = names.strPropertyNames;
+    lngObjectCountGP =
+        static_cast<std::int32_t>(names.strObjectNames.empty() ? 0 : names.strObjectNames.size() - 1);
+}
+
 bool FrmStores::readCommandLineTrialSet() {
     if (CommandLineFile().empty()) return false;
     const std::filesystem::path path = std::filesystem::absolute(CommandLineFile());
@@ -134,6 +147,7 @@ bool FrmStores::readCommandLineTrialSet() {
         lngStepsGP = 0;
         return true;
     }
+    environmentFromTrialSetNames(names);
     strTrialSetPathFP = path.string();
     trialPlayKindFP = storesPlayKind(trialsRead, lastStep);
     lngTrialsGP = std::min(lastTrial, engine::TRIALS_MAX);

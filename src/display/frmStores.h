@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "library/prjFileHandlingRoutines.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
 #include "ui/QuovixForm.h"
@@ -51,6 +52,7 @@ private:
     void cmbEnvironment_Click();
     void cmbFile_Click();
     bool readCommandLineTrialSet();
+    void environmentFromTrialSetNames(const TrialSetNames& names);
 };
 
 inline FrmStores& frmStores() {

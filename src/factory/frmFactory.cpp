@@ -1,21 +1,38 @@
 #include "factory/frmFactory.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <utility>
-#include <vector>
 
+#include "common/CoreHooks.h"
 #include "common/DataRoot.h"
 #include "common/ErrorReport.h"
 #include "common/libFilehandling.h"
 #include "common/libStringHandling.h"
+#include "copies/ScriptPlayer.h"
+#include "copies/prjQuovixCopies.h"
+#include "display/frmPropertyAssociations.h"
 #include "engine/CopyTable.h"
+#include "engine/Scorer.h"
+#include "factory/FactoryRunTitle.h"
+#include "factory/FactorySteps.h"
+#include "factory/ProblemFile.h"
+#include "factory/prjProblemSetClasses.h"
+#include "factory_run/FactoryChoices.h"
 #include "factory_run/frmQuovix.h"
-#include "forms/libFormHandler.h"
+#include "forms/FormControlRules.h"
 #include "forms/prjGeneralNavigation.h"
-#include "library/LibraryRecordFile.h"
+#include "language/EnvironmentService.h"
+#include "language/ScreenProperties.h"
+#include "language/frmProxy.h"
+#include "language/prjMethodClasses.h"
+#include "language/prjStringReturn.h"
+#include "library/TrialData.h"
 #include "library/prjGeneralClasses.h"
+#include "library/prjFileHandlingRoutines.h"
 #include "library/prjLibrary.h"
-#include "library/prjLibraryLookups.h"
+#include "library/prjPublicConstantsPseudo.h"
 #include "services/prjMainState.h"
 #include "ui/Colours.h"
 #include "ui/Control.h"
@@ -25,62 +42,39 @@ namespace quovix {
 namespace {
 
 constexpr const char* kFactoryForm = "frmFactory";
-constexpr int kFactoryKindOption = 1;
-constexpr int kFactoryKindCheckBox = 2;
-constexpr int kFactoryKindCombo = 4;
-constexpr int kFactoryEnvironmentClassesLine = 4;  // in section 1 of an Environment record
+constexpr const char* kEnvironmentPrompt = "Please select an EXISTING Type of Environment from the Library  ";
+constexpr const char* kFilePrompt = "Please select a File";
+constexpr const char* kStep5ResetCaption = "  Step 5  Please select a File  ";
+constexpr const char* kStandardProblemPrompt = "Please select a Standard Problem";
+constexpr const char* kUserProblemPrompt = "Please select Your Problem from Disk";
+constexpr const char* kPrimaryListPrompt = "Please Select the PRIMARY Object";
+constexpr const char* kIntelligentListPrompt = "Please Select the INTELLIGENT Object";
+constexpr const char* kSecondaryListPrompt = "Please Select the SECONDARY Object";
+// The class Step 6 is laid out for after a reset: all three boxes shown.
+constexpr std::int32_t kResetLayoutClass = 12;
+// The rows of Steps 2 and 3.
+constexpr long kStepRowPitch = 300;
+// "Script " + the 19-character stamp + " " + at least a one-character title + ".qsct".
+constexpr std::size_t kScriptNameShortest = 32;
 
 ScriptReplayer& factoryScriptReplayer() {
     static ScriptReplayer replayer;
     return replayer;
 }
 
-// The first class of each general class of Method (MATHS, STATIC, DYNAMIC, SIMULATOR).
-std::int32_t factoryFirstClass(int methodType) {
-    constexpr std::int32_t firstClasses[] = {1, 11, 21, 34};
-    return methodType >= 0 && methodType < 4 ? firstClasses[methodType] : -1;
+// A problem the user's input causes: reported, never fatal; the window stays usable.
+void factoryProblem(const std::string& text, const char* procedure) {
+    reportError(ErrorInfo{800, text, procedure, true, kFactoryForm, "113", 0});
 }
 
-// True when the Environment's record lists the class among those it permits.
-bool factoryEnvironmentPermits(const std::string& id, std::int32_t methodClass) {
-    const std::optional<LibraryRecordFile> record = readLibraryRecord("Library", "ENVIRONMENTS", id);
-    if (!record || record->sections.empty() || record->sections[0].size() <= kFactoryEnvironmentClassesLine) {
-        return false;
-    }
-    std::vector<double> classes{0};
-    if (!CSVToDoubleArrayLSH(record->sections[0][kFactoryEnvironmentClassesLine], classes)) return false;
-    for (std::size_t i = 1; i < classes.size(); ++i) {
-        if (classes[i] == methodClass) return true;
-    }
-    return false;
+std::string listIndexText(const ui::ComboBox& box) {
+    return std::to_string(box.ListIndex());
 }
 
-// The short names of the Library's Environments that permit the class, at 1 to n.
-std::vector<std::string> factoryEnvironmentsPermitting(std::int32_t methodClass) {
-    std::vector<std::string> names{""};
-    for (std::size_t i = 1; i < strLibraryEnvironmentIDsGP.size(); ++i) {
-        const std::string& id = strLibraryEnvironmentIDsGP[i];
-        if (!factoryEnvironmentPermits(id, methodClass)) continue;
-        names.push_back(FileShortNameFromID_PL("Library", "ENVIRONMENTS", id));
-    }
-    return names;
-}
-
-// One line per name at 1 to n: its number filled out with "0" to the width
-// of the count, four blanks and the name.
-std::vector<std::string> factoryNumberedLines(const std::vector<std::string>& names) {
-    std::vector<std::string> lines;
-    const std::size_t count = names.empty() ? 0 : names.size() - 1;
-    const long width = static_cast<long>(std::to_string(count).size());
-    for (std::size_t i = 1; i < names.size(); ++i) {
-        lines.push_back(StringPackOnLeftLSH(std::to_string(i), width, "0") + "    " + names[i]);
-    }
-    return lines;
-}
-
-void factoryFillList(ui::ComboBox& box, const std::vector<std::string>& lines) {
-    box.Clear();
-    for (const std::string& line : lines) box.AddItem(QString::fromStdString(line));
+// The file behind the chosen row; empty when nothing is chosen.
+std::string fileOfRow(const std::vector<std::string>& files, int row) {
+    return row >= 0 && static_cast<std::size_t>(row) < files.size() ? files[static_cast<std::size_t>(row)]
+                                                                    : std::string();
 }
 
 }  // namespace
@@ -93,72 +87,143 @@ bool scriptReplayerInstalled() {
     return static_cast<bool>(factoryScriptReplayer());
 }
 
-FrmFactory::FrmFactory() : QuovixForm(QStringLiteral("frmFactory")) {
-    const char* methodTypes[] = {
-        "MATHS Method returning ONE Number", "STATIC Object based Method returning ONE Number or Object",
-        "DYNAMIC Method derived from a number of interacting Objects ", "Run the SIMULATOR"};
-    for (int i = 0; i < 4; ++i) {
-        ui::OptionButton& type =
-            optMethodType.add(new ui::OptionButton(&Frame2, QStringLiteral("optMethodType"), i));
-        type.setCaption(QString::fromLatin1(methodTypes[i]));
-        type.Move(240, 300 + 300 * i, 6000, 285);
-        ui::OptionButton& specific =
-            optClass.add(new ui::OptionButton(&Frame3, QStringLiteral("optClass"), i));
-        specific.setCaption(QStringLiteral("Method based on ..."));
-        specific.Move(240, 300 + 300 * i, 6000, 285);
-    }
-    const char* rows[] = {"Please select a Standard Problem", "Please select the PRIMARY Object R",
-                          "Please select the SECONDARY Object S"};
-    for (int i = 0; i < 3; ++i) {
-        ui::OptionButton& row =
-            optObjectAndProblem.add(new ui::OptionButton(&Frame6, QStringLiteral("optObjectAndProblem"), i));
-        row.setCaption(QString::fromLatin1(rows[i]));
-        row.Move(240, 300 + 420 * i, 3600, 285);
-    }
-    chkScript.onClick = [this] { chkScript_Click(); };
-    cmbScript.onClick = [this] { cmbScript_Click(); };
-    optMethodType.onClick([this](int Index) { optMethodType_Click(Index); });
-    optClass.onClick([this](int Index) { optClass_Click(Index); });
-    cmbEnvironment.onClick = [this] { cmbEnvironment_Click(); };
-    optObjectAndProblem.onClick([this](int Index) { optObjectAndProblem_Click(Index); });
-    cmbProblem.onClick = [this] { cmbProblem_Click(); };
-    cmdContinue.onClick = [this] { cmdContinue_Click(); };
-    cmdEnd.onClick = [] { patternEndClick(); };
+void installFactoryChoices() {
+    setFactoryChoicesProvider([] {
+        FactoryChoices choices;
+        const FrmFactory* factory = ui::loadedInstance<FrmFactory>();
+        if (!factory) return choices;
+        choices.strFileName = factory->strFileNameFP;
+        choices.lngBox1 = factory->lngBox1_FP;
+        choices.lngBox2 = factory->lngBox2_FP;
+        choices.standardProblem = factory->optObjectAndProblem[0].Value();
+        return choices;
+    });
+}
 
+// --- building the window
+
+FrmFactory::FrmFactory() : QuovixForm(QStringLiteral("frmFactory")) {
     setWidth(14325);
     setHeight(9795);
     lblTitle.setFontSize(14.25);
     lblTitle.setCaption(QStringLiteral("Welcome to the QUOVIX Method Factory and Simulator"));
     lblTitle.Move(3000, 120, 8000, 375);
-    Frame1.Move(240, 600, 13815, 1080);
-    Frame1.setCaption(QStringLiteral("  Step 1   Create a New Script or Run an Existing Script?  "));
+    lblTitle.onClick = [this] { LabelCentreLFH(*this, lblTitle); };
+
+    const struct {
+        ui::Frame* frame;
+        long top;
+        long height;
+        const char* caption;
+    } frames[] = {
+        {&Frame1, 540, 780, "  Step 1   Create a New Script or Run an Existing Script?  "},
+        {&Frame2, 1380, 1560, "  Step 2   Please select the GENERAL Class of Method you wish to Derive  "},
+        {&Frame3, 3000, 1560, " Step 3   Please select the SPECIFIC Class of Method you wish to Derive "},
+        {&Frame4, 4620, 720, "  Step 4   Please select an EXISTING Environment from the Library  "},
+        {&Frame5, 5400, 720, " Step 5  Please select a File  "},
+        {&Frame6, 6180, 1500, "  Step 6   "},
+    };
+    for (const auto& f : frames) {
+        f.frame->setFontSize(9.75);
+        f.frame->setCaption(QString::fromLatin1(f.caption));
+        f.frame->Move(240, f.top, 13815, f.height);
+    }
+
     chkScript.setCaption(QStringLiteral("Create a NEW Script automatically"));
-    chkScript.Move(240, 360, 3600, 300);
-    cmbScript.Move(4080, 360, 9480, 330);
-    Frame2.Move(240, 1800, 6795, 1680);
-    Frame2.setCaption(
-        QStringLiteral("  Step 2   Please select the GENERAL Class of Method you wish to Derive  "));
-    Frame3.Move(7260, 1800, 6795, 1680);
-    Frame3.setCaption(
-        QStringLiteral(" Step 3   Please select the SPECIFIC Class of Method you wish to Derive "));
-    Frame4.Move(240, 3600, 13815, 840);
-    Frame4.setCaption(QStringLiteral("  Step 4   Please select an EXISTING Environment from the Library  "));
-    cmbEnvironment.Move(240, 360, 13335, 330);
-    Frame6.Move(240, 4560, 13815, 1560);
-    Frame6.setCaption(QStringLiteral("  Step 6   "));
-    cmbProblem.Move(4080, 300, 9480, 330);
-    FrameButtons.Move(240, 6360, 13815, 975);
-    cmdContinue.setCaption(QStringLiteral("Continue"));
-    cmdContinue.setTag(QStringLiteral("1"));
-    cmdEnd.setCaption(QStringLiteral("End QUOVIX"));
-    cmdEnd.setTag(QStringLiteral("4"));
+    chkScript.Move(240, 330, 3600, 300);
+    cmbScript.Move(4080, 300, 9480, 330);
+    cmbScript.setText(QStringLiteral("Please select an EXISTING Script to Run"));
+
+    const char* methodTypes[] = {
+        "MATHS Method returning ONE Number", "STATIC Object based Method returning ONE Number or Object",
+        "DYNAMIC Method derived from a number of interacting Objects ", "Run the SIMULATOR"};
+    const char* classes[] = {"Classes 1, 2 and 3", "Classes 11, 12, 13 and 14", "Classes 21, 22, 23 and 24",
+                             "Class 34 ONLY"};
+    const char* examples[] = {"eg 'Find Square Root of a Number'", "eg 'Find Planet nearest to the Sun'",
+                              "eg 'Man appears to be running from something'",
+                              "An \"Intelligent\" Object solves problems using Methods derived by QUOVIX"};
+    for (int i = 0; i < 4; ++i) {
+        const long top = 330 + kStepRowPitch * i;
+        optMethodType.add(new ui::OptionButton(&Frame2, QStringLiteral("optMethodType"), i))
+            .setCaption(QString::fromLatin1(methodTypes[i]));
+        optMethodType[i].Move(240, top, 5760, 285);
+        lblClasses.add(new ui::Label(&Frame2, QStringLiteral("lblClasses"), i)).setCaption(classes[i]);
+        lblClasses[i].Move(6120, top + 30, 2280, 255);
+        lblType.add(new ui::Label(&Frame2, QStringLiteral("lblType"), i)).setCaption(examples[i]);
+        lblType[i].Move(8520, top + 30, 5160, 255);
+        lblType[i].setForeColor(0x808080);  // examples are shown greyed
+
+        optClass.add(new ui::OptionButton(&Frame3, QStringLiteral("optClass"), i));
+        optClass[i].Move(240, top, 5760, 285);
+        lblClass.add(new ui::Label(&Frame3, QStringLiteral("lblClass"), i));
+        lblClass[i].Move(6120, top + 30, 1200, 255);
+        lblReturn.add(new ui::Label(&Frame3, QStringLiteral("lblReturn"), i));
+        lblReturn[i].Move(7440, top + 30, 6240, 255);
+    }
+
+    cmbEnvironment.Move(240, 300, 13335, 330);
+    cmbFile.Move(240, 300, 13335, 330);
+    const char* rows[] = {kStandardProblemPrompt, "Please select the PRIMARY Object R",
+                          "Please select the SECONDARY Object S"};
+    for (int i = 0; i < 3; ++i) {
+        optObjectAndProblem.add(new ui::OptionButton(&Frame6, QStringLiteral("optObjectAndProblem"), i))
+            .setCaption(QString::fromLatin1(rows[i]));
+        optObjectAndProblem[i].Move(240, kStep6RowTops[static_cast<std::size_t>(i)], 4200, 285);
+    }
+    cmbProblem.Move(4560, kStep6RowTops[0], 9000, 330);
+    cmbProblem.setText(QString::fromLatin1(kStandardProblemPrompt));
+    cmbBox1.Move(4560, kStep6RowTops[1], 9000, 330);
+    cmbBox1.setText(QString::fromLatin1(rows[1]));
+    cmbBox2.Move(4560, kStep6RowTops[2], 9000, 330);
+    cmbBox2.setText(QString::fromLatin1(rows[2]));
+
+    FrameButtons.Move(240, 7740, 13815, 855);
+    const struct {
+        ui::CommandButton* button;
+        const char* caption;
+        const char* slot;
+    } buttons[] = {{&cmdContinue, "Continue", "1"},
+                   {&cmdInformation, "Information", "2"},
+                   {&cmdReset, "Reset this Form", "3"},
+                   {&cmdEnd, "End QUOVIX", "4"}};
+    for (const auto& b : buttons) {
+        b.button->setCaption(QString::fromLatin1(b.caption));
+        b.button->setTag(QString::fromLatin1(b.slot));
+    }
+    cmdContinue.setEnabled(false);
+
+    chkScript.onClick = [this] { chkScript_Click(); };
+    cmbScript.onClick = [this] { cmbScript_Click(); };
+    optMethodType.onClick([this](int Index) { optMethodType_Click(Index); });
+    optClass.onClick([this](int Index) { optClass_Click(Index); });
+    cmbEnvironment.onClick = [this] { cmbEnvironment_Click(); };
+    cmbFile.onClick = [this] { cmbFile_Click(); };
+    optObjectAndProblem.onClick([this](int Index) { optObjectAndProblem_Click(Index); });
+    cmbProblem.onClick = [this] { cmbProblem_Click(); };
+    cmbBox1.onClick = [this] { cmbBox1_Click(); };
+    cmbBox2.onClick = [this] { cmbBox2_Click(); };
+    cmdContinue.onClick = [this] { cmdContinue_Click(); };
+    cmdInformation.onClick = [this] { patternInformationClick(*this); };
+    cmdReset.onClick = [this] { cmdReset_Click(); };
+    cmdEnd.onClick = [] { patternEndClick(); };
 }
+
+// --- life cycle
 
 void FrmFactory::Form_Load() {
     try {
-        patternFormLoad(*this);
+        frmProxy();
+        setKeyPreview(true);
         setHeight(FrameButtons.Top() + FrameButtons.Height() + 700);
+        for (std::size_t row = 0; row < lngRowTops.size(); ++row)
+            lngRowTops[row] = optObjectAndProblem[static_cast<int>(row)].Top();
+        strScriptPrompt = cmbScript.Text();
+        strPrimaryPrompt = cmbBox1.Text();
+        strSecondaryPrompt = cmbBox2.Text();
+        strProblemPrompts = {QString::fromLatin1(kStandardProblemPrompt),
+                             QString::fromLatin1(kUserProblemPrompt)};
         FormReset();
+        patternFormLoad(*this);
         FormCentreAbsoluteLFH(*this);
     } catch (...) {
         reportCurrentException("Form_Load", kFactoryForm, true);
@@ -175,29 +240,43 @@ void FrmFactory::Form_KeyDown(int& KeyCode, int Shift) {
 
 void FrmFactory::FormReset() {
     try {
-        OptionButtonResetToBlankLFH(*this, Frame2);
-        OptionButtonResetToBlankLFH(*this, Frame3);
-        OptionButtonResetToBlankLFH(*this, Frame6);
-        FrameEmphasiseLFH(*this, Frame1, kFactoryKindCheckBox);
-        FrameEmphasiseLFH(*this, Frame1, kFactoryKindCombo);
-        for (ui::Frame* frame : {&Frame2, &Frame3, &Frame4, &Frame6}) FrameDisableLFH(*this, *frame);
-        cmbEnvironment.setText(
-            QStringLiteral("Please select an EXISTING Type of Environment from the Library  "));
+        for (ui::Frame* frame : {&Frame2, &Frame3, &Frame6}) OptionButtonResetToBlankLFH(*this, *frame);
+        FrameEmphasiseLFH(*this, Frame1, kKindCheckBox);
+        FrameEmphasiseLFH(*this, Frame1, kKindComboBox);
+        for (ui::Frame* frame : {&Frame2, &Frame3, &Frame4, &Frame5, &Frame6}) FrameDisableLFH(*this, *frame);
+        for (int i = 0; i < 4; ++i) {
+            optClass[i].setCaption(QStringLiteral("Method based on ..."));
+            lblClass[i].setCaption(QStringLiteral("Class X%1").arg(i + 1));
+            lblReturn[i].setCaption(QStringLiteral("eg Find ..."));
+            for (ui::Control* row :
+                 {static_cast<ui::Control*>(&optClass[i]), static_cast<ui::Control*>(&lblClass[i]),
+                  static_cast<ui::Control*>(&lblReturn[i])})
+                row->setVisible(true);
+        }
+        cmbEnvironment.setText(QString::fromLatin1(kEnvironmentPrompt));
+        Frame5.setCaption(QString::fromLatin1(kStep5ResetCaption));
+        cmbFile.setText(QString::fromLatin1(kFilePrompt));
+        Frame6Settings(kResetLayoutClass);
         ScriptComboBoxFiller();
-        cmbScript.setEnabled(true);
         if (isVisible()) cmbScript.setFocus();
-        cmdContinue.setBackColor(ui::vbButtonFace);
-        cmdContinue.setEnabled(false);
+        strFileNameFP = kNotApplicable;
+        continueNotReady();
     } catch (...) {
         reportCurrentException("FormReset", kFactoryForm, true);
     }
 }
 
+// --- Step 1
+
+// The list is sorted by name, so every copy numbers the scripts alike.
 void FrmFactory::ScriptComboBoxFiller() {
     try {
         std::vector<std::string> scripts;
-        FilesInFolderLF(dataPath({"Factory", "Scripts"}), scripts);
-        factoryFillList(cmbScript, factoryNumberedLines(scripts));
+        FilesInFolderLF(scriptFolderPath(), scripts);
+        ComboBoxContent content;
+        FileNamesToComboBoxLF(scripts, content, strScriptPrompt.toStdString(), false);
+        fillCombo(cmbScript, content, &scriptFiles_);
+        cmbScript.setEnabled(true);
     } catch (...) {
         reportCurrentException("ScriptComboBoxFiller", kFactoryForm, true);
     }
@@ -205,15 +284,36 @@ void FrmFactory::ScriptComboBoxFiller() {
 
 void FrmFactory::chkScript_Click() {
     try {
-        if (chkScript.Value() == 1) {
+        if (blnResetting) return;
+        cmbScript.Clear();
+        cmbScript.setText(strScriptPrompt);
+        const bool ticked = chkScript.Value() == 1;
+        if (ticked) {
+            const int level = hooks::adviceLevel();
+            if (level == 0) {
+                hooks::advice({"Continue", "Print", "",
+                               newScriptLongAdvice(scriptFolderPath().string(), strAdviceSuffixGP), 0,
+                               "WLVWOVC", false});
+            } else if (level == 1) {
+                hooks::advice({"Continue", "Print", "", newScriptShortAdvice(), 0, "WVCWOICVW", false});
+            }
+        }
+        ScriptComboBoxFiller();
+        if (ticked) {
             lngScriptModeGP = 1;
+            strProblemDescriptionGP = "Temporary Title";
+            strScriptNameGP = "No Script - user input";
             FrameFadeLFH(*this, Frame1);
-            FrameEmphasiseLFH(*this, Frame2, kFactoryKindOption);
+            FrameEmphasiseLFH(*this, Frame2, kKindOptionButton);
+            FrameEmphasiseLFH(*this, Frame2, kKindLabel);
             cmbScript.setEnabled(false);
+            // The index the new script will have in the list of a copy started later.
             engine::ScriptListIndexReadWrite(1, cmbScript.ListCount());
         } else {
             lngScriptModeGP = 2;
             FormReset();
+            cmbScript.setEnabled(true);
+            if (isVisible()) cmbScript.setFocus();
         }
     } catch (...) {
         reportCurrentException("chkScript_Click", kFactoryForm, true);
@@ -223,114 +323,607 @@ void FrmFactory::chkScript_Click() {
 // A chosen script is replayed by the script player, which vets it first.
 void FrmFactory::cmbScript_Click() {
     try {
-        if (cmbScript.ListIndex() < 0 || cmbScript.Text().isEmpty()) return;
+        if (blnResetting || cmbScript.ListIndex() < 0 || cmbScript.Text().isEmpty()) return;
         lngScriptModeGP = 2;
         if (engine::CopyStatusReadWrite(0, lngCopyNumberGP, 0) <= 0) {
             engine::ScriptListIndexReadWrite(1, cmbScript.ListIndex());
         }
-        std::string line = cmbScript.Text().toStdString();
-        const std::string scriptName = ComboRemoveLhsDigitsPG(line);
-        if (factoryScriptReplayer()) factoryScriptReplayer()(scriptName);
+        strScriptNameGP = fileOfRow(scriptFiles_, cmbScript.ListIndex());
+        // A name the script writer did not make (too short for its stamp) is its own title.
+        strProblemDescriptionGP = strScriptNameGP.size() >= kScriptNameShortest
+                                      ? FileShortNameFromRecordPG(strScriptNameGP)
+                                      : strScriptNameGP;
+        FrameFadeLFH(*this, Frame1);
+        FrameEmphasiseLFH(*this, Frame2, kKindOptionButton);
+        FrameEmphasiseLFH(*this, Frame2, kKindLabel);
+        if (factoryScriptReplayer()) factoryScriptReplayer()(strScriptNameGP);
     } catch (...) {
         reportCurrentException("cmbScript_Click", kFactoryForm, true);
     }
 }
 
+// --- Steps 2 and 3
+
 void FrmFactory::optMethodType_Click(int Index) {
     try {
+        if (blnResetting) return;
+        ScriptRecorderPQC(*this, "optMethodType", Index, "0", "");
+        blnCriticalLocationsSetGP = true;
         lngMethodClassGP = -1;
-        FrameFadeLFH(*this, Frame2);
-        FrameEmphasiseLFH(*this, Frame3, kFactoryKindOption);
-        for (int i = 0; i < 4; ++i) {
-            const std::int32_t specific = factoryFirstClass(Index) + i;
-            optClass[i].setCaption(QStringLiteral("Method based on Class %1").arg(specific));
-        }
+        FrameDisableFadeEmphasiseLFH(*this, Frame1, Frame2, Frame3, kKindOptionButton);
+        OptionButtonResetToBlankLFH(*this, Frame3);
+        SetSystemValues();
+        generalClassRows(OptionButtonNumberSetLFH(*this, Frame2));
     } catch (...) {
         reportCurrentException("optMethodType_Click", kFactoryForm, true);
     }
 }
 
+void FrmFactory::SetSystemValues() {
+    const PoolRunSettings settings = poolRunSettings(OptionButtonNumberSetLFH(*this, Frame2));
+    pPOOL_POPULATION = settings.poolPopulation;
+    pPAGES_SINCE_POOL_ENTRY = settings.pagesSincePoolEntry;
+}
+
+// Step 2 rewrites Step 3's rows and Step 5's caption and box, and lays Step 6 out.
+void FrmFactory::generalClassRows(int general) {
+    const GeneralClassLayout layout = generalClassLayout(general, CurrentQuosGP.strEnvironmentName);
+    for (int i = 0; i < 4; ++i) {
+        const bool shown = i >= layout.firstRow && i <= layout.lastRow;
+        const std::size_t row = static_cast<std::size_t>(i);
+        for (ui::Control* control :
+             {static_cast<ui::Control*>(&optClass[i]), static_cast<ui::Control*>(&lblClass[i]),
+              static_cast<ui::Control*>(&lblReturn[i])}) {
+            control->setVisible(shown);
+            if (shown) {
+                control->setEnabled(true);
+            } else if (general == kGeneralSimulator) {
+                control->setEnabled(false);
+            }
+        }
+        if (!shown) continue;
+        optClass[i].setCaption(QString::fromStdString(layout.classCaptions[row]));
+        lblClass[i].setCaption(QString::fromStdString(layout.classLabels[row]));
+        lblReturn[i].setCaption(QString::fromStdString(layout.examples[row]));
+    }
+    Frame3.setCaption(QString::fromStdString(layout.frame3Caption));
+    Frame5.setCaption(QString::fromStdString(layout.frame5Caption));
+    cmbFile.setVisible(layout.fileBoxShown);
+    if (!layout.fileBoxText.empty()) cmbFile.setText(QString::fromStdString(layout.fileBoxText));
+    strTrialType = layout.trialType;
+    if (layout.step6Class == kStep6OptionsHiddenOnly) {
+        for (int i = 0; i < 3; ++i) optObjectAndProblem[i].setVisible(false);
+    } else {
+        Frame6Settings(layout.step6Class);
+    }
+}
+
 void FrmFactory::optClass_Click(int Index) {
     try {
-        const int methodType = OptionButtonNumberSetLFH(*this, Frame2);
-        lngMethodClassGP = factoryFirstClass(methodType) + Index;
-        FrameDisableLFH(*this, Frame2);
-        FrameFadeLFH(*this, Frame3);
-        fillEnvironmentList();
-        FrameEmphasiseLFH(*this, Frame4, kFactoryKindCombo);
+        if (blnResetting) return;
+        ScriptRecorderPQC(*this, "optClass", Index, "0", "");
+        FrameDisableFadeEmphasiseLFH(*this, Frame2, Frame3, Frame4, kKindComboBox);
+        lngMethodClassGP = MethodClassFinderPG(OptionButtonNumberSetLFH(*this, Frame2), Index);
+        const PaceRunSettings pace = paceRunSettings(lngMethodClassGP);
+        pDO_STATS = pace.doStats;
+        pPAGES_SINCE_SCREEN_UPDATE = pace.pagesSinceScreenUpdate;
+        pSYNTHETIC_PAGES_LIMIT = pace.syntheticPagesLimit;
+        frmProxy().FillEnvironmentComboBox(cmbEnvironment);
+        Frame6Settings(lngMethodClassGP);
     } catch (...) {
         reportCurrentException("optClass_Click", kFactoryForm, true);
     }
 }
 
-void FrmFactory::fillEnvironmentList() {
-    factoryFillList(cmbEnvironment, factoryNumberedLines(factoryEnvironmentsPermitting(lngMethodClassGP)));
-    cmbEnvironment.setText(
-        QStringLiteral("Please select an EXISTING Type of Environment from the Library  "));
-}
+// --- Step 4
 
 void FrmFactory::cmbEnvironment_Click() {
     try {
-        if (cmbEnvironment.ListIndex() < 0) return;
+        if (blnResetting || cmbEnvironment.ListIndex() < 0) return;
+        ScriptRecorderPQC(*this, "cmbEnvironment", 0, listIndexText(cmbEnvironment),
+                          cmbEnvironment.Text().toStdString());
+        const std::string shortName = ComboLineShortNamePG(cmbEnvironment.Text().toStdString());
+        if (!frmProxy().CurrentQuosCreation(cmbEnvironment, shortName)) {
+            // Refused whole: the later steps have nothing to work on.
+            lngObjectCountGP = 0;
+            FrameDisableLFH(*this, Frame5);
+            FrameDisableLFH(*this, Frame6);
+            continueNotReady();
+            return;
+        }
+        lngObjectCountGP = objectCount();
+        frmProxy().FillCurrentMethodArray();
+        const auto highestMethod = static_cast<std::int32_t>(
+            std::min<std::size_t>(CurrentQuosGP.lngMethodLines.size(), kMaxMethods) - 1);
+        MethodNonCircularityPG(lngMethodInstructionsGP, std::max(highestMethod, 0),
+                               CurrentQuosGP.lngMethodLines);
+        FrameDisableLFH(*this, Frame3);
         FrameFadeLFH(*this, Frame4);
-        FrameEmphasiseLFH(*this, Frame6, kFactoryKindOption);
+        const std::optional<ClassFlow> flow = classFlow(lngMethodClassGP);
+        if (flow && flow->mathsProblems) {
+            FrameEmphasiseLFH(*this, Frame6, kKindComboBox);
+            cmbProblem.setEnabled(false);
+            optObjectAndProblem[0].setEnabled(true);
+            optObjectAndProblem[1].setEnabled(true);
+            if (isVisible()) optObjectAndProblem[1].setFocus();
+        } else if (flow) {
+            stepFiveFilesFill(*flow);
+        }
+        engine::GlobalLevelTransferToDLL(0, lngObjectCountGP, 0, 0, 0, 0);
     } catch (...) {
         reportCurrentException("cmbEnvironment_Click", kFactoryForm, true);
     }
 }
 
-// The MATHS classes take their problems from the files of the class's
-// standard problem folder (made when missing); the static object classes
-// from the built-in problem names.
-void FrmFactory::fillProblemList() {
-    ComboBoxContent problems;
-    problems.text = "Please select a Standard Problem";
-    if (lngMethodClassGP >= 1 && lngMethodClassGP <= 3) {
-        const auto folder =
-            dataPath({"Library", "Problems Standard", "Class " + std::to_string(lngMethodClassGP)});
-        FolderCreateLF(folder);
-        FilesToComboBoxLF(folder, problems, problems.text);
-    } else if (lngMethodClassGP >= 11 && lngMethodClassGP <= 14) {
-        ComboBoxProblemFillerPG(problems, lngMethodClassGP - 8);
+// The trial sets of the Environment just built, of the general class's kind.
+void FrmFactory::stepFiveFilesFill(const ClassFlow& flow) {
+    FrameEmphasiseLFH(*this, Frame5, kKindComboBox);
+    ComboBoxContent files;
+    files.text = trialFilePrompt(strTrialType);
+    ComboBoxFilesFromEnvironmentPG(files, CurrentQuosGP.strEnvironmentName, strTrialType, files.text);
+    fillCombo(cmbFile, files, &trialFiles_);
+    if (isVisible()) cmbFile.setFocus();
+    if (flow.intelligentObject)
+        Frame5.setCaption(QString::fromStdString(simulatorStep5Caption(CurrentQuosGP.strEnvironmentName)));
+}
+
+// --- Step 5
+
+void FrmFactory::cmbFile_Click() {
+    try {
+        if (blnResetting || cmbFile.ListIndex() < 0) return;
+        ScriptRecorderPQC(*this, "cmbFile", 0, listIndexText(cmbFile), cmbFile.Text().toStdString());
+        const std::optional<ClassFlow> flow = classFlow(lngMethodClassGP);
+        if (!flow || flow->mathsProblems) raiseError(800, "Cannot get here!", "114");
+        const std::string fileName = fileOfRow(trialFiles_, cmbFile.ListIndex());
+        if (!trialSetRead(fileName)) return;
+        strFileNameFP = fileName;
+        stepSixOpen(*flow);
+    } catch (...) {
+        reportCurrentException("cmbFile_Click", kFactoryForm, true);
     }
-    factoryFillList(cmbProblem, problems.items);
-    cmbProblem.setText(QString::fromStdString(problems.text));
+}
+
+// Reads the trial set with the window frozen; false (reported) when it gives no trial.
+bool FrmFactory::trialSetRead(const std::string& fileName) {
+    const std::filesystem::path path =
+        dataPath({"Factory", "Trials", CurrentQuosGP.strEnvironmentName, strTrialType, fileName});
+    if (path.empty()) return false;
+    TrialSetNames names{CurrentQuosGP.strObjectIDs, CurrentQuosGP.strObjectNames,
+                        CurrentQuosGP.strPropertyIDs, CurrentQuosGP.strPropertyNames};
+    TrialSetHeader header;
+    std::int32_t trials = 0;
+    std::int32_t steps = 0;
+    std::int32_t counter = 0;
+    FormDisableRestoreToLastLFH(*this, true, disableSnapshot_, true);
+    bool read = false;
+    try {
+        read = ProcessTrialSetReaderPFHR(
+            [this](std::int32_t trial) {
+                lblTitle.setCaption(QString::fromStdString(trialReadingCaption(trial)));
+            },
+            path, trials, steps, counter, names, header);
+    } catch (...) {
+        FormDisableRestoreToLastLFH(*this, false, disableSnapshot_, true);
+        throw;
+    }
+    FormDisableRestoreToLastLFH(*this, false, disableSnapshot_, true);
+    if (!read && !FileExistsLF(path)) {
+        factoryProblem("The trial set '" + fileName + "' cannot be found in the " + strTrialType +
+                           " folder of " + CurrentQuosGP.strEnvironmentName + ".",
+                       "cmbFile_Click");
+    }
+    if (read && trials < 1) {
+        factoryProblem("The trial set '" + fileName + "' holds no trial.", "cmbFile_Click");
+        read = false;
+    }
+    if (!read) {
+        FrameDisableLFH(*this, Frame6);
+        continueNotReady();
+        return false;
+    }
+    lngTrialsGP = std::min(trials, engine::TRIALS_MAX);
+    lngStepsGP = steps;
+    return true;
+}
+
+void FrmFactory::stepSixOpen(const ClassFlow& flow) {
+    FrameDisableLFH(*this, Frame4);
+    FrameFadeLFH(*this, Frame5);
+    if (!flow.fileOpensStep6) {
+        FrameDisableLFH(*this, Frame6);
+        continueReady();
+        return;
+    }
+    FrameEmphasiseLFH(*this, Frame6, kKindComboBox);
+    if (flow.fileDisablesProblem) cmbProblem.setEnabled(false);
+    if (flow.fileDisablesPrimary) cmbBox1.setEnabled(false);
+    if (flow.fileDisablesSecondary) cmbBox2.setEnabled(false);
+    if (flow.fileFillsProblems) problemSetFill(lngMethodClassGP);
+    if (flow.fileFillsPrimary) {
+        ComboBoxFiller(0);
+        if (isVisible()) cmbBox1.setFocus();
+    }
+}
+
+// --- Step 6
+
+void FrmFactory::Frame6Settings(std::int32_t methodClass) {
+    cmbProblem.setText(strProblemPrompts[0]);
+    cmbBox1.setText(strPrimaryPrompt);
+    cmbBox2.setText(strSecondaryPrompt);
+    const std::optional<Step6Layout> layout = step6Layout(methodClass);
+    if (!layout) raiseError(800, "This cannot happen", "114");
+    Frame6.setCaption(QString::fromStdString(layout->caption));
+    const auto place = [this](ui::ComboBox& box, const Step6Box& placing) {
+        if (placing.state == Step6State::unchanged) return;
+        box.setVisible(placing.state == Step6State::greyed);
+        if (placing.state == Step6State::hidden) return;
+        box.setEnabled(false);
+        box.setTop(lngRowTops[static_cast<std::size_t>(placing.row - 1)]);
+        if (!placing.text.empty()) box.setText(QString::fromStdString(placing.text));
+    };
+    place(cmbProblem, layout->problem);
+    place(cmbBox1, layout->primary);
+    place(cmbBox2, layout->secondary);
+    for (int i = 0; i < 3; ++i) {
+        ui::OptionButton& option = optObjectAndProblem[i];
+        option.setVisible(layout->mathsOptions && i < 2);
+        option.setEnabled(false);
+        option.setTop(lngRowTops[static_cast<std::size_t>(i)]);
+    }
+    if (layout->mathsOptions) optObjectAndProblem[1].setCaption(strProblemPrompts[1]);
 }
 
 void FrmFactory::optObjectAndProblem_Click(int Index) {
     try {
-        cmbProblem.setEnabled(Index == 0);
-        if (Index == 0) fillProblemList();
+        if (blnResetting || Index < 0 || Index > 1 || lngMethodClassGP < 1 || lngMethodClassGP > 3) return;
+        ScriptRecorderPQC(*this, "optObjectAndProblem", Index, "0", "");
+        cmbProblem.setEnabled(true);
+        const std::filesystem::path folder =
+            dataPath({"Library", Index == 0 ? "Problems Standard" : "Problems User",
+                      "Class " + std::to_string(lngMethodClassGP)});
+        if (folder.empty()) return;
+        FolderCreateLF(folder);
+        ComboBoxContent problems;
+        FilesToComboBoxLF(folder, problems, strProblemPrompts[static_cast<std::size_t>(Index)].toStdString());
+        fillCombo(cmbProblem, problems, &problemFiles_);
+        continueNotReady();
     } catch (...) {
         reportCurrentException("optObjectAndProblem_Click", kFactoryForm, true);
     }
 }
 
+void FrmFactory::cmbBox1_Click() {
+    try {
+        if (blnResetting) return;
+        lngBox1_FP = 0;
+        if (cmbBox1.ListIndex() < 0) return;
+        ScriptRecorderPQC(*this, "cmbBox1", 0, listIndexText(cmbBox1), cmbBox1.Text().toStdString());
+        const std::optional<std::int32_t> number = objectNumberFromItem(cmbBox1.Text().toStdString());
+        if (!number) {
+            raiseError(
+                800,
+                ": cmbBox1 in frmFactory is reading a non numeric value of " + cmbBox1.Text().toStdString(),
+                "114");
+        }
+        lngBox1_FP = *number;
+        const std::optional<ClassFlow> flow = classFlow(lngMethodClassGP);
+        if (!flow) return;
+        if (flow->intelligentObject) {
+            if (FrmQuovix* run = ui::loadedInstance<FrmQuovix>()) run->lngIntelligentObjectFP = lngBox1_FP;
+        }
+        switch (flow->afterPrimary) {
+            case FlowNext::problemList:
+                problemSetFill(lngMethodClassGP);
+                if (flow->primaryLocksStep5) {
+                    FrameDisableLFH(*this, Frame5);
+                    FrameFadeLFH(*this, Frame6);
+                }
+                break;
+            case FlowNext::secondaryList:
+                cmbBox2.setEnabled(true);
+                ComboBoxFiller(1);
+                if (isVisible()) cmbBox2.setFocus();
+                break;
+            case FlowNext::continueReady:
+                FrameFadeLFH(*this, Frame6);
+                continueReady();
+                break;
+            case FlowNext::nothing:
+                break;
+        }
+    } catch (...) {
+        reportCurrentException("cmbBox1_Click", kFactoryForm, true);
+    }
+}
+
+void FrmFactory::cmbBox2_Click() {
+    try {
+        if (blnResetting) return;
+        lngBox2_FP = 0;
+        if (cmbBox2.ListIndex() < 0) return;
+        ScriptRecorderPQC(*this, "cmbBox2", 0, listIndexText(cmbBox2), cmbBox2.Text().toStdString());
+        const std::optional<std::int32_t> number = objectNumberFromItem(cmbBox2.Text().toStdString());
+        if (!number) {
+            raiseError(
+                800,
+                ": cmbBox2 in frmFactory is reading a non numeric value of " + cmbBox2.Text().toStdString(),
+                "114");
+        }
+        lngBox2_FP = *number;
+        const std::optional<ClassFlow> flow = classFlow(lngMethodClassGP);
+        if (!flow) return;
+        if (flow->afterSecondary == FlowNext::problemList) {
+            problemSetFill(lngMethodClassGP);
+        } else if (flow->afterSecondary == FlowNext::continueReady) {
+            FrameFadeLFH(*this, Frame6);
+            continueReady();
+        }
+    } catch (...) {
+        reportCurrentException("cmbBox2_Click", kFactoryForm, true);
+    }
+}
+
+// The built-in problems of an object class, enabled and waiting for a choice.
+void FrmFactory::problemSetFill(std::int32_t methodClass) {
+    ComboBoxContent problems;
+    problems.text = cmbProblem.Text().toStdString();
+    ComboBoxProblemFillerPG(problems, problemSetColumn(methodClass));
+    fillCombo(cmbProblem, problems, nullptr);
+    problemFiles_.clear();
+    cmbProblem.setEnabled(true);
+    if (isVisible()) cmbProblem.setFocus();
+}
+
 void FrmFactory::cmbProblem_Click() {
     try {
-        if (cmbProblem.ListIndex() < 0) return;
+        if (blnResetting || cmbProblem.ListIndex() < 0) return;
+        ScriptRecorderPQC(*this, "cmbProblem", 0, listIndexText(cmbProblem), cmbProblem.Text().toStdString());
+        if (lngMethodClassGP >= 1 && lngMethodClassGP <= 3) {
+            if (!ProblemReadFromDisk()) {
+                continueNotReady();
+                return;
+            }
+        } else if (lngMethodClassGP >= 11 && lngMethodClassGP <= 14) {
+            const std::string missing = problemSetRuleMissing(lngMethodClassGP, cmbProblem.ListIndex() + 1);
+            if (!missing.empty()) {
+                factoryProblem(missing, "cmbProblem_Click");
+                continueNotReady();
+                return;
+            }
+        } else {
+            raiseError(800, "This cannot happen!", "114");
+        }
+        FrameDisableLFH(*this, Frame4);
         FrameFadeLFH(*this, Frame6);
-        cmdContinue.setEnabled(true);
-        cmdContinue.setBackColor(ui::colourActNext);
+        continueReady();
+        if (cmdContinue.isEnabled() && cmdContinue.isVisible()) cmdContinue.setFocus();
     } catch (...) {
         reportCurrentException("cmbProblem_Click", kFactoryForm, true);
     }
 }
 
-// Opens the run window for the MATHS classes; the others have no run window yet.
+// The chosen problem file of the maths class, whole or not at all.
+bool FrmFactory::ProblemReadFromDisk() {
+    const std::string fileName = fileOfRow(problemFiles_, cmbProblem.ListIndex());
+    const std::filesystem::path file =
+        dataPath({"Library", optObjectAndProblem[1].Value() ? "Problems User" : "Problems Standard",
+                  "Class " + std::to_string(lngMethodClassGP), fileName});
+    const ProblemFileRead read = readProblemFile(file);
+    if (!read.ok()) {
+        factoryProblem("The problem '" + fileName + "' cannot be used. " + read.refusal,
+                       "ProblemReadFromDisk");
+        return false;
+    }
+    commitProblemTrials(read.trials);
+    return true;
+}
+
+// Mode 0 the primary list (the chosen secondary object left out once the list
+// has been filled before), mode 1 the secondary list of every object.
+void FrmFactory::ComboBoxFiller(int mode) {
+    ui::ComboBox& box = mode == 0 ? cmbBox1 : cmbBox2;
+    const char* prompt = mode == 1 ? kSecondaryListPrompt
+                                   : (lngMethodClassGP == 34 ? kIntelligentListPrompt : kPrimaryListPrompt);
+    const std::optional<std::int32_t> secondary =
+        mode == 0 && blnPrimaryListFilled && cmbBox2.ListIndex() >= 0
+            ? objectNumberFromItem(cmbBox2.Text().toStdString())
+            : std::nullopt;
+    box.Clear();
+    box.setText(QString::fromLatin1(prompt));
+    const std::int32_t objects = objectCount();
+    for (std::int32_t i = 1; i <= objects; ++i) {
+        if (secondary && *secondary == i) continue;
+        box.AddItem(QString::fromStdString(
+            objectListItem(i, CurrentQuosGP.strObjectNames[static_cast<std::size_t>(i)])));
+    }
+    if (mode == 0) blnPrimaryListFilled = true;
+}
+
+void FrmFactory::continueReady() {
+    const bool objectClass = lngMethodClassGP >= 11;
+    cmdContinue.setEnabled(true);
+    cmdContinue.setBackColor(ui::colourActNext);
+    cmdContinue.setCaption(objectClass && !blnPropertyAssociationsDoneGP
+                               ? QStringLiteral("Do Property Associations")
+                               : QStringLiteral("Continue"));
+}
+
+void FrmFactory::continueNotReady() {
+    cmdContinue.setEnabled(false);
+    cmdContinue.setBackColor(ui::vbButtonFace);
+    cmdContinue.setCaption(QStringLiteral("Continue"));
+}
+
+// --- Reset
+
+void FrmFactory::cmdReset_Click() {
+    try {
+        if (!FormUserResetPG(*this)) return;
+        blnResetting = true;
+        blnTimeTravellerGP = false;
+        FormReset();
+        chkScript.setValue(0);
+        blnPropertyAssociationsDoneGP = false;
+        continueNotReady();
+        blnResetting = false;
+    } catch (...) {
+        blnResetting = false;
+        reportCurrentException("cmdReset_Click", kFactoryForm, true);
+    }
+}
+
+// --- Continue
+
 void FrmFactory::cmdContinue_Click() {
     try {
         if (TimeTravellerPresentPG(*this)) return;
-        if (lngMethodClassGP < 1 || lngMethodClassGP > 3) return;
-        FrmQuovix& run = frmQuovix();
-        run.lngMethodClassFP = lngMethodClassGP;
-        run.frmCalledByFP = this;
-        frmNextFP = &run;
+        if (blnResetting) return;
+        ScriptRecorderPQC(*this, "cmdContinue", 0, "0", "");
+        if (lngMethodClassGP >= 11 && !blnPropertyAssociationsDoneGP) {
+            stepsFourToSixKeep();
+            Hide();
+            FrmPropertyAssociations& associations = frmPropertyAssociations();
+            associations.Show();
+            associations.frmCalledByFP = this;
+            for (ui::Frame* frame : {&Frame4, &Frame5, &Frame6}) FrameDisableLFH(*this, *frame);
+            return;
+        }
+        if (!problemSetMade() || !runTitleMade()) {
+            continueRefused();
+            return;
+        }
+        scriptRenamed();
+        if (!nextWindowOpened()) {
+            stepsFourToSixRestore();
+            if (!isVisible()) Show();
+            return;
+        }
+        keptSteps_.clear();
         Hide();
-        run.Show();
     } catch (...) {
         reportCurrentException("cmdContinue_Click", kFactoryForm, true);
     }
+}
+
+// Classes 11 to 14: the targets of the chosen built-in problem; false (reported) when refused.
+bool FrmFactory::problemSetMade() {
+    if (lngMethodClassGP < 11 || lngMethodClassGP > 14) return true;
+    ProblemSetChoice choice;
+    choice.problemCase = cmbProblem.ListIndex() + 1;
+    choice.objectR = lngBox1_FP;
+    choice.objectS = lngBox2_FP;
+    choice.propertyX = screenPropertyNumber(dblScreenPropertyXGP).value_or(0);
+    choice.propertyY = screenPropertyNumber(dblScreenPropertyYGP).value_or(0);
+    choice.objectCount = lngObjectCountGP;
+    const ProblemSetResult result =
+        ProblemSetForClass(lngMethodClassGP, dblTrialInputsGP, dblTrialTargetsGP, choice);
+    if (!result.done) factoryProblem(result.refusal, "cmdContinue_Click");
+    return result.done;
+}
+
+// False when a box's text cannot give the title (the title routine has said why).
+bool FrmFactory::runTitleMade() {
+    const RunTitleBoxes boxes{cmbProblem.Text().toStdString(), cmbBox1.Text().toStdString(),
+                              cmbBox2.Text().toStdString()};
+    const std::optional<std::string> title =
+        factoryRunTitle(lngMethodClassGP, boxes, lngScriptModeGP == 1, strProblemDescriptionGP);
+    if (!title) return false;
+    strProblemDescriptionGP = *title;
+    return true;
+}
+
+// The script being recorded takes the run's title into its name; copies started
+// later find it at its new place in the sorted list.
+void FrmFactory::scriptRenamed() {
+    if (lngScriptModeGP != 1) return;
+    strScriptTitleGP = factoryScriptTitle(lngMethodClassGP, strProblemDescriptionGP);
+    ScriptChangeFileNamePQC(0);
+    if (engine::CopyStatusReadWrite(0, lngCopyNumberGP, 0) > 0) return;
+    const std::string recorded = scriptFileBeingRecorded();
+    std::vector<std::string> scripts;
+    FilesInFolderLF(scriptFolderPath(), scripts);
+    const auto found = std::find(scripts.begin() + 1, scripts.end(), recorded);
+    if (!recorded.empty() && found != scripts.end()) {
+        engine::ScriptListIndexReadWrite(1, static_cast<std::int32_t>(found - scripts.begin() - 1));
+    }
+}
+
+// False when the window for the class is not there (the user has been told).
+bool FrmFactory::nextWindowOpened() {
+    if ((lngMethodClassGP >= 1 && lngMethodClassGP <= 3) ||
+        (lngMethodClassGP >= 11 && lngMethodClassGP <= 14)) {
+        FrmQuovix& run = frmQuovix();
+        frmNextFP = &run;
+        run.lngMethodClassFP = lngMethodClassGP;
+        run.frmCalledByFP = this;
+        run.Show();
+        return true;
+    }
+    if (lngMethodClassGP >= 21 && lngMethodClassGP <= 24) return openProcessControl();
+    if (lngMethodClassGP == 34) return openSimulatorSetup();
+    raiseError(800, " in cmdContinue_Click in frmFactory", "114");
+}
+
+// Process Control sets up the dynamic classes; until it is built the user is told.
+bool FrmFactory::openProcessControl() {
+    hooks::message("Process Control, which sets up a Class " + std::to_string(lngMethodClassGP) +
+                   " run, is not there yet in this version of QUOVIX.");
+    return false;
+}
+
+// The Simulator set-up sets up class 34; until it is built the user is told.
+bool FrmFactory::openSimulatorSetup() {
+    if (FrmQuovix* run = ui::loadedInstance<FrmQuovix>()) run->lngIntelligentObjectFP = lngBox1_FP;
+    hooks::message(
+        "The Simulator Set-up, which sets up a Class 34 run, is not there yet in this version of QUOVIX.");
+    return false;
+}
+
+// Steps 4 to 6 as they stand, so that a refused Continue can give them back.
+void FrmFactory::stepsFourToSixKeep() {
+    keptSteps_.clear();
+    for (ui::Control* control : controls()) {
+        QWidget* widget = control->widget();
+        if (!widget) continue;
+        const bool inSteps = control == &Frame4 || control == &Frame5 || control == &Frame6 ||
+                             Frame4.isAncestorOf(widget) || Frame5.isAncestorOf(widget) ||
+                             Frame6.isAncestorOf(widget);
+        if (inSteps)
+            keptSteps_.push_back({control, control->Enabled(), control->ForeColor(), control->FontBold()});
+    }
+}
+
+void FrmFactory::stepsFourToSixRestore() {
+    for (const KeptControl& kept : keptSteps_) {
+        kept.control->setEnabled(kept.enabled);
+        kept.control->setForeColor(kept.foreColour);
+        kept.control->setFontBold(kept.bold);
+    }
+    keptSteps_.clear();
+}
+
+// The Factory stays usable: shown, its steps as before Continue, Continue not ready.
+void FrmFactory::continueRefused() {
+    stepsFourToSixRestore();
+    continueNotReady();
+    if (!isVisible()) Show();
+}
+
+// --- helpers
+
+void FrmFactory::fillCombo(ui::ComboBox& box, const ComboBoxContent& content,
+                           std::vector<std::string>* files) {
+    box.Clear();
+    for (const std::string& item : content.items) box.AddItem(QString::fromStdString(item));
+    box.setText(QString::fromStdString(content.text));
+    if (files) *files = content.files;
+}
+
+std::int32_t FrmFactory::objectCount() const {
+    const std::size_t names = CurrentQuosGP.strObjectNames.size();
+    return static_cast<std::int32_t>(names == 0 ? 0 : names - 1);
 }
 
 }  // namespace quovix

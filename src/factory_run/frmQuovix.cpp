@@ -17,11 +17,14 @@
 #include "copies/QuovixCopiesLayout.h"
 #include "copies/QuovixCopiesStarter.h"
 #include "copies/ScriptPlayer.h"
+#include "copies/prjQuovixCopies.h"
 #include "engine/BuiltinMethods.h"
 #include "engine/Constants.h"
 #include "engine/CopyTable.h"
+#include "engine/Random.h"
 #include "engine/Scorer.h"
 #include "factory_run/EnginePageScoring.h"
+#include "factory_run/FactoryChoices.h"
 #include "factory_run/LineLibraryPool.h"
 #include "factory_run/ReviewEntry.h"
 #include "factory_run/RunSetupSteps.h"
@@ -122,10 +125,10 @@ QString runText(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// Each run draws its own pages: the seed mixes the clock with the copy number.
+// Each run draws its own pages from the program's random numbers, which
+// start-up seeds for each copy; seeded again, they repeat the run.
 std::uint64_t runSeed() {
-    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
-    return static_cast<std::uint64_t>(ticks) ^ (static_cast<std::uint64_t>(lngCopyNumberGP) << 56);
+    return static_cast<std::uint64_t>(engine::Random64BitWord());
 }
 
 // The upper bound of the current Environment's object names (0 when it has none).
@@ -383,6 +386,8 @@ void FrmQuovix::Form_Load() {
         lngButtonFrameHeight = FrameButtons.Height();
         blnReviewMethodGP = false;
         lngStepNumberFP = 1;
+        if (lngMethodClassGP == 34 && lngIntelligentObjectFP == 0)
+            lngIntelligentObjectFP = factoryChoices().lngBox1;
         FormResetLayout();
     } catch (...) {
         reportCurrentException("Form_Load", kRunForm, true);
@@ -464,6 +469,7 @@ void FrmQuovix::FormResetLayout() {
         chkBackgroundInfoShow.setValue(officeValues().backgroundInfoShown ? 1 : 0);
         lblBackValue[3].setCaption(runText(backValueText("N/A")));
         lblBackValue[10].setCaption(runText(backValueText("")));
+        backgroundFromSetUp();
         Show();
         FrameButtonsLayout(false);
         FormHeightSetter(true);
@@ -475,6 +481,21 @@ void FrmQuovix::FormResetLayout() {
         blnSuppressEvents = false;
         blnResetting = false;
         reportCurrentException("FormResetLayout", kRunForm, true);
+    }
+}
+
+// What the Factory set up: the Environment, the file, the problem, the objects and the script.
+void FrmQuovix::backgroundFromSetUp() {
+    BackgroundSetUp setUp;
+    setUp.methodClass = lngMethodClassGP;
+    setUp.choices = factoryChoices();
+    setUp.intelligentObject = lngIntelligentObjectFP;
+    setUp.problemDescription = strProblemDescriptionGP;
+    setUp.scriptName = strScriptNameGP;
+    const auto rows = backgroundRowsFromSetUp(setUp, CurrentQuosGP);
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        if (rows[row] && lblBackValue.exists(static_cast<int>(row)))
+            lblBackValue[static_cast<int>(row)].setCaption(runText(*rows[row]));
     }
 }
 

@@ -199,6 +199,7 @@ private:
     void step1Create();
     void step1CreateSimulation();
     void fillPageLines();
+    void backgroundFromSetUp();
     void enableContinueForRun();
     void sizeMethodBoxForReview();
     void methodEntryLayout();

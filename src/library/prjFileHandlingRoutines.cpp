@@ -334,7 +334,7 @@ struct TrialSetReading {
     raiseError(800,
                "Non standard line detected in prjFileHandlingRoutines ProcessTrialSetReaderPFHR, namely '" +
                    line + "'",
-               "114");
+               "113");
 }
 
 std::int32_t trialSetWholeNumberOrRaise(std::string_view text, const std::string& line) {
@@ -368,11 +368,11 @@ void trialSetReadPropertyLine(const std::string& line, TrialSetReading& reading)
     const std::string numberText = trimSpaces(fhrMid(line, 1, 2));
     const std::int32_t property = trialSetWholeNumberOrRaise(numberText, line);
     if (property < 1 || property > engine::PROPERTIES_MAX) {
-        raiseError(800, "The Property Number " + numberText + " is NOT valid.", "114");
+        raiseError(800, "The Property Number " + numberText + " is NOT valid.", "113");
     }
     const std::string name = trimSpaces(fhrMid(fields[0], 3));
     const std::string id = trimSpaces(fields[1]);
-    if (!fhrIsPropertyIdentifier(id)) raiseError(800, "The Property ID " + id + " is NOT valid", "114");
+    if (!fhrIsPropertyIdentifier(id)) raiseError(800, "The Property ID " + id + " is NOT valid", "113");
     const std::optional<double> value = trialSetValueFrom(fields[2]);
     if (!value) trialSetRaiseNonStandardLine(line);
 
@@ -389,18 +389,18 @@ void trialSetReadObjectLine(const std::string& line, TrialSetReading& reading) {
     const std::string numberText = trimSpaces(fhrMid(line, 1, 2));
     const std::int32_t object = trialSetWholeNumberOrRaise(numberText, line);
     if (object < 1 || object > engine::OBJECTS_MAX) {
-        raiseError(800, "The Object Number " + numberText + " is NOT valid.", "114");
+        raiseError(800, "The Object Number " + numberText + " is NOT valid.", "113");
     }
     const std::string name = trimSpaces(fhrMid(fields[0], 4));
     const std::string id = trimSpaces(fields[1]);
-    if (!fhrIsObjectIdentifier(id)) raiseError(800, "The Object ID " + id + " is NOT valid", "114");
+    if (!fhrIsObjectIdentifier(id)) raiseError(800, "The Object ID " + id + " is NOT valid", "113");
     trialSetExtendNamedLists(reading.names.strObjectIDs, reading.names.strObjectNames, object, id, name);
     reading.object = object;
 }
 
 void trialSetReadTrialLine(const std::string& line, TrialSetReading& reading) {
     const std::int32_t trial = trialSetWholeNumberOrRaise(fhrRight(line, 3), line);
-    if (trial < 0) raiseError(800, "The Trial Number " + std::to_string(trial) + " is NOT valid.", "114");
+    if (trial < 0) raiseError(800, "The Trial Number " + std::to_string(trial) + " is NOT valid.", "113");
     reading.trial = trial;
 }
 
@@ -408,7 +408,7 @@ void trialSetReadStepLine(const std::string& line, TrialSetReading& reading,
                           const TrialAnnouncement& announce) {
     const std::int32_t step = trialSetWholeNumberOrRaise(fhrRight(line, 3), line);
     if (step < 0 || step > engine::STEPS_MAX) {
-        raiseError(800, "The Step Number " + std::to_string(step) + " is NOT valid.", "114");
+        raiseError(800, "The Step Number " + std::to_string(step) + " is NOT valid.", "113");
     }
     reading.step = step;
     if (reading.trial == reading.announced) return;
@@ -641,7 +641,7 @@ int TypeOfLineReadPFHR(std::string_view line) {
         raiseError(800,
                    "Non standard line detected in prjFileHandlingRoutines TypeOfLineReadPFHR, namely '" +
                        std::string(line) + "'",
-                   "114");
+                   "113");
     } catch (...) {
         reportCurrentException("TypeOfLineReadPFHR", kFileHandlingModule);
         return 0;

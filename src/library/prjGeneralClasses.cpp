@@ -230,12 +230,7 @@ void ComboBoxFilesFromEnvironmentPG(ComboBoxContent& combo, const std::string& s
                        "Cannot find the correct files in the " + strType + " Folder to fill the Combo Box",
                        "113");
         }
-        const std::size_t count = files.empty() ? 0 : files.size() - 1;
-        const long width = static_cast<long>(std::to_string(count).size());
-        combo.items.clear();
-        combo.text = strPrompt;
-        for (std::size_t i = 1; i <= count; ++i)
-            combo.items.push_back(generalPaddedNumber(i, width) + "    " + files[i]);
+        FileNamesToComboBoxLF(files, combo, strPrompt, false);
     } catch (...) {
         reportCurrentException("ComboBoxFilesFromEnvironmentPG", kGeneralModule);
     }

@@ -41,6 +41,7 @@ void installProgramHooks() {
     installAdviceWindowHooks();
     installScriptPlayer();
     setScriptReplayer(ScriptFileReplay);
+    installFactoryChoices();
     installRunStateForNavigation();
     installRunWindowForCopies();
 }

@@ -20,4 +20,10 @@ QFont windowFont(const QString& name, double points, bool bold) {
     return font;
 }
 
+QFont fixedPitchFont(double points) {
+    QFont font = windowFont(QStringLiteral("Courier New"), points);
+    font.setStyleHint(QFont::Monospace);
+    return font;
+}
+
 }  // namespace quovix::ui

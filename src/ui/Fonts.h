@@ -15,4 +15,7 @@ void installFontSubstitutions();
 // A font as the windows describe one: face name, size in points, weight.
 QFont windowFont(const QString& name, double points, bool bold = false);
 
+// The fixed-pitch face the windows use where columns of text must line up.
+QFont fixedPitchFont(double points);
+
 }  // namespace quovix::ui

@@ -206,7 +206,7 @@ TEST_F(LibFilehandling, ProblemFilesFillAComboBox) {
     for (int i = 1; i <= 10; ++i) makeFile(folder / ("Problem " + std::to_string(i) + ".qtxt"));
     makeFile(folder / "ab");
     makeFile(folder / "Square Root.qtxt");
-    ComboBoxContent box{"old text", {"old item"}};
+    ComboBoxContent box{"old text", {"old item"}, {}};
     FilesToComboBoxLF(folder, box, "Choose a Problem");
     EXPECT_EQ(box.text, "Choose a Problem");
     ASSERT_EQ(box.items.size(), 12u);

@@ -313,7 +313,7 @@ TEST_P(MalformedTrialSet, IsReportedAndChangesNothing) {
     ASSERT_EQ(recordedErrors().size(), 1u);
     EXPECT_EQ(recordedErrors()[0].procedure, GetParam().procedure);
     EXPECT_EQ(recordedErrors()[0].number, 800);
-    EXPECT_EQ(recordedErrors()[0].source, "114");
+    EXPECT_EQ(recordedErrors()[0].source, "113") << "a refused file is not fatal";
     EXPECT_EQ(recordedErrors()[0].description, GetParam().description);
 }
 
@@ -366,7 +366,7 @@ TEST(TrialSetLines, AreClassifiedInOrder) {
 
     EXPECT_EQ(TypeOfLineReadPFHR("Trial 0007"), 0);
     ASSERT_EQ(recordedErrors().size(), 1u);
-    EXPECT_EQ(recordedErrors()[0].source, "114");
+    EXPECT_EQ(recordedErrors()[0].source, "113");
 }
 
 TEST(TrialValues, AreWrittenInTheShortestFormThatReadsBack) {

@@ -109,7 +109,7 @@ TEST_F(GeneralClassesTest, IdentifierMatchesTheKindAndTheWholePattern) {
 
 TEST_F(GeneralClassesTest, ProblemComboListsAColumnsNamesAndKeepsItsText) {
     ProblemNamesPG();
-    ComboBoxContent combo{"Please select a Problem", {"old line"}};
+    ComboBoxContent combo{"Please select a Problem", {"old line"}, {}};
     ComboBoxProblemFillerPG(combo, 4);
     EXPECT_EQ(combo.text, "Please select a Problem");
     ASSERT_EQ(combo.items.size(), 5u);
@@ -190,7 +190,7 @@ TEST_F(TrialFilesComboTest, FilesAreNumberedToTheWidthOfTheirCount) {
     makeTrialFiles("POND", "Dynamic", 9);
     fs::create_directories(environmentFolder("POND") / "Static");
 
-    ComboBoxContent combo{"old", {"old line"}};
+    ComboBoxContent combo{"old", {"old line"}, {}};
     ComboBoxFilesFromEnvironmentPG(combo, "GARDEN", "Static", "Please select a STATIC File");
     EXPECT_EQ(combo.text, "Please select a STATIC File");
     ASSERT_EQ(combo.items.size(), 12u);
@@ -211,7 +211,7 @@ TEST_F(TrialFilesComboTest, FilesAreNumberedToTheWidthOfTheirCount) {
 
 TEST_F(TrialFilesComboTest, AnEnvironmentWithoutSubFoldersIsAdvisedAndTheComboKept) {
     fs::create_directories(environmentFolder("EMPTY"));
-    ComboBoxContent combo{"old", {"old line"}};
+    ComboBoxContent combo{"old", {"old line"}, {}};
     ComboBoxFilesFromEnvironmentPG(combo, "EMPTY", "Static", "Pick");
     EXPECT_EQ(combo.text, "old");
     EXPECT_EQ(combo.items, std::vector<std::string>{"old line"});
@@ -231,7 +231,7 @@ TEST_F(TrialFilesComboTest, AnEnvironmentWithoutSubFoldersIsAdvisedAndTheComboKe
 
 TEST_F(TrialFilesComboTest, AMissingTypeFolderIsLoggedTwice) {
     makeTrialFiles("GARDEN", "Static", 2);
-    ComboBoxContent combo{"old", {}};
+    ComboBoxContent combo{"old", {}, {}};
     ComboBoxFilesFromEnvironmentPG(combo, "GARDEN", "Simulation", "Pick");
     EXPECT_EQ(combo.text, "old");
     EXPECT_TRUE(advice.shown.empty());

@@ -28,13 +28,15 @@ protected:
         return path;
     }
 
-    // A trial set of two trials of three steps, saved as a run would save it.
+    // A trial set of two trials of three steps, saved as a run would save it,
+    // whose properties the property associations find by their names.
     std::string trialSetFile() {
         TrialSetNames names;
         names.strObjectIDs = {"", "300-000-005"};
         names.strObjectNames = {"", "Ball"};
-        names.strPropertyIDs = {"", "200-000-001"};
-        names.strPropertyNames = {"", "Speed"};
+        names.strPropertyIDs = {"",           "200-000-001", "200-000-002", "200-000-008", "200-000-007",
+                                "200-000-009"};
+        names.strPropertyNames = {"", "XAxis", "YAxis", "Colour", "Radius", "Angle"};
         const fs::path saving = root() / "Saving";
         const std::string saved = ProcessTrialSetSaverPFHR(saving, "Orbit V001.qpkt", 1, 2, 3, 3, names,
                                                            TrialSetHeader{"600-000-001", 16777215, 0});
@@ -124,6 +126,12 @@ TEST_F(CommandLineFilesTest, YesToATrialSetPlaysItInTheStoresAndStopsStartUp) {
     EXPECT_EQ(stores.cmbFile.Text(), "***.qpkt");
     EXPECT_TRUE(blnPropertyAssociationsDoneGP);
     EXPECT_EQ(frmPropertyAssociations().chkDoThisForm.Value(), 1);
+    EXPECT_EQ(messageBoxTexts().size(), 1u) << "the automatic fill found every row";
+    EXPECT_EQ(dblScreenPropertyXGP, 1);
+    EXPECT_EQ(dblScreenPropertyYGP, 2);
+    EXPECT_EQ(dblScreenPropertyColourGP, 3);
+    EXPECT_EQ(dblScreenPropertyRadiusGP, 4);
+    EXPECT_EQ(dblScreenPropertyAngleGP, 5);
     EXPECT_EQ(stores.trialPlaysStarted, 1);
     EXPECT_EQ(stores.trialPlayKindFP, TrialPlayKind::Dynamic);
     EXPECT_EQ(stores.strTrialSetPathFP, path);

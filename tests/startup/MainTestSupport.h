@@ -86,7 +86,8 @@ protected:
         setAdviceResetFlag(false);
         setScriptReplayer({});
         blnReviewMethodGP = false;
-        blnPropertyAssociationsDoneGP = false;
+        resetScreenProperties();
+        resetCurrentEnvironment();
         blnCriticalLocationsSetGP = false;
         lngMethodClassGP = -1;
         resetOfficeValues();

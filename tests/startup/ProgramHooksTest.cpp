@@ -7,6 +7,7 @@
 #include "common/ErrorReport.h"
 #include "copies/QuovixCopiesStarter.h"
 #include "factory/frmFactory.h"
+#include "factory_run/FactoryChoices.h"
 #include "forms/libFormHandler.h"
 #include "forms/prjGeneralNavigation.h"
 #include "services/libUtilitiesVB.h"
@@ -24,6 +25,7 @@ protected:
         setExitRoutine({});
         resetNavigationHooks();
         setScriptReplayer({});
+        setFactoryChoicesProvider({});
         resetCopiesState();
     }
 };
@@ -41,6 +43,7 @@ TEST_F(ProgramHooksTest, EveryHookIsInstalledAndNoWindowIsLoaded) {
         {"exit routine", exitRoutineInstalled()},
         {"navigation", navigationHooksInstalled()},
         {"script replayer", scriptReplayerInstalled()},
+        {"Factory's choices for the run window", factoryChoicesProviderInstalled()},
         {"copies window", copiesWindowHooksInstalled()},
     };
     for (const auto& [name, isInstalled] : installed) EXPECT_TRUE(isInstalled) << name;
