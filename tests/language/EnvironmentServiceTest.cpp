@@ -47,7 +47,8 @@ TEST_F(EnvironmentService, ChoosingTheExampleEnvironmentBuildsTheRecord) {
     ASSERT_EQ(q.strObjectNames.size(), 8u);
     EXPECT_EQ(q.strObjectNames[1], "RedBall");
     EXPECT_EQ(q.strObjectIDs[7], "300-000-007");
-    EXPECT_EQ(q.strPropertyNames, (std::vector<std::string>{"", "XAxis", "YAxis", "Speed"}));
+    EXPECT_EQ(q.strPropertyNames,
+              (std::vector<std::string>{"", "XAxis", "YAxis", "Speed", "Radius", "Colour"}));
     EXPECT_EQ(q.strEnvPropertyNames, (std::vector<std::string>{"", "West", "ClrBck", "ClrFr"}));
     EXPECT_DOUBLE_EQ(q.dblEnvPropertyValues[1], 4.71238898);
     EXPECT_EQ(q.lngPropertyTargets, (std::vector<std::int32_t>{0, 999}));
@@ -59,10 +60,10 @@ TEST_F(EnvironmentService, ChoosingTheExampleEnvironmentBuildsTheRecord) {
     EXPECT_EQ(q.strMethodNames[29], "");  // the balls' Method is already an Environment Method
     EXPECT_EQ(q.lngEnvAttachedMethods[1], 14);
     const CurrentObjectRecord& ball = q.Objects[3];
-    EXPECT_EQ(ball.strPropertyIDs,
-              (std::vector<std::string>{"", "200-000-001", "200-000-002", "200-000-003"}));
-    EXPECT_EQ(ball.dblValues, (std::vector<double>{0, 6000, 4000, 200}));
-    EXPECT_EQ(ball.dblMaximum, (std::vector<double>{0, 10000, 10000, 1000}));
+    EXPECT_EQ(ball.strPropertyIDs, (std::vector<std::string>{"", "200-000-001", "200-000-002", "200-000-003",
+                                                             "200-000-007", "200-000-008"}));
+    EXPECT_EQ(ball.dblValues, (std::vector<double>{0, 6000, 4000, 200, 300, 65280}));
+    EXPECT_EQ(ball.dblMaximum, (std::vector<double>{0, 10000, 10000, 1000, 2000, 16777215}));
     EXPECT_EQ(ball.strMethodNames, (std::vector<std::string>{"", "ObjctRnsAt37Dgr"}));
     ASSERT_EQ(advice.shown.size(), 1u);
     EXPECT_EQ(advice.shown[0].type, 101);
@@ -164,7 +165,8 @@ TEST_F(EnvironmentService, LookupsFindCurrentNumbers) {
     ASSERT_EQ(recordedErrors().size(), 2u);
     EXPECT_EQ(recordedErrors()[1].description, " in QuoCurrentNumberFromID_PVBS");
     EXPECT_EQ(PropertyNameFinderPVBS(2), "YAxis");
-    for (int number : {0, -3, 4}) EXPECT_EQ(PropertyNameFinderPVBS(number), std::to_string(number));
+    EXPECT_EQ(PropertyNameFinderPVBS(5), "Colour");
+    for (int number : {0, -3, 6}) EXPECT_EQ(PropertyNameFinderPVBS(number), std::to_string(number));
 }
 
 TEST(CurrentNumberLookups, OnlyTheKeyIsTrimmedAndTheLowerNumberWins) {
