@@ -6,6 +6,7 @@
 
 #include "common/libStringHandling.h"
 #include "engine/Constants.h"
+#include "library/TrialData.h"
 #include "services/libUtilitiesVB.h"
 
 namespace quovix {
@@ -97,6 +98,19 @@ std::int32_t trialsForScorer(std::int32_t methodClass, std::int32_t mathsTrialsC
     if (choosesMathsTrials(methodClass)) return mathsTrialsChosen;
     if (methodClass == 3) return 1;
     return trialsLoaded;
+}
+
+std::string zeroAnswerRefusal(std::int32_t methodClass, std::int32_t trialsInUse) {
+    if (methodClass < 1 || methodClass > 3) return {};
+    const std::int32_t trials = std::clamp(trialsInUse, 1, engine::TRIALS_MAX);
+    for (std::int32_t t = 1; t <= trials; ++t) {
+        if (dblTrialTargetsGP(0, 0, t) != 0) continue;
+        return "Trial " + std::to_string(t) +
+               " of the problem has the answer 0, and a Method cannot be scored " +
+               "against an answer of 0, so the run cannot start.\r\n\r\nPlease choose a problem in the " +
+               "Factory whose answers are not 0, or use fewer trials.";
+    }
+    return {};
 }
 
 std::optional<double> typedSuccessScore(const std::string& text) {

@@ -61,6 +61,11 @@ std::optional<std::int32_t> mathsTrialsFromChoice(int listIndex, std::int32_t tr
 std::int32_t trialsForScorer(std::int32_t methodClass, std::int32_t mathsTrialsChosen,
                              std::int32_t trialsLoaded);
 
+// Why a maths run (classes 1 to 3) cannot start: the first trial of those in
+// use whose answer (dblTrialTargetsGP(0, 0, t)) is 0, which the scorer cannot
+// score against; empty when every answer may be used or the class is another.
+std::string zeroAnswerRefusal(std::int32_t methodClass, std::int32_t trialsInUse);
+
 // The typed success score of a simulation: a number above 0. A score of 0 or
 // less would make every page admitted a success, so it is refused too.
 std::optional<double> typedSuccessScore(const std::string& text);

@@ -1120,6 +1120,14 @@ bool FrmQuovix::runStart() {
             hooks::message("Please choose the Number of Trials from the list.");
             return false;
         }
+        const std::int32_t chosen =
+            mathsTrialsFromChoice(cmbMathsTrials.ListIndex(), lngTrialsGP).value_or(1);
+        const std::string zeroAnswer =
+            zeroAnswerRefusal(lngMethodClassGP, trialsForScorer(lngMethodClassGP, chosen, lngTrialsGP));
+        if (!zeroAnswer.empty()) {
+            hooks::message(zeroAnswer);
+            return false;
+        }
         if (optLineLibrary.exists(1) && optLineLibrary[1].Value())
             frmLineLibrary().LineLibraryToCurrency(lngProgLinesFP);
     }
