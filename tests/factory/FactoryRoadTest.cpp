@@ -17,10 +17,12 @@
 #include "engine/Random.h"
 #include "factory/frmFactory.h"
 #include "factory_run/FactoryChoices.h"
+#include "factory_run/ReviewStepper.h"
 #include "factory_run/RunSetupSteps.h"
 #include "factory_run/frmQuovix.h"
 #include "language/ScreenProperties.h"
 #include "language/prjStringReturn.h"
+#include "library/FirstRunLibrary.h"
 #include "shell/frmReception.h"
 #include "shell/frmWizard.h"
 #include "startup/MainTestSupport.h"
@@ -234,6 +236,102 @@ TEST_F(FactoryRoad, ARecordedScriptReplaysTheRoad) {
     EXPECT_EQ(frmQuovix().lblBackValue[2].Caption(), "=   '01    Double'");
     EXPECT_EQ(frmQuovix().lblBackValue[8].Caption(), QString::fromStdString("=   " + script));
     EXPECT_EQ(errorsText(), "");
+}
+
+// A Method file of classes 1 to 3 given on the command line is reviewed on
+// the Environment and the problem the Factory sets up for it: F8 steps it to
+// its end and F5 runs it whole, on the first trial's R and S, without an error.
+TEST_F(FactoryRoad, AFirstRunMethodGivenOnTheCommandLineIsReviewedWithoutAnError) {
+    struct Case {
+        const char* id;
+        double ax;  // what the Method leaves in ax and cx for the first trial of the first standard problem
+        double cx;
+    };
+    // Square Root on R = 1 (Double's first trial): the loop settles at 1.
+    double ax = 1 + 2;
+    double cx = 0;
+    do {
+        cx = 1 / ax;
+        ax = (ax + cx) / 2;
+    } while (cx < 1 / ax);
+    for (const Case& c : {Case{"600-000-014", ax, cx}, Case{"600-000-015", 1 * 1 + 2 * 2, 2 * 2},
+                          Case{"600-000-016", 4 * 3 * (3 + 4 * 3), 3 + 4 * 3}}) {
+        SCOPED_TRACE(c.id);
+        ui::QuovixForm::unloadAll();
+        ui::clearModalScript();
+        resetState();
+        resetScriptState();
+        clearRecordedErrors();
+        setCommandLineFile(
+            (firstRunFolder() / "Library" / "Methods" / (std::string("Method ") + c.id + ".qthd")).string());
+        ui::queueModalAnswer(vbYes);
+        Main();
+
+        ASSERT_TRUE(shown<FrmQuovix>());
+        FrmQuovix& run = frmQuovix();
+        ReviewStepper& stepper = run.reviewStepper();
+        ASSERT_TRUE(stepper.started());
+        EXPECT_EQ(stepper.trial(), 1);
+        EXPECT_EQ(stepper.reviewInput(1, 1), dblTrialInputsGP(1, 1)) << "R of the problem the Factory read";
+        std::int32_t presses = -1;
+        for (int i = 0; i < 200 && stepper.presses() != presses; ++i) {
+            presses = stepper.presses();
+            int key = kReviewKeyF8;
+            run.Form_KeyDown(key, 0);
+            EXPECT_EQ(stepper.resultCode(), 0.0) << run.txtMessage.Text().toStdString();
+        }
+        int key = kReviewKeyF5;
+        run.Form_KeyDown(key, 0);
+        EXPECT_EQ(stepper.resultCode(), 0.0) << run.txtMessage.Text().toStdString();
+        EXPECT_NEAR(stepper.registers()[0], c.ax, 1e-9);
+        EXPECT_NEAR(stepper.registers()[2], c.cx, 1e-9);
+        EXPECT_EQ(errorsText(), "");
+        EXPECT_FALSE(blnFatalErrorGP);
+        EXPECT_FALSE(endedWith.has_value());
+    }
+}
+
+// The run window refuses, and says which trial, a run scored against an
+// answer of 0: no problem loaded, or one whose third answer is 0.
+TEST_F(FactoryRoad, TheRunWindowRefusesToStartOnAnAnswerOfZero) {
+    Main();
+    FrmFactory& factory = throughReceptionToTheFactory();
+    FileSaveFromStringLF("a, 1, 0, 2\r\nb, 2, 0, 4\r\nc, 3, 0, 0\r\nd, 4, 0, 8\r\n",
+                         dataPath({"Library", "Problems User", "Class 1", "Zero.qtxt"}));
+    for (const bool problemLoaded : {false, true}) {
+        SCOPED_TRACE(problemLoaded);
+        FrmQuovix* run = nullptr;
+        if (problemLoaded) {
+            factory.chkScript.setValue(1);
+            factory.optMethodType[0].setValue(true);
+            factory.optClass[0].setValue(true);
+            choose(factory.cmbEnvironment, "Playground");
+            factory.optObjectAndProblem[1].setValue(true);
+            choose(factory.cmbProblem, "Zero");
+            factory.cmdContinue.setValue(true);
+            run = &frmQuovix();
+        } else {
+            resetTrialData();  // nothing loaded: every answer 0
+            lngMethodClassGP = 1;
+            run = &frmQuovix();
+            run->lngMethodClassFP = 1;
+        }
+        ui::clearModalScript();
+        answerTheRunSteps(*run, false, 2);
+        run->cmdContinue.setValue(true);
+        const std::string trial = problemLoaded ? "3" : "1";
+        ASSERT_FALSE(messageBoxTexts().empty());
+        EXPECT_EQ(messageBoxTexts().back().toStdString().rfind(
+                      "Trial " + trial + " of the problem has the answer 0", 0),
+                  0u)
+            << messageBoxTexts().back().toStdString();
+        EXPECT_FALSE(blnRunStartedGP);
+        EXPECT_EQ(run->searchRunner(), nullptr);
+        EXPECT_TRUE(run->cmdContinue.isVisible()) << "the run window stays as it was";
+        EXPECT_EQ(errorsText(), "");
+        EXPECT_FALSE(endedWith.has_value());
+        run->Unload();
+    }
 }
 
 }  // namespace
