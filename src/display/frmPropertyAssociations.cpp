@@ -94,18 +94,7 @@ FrmPropertyAssociations::FrmPropertyAssociations() : QuovixForm(QStringLiteral("
         list.setEnabled(false);
     }
     FrameButtons.Move(240, 7800, 9120, 855);
-    const struct {
-        ui::CommandButton* button;
-        const char* caption;
-        const char* slot;
-    } buttons[] = {{&cmdContinue, "Continue", "1"},
-                   {&cmdInformation, "Information", "2"},
-                   {&cmdReset, "Reset this Form", "3"},
-                   {&cmdEnd, "End QUOVIX", "4"}};
-    for (const auto& b : buttons) {
-        b.button->setCaption(QString::fromLatin1(b.caption));
-        b.button->setTag(QString::fromLatin1(b.slot));
-    }
+    StandardButtonsSetLFH(cmdContinue, cmdInformation, cmdReset, cmdEnd);
 
     chkScreenProperty.onClick([this](int Index) { chkScreenProperty_Click(Index); });
     cmbPhysicalProperty.onClick([this](int Index) { cmbPhysicalProperty_Click(Index); });

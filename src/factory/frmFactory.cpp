@@ -29,8 +29,8 @@
 #include "language/prjMethodClasses.h"
 #include "language/prjStringReturn.h"
 #include "library/TrialData.h"
-#include "library/prjGeneralClasses.h"
 #include "library/prjFileHandlingRoutines.h"
+#include "library/prjGeneralClasses.h"
 #include "library/prjLibrary.h"
 #include "library/prjPublicConstantsPseudo.h"
 #include "services/prjMainState.h"
@@ -178,18 +178,7 @@ FrmFactory::FrmFactory() : QuovixForm(QStringLiteral("frmFactory")) {
     cmbBox2.setText(QString::fromLatin1(rows[2]));
 
     FrameButtons.Move(240, 7740, 13815, 855);
-    const struct {
-        ui::CommandButton* button;
-        const char* caption;
-        const char* slot;
-    } buttons[] = {{&cmdContinue, "Continue", "1"},
-                   {&cmdInformation, "Information", "2"},
-                   {&cmdReset, "Reset this Form", "3"},
-                   {&cmdEnd, "End QUOVIX", "4"}};
-    for (const auto& b : buttons) {
-        b.button->setCaption(QString::fromLatin1(b.caption));
-        b.button->setTag(QString::fromLatin1(b.slot));
-    }
+    StandardButtonsSetLFH(cmdContinue, cmdInformation, cmdReset, cmdEnd);
     cmdContinue.setEnabled(false);
 
     chkScript.onClick = [this] { chkScript_Click(); };
@@ -489,8 +478,7 @@ bool FrmFactory::trialSetRead(const std::string& fileName) {
     const std::filesystem::path path =
         dataPath({"Factory", "Trials", CurrentQuosGP.strEnvironmentName, strTrialType, fileName});
     if (path.empty()) return false;
-    TrialSetNames names{CurrentQuosGP.strObjectIDs, CurrentQuosGP.strObjectNames,
-                        CurrentQuosGP.strPropertyIDs, CurrentQuosGP.strPropertyNames};
+    TrialSetNames names = trialSetNamesOf(CurrentQuosGP);
     TrialSetHeader header;
     std::int32_t trials = 0;
     std::int32_t steps = 0;
@@ -598,15 +586,8 @@ void FrmFactory::cmbBox1_Click() {
     try {
         if (blnResetting) return;
         lngBox1_FP = 0;
-        if (cmbBox1.ListIndex() < 0) return;
-        ScriptRecorderPQC(*this, "cmbBox1", 0, listIndexText(cmbBox1), cmbBox1.Text().toStdString());
-        const std::optional<std::int32_t> number = objectNumberFromItem(cmbBox1.Text().toStdString());
-        if (!number) {
-            raiseError(
-                800,
-                ": cmbBox1 in frmFactory is reading a non numeric value of " + cmbBox1.Text().toStdString(),
-                "114");
-        }
+        const std::optional<std::int32_t> number = objectChosen(cmbBox1);
+        if (!number) return;
         lngBox1_FP = *number;
         const std::optional<ClassFlow> flow = classFlow(lngMethodClassGP);
         if (!flow) return;
@@ -642,15 +623,8 @@ void FrmFactory::cmbBox2_Click() {
     try {
         if (blnResetting) return;
         lngBox2_FP = 0;
-        if (cmbBox2.ListIndex() < 0) return;
-        ScriptRecorderPQC(*this, "cmbBox2", 0, listIndexText(cmbBox2), cmbBox2.Text().toStdString());
-        const std::optional<std::int32_t> number = objectNumberFromItem(cmbBox2.Text().toStdString());
-        if (!number) {
-            raiseError(
-                800,
-                ": cmbBox2 in frmFactory is reading a non numeric value of " + cmbBox2.Text().toStdString(),
-                "114");
-        }
+        const std::optional<std::int32_t> number = objectChosen(cmbBox2);
+        if (!number) return;
         lngBox2_FP = *number;
         const std::optional<ClassFlow> flow = classFlow(lngMethodClassGP);
         if (!flow) return;
@@ -663,6 +637,19 @@ void FrmFactory::cmbBox2_Click() {
     } catch (...) {
         reportCurrentException("cmbBox2_Click", kFactoryForm, true);
     }
+}
+
+// The object chosen in an object list, recorded; nothing while no row is
+// chosen. A chosen row always begins with its number.
+std::optional<std::int32_t> FrmFactory::objectChosen(ui::ComboBox& box) {
+    if (box.ListIndex() < 0) return std::nullopt;
+    const std::string text = box.Text().toStdString();
+    const std::string name = box.Name().toStdString();
+    ScriptRecorderPQC(*this, name, 0, listIndexText(box), text);
+    const std::optional<std::int32_t> number = objectNumberFromItem(text);
+    if (!number)
+        raiseError(800, ": " + name + " in frmFactory is reading a non numeric value of " + text, "114");
+    return number;
 }
 
 // The built-in problems of an object class, enabled and waiting for a choice.

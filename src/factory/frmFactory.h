@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,7 @@ private:
     void optObjectAndProblem_Click(int Index);
     void cmbBox1_Click();
     void cmbBox2_Click();
+    std::optional<std::int32_t> objectChosen(ui::ComboBox& box);
     void cmbProblem_Click();
     bool ProblemReadFromDisk();
     void ComboBoxFiller(int mode);

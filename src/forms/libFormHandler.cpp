@@ -399,6 +399,22 @@ int FormCopiesLoadedLFH(const QString& name) {
 
 // --- the members every window of the pattern carries
 
+void StandardButtonsSetLFH(ui::CommandButton& cmdContinue, ui::CommandButton& cmdInformation,
+                           ui::CommandButton& cmdReset, ui::CommandButton& cmdEnd) {
+    const struct {
+        ui::CommandButton* button;
+        const char* caption;
+    } buttons[] = {{&cmdContinue, "Continue"},
+                   {&cmdInformation, "Information"},
+                   {&cmdReset, "Reset this Form"},
+                   {&cmdEnd, "End QUOVIX"}};
+    int slot = 0;
+    for (const auto& b : buttons) {
+        b.button->setCaption(QString::fromLatin1(b.caption));
+        b.button->setTag(QString::number(++slot));
+    }
+}
+
 void patternFormLoad(ui::QuovixForm& form) {
     form.setKeyPreview(true);
     if (ui::Control* title = form.control(QStringLiteral("lblTitle"))) LabelCentreLFH(form, *title);

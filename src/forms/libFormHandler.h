@@ -69,6 +69,11 @@ int FormCopiesLoadedLFH(const QString& name);
 
 // --- the members every window of the pattern carries
 
+// The four buttons of the usual button frame: Continue, Information, Reset
+// this Form and End QUOVIX, in slots 1 to 4.
+void StandardButtonsSetLFH(ui::CommandButton& cmdContinue, ui::CommandButton& cmdInformation,
+                           ui::CommandButton& cmdReset, ui::CommandButton& cmdEnd);
+
 // The loading step: key preview on, lblTitle centred, FrameButtons laid out
 // (each when the window has it). The window then does its own set-up.
 void patternFormLoad(ui::QuovixForm& form);

@@ -38,6 +38,11 @@ std::int32_t MethodInstructionTable::at(int field, int line, int method) const {
     return cells_[index(field, line, method)];
 }
 
+TrialSetNames trialSetNamesOf(const CurrentQuosRecord& record) {
+    return TrialSetNames{record.strObjectIDs, record.strObjectNames, record.strPropertyIDs,
+                         record.strPropertyNames};
+}
+
 void resetCurrentEnvironment() {
     CurrentQuosGP = CurrentQuosRecord{};
     strEnvironmentNameGP.clear();

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "library/prjFileHandlingRoutines.h"
+
 namespace quovix {
 
 // One object of the current Environment. The three method lists share their
@@ -114,6 +116,10 @@ private:
 };
 
 extern MethodInstructionTable lngMethodInstructionsGP;
+
+// The object and property lists a trial set of the Environment is read and
+// written with.
+TrialSetNames trialSetNamesOf(const CurrentQuosRecord& record);
 
 // For tests: no Environment, no class, no objects chosen, an all-zero
 // compiled table.

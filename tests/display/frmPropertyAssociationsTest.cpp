@@ -35,9 +35,7 @@ class AssociationsWindowTest : public LanguageEnvTest {
 protected:
     void SetUp() override {
         LanguageEnvTest::SetUp();
-        writeSolarEnvironment(root);
-        resetLibrarySharedState();
-        QuovsListAssemblerPL();
+        addSolarToTheLibrary(root);
         ui::installToolkitHooks();
         ui::clearModalScript();
         resetScriptState();
@@ -77,14 +75,6 @@ protected:
         return lines;
     }
 
-    static std::vector<QString> messages() {
-        std::vector<QString> texts;
-        for (const ui::ModalRecord& record : ui::modalTranscript()) {
-            if (record.window == QStringLiteral("MsgBox")) texts.push_back(record.text);
-        }
-        return texts;
-    }
-
     QPointer<OpenerForm> opener;
 };
 
@@ -104,7 +94,7 @@ TEST_F(AssociationsWindowTest, TheFormFillsItselfInFromTheNamesAndLeavesTheAngle
 
     window.chkDoThisForm.setValue(1);
 
-    EXPECT_EQ(messages(),
+    EXPECT_EQ(messageBoxTexts(),
               std::vector<QString>{"QUOVIX cannot find a property which is 'Angle'. Please complete "
                                    "this form manually"});
     const int expected[] = {0, 1, 4, 3, -1};
@@ -127,7 +117,7 @@ TEST_F(AssociationsWindowTest, TheFormFillsItselfInFromTheNamesAndLeavesTheAngle
 TEST_F(AssociationsWindowTest, ContinueRefusesAnIncompleteFormThenStoresTheNumbersAndResumesTheCaller) {
     FrmPropertyAssociations& window = openedByTheFactory();
     window.cmdContinue.setValue(true);
-    EXPECT_EQ(messages(),
+    EXPECT_EQ(messageBoxTexts(),
               std::vector<QString>{"Each checkbox MUST be ticked and each combo box MUST be selected"});
     EXPECT_FALSE(blnPropertyAssociationsDoneGP);
     EXPECT_EQ(dblScreenPropertyXGP, 0);
@@ -139,7 +129,7 @@ TEST_F(AssociationsWindowTest, ContinueRefusesAnIncompleteFormThenStoresTheNumbe
     EXPECT_EQ(window.cmbPhysicalProperty[3].ListIndex(), 3) << "an unticked row keeps its item";
     ui::clearModalScript();
     window.cmdContinue_Click();
-    EXPECT_EQ(messages(),
+    EXPECT_EQ(messageBoxTexts(),
               std::vector<QString>{"Each checkbox MUST be ticked and each combo box MUST be selected"});
     EXPECT_EQ(opener->continues, 0);
 
@@ -211,7 +201,7 @@ TEST_F(AssociationsWindowTest, ResetAsksFirstAndThenClearsEveryRow) {
     ui::queueModalAnswer(vbNo);  // ... and then not after all
     window.cmdReset.setValue(true);
     EXPECT_EQ(window.cmbPhysicalProperty[0].ListIndex(), 0);
-    EXPECT_EQ(messages().back(), "Do you really want to reset this entire Form?");
+    EXPECT_EQ(messageBoxTexts().back(), "Do you really want to reset this entire Form?");
 
     ui::queueModalAnswer(vbNo);
     ui::queueModalAnswer(vbYes);

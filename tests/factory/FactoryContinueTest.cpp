@@ -124,7 +124,7 @@ TEST_F(FactoryWindowTest, TheDynamicClassesAndTheSimulatorSayTheirSetUpIsNotTher
         if (factory.cmbBox2.isEnabled()) factory.cmbBox2.setListIndex(0);
         ASSERT_TRUE(factory.cmdContinue.isEnabled());
         factory.cmdContinue.setValue(true);
-        EXPECT_EQ(messageTexts(), std::vector<QString>{QString::fromStdString(c.message)});
+        EXPECT_EQ(messageBoxTexts(), std::vector<QString>{QString::fromStdString(c.message)});
         EXPECT_TRUE(factory.isVisible());
         EXPECT_TRUE(factory.cmdContinue.isEnabled()) << "the Factory stays usable";
         EXPECT_EQ(factory.frmNextFP.data(), nullptr);

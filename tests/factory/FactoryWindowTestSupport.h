@@ -25,8 +25,8 @@
 #include "library/TrialData.h"
 #include "library/prjFileHandlingRoutines.h"
 #include "library/prjGeneralClasses.h"
-#include "services/prjMainState.h"
 #include "library/prjPublicConstantsPseudo.h"
+#include "services/prjMainState.h"
 #include "support/QtTestSupport.h"
 #include "support/TestEnvironment.h"
 #include "ui/ModalHelper.h"
@@ -51,9 +51,7 @@ class FactoryWindowTest : public LanguageEnvTest {
 protected:
     void SetUp() override {
         LanguageEnvTest::SetUp();
-        writeSolarEnvironment(root);
-        resetLibrarySharedState();
-        QuovsListAssemblerPL();
+        addSolarToTheLibrary(root);
         for (const char* environment : {"Playground", kSolarShortName})
             makeEnvironmentTrialFolders(environment);
         solarStatic = writeSolarTrialSet("Static", "Solar Start V001.qpkt",
@@ -164,14 +162,6 @@ protected:
             if (error.source == "114") return false;
         }
         return true;
-    }
-
-    static std::vector<QString> messageTexts() {
-        std::vector<QString> texts;
-        for (const ui::ModalRecord& record : ui::modalTranscript()) {
-            if (record.window == QStringLiteral("MsgBox")) texts.push_back(record.text);
-        }
-        return texts;
     }
 
     int adviceLevel = 2;

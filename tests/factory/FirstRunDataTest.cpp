@@ -52,8 +52,7 @@ TEST_F(FirstRunData, ThePlaygroundStartsFromAStaticSetOfTenTrials) {
     EXPECT_TRUE(FileNameEndsCorrectlyPFHR(folder.string(), files[1]));
 
     resetTrialData();
-    TrialSetNames names{CurrentQuosGP.strObjectIDs, CurrentQuosGP.strObjectNames,
-                        CurrentQuosGP.strPropertyIDs, CurrentQuosGP.strPropertyNames};
+    TrialSetNames names = trialSetNamesOf(CurrentQuosGP);
     TrialSetHeader header;
     std::int32_t trials = 0;
     std::int32_t steps = 0;

@@ -13,6 +13,8 @@
 #include "common/libFilehandling.h"
 #include "library/TrialData.h"
 #include "library/prjFileHandlingRoutines.h"
+#include "library/prjLibrary.h"
+#include "library/prjLibraryLookups.h"
 
 namespace quovix::test {
 
@@ -46,6 +48,14 @@ inline void writeSolarEnvironment(const std::filesystem::path& root) {
                       "1, 2, 3, 11, 12, 13, 14, 21, 22, 23, 24, 34", "2017-02-20@09.12",
                       "Sun, Earth and Moon", "----------", "----------", "----------", "300-000-011",
                       "300-000-012", "300-000-013", "----------"});
+}
+
+// Adds Solar to the Library of the data root and builds the Library's name
+// lists again, as a start would.
+inline void addSolarToTheLibrary(const std::filesystem::path& root) {
+    writeSolarEnvironment(root);
+    resetLibrarySharedState();
+    QuovsListAssemblerPL();
 }
 
 // The names a Solar trial set is written with (element 0 unused).

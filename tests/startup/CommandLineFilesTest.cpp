@@ -9,6 +9,7 @@
 #include "engine/CopyTable.h"
 #include "factory/frmFactory.h"
 #include "factory_run/frmQuovix.h"
+#include "language/CurrentEnvironment.h"
 #include "library/FirstRunLibrary.h"
 #include "library/prjFileHandlingRoutines.h"
 #include "shell/frmReception.h"
@@ -190,7 +191,9 @@ TEST_F(CommandLineFilesTest, YesToAMethodOfClassTwoReviewsItOnTheRunWindow) {
     EXPECT_TRUE(factory.optMethodType[0].Value());
     EXPECT_TRUE(factory.optClass[1].Value());
     EXPECT_EQ(lngMethodClassGP, 2);
-    EXPECT_EQ(factory.cmbEnvironment.ListIndex(), 0) << "the only environment that permits class 2";
+    EXPECT_EQ(factory.cmbEnvironment.ListIndex(), 0)
+        << "fewer than seven Environments permit class 2: the first";
+    EXPECT_EQ(CurrentQuosGP.strEnvironmentID, "100-000-000") << "and it is built";
     EXPECT_EQ(factory.cmbProblem.ListIndex(), 0);
 
     ASSERT_TRUE(shown<FrmQuovix>());

@@ -101,15 +101,6 @@ protected:
         platform::fakes().settings.values["Frame 06"] = chances;
     }
 
-    // The message boxes shown, in order.
-    static std::vector<QString> messageBoxTexts() {
-        std::vector<QString> texts;
-        for (const ui::ModalRecord& record : ui::modalTranscript()) {
-            if (record.window == QLatin1String("MsgBox")) texts.push_back(record.text);
-        }
-        return texts;
-    }
-
     // True when the start-up advice was shown.
     static bool startupAdviceShown() {
         FrmAdvice* advice = ui::loadedInstance<FrmAdvice>();
