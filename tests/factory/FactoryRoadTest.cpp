@@ -3,6 +3,7 @@
 // associations and the run window, up to a search that saves a Method.
 
 #include <QTimer>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "common/DataRoot.h"
 #include "common/libFilehandling.h"
+#include "common/libStringHandling.h"
 #include "copies/QuovixCopiesStarter.h"
 #include "copies/ScriptPlayer.h"
 #include "copies/prjQuovixCopies.h"
@@ -78,6 +80,18 @@ protected:
         reception.cmdContinue.setValue(true);
         EXPECT_TRUE(shown<FrmFactory>());
         return frmFactory();
+    }
+
+    // The numbered code lines of a Method file.
+    static std::vector<std::string> methodLines(const fs::path& file) {
+        std::vector<std::string> lines;
+        for (const std::string& line : splitText(FileEntireContentAsStringLF(file), "\r\n")) {
+            const std::string code = trimSpaces(line);
+            if (!code.empty() && std::isdigit(static_cast<unsigned char>(code[0])) &&
+                code.find(':') != std::string::npos)
+                lines.push_back(code);
+        }
+        return lines;
     }
 
     static fs::path successFile(const std::string& id) {
@@ -232,6 +246,9 @@ TEST_F(FactoryRoad, ARecordedScriptReplaysTheRoad) {
 
     EXPECT_EQ(strScriptNameGP, script);
     EXPECT_TRUE(fs::exists(successFile("600-001-002")));
+    EXPECT_FALSE(methodLines(successFile("600-001-001")).empty());
+    EXPECT_EQ(methodLines(successFile("600-001-002")), methodLines(successFile("600-001-001")))
+        << "seeded alike, the replayed run finds the same Method";
     ASSERT_TRUE(shown<FrmQuovix>());
     EXPECT_EQ(frmQuovix().lblBackValue[2].Caption(), "=   '01    Double'");
     EXPECT_EQ(frmQuovix().lblBackValue[8].Caption(), QString::fromStdString("=   " + script));
