@@ -146,12 +146,14 @@ FrmFactory::FrmFactory() : QuovixForm(QStringLiteral("frmFactory")) {
         const long top = 330 + kStepRowPitch * i;
         optMethodType.add(new ui::OptionButton(&Frame2, QStringLiteral("optMethodType"), i))
             .setCaption(QString::fromLatin1(methodTypes[i]));
-        optMethodType[i].Move(240, top, 6000, 285);
+        optMethodType[i].Move(240, top, 5880, 285);
         lblClasses.add(new ui::Label(&Frame2, QStringLiteral("lblClasses"), i)).setCaption(classes[i]);
-        lblClasses[i].Move(6300, top + 30, 2160, 255);
+        lblClasses[i].Move(6180, top + 30, 2280, 255);
+        // The examples are shown greyed and a little smaller, so the longest fits its row.
         lblType.add(new ui::Label(&Frame2, QStringLiteral("lblType"), i)).setCaption(examples[i]);
+        lblType[i].setFontSize(7.5);
         lblType[i].Move(8520, top + 30, 5235, 255);
-        lblType[i].setForeColor(0x808080);  // examples are shown greyed
+        lblType[i].setForeColor(0x808080);
 
         optClass.add(new ui::OptionButton(&Frame3, QStringLiteral("optClass"), i));
         optClass[i].Move(240, top, 5760, 285);
