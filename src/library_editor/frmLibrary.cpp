@@ -42,10 +42,6 @@ long frmLibraryColour(std::uint32_t colour) {
     return static_cast<long>(colour);
 }
 
-long frmLibraryScaled(double ratio, long twips) {
-    return roundToWholeHalfEven(ratio * static_cast<double>(twips));
-}
-
 }  // namespace
 
 LibraryActionColumns libraryActionColumns(long frame4Width) {
@@ -65,6 +61,7 @@ FrmLibrary::FrmLibrary() : QuovixForm(QStringLiteral("frmLibrary")) {
     bindGrids();
     designControls();
     bindHandlers();
+    bindResizeRules();
     installModelServices();
     model_.setListener(this);
     shownIntroState_ = model_.state().introState;
@@ -84,6 +81,19 @@ void FrmLibrary::buildControlArrays() {
     for (int i = 0; i < kLibraryActionOptions; ++i) {
         optAction.add(new ui::OptionButton(&Frame4, "optAction", i));
     }
+}
+
+void FrmLibrary::bindResizeRules() {
+    resize_.setAxesRule([this](const ui::Control& control) { return scalingAxes(control); });
+    // A grid's own model holds its size.
+    resize_.setOwnPlacement(
+        [](ui::Control& control, const RecordedControlPlace& was, double widthRatio, double) {
+            auto* grid = dynamic_cast<ui::FlexGrid*>(&control);
+            if (!grid) return false;
+            grid->grid().setWidth(static_cast<int>(scaledTwips(widthRatio, was.width)));
+            grid->setLeft(static_cast<double>(scaledTwips(widthRatio, was.left)));
+            return true;
+        });
 }
 
 void FrmLibrary::bindGrids() {
@@ -227,7 +237,7 @@ void FrmLibrary::Form_Load() {
         // its resize handling places Frame2 (see placeModeFrame).
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
-        if (resizeCount_ == 0) Form_Resize();
+        if (resize_.lngResizeCount == 0) Form_Resize();
         hookWheelWhenRunningAsExe(*this);
     } catch (...) {
         reportCurrentException("Form_Load", kFrmLibraryModule, true);
@@ -394,49 +404,13 @@ void FrmLibrary::placeModeFrame() {
 // Inside Frame1 the layout codes place the grids and the method box from top
 // to bottom, so a resize only widens them; the edit boxes follow the columns
 // of their grid, so a resize only moves them up or down.
-bool FrmLibrary::scalesVertically(const ui::Control& control) const {
-    return control.Container() != &Frame1;
-}
-
-bool FrmLibrary::scalesHorizontally(const ui::Control& control) const {
-    return control.Container() != &Frame3;
+ProportionalResize::Axes FrmLibrary::scalingAxes(const ui::Control& control) const {
+    return {control.Container() != &Frame3, control.Container() != &Frame1};
 }
 
 void FrmLibrary::FormResize(bool recordAfresh) {
     try {
-        if (isMinimized()) return;
-        ++resizeCount_;
-        if (recordAfresh) resizeCount_ = 1;
-        const std::vector<ui::Control*>& all = controls();
-        if (resizeCount_ <= 1) {
-            recordedWindowHeight_ = Height();
-            recordedWindowWidth_ = Width();
-            recordedControls_.clear();
-            for (const ui::Control* control : all) {
-                recordedControls_.push_back(
-                    {control->Height(), control->Width(), control->Left(), control->Top()});
-            }
-        }
-        if (recordedWindowHeight_ <= 0 || recordedWindowWidth_ <= 0) return;
-        const double h = static_cast<double>(Height()) / static_cast<double>(recordedWindowHeight_);
-        const double w = static_cast<double>(Width()) / static_cast<double>(recordedWindowWidth_);
-        const std::size_t count = std::min(all.size(), recordedControls_.size());
-        for (std::size_t n = 0; n < count; ++n) {
-            ui::Control& control = *all[n];
-            const RecordedGeometry& was = recordedControls_[n];
-            const bool across = scalesHorizontally(control);
-            const bool down = scalesVertically(control);
-            if (auto* grid = dynamic_cast<ui::FlexGrid*>(&control)) {
-                // The grid's own model holds its size.
-                grid->grid().setWidth(static_cast<int>(frmLibraryScaled(w, was.width)));
-                grid->setLeft(static_cast<double>(frmLibraryScaled(w, was.left)));
-                continue;
-            }
-            control.Move(static_cast<double>(across ? frmLibraryScaled(w, was.left) : control.Left()),
-                         static_cast<double>(down ? frmLibraryScaled(h, was.top) : control.Top()),
-                         across ? static_cast<double>(frmLibraryScaled(w, was.width)) : -1.0,
-                         down ? static_cast<double>(frmLibraryScaled(h, was.height)) : -1.0);
-        }
+        resize_.FormResize(*this, recordAfresh);
     } catch (...) {
         reportCurrentException("FormResize", kFrmLibraryModule, true);
     }

@@ -14,6 +14,7 @@
 #include <array>
 #include <vector>
 
+#include "forms/ProportionalResize.h"
 #include "library_editor/LibraryModel.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -93,18 +94,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // What FormResize keeps of the first geometry it met.
-    struct RecordedGeometry {
-        long height = 0;
-        long width = 0;
-        long left = 0;
-        long top = 0;
-    };
-
     void buildControlArrays();
     void designControls();
     void bindHandlers();
     void bindGrids();
+    void bindResizeRules();
 
     // Event handlers of the window's own controls.
     void cmdInformation_Click();
@@ -122,8 +116,7 @@ private:
     void Form_Resize();
     void FormResize(bool recordAfresh);
     void placeModeFrame();
-    bool scalesVertically(const ui::Control& control) const;
-    bool scalesHorizontally(const ui::Control& control) const;
+    ProportionalResize::Axes scalingAxes(const ui::Control& control) const;
 
     // LibraryModelListener: the model's state reaches the controls.
     void stateChanged() override;
@@ -150,10 +143,7 @@ private:
     // The look LibraryShowState last gave the window's own parts.
     bool shownIntroState_ = true;
 
-    int resizeCount_ = 0;
-    long recordedWindowHeight_ = 0;
-    long recordedWindowWidth_ = 0;
-    std::vector<RecordedGeometry> recordedControls_;
+    ProportionalResize resize_;
 };
 
 inline FrmLibrary& frmLibrary() {
