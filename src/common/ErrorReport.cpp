@@ -17,6 +17,11 @@ std::vector<ErrorInfo>& recorded() {
     return errors;
 }
 
+ErrorGathering*& innermostGathering() {
+    static ErrorGathering* gathering = nullptr;
+    return gathering;
+}
+
 }  // namespace
 
 std::string ErrorInfo::handlerText() const {
@@ -34,12 +39,23 @@ void raiseError(long number, std::string description, std::string source) {
 void setErrorSink(ErrorSink sink) {
     installedSink() = std::move(sink);
 }
+
 bool errorSinkInstalled() {
     return static_cast<bool>(installedSink());
 }
 
+ErrorGathering::ErrorGathering() : outer_(innermostGathering()) {
+    innermostGathering() = this;
+}
+
+ErrorGathering::~ErrorGathering() {
+    innermostGathering() = outer_;
+}
+
 void reportError(const ErrorInfo& info) {
-    if (installedSink()) {
+    if (ErrorGathering* gathering = innermostGathering()) {
+        gathering->errors_.push_back(info);
+    } else if (installedSink()) {
         installedSink()(info);
     } else {
         recorded().push_back(info);

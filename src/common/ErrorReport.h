@@ -52,6 +52,24 @@ void reportError(const ErrorInfo& info);
 // and reports it under the given procedure and module.
 void reportCurrentException(std::string_view procedure, std::string_view module, bool isForm = false);
 
+// While one is alive, reports are kept in it instead of reaching the logger
+// (the newest gathering takes them), so that work which may meet one fault
+// many times can report it once. Not copyable; meant for one handler's span.
+class ErrorGathering {
+public:
+    ErrorGathering();
+    ~ErrorGathering();
+    ErrorGathering(const ErrorGathering&) = delete;
+    ErrorGathering& operator=(const ErrorGathering&) = delete;
+
+    const std::vector<ErrorInfo>& errors() const { return errors_; }
+
+private:
+    friend void reportError(const ErrorInfo& info);
+    std::vector<ErrorInfo> errors_;
+    ErrorGathering* outer_;
+};
+
 // Reports recorded while no sink is installed; tests read and clear them.
 const std::vector<ErrorInfo>& recordedErrors();
 void clearRecordedErrors();

@@ -137,6 +137,19 @@ std::string HexStringFrom4BitBinaryStringLDTC(std::string_view binary) {
     }
 }
 
+std::string currencyTextFromWord(engine::Word word) {
+    const bool negative = word < 0;
+    // Magnitude as unsigned, so the lowest word has one too.
+    const std::uint64_t magnitude =
+        negative ? static_cast<std::uint64_t>(-(word + 1)) + 1 : static_cast<std::uint64_t>(word);
+    std::string text = std::to_string(magnitude / 10000);
+    std::string fraction = std::to_string(magnitude % 10000);
+    fraction.insert(0, 4 - fraction.size(), '0');
+    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+    if (!fraction.empty()) text += "." + fraction;
+    return negative ? "-" + text : text;
+}
+
 std::string HexStringFromCurrencyLDTC(engine::Word word) {
     return "&H" + eightHexDigits(engine::Bits32LHSFrom64Bits(word)) +
            eightHexDigits(engine::Bits32RHSFrom64Bits(word));

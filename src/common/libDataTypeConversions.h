@@ -32,6 +32,12 @@ engine::Word CurrencyFrom64BitBinaryStringLDTC(std::string_view binary);
 // it); a bad digit is reported and gives 0.
 engine::Word CurrencyFrom64BitHexStringLDTC(std::string_view hex);
 
+// The word read as a fixed-point number with four decimals (its value divided
+// by 10,000), exactly, in its shortest text: no trailing zeros, no point for
+// a whole value, "-" for a negative one, no separators or exponent. The point
+// is "." in every locale, so the text reads back the same everywhere.
+std::string currencyTextFromWord(engine::Word word);
+
 // One capital hexadecimal digit for 1 to 4 binary digits; "" after a reported error.
 std::string HexStringFrom4BitBinaryStringLDTC(std::string_view binary);
 

@@ -174,19 +174,6 @@ std::vector<std::int64_t> lineLibraryPool(const std::vector<LineLibraryRow>& row
     return pool;
 }
 
-std::string lineLibraryWordText(std::int64_t word) {
-    const bool negative = word < 0;
-    // Magnitude as unsigned, so the lowest word has one too.
-    const std::uint64_t magnitude =
-        negative ? static_cast<std::uint64_t>(-(word + 1)) + 1 : static_cast<std::uint64_t>(word);
-    std::string text = std::to_string(magnitude / 10000);
-    std::string fraction = std::to_string(magnitude % 10000);
-    fraction.insert(0, 4 - fraction.size(), '0');
-    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
-    if (!fraction.empty()) text += "." + fraction;
-    return negative ? "-" + text : text;
-}
-
 std::string lineLibraryWordHex(std::int64_t word) {
     return HexStringFromCurrencyLDTC(word);
 }

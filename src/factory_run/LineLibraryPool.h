@@ -69,9 +69,8 @@ std::vector<std::int64_t> lineLibraryPool(const std::vector<LineLibraryRow>& row
 // Whether a row belongs to the class (its class text read as a number).
 bool lineLibraryRowOfClass(const LineLibraryRow& row, std::int32_t methodClass);
 
-// A word as the grid's hidden columns show it: the value divided by 10,000
-// (at most four decimal places, exact), and "&H" with 16 hexadecimal digits.
-std::string lineLibraryWordText(std::int64_t word);
+// A word as the grid's hidden hexadecimal column shows it: "&H" with 16
+// hexadecimal digits (the other column is currencyTextFromWord).
 std::string lineLibraryWordHex(std::int64_t word);
 
 }  // namespace quovix

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/ErrorReport.h"
+#include "common/libDataTypeConversions.h"
 #include "forms/libFormHandler.h"
 #include "forms/libGridHandling.h"
 #include "forms/prjGeneralNavigation.h"
@@ -166,7 +167,7 @@ std::vector<std::int64_t> FrmLineLibrary::LineLibraryToCurrency(std::int32_t pag
         for (std::size_t i = 0; i < rows.size() && k < pool.size(); ++i) {
             if (!lineLibraryRowOfClass(rows[i], lngMethodClassGP)) continue;
             const int r = static_cast<int>(i) + 1;
-            grid.setTextMatrix(r, kLineLibraryWordCol, lineLibraryWordText(pool[k]));
+            grid.setTextMatrix(r, kLineLibraryWordCol, currencyTextFromWord(pool[k]));
             grid.setTextMatrix(r, kLineLibraryHexCol, lineLibraryWordHex(pool[k]));
             ++k;
         }

@@ -286,7 +286,7 @@ bool CurrentQuosCreation(const std::string& strShortName) {
         if (!record) return false;
         const bool within = EnvironmentWithinLimits(*record);
         hooks::advice({"Continue", "Error Log", "Print", EnvironmentSummaryText(*record, lngMethodClassGP),
-                       within ? 101 : 114, within ? "AWILUNWOINC" : "SLVCWOIC", false});
+                       within ? 101 : 113, within ? "AWILUNWOINC" : "SLVCWOIC", false});
         if (!within) return false;
         proxyExtendMethodLists(*record);
         CurrentQuosGP = std::move(*record);

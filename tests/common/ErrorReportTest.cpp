@@ -38,6 +38,28 @@ TEST(ErrorReport, InstalledSinkReceivesReportsInsteadOfTheRecord) {
     EXPECT_TRUE(recordedErrors().empty());
 }
 
+TEST(ErrorReport, AGatheringKeepsReportsFromTheLoggerWhileItLives) {
+    clearRecordedErrors();
+    std::vector<ErrorInfo> seen;
+    setErrorSink([&](const ErrorInfo& e) { seen.push_back(e); });
+    {
+        ErrorGathering outer;
+        {
+            ErrorGathering inner;
+            reportError({800, "first", "P", false, "M", "112", 0});
+            reportError({800, "second", "P", false, "M", "112", 0});
+            EXPECT_EQ(inner.errors().size(), 2u);
+        }
+        reportError({800, "third", "P", false, "M", "112", 0});
+        ASSERT_EQ(outer.errors().size(), 1u);
+        EXPECT_EQ(outer.errors()[0].description, "third");
+    }
+    reportError({800, "fourth", "P", false, "M", "112", 0});
+    setErrorSink(nullptr);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].description, "fourth");
+}
+
 TEST(CoreHooks, DefaultsAnswerHarmlesslyAndInstalledHooksAreCalled) {
     hooks::resetAll();
     EXPECT_EQ(hooks::advice({}), 0);

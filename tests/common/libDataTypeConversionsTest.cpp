@@ -140,6 +140,18 @@ TEST_F(DataTypeConversions, BadHexDigitsAreReportedAndGiveZero) {
     EXPECT_EQ(recordedErrors()[1].procedure, "CurrencyFrom64BitHexStringLDTC");
 }
 
+// Exact from the integer, whatever the locale's decimal separator.
+TEST_F(DataTypeConversions, CurrencyTextsAreExact) {
+    EXPECT_EQ(currencyTextFromWord(0), "0");
+    EXPECT_EQ(currencyTextFromWord(12345), "1.2345");
+    EXPECT_EQ(currencyTextFromWord(-10000), "-1");
+    EXPECT_EQ(currencyTextFromWord(15000), "1.5");
+    EXPECT_EQ(currencyTextFromWord(120), "0.012");
+    EXPECT_EQ(currencyTextFromWord(-1), "-0.0001");
+    EXPECT_EQ(currencyTextFromWord(std::numeric_limits<Word>::max()), "922337203685477.5807");
+    EXPECT_EQ(currencyTextFromWord(std::numeric_limits<Word>::min()), "-922337203685477.5808");
+}
+
 TEST_F(DataTypeConversions, ColourParts) {
     std::int16_t red = -1, green = -1, blue = -1;
     RGBFromLongLDTC(1 + 2 * 256 + 3 * 65536, red, green, blue);

@@ -86,13 +86,7 @@ TEST(LineLibraryCodeTest, CopiesCountIdenticalTextsAcrossClasses) {
     for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].copies, expected[i]) << i;
 }
 
-TEST(LineLibraryCodeTest, WordTextsAreExact) {
-    EXPECT_EQ(lineLibraryWordText(0), "0");
-    EXPECT_EQ(lineLibraryWordText(12345), "1.2345");
-    EXPECT_EQ(lineLibraryWordText(-10000), "-1");
-    EXPECT_EQ(lineLibraryWordText(120), "0.012");
-    EXPECT_EQ(lineLibraryWordText(std::numeric_limits<std::int64_t>::max()), "922337203685477.5807");
-    EXPECT_EQ(lineLibraryWordText(std::numeric_limits<std::int64_t>::min()), "-922337203685477.5808");
+TEST(LineLibraryCodeTest, WordHexTextHasSixteenDigits) {
     EXPECT_EQ(lineLibraryWordHex(-1), "&HFFFFFFFFFFFFFFFF");
 }
 

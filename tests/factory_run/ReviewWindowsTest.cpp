@@ -5,6 +5,7 @@
 
 #include "common/ErrorReport.h"
 #include "common/FileStore.h"
+#include "common/libDataTypeConversions.h"
 #include "factory_run/LineLibraryPool.h"
 #include "factory_run/ReviewStateGrid.h"
 #include "factory_run/frmLineLibrary.h"
@@ -83,7 +84,7 @@ TEST_F(ReviewWindowsTest, TheLinePoolTakesTheCurrentClassLinesAsWords) {
             continue;
         }
         ASSERT_LT(classRows, pool.size());
-        EXPECT_EQ(grid.TextMatrix(r, 6), lineLibraryWordText(pool[classRows]));
+        EXPECT_EQ(grid.TextMatrix(r, 6), currencyTextFromWord(pool[classRows]));
         EXPECT_EQ(grid.TextMatrix(r, 7), lineLibraryWordHex(pool[classRows]));
         EXPECT_EQ(pool[classRows], lineLibraryWord(grid.TextMatrix(r, 4), 11, 6));
         ++classRows;

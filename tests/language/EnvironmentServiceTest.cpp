@@ -71,6 +71,23 @@ TEST_F(EnvironmentService, ChoosingTheExampleEnvironmentBuildsTheRecord) {
     EXPECT_TRUE(recordedErrors().empty());
 }
 
+// An Environment beyond the limits is refused with the summary as serious
+// advice, never a fatal one: choosing a Library record must not end the program.
+TEST_F(EnvironmentService, AnEnvironmentBeyondTheLimitsIsRefusedWithSeriousAdvice) {
+    test::writeCrowdedEnvironment(root);
+    lngMethodClassGP = 1;
+    ASSERT_EQ(FillEnvironmentComboBox(1).back(), "3    100-000-002    Crowded");
+    EXPECT_FALSE(CurrentQuosCreation("Crowded"));
+    EXPECT_TRUE(CurrentQuosGP.strEnvironmentID.empty());
+    ASSERT_EQ(advice.shown.size(), 1u);
+    EXPECT_EQ(advice.shown[0].type, 113);
+    EXPECT_EQ(advice.shown[0].calledFrom, "SLVCWOIC");
+    EXPECT_NE(
+        advice.shown[0].text.find("The number of Objects is limited to 7 and so the above is NOT acceptable"),
+        std::string::npos);
+    EXPECT_TRUE(recordedErrors().empty());
+}
+
 // Every shipped Method compiles without a finding, with no window anywhere.
 TEST_F(EnvironmentService, TheExampleEnvironmentCompilesEveryMethod) {
     for (int cls : {1, 2, 3, 11, 12, 13, 14, 21, 22, 23, 24, 34}) {
