@@ -179,6 +179,7 @@ bool navigationHooksInstalled() {
     return installed.methodClass && installed.reviewMethodRunning && installed.recordReset;
 }
 
+
 void EscapeKeyOrF1KeyPG(ui::QuovixForm& form, int KeyCode, int Shift) {
     try {
         if (Shift != 0) return;

@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 
 namespace quovix::platform {
 
@@ -11,6 +12,19 @@ std::string QtClipboard::text() {
 
 void QtClipboard::setText(const std::string& text) {
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+std::string QtClipboard::richText() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data && data->hasHtml() ? data->html().toStdString() : std::string();
+}
+
+void QtClipboard::setRichAndPlainText(const std::string& richText, const std::string& text) {
+    auto* data = new QMimeData;
+    data->setHtml(QString::fromStdString(richText));
+    data->setText(QString::fromStdString(text));
+    // The clipboard owns the data from here.
+    QGuiApplication::clipboard()->setMimeData(data);
 }
 
 }  // namespace quovix::platform

@@ -9,6 +9,8 @@ class QtClipboard : public Clipboard {
 public:
     std::string text() override;
     void setText(const std::string& text) override;
+    std::string richText() override;
+    void setRichAndPlainText(const std::string& richText, const std::string& text) override;
 };
 
 }  // namespace quovix::platform

@@ -7,6 +7,8 @@
 #include "factory_run/frmLineLibrary.h"
 #include "forms/libFormHandler.h"
 #include "forms/prjGeneralNavigation.h"
+#include "laboratory/frmAirlock.h"
+#include "laboratory/frmDarkroom.h"
 #include "services/prjMainState.h"
 #include "shell/frmOffice.h"
 #include "ui/Colours.h"
@@ -26,6 +28,10 @@ ui::QuovixForm* receptionPlaceWindow(int index) {
             return &frmStores();
         case 2:
             return &frmFactory();
+        case 4:
+            return &frmDarkroom();
+        case 5:
+            return &frmAirlock();
         case 7:
             return &frmLineLibrary();
         case 8:
@@ -119,6 +125,10 @@ void FrmReception::optMain_Click(int Index) {
 void FrmReception::cmdContinue_Click() {
     try {
         if (lngScriptModeGP == 0 && !blnCriticalLocationsSetGP) blnTimeTravellerGP = false;
+        // A place's window that unloaded itself (the Darkroom's Return) is loaded afresh.
+        if (!frmNextFP || !frmNextFP->isLoaded()) {
+            frmNextFP = receptionPlaceWindow(OptionButtonNumberSetLFH(*this, FramePlaces));
+        }
         if (!frmNextFP) return;
         Hide();
         frmNextFP->frmCalledByFP = this;

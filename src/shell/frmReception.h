@@ -2,8 +2,8 @@
 // Reception: the hub of the workplaces. The user ticks a place and presses
 // Continue; Reception hides and opens that place's window with itself as the
 // window's caller. This first version opens the places whose windows exist
-// (Stores, Factory, Line Library, Office); the others are offered but open
-// nothing yet.
+// (Stores, Factory, Darkroom, the Laboratory through its Airlock, Line
+// Library, Office); the others are offered but open nothing yet.
 
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"

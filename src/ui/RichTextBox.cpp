@@ -1,11 +1,14 @@
 #include "ui/RichTextBox.h"
 
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QUrl>
+#include <QVariant>
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -47,6 +50,46 @@ bool isBoxOwnColour(long colour) {
     return normalColourValue(colour) == 0xFFFFFFFFL;
 }
 
+// A document that loads nothing: the images, style sheets and other
+// resources that rich text from outside names stay unloaded.
+class ResourceFreeDocument : public QTextDocument {
+protected:
+    QVariant loadResource(int, const QUrl&) override { return {}; }
+};
+
+// The character formats a box's text may carry, and only those: a brush
+// keeps its colour, never a pattern or an image.
+QTextCharFormat characterFormatOnly(const QTextCharFormat& from) {
+    QTextCharFormat kept;
+    if (from.hasProperty(QTextFormat::ForegroundBrush)) kept.setForeground(from.foreground().color());
+    if (from.hasProperty(QTextFormat::BackgroundBrush)) kept.setBackground(from.background().color());
+    if (from.hasProperty(QTextFormat::FontWeight)) kept.setFontWeight(from.fontWeight());
+    if (from.hasProperty(QTextFormat::FontItalic)) kept.setFontItalic(from.fontItalic());
+    if (from.hasProperty(QTextFormat::TextUnderlineStyle)) kept.setUnderlineStyle(from.underlineStyle());
+    if (from.hasProperty(QTextFormat::FontFamilies)) kept.setFontFamilies(from.fontFamilies().toStringList());
+    if (from.hasProperty(QTextFormat::FontPointSize)) kept.setFontPointSize(from.fontPointSize());
+    return kept;
+}
+
+// The characters of rich text with their formats, line by line.
+QTextDocumentFragment charactersAndFormatsOf(const QString& html) {
+    ResourceFreeDocument parsed;
+    parsed.setHtml(html);
+    QTextDocument clean;
+    QTextCursor out(&clean);
+    for (QTextBlock block = parsed.begin(); block.isValid(); block = block.next()) {
+        if (block != parsed.begin()) out.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.charFormat().isImageFormat()) continue;
+            QString text = fragment.text();
+            text.remove(QChar::ObjectReplacementCharacter);
+            out.insertText(text, characterFormatOnly(fragment.charFormat()));
+        }
+    }
+    return QTextDocumentFragment(&clean);
+}
+
 QString richTextWithCrLf(QString text) {
     return text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
 }
@@ -72,6 +115,32 @@ void RichTextBox::setText(const QString& text) {
     document()->setPlainText(plain);
     setTextCursor(QTextCursor(document()));
     setCurrentCharFormat(QTextCharFormat());
+}
+
+QString RichTextBox::RichText() const {
+    return document()->toHtml();
+}
+
+void RichTextBox::setRichText(const QString& html) {
+    const QTextDocumentFragment content = charactersAndFormatsOf(html);
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
+    cursor.setBlockFormat(QTextBlockFormat());
+    cursor.setCharFormat(QTextCharFormat());
+    cursor.insertFragment(content);
+    cursor.endEditBlock();
+    setTextCursor(QTextCursor(document()));
+}
+
+void RichTextBox::insertFromMimeData(const QMimeData* source) {
+    if (source && acceptRichText() && source->hasHtml()) {
+        textCursor().insertFragment(charactersAndFormatsOf(source->html()));
+        ensureCursorVisible();
+        return;
+    }
+    QTextEdit::insertFromMimeData(source);
 }
 
 void RichTextBox::noteTextChange() {

@@ -10,12 +10,20 @@
 // Setting Text replaces the whole content as plain text: every colour, back
 // colour and bold goes, and the caret goes to the start. onChange runs when
 // the text changes, by the user or by code, not when only formats change.
+//
+// The whole content can also be read and replaced as rich text (HTML). Rich
+// text from outside keeps its characters and their formats (colours, bold,
+// italic, underline, font) and nothing else: images, links, style sheets and
+// any other resource it names are dropped and never loaded. A box that
+// accepts rich text (setAcceptRichText) treats a paste from the keyboard or
+// a drop the same way; any other box takes them as plain text.
 
 #include <QTextEdit>
 #include <functional>
 
 #include "ui/Control.h"
 
+class QMimeData;
 class QTextCharFormat;
 
 namespace quovix::ui {
@@ -27,6 +35,10 @@ public:
     bool hasText() const override { return true; }
     QString Text() const override;
     void setText(const QString& text) override;
+
+    // The whole content as rich text, and replaced by rich text (caret to the start).
+    QString RichText() const;
+    void setRichText(const QString& html);
 
     // The selection in box positions. A start beyond the text goes to its end
     // and leaves nothing selected; a length reaching beyond the text stops at
@@ -68,6 +80,7 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     QTextCharFormat selectionFormat() const;

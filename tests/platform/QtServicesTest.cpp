@@ -107,6 +107,16 @@ TEST(QtClipboard, TextRoundTrip) {
     QtClipboard clipboard;
     clipboard.setText("&H0123456789ABCDEF\r\nCaf\u00E9");
     EXPECT_EQ(clipboard.text(), "&H0123456789ABCDEF\r\nCaf\u00E9");
+    EXPECT_EQ(clipboard.richText(), "");
+}
+
+TEST(QtClipboard, BothFormsOfOneContentAndPlainTextReplacesThem) {
+    QtClipboard clipboard;
+    clipboard.setRichAndPlainText("<b>101</b>", "101");
+    EXPECT_NE(clipboard.richText().find("<b>101</b>"), std::string::npos);
+    EXPECT_EQ(clipboard.text(), "101");
+    clipboard.setText("plain");
+    EXPECT_EQ(clipboard.richText(), "");
 }
 
 TEST(QtPrinting, WithoutAPrinterTheJobBecomesAPdfFile) {

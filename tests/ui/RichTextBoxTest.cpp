@@ -1,12 +1,18 @@
 #include "ui/RichTextBox.h"
 
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QUrl>
 
 #include "TestForm.h"
 #include "common/ErrorReport.h"
+#include "support/TestEnvironment.h"
 #include "ui/Colours.h"
 
 namespace quovix::test {
@@ -197,6 +203,74 @@ TEST_F(RichTextBoxTest, RightMarginSetsTheWrapWidth) {
     box.setRightMargin(0);
     EXPECT_EQ(box.lineWrapMode(), QTextEdit::WidgetWidth);
     EXPECT_EQ(rtbRaisedNumber([&] { box.setRightMargin(-1); }), 380);
+}
+
+TEST_F(RichTextBoxTest, RichTextCarriesTheColoursAndBoldToAnotherBox) {
+    select(4, 4);
+    box.setSelColor(kBoxRed);
+    box.setSelBold(true);
+    ui::RichTextBox& other = *new ui::RichTextBox(&form, "rtbOther");
+    int changes = 0;
+    other.onChange = [&] { ++changes; };
+    other.setRichText(box.RichText());
+    EXPECT_EQ(other.Text(), box.Text());
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(other.SelStart(), 0);
+    other.setSelStart(6);
+    other.setSelLength(2);
+    EXPECT_EQ(other.SelColor(), kBoxRed);
+    EXPECT_TRUE(other.SelBold());
+    other.setSelStart(0);
+    other.setSelLength(2);
+    EXPECT_FALSE(other.SelBold());
+}
+
+// Rich text from another program keeps its characters and formats only:
+// nothing it names is loaded, and no image or link comes with it.
+TEST_F(RichTextBoxTest, RichTextFromOutsideLoadsNothingAndKeepsCharactersAndFormats) {
+    const std::string folder = freshFolder("rich-paste");
+    {
+        QFile sheet(QString::fromStdString(folder + "/look.css"));
+        ASSERT_TRUE(sheet.open(QIODevice::WriteOnly));
+        sheet.write("b { color: #00ff00; }");
+    }
+    const QString url = QUrl::fromLocalFile(QString::fromStdString(folder)).toString();
+    const QString html = "<html><head><link rel=\"stylesheet\" href=\"" + url +
+                         "/look.css\"></head><body>"
+                         "<b style=\"color:#0000ff\">10</b><img src=\"" +
+                         url +
+                         "/a.png\">"
+                         "<a href=\"http://example.invalid/\">01</a><p style=\"background-image:url(" +
+                         url + "/b.png)\">11</p></body></html>";
+    box.setRichText(html);
+    EXPECT_EQ(box.Text(), "1001\r\n11");
+    select(0, 2);
+    EXPECT_EQ(box.SelColor(), 0xFF0000) << "the page's own colour, not the style sheet's";
+    EXPECT_TRUE(box.SelBold());
+    for (QTextBlock block = box.document()->begin(); block.isValid(); block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            EXPECT_FALSE(it.fragment().charFormat().isImageFormat());
+            EXPECT_FALSE(it.fragment().charFormat().isAnchor());
+        }
+    }
+}
+
+TEST_F(RichTextBoxTest, AKeyboardPasteIsRichOnlyInABoxThatAcceptsRichText) {
+    auto paste = [this] {
+        auto* data = new QMimeData;
+        data->setHtml("<b>11</b><img src=\"file:///tmp/x.png\">");
+        data->setText("plain");
+        QGuiApplication::clipboard()->setMimeData(data);
+        box.selectAll();
+        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    };
+    paste();
+    EXPECT_EQ(box.Text(), "plain");
+    box.setAcceptRichText(true);
+    paste();
+    EXPECT_EQ(box.Text(), "11");
+    select(0, 2);
+    EXPECT_TRUE(box.SelBold());
 }
 
 TEST_F(RichTextBoxTest, AClickRunsOnClick) {
