@@ -399,20 +399,19 @@ int FormCopiesLoadedLFH(const QString& name) {
 
 // --- the members every window of the pattern carries
 
+void designFrameButtons(std::initializer_list<FrameButtonDesign> buttons) {
+    for (const FrameButtonDesign& design : buttons) {
+        design.button.setCaption(QString::fromLatin1(design.caption));
+        design.button.setTag(QString::number(design.slot));
+    }
+}
+
 void StandardButtonsSetLFH(ui::CommandButton& cmdContinue, ui::CommandButton& cmdInformation,
                            ui::CommandButton& cmdReset, ui::CommandButton& cmdEnd) {
-    const struct {
-        ui::CommandButton* button;
-        const char* caption;
-    } buttons[] = {{&cmdContinue, "Continue"},
-                   {&cmdInformation, "Information"},
-                   {&cmdReset, "Reset this Form"},
-                   {&cmdEnd, "End QUOVIX"}};
-    int slot = 0;
-    for (const auto& b : buttons) {
-        b.button->setCaption(QString::fromLatin1(b.caption));
-        b.button->setTag(QString::number(++slot));
-    }
+    designFrameButtons({{cmdContinue, "Continue", 1},
+                        {cmdInformation, "Information", 2},
+                        {cmdReset, "Reset this Form", 3},
+                        {cmdEnd, "End QUOVIX", 4}});
 }
 
 void patternFormLoad(ui::QuovixForm& form) {

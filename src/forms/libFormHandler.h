@@ -16,6 +16,7 @@
 
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "forms/NumericEntry.h"
@@ -44,6 +45,13 @@ void FrameButtonsKludgeLFH(ui::QuovixForm& form);
 // without slots is left alone; a button whose Tag is not a number keeps its
 // place and is logged.
 void FrameLayoutLFH(ui::QuovixForm& form, ui::Frame& frame);
+// A button of the button frame: its caption and the slot its Tag names.
+struct FrameButtonDesign {
+    ui::CommandButton& button;
+    const char* caption;
+    int slot;
+};
+void designFrameButtons(std::initializer_list<FrameButtonDesign> buttons);
 // Sizes the label to its caption and centres it across the window.
 void LabelCentreLFH(ui::QuovixForm& form, ui::Control& label);
 // Puts the caption on two lines of nearly equal length; trims the caller's

@@ -31,6 +31,17 @@ QString airlockText(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// One row of a step: the option, its class label and its example.
+void designAirlockRow(ui::OptionButton& option, ui::Label& classLabel, ui::Label& example, double top,
+                      const AirlockRowTexts& texts) {
+    option.Move(240, top, 6015, kAirlockRowHeight);
+    option.setCaption(airlockText(texts.option));
+    classLabel.Move(6480, top, 2055, kAirlockRowHeight);
+    classLabel.setCaption(airlockText(texts.classLabel));
+    example.Move(8640, top, 3975, kAirlockRowHeight);
+    example.setCaption(airlockText(texts.example));
+}
+
 }  // namespace
 
 FrmAirlock::FrmAirlock() : QuovixForm(QStringLiteral("frmAirlock")) {
@@ -71,20 +82,10 @@ void FrmAirlock::designControls() {
     FrameButtons.Move(240, 5280, 12735, 1095);
     for (int i = 0; i < kAirlockRows; ++i) {
         const double top = kAirlockFirstRowTop + kAirlockRowStep * i;
-        const AirlockRowTexts& type = airlockTypeRows()[static_cast<std::size_t>(i)];
-        const AirlockRowTexts& before = airlockClassRowsBeforeAnyType()[static_cast<std::size_t>(i)];
-        optMethodType[i].Move(240, top, 6015, kAirlockRowHeight);
-        optMethodType[i].setCaption(airlockText(type.option));
-        lblClasses[i].Move(6480, top, 2055, kAirlockRowHeight);
-        lblClasses[i].setCaption(airlockText(type.classLabel));
-        lblType[i].Move(8640, top, 3975, kAirlockRowHeight);
-        lblType[i].setCaption(airlockText(type.example));
-        optClass[i].Move(240, top, 6015, kAirlockRowHeight);
-        optClass[i].setCaption(airlockText(before.option));
-        lblClass[i].Move(6480, top, 2055, kAirlockRowHeight);
-        lblClass[i].setCaption(airlockText(before.classLabel));
-        lblReturn[i].Move(8640, top, 3975, kAirlockRowHeight);
-        lblReturn[i].setCaption(airlockText(before.example));
+        designAirlockRow(optMethodType[i], lblClasses[i], lblType[i], top,
+                         airlockTypeRows()[static_cast<std::size_t>(i)]);
+        designAirlockRow(optClass[i], lblClass[i], lblReturn[i], top,
+                         airlockClassRowsBeforeAnyType()[static_cast<std::size_t>(i)]);
     }
     // The frames' captions are larger than the rows inside them.
     for (ui::Frame* frame : {&FrameA, &Frame1, &Frame2, &Frame3}) frame->setFontSize(9.75);
@@ -94,18 +95,10 @@ void FrmAirlock::designControls() {
     Frame2.setEnabled(false);
     Frame3.setEnabled(false);
 
-    const struct {
-        ui::CommandButton& button;
-        const char* caption;
-        const char* tag;
-    } buttons[] = {{cmdContinue, "Continue", "1"},
-                   {cmdInformation, "Information", "2"},
-                   {cmdReset, "Reset this Form", "3"},
-                   {cmdEnd, "End QUOVIX", "4"}};
-    for (const auto& b : buttons) {
-        b.button.setCaption(QString::fromLatin1(b.caption));
-        b.button.setTag(QString::fromLatin1(b.tag));
-    }
+    designFrameButtons({{cmdContinue, "Continue", 1},
+                        {cmdInformation, "Information", 2},
+                        {cmdReset, "Reset this Form", 3},
+                        {cmdEnd, "End QUOVIX", 4}});
     cmdContinue.setBackColor(kAirlockContinueDesignColour);
     cmdContinue.setEnabled(false);
 }
@@ -119,7 +112,7 @@ void FrmAirlock::bindHandlers() {
     cmdInformation.onClick = [this] { cmdInformation_Click(); };
     cmdReset.onClick = [this] { cmdReset_Click(); };
     cmdEnd.onClick = [] { patternEndClick(); };
-    lblTitle.onClick = [this] { lblTitle_Click(); };
+    lblTitle.onClick = [this] { LabelCentreLFH(*this, lblTitle); };
 }
 
 // --- window events
@@ -137,27 +130,11 @@ void FrmAirlock::Form_Load() {
 }
 
 void FrmAirlock::Form_Activate() {
-    try {
-        FormCaptionAndKludgeLFH(*this);
-    } catch (...) {
-        reportCurrentException("Form_Activate", kAirlockForm, true);
-    }
+    FormCaptionAndKludgeLFH(*this);
 }
 
 void FrmAirlock::Form_KeyDown(int& KeyCode, int Shift) {
-    try {
-        EscapeKeyOrF1KeyPG(*this, KeyCode, Shift);
-    } catch (...) {
-        reportCurrentException("Form_KeyDown", kAirlockForm, true);
-    }
-}
-
-void FrmAirlock::lblTitle_Click() {
-    try {
-        LabelCentreLFH(*this, lblTitle);
-    } catch (...) {
-        reportCurrentException("lblTitle_Click", kAirlockForm, true);
-    }
+    EscapeKeyOrF1KeyPG(*this, KeyCode, Shift);
 }
 
 // --- the three steps

@@ -51,7 +51,6 @@ private:
     void cmbEnvironment_Click();
     void cmdInformation_Click();
     void cmdReset_Click();
-    void lblTitle_Click();
 
     void disableContinue();
     void emptyEnvironmentList();

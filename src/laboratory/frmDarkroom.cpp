@@ -34,18 +34,10 @@ FrmDarkroom::FrmDarkroom() : QuovixForm(QStringLiteral("frmDarkroom")) {
     lblAnnouncement.setCaption(QStringLiteral("Under construction "));
     lblAnnouncement.Move(1800, 3000, 7095, 1095);
     FrameButtons.Move(360, 5760, 9735, 1095);
-    const struct {
-        ui::CommandButton& button;
-        const char* caption;
-        const char* tag;
-    } buttons[] = {{cmdContinue, "Return", "1"},
-                   {cmdInformation, "Information", "2"},
-                   {cmdReset, "Reset this Form", "3"},
-                   {cmdEnd, "End QUOVIX", "4"}};
-    for (const auto& b : buttons) {
-        b.button.setCaption(QString::fromLatin1(b.caption));
-        b.button.setTag(QString::fromLatin1(b.tag));
-    }
+    designFrameButtons({{cmdContinue, "Return", 1},
+                        {cmdInformation, "Information", 2},
+                        {cmdReset, "Reset this Form", 3},
+                        {cmdEnd, "End QUOVIX", 4}});
     cmdContinue.onClick = [this] { cmdContinue_Click(); };
     cmdInformation.onClick = [this] { cmdInformation_Click(); };
     cmdReset.onClick = [this] { cmdReset_Click(); };
@@ -62,19 +54,11 @@ void FrmDarkroom::Form_Load() {
 }
 
 void FrmDarkroom::Form_Activate() {
-    try {
-        FormCaptionAndKludgeLFH(*this);
-    } catch (...) {
-        reportCurrentException("Form_Activate", kDarkroomForm, true);
-    }
+    FormCaptionAndKludgeLFH(*this);
 }
 
 void FrmDarkroom::Form_KeyDown(int& KeyCode, int Shift) {
-    try {
-        EscapeKeyOrF1KeyPG(*this, KeyCode, Shift);
-    } catch (...) {
-        reportCurrentException("Form_KeyDown", kDarkroomForm, true);
-    }
+    EscapeKeyOrF1KeyPG(*this, KeyCode, Shift);
 }
 
 void FrmDarkroom::cmdContinue_Click() {

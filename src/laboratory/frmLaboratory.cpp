@@ -107,18 +107,10 @@ void FrmLaboratory::designControls() {
     lblTitle.Move(4200, 0, 6615, 495);
     for (int box = 0; box < 2; ++box) designBox(box);
     FrameButtons.Move(240, 9000, 13455, 855);
-    const struct {
-        ui::CommandButton& button;
-        const char* caption;
-        const char* tag;
-    } buttons[] = {{cmdReturn, "Return", "1"},
-                   {cmdInformation, "Information", "2"},
-                   {cmdReset, "Reset this Form", "3"},
-                   {cmdEnd, "End QUOVIX", "4"}};
-    for (const auto& b : buttons) {
-        b.button.setCaption(QString::fromLatin1(b.caption));
-        b.button.setTag(QString::fromLatin1(b.tag));
-    }
+    designFrameButtons({{cmdReturn, "Return", 1},
+                        {cmdInformation, "Information", 2},
+                        {cmdReset, "Reset this Form", 3},
+                        {cmdEnd, "End QUOVIX", 4}});
 }
 
 void FrmLaboratory::designBox(int box) {
@@ -223,19 +215,11 @@ void FrmLaboratory::Form_Load() {
 }
 
 void FrmLaboratory::Form_Activate() {
-    try {
-        FormCaptionAndKludgeLFH(*this);
-    } catch (...) {
-        reportCurrentException("Form_Activate", kLaboratoryForm, true);
-    }
+    FormCaptionAndKludgeLFH(*this);
 }
 
 void FrmLaboratory::Form_KeyDown(int& KeyCode, int Shift) {
-    try {
-        EscapeKeyOrF1KeyPG(*this, KeyCode, Shift);
-    } catch (...) {
-        reportCurrentException("Form_KeyDown", kLaboratoryForm, true);
-    }
+    EscapeKeyOrF1KeyPG(*this, KeyCode, Shift);
 }
 
 void FrmLaboratory::resizeEvent(QResizeEvent* event) {
@@ -635,36 +619,36 @@ void FrmLaboratory::RtbColourSetter(int box, const std::vector<ColourSpan>& runs
 }
 
 void FrmLaboratory::cmdCompare_Click(int Index) {
-    try {
-        if (!prepareBoxesForComparing(Index, true)) return;
-        const int other = 1 - Index;
-        const CompareResult spans =
-            compareSpans(rtbProg[Index].Text().toStdString(), lngCompareLine[static_cast<std::size_t>(Index)],
-                         rtbProg[other].Text().toStdString());
-        RtbColourSetter(Index, spans.thisBox);
-        RtbColourSetter(other, spans.otherBox);
-        rtbProg[other].setSelStart(0);
-        rtbProg[other].setFocus();
-    } catch (...) {
-        blnSelfEdit = false;
-        reportCurrentException("cmdCompare_Click", kLaboratoryForm, true);
-    }
+    colourAgainstOtherBox(Index, true);
 }
 
 void FrmLaboratory::cmdContrast_Click(int Index) {
+    colourAgainstOtherBox(Index, false);
+}
+
+// Compare colours the chunks the chosen line shares with the other box;
+// Contrast the other box's bits, equal or not, against the chosen line.
+void FrmLaboratory::colourAgainstOtherBox(int box, bool compare) {
     try {
-        if (!prepareBoxesForComparing(Index, false)) return;
-        const int other = 1 - Index;
-        const ContrastResult spans = contrastSpans(rtbProg[Index].Text().toStdString(),
-                                                   lngCompareLine[static_cast<std::size_t>(Index)],
-                                                   rtbProg[other].Text().toStdString());
-        colourSpan(rtbProg[Index], spans.chosenLine);
-        RtbColourSetter(other, spans.otherBox);
+        if (!prepareBoxesForComparing(box, compare)) return;
+        const int other = 1 - box;
+        const std::string thisText = rtbProg[box].Text().toStdString();
+        const std::string otherText = rtbProg[other].Text().toStdString();
+        const long line = lngCompareLine[static_cast<std::size_t>(box)];
+        if (compare) {
+            const CompareResult spans = compareSpans(thisText, line, otherText);
+            RtbColourSetter(box, spans.thisBox);
+            RtbColourSetter(other, spans.otherBox);
+        } else {
+            const ContrastResult spans = contrastSpans(thisText, line, otherText);
+            RtbColourSetter(box, {spans.chosenLine});
+            RtbColourSetter(other, spans.otherBox);
+        }
         rtbProg[other].setSelStart(0);
         rtbProg[other].setFocus();
     } catch (...) {
         blnSelfEdit = false;
-        reportCurrentException("cmdContrast_Click", kLaboratoryForm, true);
+        reportCurrentException(compare ? "cmdCompare_Click" : "cmdContrast_Click", kLaboratoryForm, true);
     }
 }
 

@@ -119,6 +119,7 @@ private:
     // --- compare and contrast
     void cmdCompare_Click(int Index);
     void cmdContrast_Click(int Index);
+    void colourAgainstOtherBox(int box, bool compare);
     bool prepareBoxesForComparing(int box, bool compare);
     void colourSpan(ui::RichTextBox& rtb, const ColourSpan& span);
     void RtbColourSetter(int box, const std::vector<ColourSpan>& runs);

@@ -14,6 +14,7 @@
 #include "factory_run/SearchRunner.h"
 #include "language/CurrentEnvironment.h"
 #include "language/EnvironmentService.h"
+#include "language/LanguageEnvFixture.h"
 #include "language/prjStringReturn.h"
 #include "library/TrialData.h"
 
@@ -42,13 +43,6 @@ inline std::int32_t loadMathsProblem(const std::filesystem::path& file) {
     }
     lngTrialsGP = trial;
     return trial;
-}
-
-// Chooses the example Environment for class 1 and compiles its Methods.
-inline bool chooseClassOneEnvironment() {
-    lngMethodClassGP = 1;
-    FillEnvironmentComboBox(1);
-    return CurrentQuosCreation("Playground") && FillCurrentMethodArray();
 }
 
 inline std::filesystem::path standardProblem(const std::filesystem::path& root, const std::string& name) {

@@ -13,17 +13,6 @@ protected:
         LaboratoryWindowTest::SetUp();
         resetCurrentEnvironment();
     }
-
-    // Picks the list row that ends with the short name, as a user's click does.
-    static void pickEnvironment(FrmAirlock& airlock, const QString& shortName) {
-        for (int row = 0; row < airlock.cmbEnvironment.ListCount(); ++row) {
-            if (airlock.cmbEnvironment.List(row).endsWith(shortName)) {
-                airlock.cmbEnvironment.setListIndex(row);
-                return;
-            }
-        }
-        ADD_FAILURE() << "no row for " << shortName.toStdString();
-    }
 };
 
 struct CatalogueRow {

@@ -27,10 +27,7 @@ class LaboratoryReaders : public test::LanguageEnvTest {
 protected:
     void SetUp() override {
         LanguageEnvTest::SetUp();
-        lngMethodClassGP = 1;
-        FillEnvironmentComboBox(1);
-        ASSERT_TRUE(CurrentQuosCreation("Playground"));
-        ASSERT_TRUE(FillCurrentMethodArray());
+        ASSERT_TRUE(test::chooseClassOneEnvironment());
         hooks::setProcessEnd([this](int) {
             ++processEnds;
             throw ProcessEnded();

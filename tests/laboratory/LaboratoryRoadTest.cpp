@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "LaboratoryTestSupport.h"
+#include "LaboratoryWindowSupport.h"
 #include "common/FileStore.h"
 #include "common/TextCodec.h"
 #include "common/libStringHandling.h"
@@ -73,16 +74,6 @@ protected:
     static std::string fileBytes(const fs::path& file) {
         std::ifstream in(file, std::ios::binary);
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    }
-
-    static void pickEnvironment(FrmAirlock& airlock, const QString& shortName) {
-        for (int row = 0; row < airlock.cmbEnvironment.ListCount(); ++row) {
-            if (airlock.cmbEnvironment.List(row).endsWith(shortName)) {
-                airlock.cmbEnvironment.setListIndex(row);
-                return;
-            }
-        }
-        ADD_FAILURE() << "no row for " << shortName.toStdString();
     }
 
     // Pastes the text into the box through the clipboard and presses Blue.

@@ -103,9 +103,7 @@ class LaboratoryCodeViews : public test::LanguageEnvTest {
 protected:
     void SetUp() override {
         LanguageEnvTest::SetUp();
-        lngMethodClassGP = 1;
-        FillEnvironmentComboBox(1);
-        ASSERT_TRUE(CurrentQuosCreation("Playground"));
+        ASSERT_TRUE(test::chooseClassOneEnvironment());
         clearRecordedErrors();
     }
 };

@@ -14,6 +14,7 @@
 #include "factory/frmFactory.h"
 #include "forms/libFormHandler.h"
 #include "forms/prjGeneralNavigation.h"
+#include "laboratory/frmAirlock.h"
 #include "laboratory/frmLaboratory.h"
 #include "language/EnvironmentService.h"
 #include "language/LanguageEnvFixture.h"
@@ -31,6 +32,17 @@ struct LaboratoryProcessEnded : std::runtime_error {
     LaboratoryProcessEnded() : std::runtime_error("process ended") {}
 };
 
+// Picks the Airlock's list row that ends with the short name, as a user's click does.
+inline void pickEnvironment(FrmAirlock& airlock, const QString& shortName) {
+    for (int row = 0; row < airlock.cmbEnvironment.ListCount(); ++row) {
+        if (airlock.cmbEnvironment.List(row).endsWith(shortName)) {
+            airlock.cmbEnvironment.setListIndex(row);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no row for " << shortName.toStdString();
+}
+
 class LaboratoryWindowTest : public LanguageEnvTest {
 protected:
     void SetUp() override {
@@ -44,10 +56,7 @@ protected:
         hooks::setProcessEnd([](int) -> void { throw LaboratoryProcessEnded(); });
         generalRandomSeed(20261214);
         engine::Random32BitWordSeed(1, 2, 3);
-        lngMethodClassGP = 1;
-        FillEnvironmentComboBox(1);
-        ASSERT_TRUE(CurrentQuosCreation("Playground"));
-        ASSERT_TRUE(FillCurrentMethodArray());
+        ASSERT_TRUE(chooseClassOneEnvironment());
         advice.shown.clear();
         clearRecordedErrors();
     }

@@ -23,6 +23,13 @@
 
 namespace quovix::test {
 
+// Chooses the example Environment for class 1 and compiles its Methods.
+inline bool chooseClassOneEnvironment() {
+    lngMethodClassGP = 1;
+    FillEnvironmentComboBox(1);
+    return CurrentQuosCreation("Playground") && FillCurrentMethodArray();
+}
+
 // Adds to the data root's Library an Object "Pearl" (300-000-008) and an
 // Environment "Crowded" (100-000-002) like the example but with that eighth
 // Object, one more than an Environment may have.
