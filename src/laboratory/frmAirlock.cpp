@@ -1,5 +1,6 @@
 #include "laboratory/frmAirlock.h"
 
+#include <QPalette>
 #include <string>
 
 #include "common/ErrorReport.h"
@@ -92,6 +93,11 @@ void FrmAirlock::designControls() {
     Frame1.setForeColor(kAirlockStep1Colour);
     Frame1.setFontBold(true);
     FrameA.setEnabled(false);
+    // The guidance frame takes no input, but its text stays as readable as the rest.
+    QPalette guidance = lblGudance.palette();
+    guidance.setColor(QPalette::Disabled, QPalette::WindowText,
+                      guidance.color(QPalette::Active, QPalette::WindowText));
+    lblGudance.setPalette(guidance);
     Frame2.setEnabled(false);
     Frame3.setEnabled(false);
 

@@ -203,6 +203,7 @@ void FrmLaboratory::Form_Load() {
         showMaximized();
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
+        LabelCentreLFH(*this, lblTitle);
         RtbMessageLab(0);
         RtbMessageLab(1);
         const double margin = static_cast<double>(rtbProg[0].Width() - kRightMarginInset);
@@ -644,6 +645,8 @@ void FrmLaboratory::colourAgainstOtherBox(int box, bool compare) {
             RtbColourSetter(box, {spans.chosenLine});
             RtbColourSetter(other, spans.otherBox);
         }
+        // This box's colours show without the last chunk's selection over them.
+        rtbProg[box].setSelLength(0);
         rtbProg[other].setSelStart(0);
         rtbProg[other].setFocus();
     } catch (...) {
