@@ -258,12 +258,20 @@ TEST_F(LaboratoryWindow, CompareAndContrastColourTheBoxesAsTheirSpansSay) {
     lab.rtbProg[0].setText(kLabBinaryText);
     lab.cmdChanges[0].click();
     lab.optCodeType[2].setValue(true);
-    // Box 1 holds lines 1, 2 and 1 again of box 0's Binary view.
-    const std::string lines = boxText(lab, 0);
-    const std::string firstLine = lines.substr(0, 66);
-    lab.rtbProg[1].setText(QString::fromStdString(firstLine + lines.substr(66, 66) + firstLine));
+    // Box 0's Binary view copied and pasted into box 1 reads as Binary.
+    lab.cmdCopyToClipboard[0].click();
+    lab.cmdPasteFromClipboard[1].click();
     lab.cmdChanges[1].click();
     EXPECT_TRUE(lab.optCodeType[10].Value()) << "read as Binary";
+    EXPECT_TRUE(PagesIdentical(lab.boxPage(1), laboratoryExamplePage()));
+    // Now lines 1, 2 and 1 again of that view.
+    lab.cmdChanges[1].click();
+    const std::string lines = boxText(lab, 0);
+    const std::string firstLine = lines.substr(0, 66);
+    platform::fakes().clipboard.setText(firstLine + lines.substr(66, 66) + firstLine);
+    lab.cmdPasteFromClipboard[1].click();
+    lab.cmdChanges[1].click();
+    ASSERT_TRUE(lab.optCodeType[10].Value());
 
     lab.chkDoLineNumber[0].setValue(1);
     lab.txtLine[0].setText("1");
