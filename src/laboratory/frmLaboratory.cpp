@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QResizeEvent>
-#include <algorithm>
 
 #include "common/CoreHooks.h"
 #include "common/ErrorReport.h"

@@ -11,7 +11,6 @@
 #include "common/ErrorReport.h"
 #include "common/GeneralRandom.h"
 #include "engine/Random.h"
-#include "factory/frmFactory.h"
 #include "forms/libFormHandler.h"
 #include "forms/prjGeneralNavigation.h"
 #include "laboratory/frmAirlock.h"
