@@ -101,10 +101,7 @@ void FrmAirlock::designControls() {
     Frame2.setEnabled(false);
     Frame3.setEnabled(false);
 
-    designFrameButtons({{cmdContinue, "Continue", 1},
-                        {cmdInformation, "Information", 2},
-                        {cmdReset, "Reset this Form", 3},
-                        {cmdEnd, "End QUOVIX", 4}});
+    StandardButtonsSetLFH(cmdContinue, cmdInformation, cmdReset, cmdEnd);
     cmdContinue.setBackColor(kAirlockContinueDesignColour);
     cmdContinue.setEnabled(false);
 }
