@@ -3,7 +3,7 @@
 #include <QResizeEvent>
 
 #include "forms/libFormHandler.h"
-#include "startup/libFileExtension.h"
+#include "services/libFileExtension.h"
 #include "ui/Fonts.h"
 #include "ui/Twips.h"
 

@@ -533,7 +533,7 @@ std::string exitWarningText() {
            "the files stored in 'C:\\QUOVIX' will be lost! If you wish to retain " + crlf +
            "these files, please back them up or change the name of 'C:\\QUOVIX' " + crlf +
            "to something else eg 'C:\\QUOVIX 2'" + crlf + crlf +
-           "Any changes you have made in the Office will be saved in the Registry." + crlf + crlf +
+           "Any changes you have made in the Office will be saved in the settings store." + crlf + crlf +
            "Please press 'Yes' if you wish to TOTALLY EXIT from QUOVIX" + crlf;
 }
 

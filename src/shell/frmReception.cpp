@@ -125,7 +125,8 @@ void FrmReception::optMain_Click(int Index) {
 void FrmReception::cmdContinue_Click() {
     try {
         if (lngScriptModeGP == 0 && !blnCriticalLocationsSetGP) blnTimeTravellerGP = false;
-        // A place's window that unloaded itself (the Darkroom's Return) is loaded afresh.
+        // A place's window that unloaded itself (the Office's Continue, the Darkroom's
+        // Return) is loaded afresh.
         if (!frmNextFP || !frmNextFP->isLoaded()) {
             frmNextFP = receptionPlaceWindow(OptionButtonNumberSetLFH(*this, FramePlaces));
         }

@@ -226,10 +226,24 @@ void FrmAdvice::ButtonCaptions(const std::string& caption1, const std::string& c
     }
 }
 
+// An Office that has unloaded itself (its Continue) loads again here, and its
+// reading of the store copies the stored level into this window: the level
+// the user has just chosen is put back, quietly, so that it is the one passed
+// to the Office and stored.
+FrmOffice& FrmAdvice::officeKeepingLevel() {
+    if (FrmOffice* office = ui::loadedInstance<FrmOffice>()) return *office;
+    const int chosen = adviceLevel();
+    blnResetFP = true;
+    FrmOffice& office = frmOffice();
+    if (chosen >= 0) optGuide[chosen].setValue(true);
+    blnResetFP = false;
+    return office;
+}
+
 void FrmAdvice::optGuide_Click(int Index) {
     try {
         if (blnResetFP) return;
-        FrmOffice& office = frmOffice();
+        FrmOffice& office = officeKeepingLevel();
         office.optAdvice[Index].setValue(optGuide[Index].Value());
         OptionButtonColourerLFH(*this, Frame1, ui::colourSelected, true, false);
         office.SaveOfficeSettings(true);

@@ -19,6 +19,8 @@
 
 namespace quovix {
 
+class FrmOffice;
+
 class FrmAdvice : public ui::QuovixForm {
 public:
     FrmAdvice();
@@ -75,6 +77,7 @@ private:
     bool printAdvice();
     void endWithMessage();
     void mirrorOfficeLevel();
+    FrmOffice& officeKeepingLevel();
 
     int pressedButton_ = 0;
 };

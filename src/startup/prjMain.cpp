@@ -34,7 +34,7 @@
 #include "shell/frmWizard.h"
 #include "startup/frmAdvice.h"
 #include "startup/frmQuovixConstants.h"
-#include "startup/libFileExtension.h"
+#include "services/libFileExtension.h"
 
 namespace quovix {
 

@@ -114,7 +114,7 @@ TEST_F(ExitRoutine, TheWarningReadsAsTheProgramAlwaysShowedIt) {
               "the files stored in 'C:\\QUOVIX' will be lost! If you wish to retain \r\n"
               "these files, please back them up or change the name of 'C:\\QUOVIX' \r\n"
               "to something else eg 'C:\\QUOVIX 2'\r\n\r\n"
-              "Any changes you have made in the Office will be saved in the Registry.\r\n\r\n"
+              "Any changes you have made in the Office will be saved in the settings store.\r\n\r\n"
               "Please press 'Yes' if you wish to TOTALLY EXIT from QUOVIX\r\n");
 }
 

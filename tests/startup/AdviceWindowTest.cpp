@@ -16,6 +16,7 @@
 #include "platform/FakeServices.h"
 #include "platform/PlatformServices.h"
 #include "services/libUtilitiesVB.h"
+#include "shell/OfficeStoreSupport.h"
 #include "shell/frmOffice.h"
 #include "startup/frmAdvice.h"
 #include "support/QtTestSupport.h"
@@ -75,8 +76,7 @@ protected:
 
     // The Office with the stored advice level, then the advice window.
     FrmAdvice& loadWindows(int level = 0) {
-        platform::fakes().settings.values["Frame 01"] = std::to_string(level);
-        platform::fakes().settings.values["Frame 06"] = "3";
+        storeOfficeSettings({{kOfficeAdvice, level}});
         frmOffice();
         return frmAdvice();
     }

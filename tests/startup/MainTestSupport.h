@@ -27,6 +27,7 @@
 #include "platform/FakeServices.h"
 #include "platform/PlatformServices.h"
 #include "services/prjMainState.h"
+#include "shell/OfficeStoreSupport.h"
 #include "shell/frmOffice.h"
 #include "startup/frmAdvice.h"
 #include "support/QtTestSupport.h"
@@ -95,9 +96,9 @@ protected:
 
     std::filesystem::path root() const { return std::filesystem::path(folder) / "root"; }
 
-    // The settings the Office reads: the advice level and the chances.
+    // The standard Office settings with this advice level and these chances.
     static void storeOfficeSettings(int level, const std::string& chances) {
-        platform::fakes().settings.values["Frame 01"] = std::to_string(level);
+        test::storeOfficeSettings({{kOfficeAdvice, level}});
         platform::fakes().settings.values["Frame 06"] = chances;
     }
 

@@ -1,4 +1,4 @@
-#include "startup/libFileExtension.h"
+#include "services/libFileExtension.h"
 
 #include <algorithm>
 

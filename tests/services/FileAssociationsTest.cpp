@@ -7,7 +7,7 @@
 #include "common/ErrorReport.h"
 #include "platform/FakeServices.h"
 #include "platform/PlatformServices.h"
-#include "startup/libFileExtension.h"
+#include "services/libFileExtension.h"
 
 namespace quovix::test {
 namespace {

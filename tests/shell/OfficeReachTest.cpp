@@ -1,0 +1,213 @@
+// What the user sets in the Office reaches the code that reads it, also after
+// the Office's Continue has unloaded the window: the run's listings, its page
+// mixer, tiling and background information, start-up's chances and the
+// advice window. The program is started as the user starts it (Main on a
+// fresh data root) and the Office is reached through Reception.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/FileStore.h"
+#include "copies/QuovixCopiesStarter.h"
+#include "copies/prjQuovixCopies.h"
+#include "factory_run/RunSetupSteps.h"
+#include "factory_run/SearchTestSupport.h"
+#include "factory_run/SuccessMethodFile.h"
+#include "language/PageListingWriter.h"
+#include "shell/frmReception.h"
+#include "startup/MainTestSupport.h"
+#include "startup/prjMain.h"
+
+namespace quovix::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class OfficeReachTest : public MainTest {
+protected:
+    void SetUp() override {
+        MainTest::SetUp();
+        startProgram();
+    }
+    void TearDown() override {
+        MainTest::TearDown();
+        resetRunSetupState();
+        resetScriptState();
+        resetCopiesState();
+        resetEnvironmentService();
+        resetCurrentEnvironment();
+    }
+
+    // A first start: the file-association offer is declined.
+    void startProgram() {
+        for (int i = 0; i < 4; ++i) ui::queueModalAnswer(vbNo);
+        Main();
+        ASSERT_EQ(errorsText(), "");
+    }
+
+    // The program ended and started again on the same data root and settings.
+    void restartProgram() {
+        ui::QuovixForm::unloadAll();
+        ui::clearModalScript();
+        resetState();
+        engine::useCopyTableFile(folder + "/copies-again");
+        startProgram();
+    }
+
+    // The Office reached from Reception, changed as the user changes it, left by Continue.
+    static void changeOffice(const std::function<void(FrmOffice&)>& change) {
+        FrmReception& reception = frmReception();
+        reception.optMain[8].setValue(true);
+        reception.cmdContinue_Click();
+        FrmOffice* office = ui::loadedInstance<FrmOffice>();
+        ASSERT_TRUE(office && office->Visible());
+        change(*office);
+        office->cmdContinue.click();
+        ASSERT_EQ(ui::loadedInstance<FrmOffice>(), nullptr);
+    }
+
+    // The run window on the class-1 problem "Double", its steps answered.
+    FrmQuovix& runWindowForDouble() {
+        EXPECT_TRUE(chooseClassOneEnvironment());
+        EXPECT_EQ(loadMathsProblem(standardProblem(root(), "Double")), 10);
+        strProblemDescriptionGP = "Double";
+        FrmQuovix& run = frmQuovix();
+        run.lngMethodClassFP = 1;
+        run.optSpecificMethod[0].setValue(true);
+        run.optLineLibrary[0].setValue(true);
+        run.optDecimals[6].setValue(true);
+        run.cmbPageLines.setListIndex(1);
+        run.cmbMathsTrials.setListIndex(run.cmbMathsTrials.ListCount() - 1);
+        return run;
+    }
+
+    static void smallRun(SearchSettings& settings) {
+        settings.seed = 20261214;
+        settings.run.pDO_STATS = 100;
+        settings.run.pPAGES_SINCE_SCREEN_UPDATE = 1000;
+        settings.maxPages = 2000000;
+    }
+
+    static fs::path newestSuccessFile() {
+        fs::path newest;
+        for (const auto& entry : fs::directory_iterator(successMethodFolder())) {
+            if (!entry.is_regular_file()) continue;
+            if (newest.empty() || entry.path().filename() > newest.filename()) newest = entry.path();
+        }
+        return newest;
+    }
+};
+
+TEST_F(OfficeReachTest, TheMethodListingTakesTheInstructionFormatAndTheLanguage) {
+    struct Row {
+        int format;    // Step 2's option
+        int language;  // Step 3's option
+    };
+    std::vector<std::string> listings;
+    for (const Row row : {Row{0, 0}, Row{1, 1}, Row{2, 0}}) {
+        SCOPED_TRACE("format " + std::to_string(row.format) + ", language " + std::to_string(row.language));
+        changeOffice([row](FrmOffice& office) {
+            office.optInstructionFormat[row.format].click();
+            office.optCodeOutputType[row.language].click();
+        });
+        FrmQuovix& run = runWindowForDouble();
+        run.blnStopAfterSuccessFP = true;
+        RunPage found{};
+        run.adjustSearchSettings = [&](SearchSettings& settings) {
+            smallRun(settings);
+            const auto success = settings.onSuccess;
+            settings.onSuccess = [&, success](const SuccessFound& page) {
+                found = page.page;
+                success(page);
+            };
+        };
+        run.cmdContinue_Click();
+        ASSERT_EQ(run.lastRunEnd().reason, RunEndReason::successReached);
+
+        std::string listing;
+        PageSaveToDiskPFHR(listing, found, 2, false, row.language + 1, row.format);
+        EXPECT_NE(readTextFile(newestSuccessFile()).find(listing), std::string::npos) << listing;
+        listings.push_back(listing);
+        run.Unload();
+    }
+    EXPECT_NE(listings[0], listings[2]) << "the formats show differently";
+    EXPECT_NE(listings[1].find(';'), std::string::npos) << "QUOVIX C";
+}
+
+TEST_F(OfficeReachTest, MutationTilingAndBackgroundInformationReachTheRunWindow) {
+    struct Row {
+        int randomLines, linesMutated, mutationsPerLine;
+        int tiling;      // Step 4's option
+        int background;  // Step 5's option
+    };
+    for (const Row row : {Row{25, 55, 7, 1, 0}, Row{0, 100, 10, 0, 1}}) {
+        SCOPED_TRACE("tiling " + std::to_string(row.tiling));
+        changeOffice([row](FrmOffice& office) {
+            office.sldSetting[0].setValue(row.randomLines);
+            office.sldSetting[1].setValue(row.linesMutated);
+            office.sldSetting[2].setValue(row.mutationsPerLine);
+            office.optAutoTile[row.tiling].click();
+            office.optQuovixBackInfo[row.background].click();
+        });
+        FrmQuovix& run = runWindowForDouble();
+        EXPECT_EQ(run.chkBackgroundInfoShow.Value(), row.background) << "the layout reset follows Step 5";
+
+        run.blnRefreshFormSequenceFP = false;
+        run.Show();
+        run.Form_Resize();
+        EXPECT_EQ(run.blnRefreshFormSequenceFP, row.tiling == 1) << "the resize tiles the copies";
+
+        engine::MixSettings mix;
+        bool refreshedAtCheck = false;
+        run.adjustSearchSettings = [&](SearchSettings& settings) {
+            smallRun(settings);
+            settings.successScore = 1e300;
+            settings.maxPages = 300;
+            mix = settings.mix;
+            const auto check = settings.onPeriodicCheck;
+            settings.onPeriodicCheck = [&, check] {
+                run.blnRefreshFormSequenceFP = false;
+                check();
+                refreshedAtCheck = refreshedAtCheck || run.blnRefreshFormSequenceFP;
+            };
+        };
+        run.cmdContinue_Click();
+        EXPECT_EQ(mix.randomLinesPercent, row.randomLines);
+        EXPECT_EQ(mix.linesMutatedPercent, row.linesMutated);
+        EXPECT_EQ(mix.mutationsPerLine, row.mutationsPerLine);
+        EXPECT_EQ(refreshedAtCheck, row.tiling == 1) << "the copies check tiles the copies";
+        run.Unload();
+    }
+}
+
+TEST_F(OfficeReachTest, TheChancesSetInTheOfficeDecideTheOfferAtTheNextStart) {
+    EXPECT_EQ(frmOffice().lngFileAssocOppsFP, 2) << "a first start has three chances and uses one";
+    changeOffice([](FrmOffice& office) {
+        office.cmdResetRuns.click();  // "Set to Three"
+        office.cmdResetRuns.click();  // "Set to Zero"
+    });
+    restartProgram();
+    EXPECT_TRUE(messageBoxTexts().empty()) << "no chance left: no offer";
+    EXPECT_EQ(frmOffice().lngFileAssocOppsFP, 0);
+
+    changeOffice([](FrmOffice& office) { office.cmdResetRuns.click(); });
+    restartProgram();
+    EXPECT_EQ(messageBoxTexts().size(), 4u) << "three chances again: the offer asks";
+    EXPECT_EQ(frmOffice().lngFileAssocOppsFP, 2);
+}
+
+TEST_F(OfficeReachTest, TheAdviceLevelGoesBothWaysBetweenTheOfficeAndTheAdviceWindow) {
+    changeOffice([](FrmOffice& office) { office.optAdvice[2].click(); });
+    EXPECT_TRUE(frmAdvice().optGuide[2].Value());
+    EXPECT_EQ(hooks::adviceLevel(), 2);
+
+    // The Office is unloaded; a level chosen on the advice window reaches it and the store.
+    frmAdvice().optGuide[1].click();
+    EXPECT_TRUE(frmOffice().optAdvice[1].Value());
+    EXPECT_EQ(platform::fakes().settings.values["Frame 01"], "1");
+}
+
+}  // namespace
+}  // namespace quovix::test
