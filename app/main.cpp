@@ -14,6 +14,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    QApplication::setApplicationVersion(QStringLiteral(QUOVIX_VERSION));
     // One style everywhere, so that the buttons' back colours show.
     QApplication::setStyle(QStringLiteral("Fusion"));
     quovix::ui::installFontSubstitutions();

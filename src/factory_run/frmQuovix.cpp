@@ -1095,6 +1095,7 @@ void FrmQuovix::cmdContinue_Click() {
 // The run start common to a run and a review; false when a typed value is refused.
 bool FrmQuovix::runStart() {
     dteStartedFP = std::chrono::system_clock::now();
+    loadInformationWindow();
     const RunSettings settings = RunSettings::fromPseudoConstants(lngMethodClassGP);
     lblLiveValue[20].setCaption(runText(backValueText(std::to_string(settings.pPOOL_POPULATION))));
     if (isSimulationClass(lngMethodClassGP)) {

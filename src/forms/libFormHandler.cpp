@@ -447,9 +447,22 @@ bool informationWindowInstalled() {
     return static_cast<bool>(formHandlerInformationWindow());
 }
 
-void patternInformationClick(ui::QuovixForm& form) {
+namespace {
+
+// The Information window, loaded when needed; nullptr until the shell installs it.
+ui::QuovixForm* installedInformationWindow() {
     const InformationWindow opener = formHandlerInformationWindow();
-    ui::QuovixForm* information = opener ? opener() : nullptr;
+    return opener ? opener() : nullptr;
+}
+
+}  // namespace
+
+void loadInformationWindow() {
+    installedInformationWindow();
+}
+
+void patternInformationClick(ui::QuovixForm& form) {
+    ui::QuovixForm* information = installedInformationWindow();
     if (!information) return;
     information->frmCalledByFP = &form;
     form.Hide();

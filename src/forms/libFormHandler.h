@@ -104,6 +104,8 @@ bool informationWindowInstalled();
 // cmdInformation_Click: the Information window's caller becomes this window,
 // this window hides and the Information window shows.
 void patternInformationClick(ui::QuovixForm& form);
+// Loads the Information window, hidden (the run window does at its run start).
+void loadInformationWindow();
 
 // ---------------------------------------------------------------------------
 // Freezing a window during disk work

@@ -1,13 +1,20 @@
 #include "startup/ProgramHooks.h"
 
+#include <utility>
+
 #include "copies/QuovixCopiesStarter.h"
 #include "copies/ScriptPlayer.h"
 #include "factory/frmFactory.h"
 #include "factory_run/frmQuovix.h"
+#include "forms/libFormHandler.h"
 #include "forms/prjGeneralNavigation.h"
 #include "language/CurrentEnvironment.h"
+#include "shell/StartupWindowOpeners.h"
+#include "shell/frmInformation.h"
 #include "startup/ExitRoutine.h"
 #include "startup/frmAdvice.h"
+#include "startup/frmQualityControl.h"
+#include "startup/frmQuovixConstants.h"
 #include "ui/QuovixForm.h"
 #include "ui/ToolkitHooks.h"
 
@@ -35,6 +42,14 @@ void installRunWindowForCopies() {
 
 }  // namespace
 
+void installShellWindows() {
+    setInformationWindow([]() -> ui::QuovixForm* { return &frmInformation(); });
+    StartupWindowOpeners openers;
+    openers.programConstants = []() -> ui::QuovixForm* { return &frmQuovixConstants(); };
+    openers.qualityControl = []() -> ui::QuovixForm* { return &frmQualityControl(); };
+    setStartupWindowOpeners(std::move(openers));
+}
+
 void installProgramHooks() {
     ui::installToolkitHooks();
     installErrorAndExitRoutines();
@@ -44,6 +59,7 @@ void installProgramHooks() {
     installFactoryChoices();
     installRunStateForNavigation();
     installRunWindowForCopies();
+    installShellWindows();
 }
 
 }  // namespace quovix

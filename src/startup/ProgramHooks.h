@@ -8,4 +8,9 @@ namespace quovix {
 
 void installProgramHooks();
 
+// Within it: the Information window behind every window's Information
+// button, and the start-up windows the shell opens (the constants window,
+// Quality Control). Window tests install these alone.
+void installShellWindows();
+
 }  // namespace quovix

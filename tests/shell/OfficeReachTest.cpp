@@ -16,8 +16,11 @@
 #include "factory_run/SearchTestSupport.h"
 #include "factory_run/SuccessMethodFile.h"
 #include "language/PageListingWriter.h"
+#include "shell/StartupWindowOpeners.h"
+#include "shell/frmInformation.h"
 #include "shell/frmReception.h"
 #include "startup/MainTestSupport.h"
+#include "startup/ProgramHooks.h"
 #include "startup/prjMain.h"
 
 namespace quovix::test {
@@ -29,10 +32,13 @@ class OfficeReachTest : public MainTest {
 protected:
     void SetUp() override {
         MainTest::SetUp();
+        installShellWindows();
         startProgram();
     }
     void TearDown() override {
         MainTest::TearDown();
+        setInformationWindow({});
+        setStartupWindowOpeners({});
         resetRunSetupState();
         resetScriptState();
         resetCopiesState();
@@ -178,6 +184,8 @@ TEST_F(OfficeReachTest, MutationTilingAndBackgroundInformationReachTheRunWindow)
         EXPECT_EQ(mix.linesMutatedPercent, row.linesMutated);
         EXPECT_EQ(mix.mutationsPerLine, row.mutationsPerLine);
         EXPECT_EQ(refreshedAtCheck, row.tiling == 1) << "the copies check tiles the copies";
+        ASSERT_NE(ui::loadedInstance<FrmInformation>(), nullptr) << "the run start loads it";
+        EXPECT_FALSE(frmInformation().Visible());
         run.Unload();
     }
 }

@@ -7,6 +7,7 @@
 
 #include "OfficeStoreSupport.h"
 #include "ShellTestSupport.h"
+#include "shell/frmInformation.h"
 #include "shell/frmReception.h"
 #include "ui/KeyCodes.h"
 
@@ -127,14 +128,13 @@ TEST_F(OfficeTest, ALevelChosenHereIsPassedOnAndStoredAtOnce) {
 
 TEST_F(OfficeTest, InformationHidesTheOfficeAndTheUnusedDeleteRemovesTheFourAssociations) {
     FrmOffice& office = frmOffice();
-    ui::QuovixForm information(QStringLiteral("frmInformation"));
-    setInformationWindow([&information]() -> ui::QuovixForm* { return &information; });
     office.Show();
     office.cmdInformation.click();
     EXPECT_FALSE(office.Visible());
-    EXPECT_TRUE(information.Visible());
-    EXPECT_EQ(information.frmCalledByFP.data(), &office);
-    setInformationWindow({});
+    EXPECT_TRUE(frmInformation().Visible());
+    EXPECT_EQ(frmInformation().frmCalledByFP.data(), &office);
+    frmInformation().cmdReturn.click();
+    EXPECT_TRUE(office.Visible());
 
     auto& associations = platform::fakes().associations;
     associations.ours = {".qtxt", ".qpkt", ".qsct", ".qthd", ".txt"};

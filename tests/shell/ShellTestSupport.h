@@ -13,7 +13,9 @@
 #include "platform/FakeServices.h"
 #include "platform/PlatformServices.h"
 #include "services/prjMainState.h"
+#include "shell/StartupWindowOpeners.h"
 #include "shell/frmOffice.h"
+#include "startup/ProgramHooks.h"
 #include "startup/frmAdvice.h"
 #include "support/QtTestSupport.h"
 #include "ui/ModalHelper.h"
@@ -29,6 +31,7 @@ protected:
         hooks::resetAll();
         ui::installToolkitHooks();
         installAdviceWindowHooks();
+        installShellWindows();
         ui::clearModalScript();
         clearRecordedErrors();
         resetStartupState();
@@ -41,6 +44,8 @@ protected:
         resetNavigationHooks();
         resetNavigationState();
         setExitRoutine({});
+        setInformationWindow({});
+        setStartupWindowOpeners({});
         resetStartupState();
         blnCriticalLocationsSetGP = false;
         resetOfficeValues();

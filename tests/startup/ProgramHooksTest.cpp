@@ -11,6 +11,7 @@
 #include "forms/libFormHandler.h"
 #include "forms/prjGeneralNavigation.h"
 #include "services/libUtilitiesVB.h"
+#include "shell/StartupWindowOpeners.h"
 #include "startup/ProgramHooks.h"
 #include "ui/QuovixForm.h"
 
@@ -27,6 +28,8 @@ protected:
         setScriptReplayer({});
         setFactoryChoicesProvider({});
         resetCopiesState();
+        setInformationWindow({});
+        setStartupWindowOpeners({});
     }
 };
 
@@ -45,6 +48,8 @@ TEST_F(ProgramHooksTest, EveryHookIsInstalledAndNoWindowIsLoaded) {
         {"script replayer", scriptReplayerInstalled()},
         {"Factory's choices for the run window", factoryChoicesProviderInstalled()},
         {"copies window", copiesWindowHooksInstalled()},
+        {"information window", informationWindowInstalled()},
+        {"start-up windows of the shell", startupWindowOpenersInstalled()},
     };
     for (const auto& [name, isInstalled] : installed) EXPECT_TRUE(isInstalled) << name;
     EXPECT_EQ(ui::QuovixForm::loadedForms().size(), 0u);
