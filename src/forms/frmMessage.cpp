@@ -1,5 +1,6 @@
 #include "forms/frmMessage.h"
 
+#include "common/CoreHooks.h"
 #include "forms/libFormHandler.h"
 
 namespace quovix {
@@ -19,6 +20,17 @@ FrmMessage::FrmMessage() : QuovixForm(QStringLiteral("frmMessage")) {
     lblTask.Move(120, 1035, 5160, 615);
     lblTask.setCaption(QStringLiteral("Initial Setup Tasks"));
     FormCentreAbsoluteLFH(*this);
+}
+
+MessageWindowTasks::MessageWindowTasks() {
+    frmMessage().Show();
+    hooks::setProgressSink([](const ProgressReport& report) {
+        frmMessage().lblTask.setCaption(QString::fromStdString(report.stage));
+    });
+}
+
+MessageWindowTasks::~MessageWindowTasks() {
+    hooks::setProgressSink({});
 }
 
 }  // namespace quovix

@@ -20,4 +20,15 @@ inline FrmMessage& frmMessage() {
     return ui::formInstance<FrmMessage>();
 }
 
+// While it lives the message window is shown and the core's progress reports
+// (the checks and the vettings name their tasks) go to its task caption. It
+// leaves the window shown: its owner hides it when the work is done.
+class MessageWindowTasks {
+public:
+    MessageWindowTasks();
+    ~MessageWindowTasks();
+    MessageWindowTasks(const MessageWindowTasks&) = delete;
+    MessageWindowTasks& operator=(const MessageWindowTasks&) = delete;
+};
+
 }  // namespace quovix

@@ -1,15 +1,23 @@
 #include "shell/frmReception.h"
 
+#include <string>
+
 #include "common/CoreHooks.h"
 #include "common/ErrorReport.h"
 #include "display/frmStores.h"
 #include "factory/frmFactory.h"
 #include "factory_run/frmLineLibrary.h"
-#include "forms/libFormHandler.h"
+#include "forms/frmMessage.h"
 #include "forms/prjGeneralNavigation.h"
 #include "laboratory/frmAirlock.h"
 #include "laboratory/frmDarkroom.h"
+#include "library/LibraryContentVetting.h"
+#include "library/prjLibrary.h"
+#include "library_editor/frmLibrary.h"
+#include "services/libUtilitiesVB.h"
 #include "services/prjMainState.h"
+#include "shell/ReceptionRules.h"
+#include "shell/StartupWindowOpeners.h"
 #include "shell/frmOffice.h"
 #include "ui/Colours.h"
 #include "ui/KeyCodes.h"
@@ -21,58 +29,119 @@ namespace {
 
 constexpr const char* kReceptionForm = "frmReception";
 
-// The window of each place; nullptr for the places not built yet.
+// The window of each place; nullptr for a place whose window the program
+// does not have yet.
 ui::QuovixForm* receptionPlaceWindow(int index) {
     switch (index) {
-        case 0:
+        case kReceptionStores:
             return &frmStores();
-        case 2:
+        case kReceptionFactory:
             return &frmFactory();
-        case 4:
+        case kReceptionQualityControl:
+            return qualityControlWindow();
+        case kReceptionDarkroom:
             return &frmDarkroom();
-        case 5:
+        case kReceptionLaboratory:
             return &frmAirlock();
-        case 7:
+        case kReceptionLibrary:
+            return &frmLibrary();
+        case kReceptionLineLibrary:
             return &frmLineLibrary();
-        case 8:
+        case kReceptionOffice:
             return &frmOffice();
         default:
             return nullptr;
     }
 }
 
+// The Workshop's display takes the mouse and keys only when the Workshop is
+// the place chosen; the Workshop joins here when the program has it.
+void workshopChangeAllowed(bool /*allowed*/) {}
+
+ReceptionTarget receptionTargetOf(const ui::QuovixForm& window) {
+    const QString name = window.Name();
+    if (name == QLatin1String("frmLibrary")) return ReceptionTarget::Library;
+    if (name == QLatin1String("frmWorkshop") || name == QLatin1String("frmFactory")) {
+        return ReceptionTarget::WorkshopOrFactory;
+    }
+    return ReceptionTarget::Other;
+}
+
 }  // namespace
 
 FrmReception::FrmReception() : QuovixForm(QStringLiteral("frmReception")) {
-    const char* places[] = {"Stores",          "Workshop",     "Factory and Simulator",
-                            "Quality Control", "Darkroom",     "Laboratory via Airlock",
-                            "Library",         "Line Library", "Office"};
-    for (int i = 0; i < 9; ++i) {
-        ui::OptionButton& place =
-            optMain.add(new ui::OptionButton(&FramePlaces, QStringLiteral("optMain"), i));
-        place.setFontSize(9.75);
-        place.setCaption(QString::fromLatin1(places[i]));
-        place.Move(120, 240 + 360 * i, 2295, 300);
-    }
-    optMain.onClick([this](int Index) { optMain_Click(Index); });
-    cmdContinue.onClick = [this] { cmdContinue_Click(); };
-    cmdInformation.onClick = [this] { cmdInformation_Click(); };
-    cmdEnd.onClick = [] { patternEndClick(); };
-
     setCaption(QStringLiteral(" "));
     setWidth(11550);
     setHeight(8370);
     lblTitle.setFontSize(14.25);
     lblTitle.setCaption(QStringLiteral("Welcome to QUOVIX Reception"));
     lblTitle.Move(3480, 120, 5055, 375);
+    designTopFrame();
+    designPlacesAndGuidance();
+    designButtons();
+
+    optMain.onClick([this](int Index) { optMain_Click(Index); });
+    cmdContinue.onClick = [this] { cmdContinue_Click(); };
+    cmdInformation.onClick = [this] { cmdInformation_Click(); };
+    cmdReset.onClick = [this] { cmdReset_Click(); };
+    cmdEnd.onClick = [this] { cmdEnd_Click(); };
+}
+
+void FrmReception::designTopFrame() {
+    FrameTop.Move(240, 480, 11055, 2775);
+    const std::pair<ui::Label*, const char*> labels[] = {
+        {&lblExplanation,
+         "Please choose a place to work by ticking a button below. Newcomers should start in the Stores."},
+        {&lblEscape,
+         "By clicking the Escape Button you can normally return to the previous form and be classed as a "
+         "Time Traveller. The form may be bypassed or disabled so that you cannot make changes with "
+         "unexpected consequences"},
+        {&lblRestart,
+         "In general, if you wish to make material changes or carry out time consuming operations, please "
+         "close down QUOVIX  and start again before you invest too much time and energy. The more you move "
+         "around QUOVIX the higher the chances of an error."},
+        {&lblErrors,
+         "Errors should not occur, but few computer programs of any size are entirely free of them."},
+    };
+    const long tops[] = {300, 660, 1440, 2220};
+    const long heights[] = {300, 720, 720, 300};
+    for (int i = 0; i < 4; ++i) {
+        ui::Label& label = *labels[i].first;
+        label.setFontSize(9.75);
+        label.setWordWrap(true);
+        label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label.setCaption(QString::fromLatin1(labels[i].second));
+        label.Move(240, tops[i], 10575, heights[i]);
+    }
+}
+
+void FrmReception::designPlacesAndGuidance() {
     FramePlaces.Move(240, 3360, 2535, 3615);
+    for (int i = 0; i < kReceptionPlaceCount; ++i) {
+        ui::OptionButton& place =
+            optMain.add(new ui::OptionButton(&FramePlaces, QStringLiteral("optMain"), i));
+        place.setFontSize(9.75);
+        place.setCaption(QString::fromStdString(receptionPlaceCaption(i)));
+        place.Move(120, 240 + 360 * i, 2295, 300);
+    }
+    FrameGuidance.Move(3000, 3360, 8295, 3615);
+    rtbGuidance.setFontName(QStringLiteral("Arial"));
+    rtbGuidance.setFontSize(10);
+    rtbGuidance.Move(120, 240, 8055, 3255);
+    rtbGuidance.setLocked(true);
+    rtbGuidance.setText(QStringLiteral("Explanation of EACH button goes here"));
+}
+
+void FrmReception::designButtons() {
     FrameButtons.Move(240, 7080, 11055, 1050);
-    cmdContinue.setCaption(QStringLiteral("Continue"));
-    cmdContinue.setTag(QStringLiteral("1"));
-    cmdInformation.setCaption(QStringLiteral("Information"));
-    cmdInformation.setTag(QStringLiteral("2"));
-    cmdEnd.setCaption(QStringLiteral("End QUOVIX"));
-    cmdEnd.setTag(QStringLiteral("4"));
+    const std::pair<ui::CommandButton*, const char*> buttons[] = {{&cmdContinue, "Continue"},
+                                                                  {&cmdInformation, "Information"},
+                                                                  {&cmdReset, "Reset"},
+                                                                  {&cmdEnd, "End QUOVIX"}};
+    for (int i = 0; i < 4; ++i) {
+        buttons[i].first->setCaption(QString::fromLatin1(buttons[i].second));
+        buttons[i].first->setTag(QString::number(i + 1));
+    }
 }
 
 void FrmReception::Form_Load() {
@@ -85,33 +154,48 @@ void FrmReception::Form_Load() {
 }
 
 void FrmReception::Form_Activate() {
-    FormCaptionAndKludgeLFH(*this);
+    try {
+        FormCaptionAndKludgeLFH(*this);
+        cmdReset.setEnabled(true);
+    } catch (...) {
+        reportCurrentException("Form_Activate", kReceptionForm, true);
+    }
 }
 
 // Reception is the first window of the walk back: Escape only says so.
 void FrmReception::Form_KeyDown(int& KeyCode, int Shift) {
-    if (Shift != 0) return;
-    if (KeyCode == ui::vbKeyEscape) {
-        ui::messageBox(QStringLiteral("This is the first form in QUOVIX and you are not \r\n"
-                                      "able to go back further in time than this point.\r\n\r\n"
-                                      "This message will disappear if you press the \r\n"
-                                      "Escape Button again\r\n"),
-                       vbOKOnly, QStringLiteral("QUOVIX: Message to Time Travellers"));
-    } else {
-        EscapeKeyOrF1KeyPG(*this, KeyCode, Shift);
+    try {
+        if (Shift != 0) return;
+        if (KeyCode == ui::vbKeyEscape) {
+            ui::messageBox(QString::fromStdString(firstWindowEscapeMessage()), vbOKOnly,
+                           QString::fromLatin1(kTimeTravellersTitle));
+        } else if (KeyCode == ui::vbKeyF1) {
+            UserPressedF1KeyPG(*this);
+        }
+    } catch (...) {
+        reportCurrentException("Form_KeyDown", kReceptionForm, true);
     }
 }
 
 void FrmReception::optMain_Click(int Index) {
     try {
+        workshopChangeAllowed(false);
         if (OptionButtonNumberSetLFH(*this, FramePlaces) < 0) {
             cmdContinue.setEnabled(false);
             cmdContinue.setBackColor(ui::vbButtonFace);
             return;
         }
+        Explanation(Index);
         ui::QuovixForm* place = receptionPlaceWindow(Index);
-        if (place) place->frmCalledByFP = this;
+        if (place) {
+            // Some windows show themselves as they load (the Library, Quality
+            // Control); a tick only loads them: Continue shows them.
+            if (place->Visible()) place->Hide();
+            place->frmCalledByFP = this;
+        }
         frmNextFP = place;
+        if (Index == kReceptionWorkshop) workshopChangeAllowed(true);
+        if (Index == kReceptionLineLibrary) frmLineLibrary().lblExplanation.setCaption(rtbGuidance.Text());
         cmdContinue.setEnabled(true);
         cmdContinue.setBackColor(ui::colourActNext);
     } catch (...) {
@@ -119,28 +203,103 @@ void FrmReception::optMain_Click(int Index) {
     }
 }
 
-// Before the Workshop or the Factory the first copy has the Library's
-// content vetted; that vetting belongs to the Library editor and joins here
-// when the editor exists.
+void FrmReception::Explanation(int Index) {
+    rtbGuidance.setText(QString::fromStdString(receptionExplanation(Index, errorLogFile().string())));
+}
+
 void FrmReception::cmdContinue_Click() {
     try {
-        if (lngScriptModeGP == 0 && !blnCriticalLocationsSetGP) blnTimeTravellerGP = false;
-        // A place's window that unloaded itself (the Office's Continue, the Darkroom's
-        // Return) is loaded afresh.
+        // A place's window that unloaded itself (the Office's Continue) is loaded afresh.
         if (!frmNextFP || !frmNextFP->isLoaded()) {
             frmNextFP = receptionPlaceWindow(OptionButtonNumberSetLFH(*this, FramePlaces));
         }
+        ReceptionContinueState state;
+        state.target = frmNextFP ? receptionTargetOf(*frmNextFP) : ReceptionTarget::Other;
+        state.copyNumber = lngCopyNumberGP;
+        state.timeTraveller = blnTimeTravellerGP;
+        state.criticalLocationsSet = blnCriticalLocationsSetGP;
+        state.scriptMode = lngScriptModeGP;
+        state.adviceLevel = hooks::adviceLevel();
+        const ReceptionContinueDecision decision = receptionContinueDecision(state);
+        if (decision.endWalkBack) blnTimeTravellerGP = false;
         if (!frmNextFP) return;
+
         Hide();
-        frmNextFP->frmCalledByFP = this;
-        frmNextFP->Show();
+        ui::QuovixForm& place = *frmNextFP;
+        if (state.target == ReceptionTarget::Library) {
+            showLibraryWelcome();
+        } else if (decision.vet) {
+            if (!vetLibraryContent(decision.vettingAdvice)) {
+                showLibraryWelcome();
+                return;
+            }
+            frmLibrary().Hide();
+            place.Show();
+        } else {
+            place.frmCalledByFP = this;
+            place.Show();
+        }
     } catch (...) {
         reportCurrentException("cmdContinue_Click", kReceptionForm, true);
     }
 }
 
+void FrmReception::showLibraryWelcome() {
+    FrmLibrary& library = frmLibrary();
+    library.frmCalledByFP = this;
+    library.Show();
+    library.LibraryShowState(true);
+    LabelCentreLFH(library, library.lblTitle);
+}
+
+bool FrmReception::vetLibraryContent(bool withAdvice) {
+    FrmLibrary& library = frmLibrary();
+    library.frmCalledByFP = this;
+    if (withAdvice) {
+        hooks::advice(
+            {"Continue", "Print", "", receptionVettingAdvice(strAdviceSuffixGP), 103, "KQJWECDXK", false});
+    }
+    {
+        MessageWindowTasks tasks;
+        VetQuovsContentPL(library.model());
+    }
+    frmMessage().Hide();
+    return !blnFatalErrorGP;
+}
+
+// With a critical location set only a restart resets the program; otherwise
+// the Stores are ticked again.
+void FrmReception::cmdReset_Click() {
+    try {
+        if (blnCriticalLocationsSetGP) {
+            if (MBYesNoCancelLUVB(receptionRestartQuestion(), "QUOVIX") == vbYes)
+                callExitRoutine(nullptr, true);
+            return;
+        }
+        optMain[kReceptionStores].setValue(true);
+    } catch (...) {
+        reportCurrentException("cmdReset_Click", kReceptionForm, true);
+    }
+}
+
 void FrmReception::cmdInformation_Click() {
-    patternInformationClick(*this);
+    try {
+        patternInformationClick(*this);
+    } catch (...) {
+        reportCurrentException("cmdInformation_Click", kReceptionForm, true);
+    }
+}
+
+void FrmReception::cmdEnd_Click() {
+    patternEndClick();
+}
+
+void FrmReception::FormDisableRestoreToLast(bool blnDisabled) {
+    try {
+        FormDisableRestoreToLastLFH(*this, blnDisabled, snapshot_, true);
+    } catch (...) {
+        reportCurrentException("FormDisableRestoreToLast", kReceptionForm, true);
+    }
 }
 
 }  // namespace quovix

@@ -27,6 +27,7 @@
 #include "platform/PlatformServices.h"
 #include "platform/ProcessStarter.h"
 #include "platform/TextViewer.h"
+#include "services/libFileExtension.h"
 #include "services/libUtilitiesVB.h"
 #include "services/prjMainState.h"
 #include "shell/frmOffice.h"
@@ -34,7 +35,6 @@
 #include "shell/frmWizard.h"
 #include "startup/frmAdvice.h"
 #include "startup/frmQuovixConstants.h"
-#include "services/libFileExtension.h"
 
 namespace quovix {
 
@@ -44,21 +44,6 @@ constexpr const char* kMainModule = "prjMain";
 constexpr int kMainKindOption = 1;
 constexpr int kMainFactoryPlace = 2;  // Reception's "Factory and Simulator"
 constexpr int kMainExpertLevel = 2;
-
-// While the first copy's checks run, the message window shows what is being
-// checked.
-class MessageWindowTasks {
-public:
-    MessageWindowTasks() {
-        frmMessage().Show();
-        hooks::setProgressSink([](const ProgressReport& report) {
-            frmMessage().lblTask.setCaption(QString::fromStdString(report.stage));
-        });
-    }
-    ~MessageWindowTasks() { hooks::setProgressSink({}); }
-    MessageWindowTasks(const MessageWindowTasks&) = delete;
-    MessageWindowTasks& operator=(const MessageWindowTasks&) = delete;
-};
 
 void stampStart() {
     const DateTime now = DateTime::now();

@@ -9,71 +9,20 @@
 #include <string>
 #include <vector>
 
+#include "ShellRoadSupport.h"
 #include "common/FileStore.h"
-#include "copies/QuovixCopiesStarter.h"
-#include "copies/prjQuovixCopies.h"
-#include "factory_run/RunSetupSteps.h"
 #include "factory_run/SearchTestSupport.h"
 #include "factory_run/SuccessMethodFile.h"
 #include "language/PageListingWriter.h"
-#include "shell/StartupWindowOpeners.h"
 #include "shell/frmInformation.h"
-#include "shell/frmReception.h"
-#include "startup/MainTestSupport.h"
-#include "startup/ProgramHooks.h"
-#include "startup/prjMain.h"
 
 namespace quovix::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-class OfficeReachTest : public MainTest {
+class OfficeReachTest : public ShellRoadTest {
 protected:
-    void SetUp() override {
-        MainTest::SetUp();
-        installShellWindows();
-        startProgram();
-    }
-    void TearDown() override {
-        MainTest::TearDown();
-        setInformationWindow({});
-        setStartupWindowOpeners({});
-        resetRunSetupState();
-        resetScriptState();
-        resetCopiesState();
-        resetEnvironmentService();
-        resetCurrentEnvironment();
-    }
-
-    // A first start: the file-association offer is declined.
-    void startProgram() {
-        for (int i = 0; i < 4; ++i) ui::queueModalAnswer(vbNo);
-        Main();
-        ASSERT_EQ(errorsText(), "");
-    }
-
-    // The program ended and started again on the same data root and settings.
-    void restartProgram() {
-        ui::QuovixForm::unloadAll();
-        ui::clearModalScript();
-        resetState();
-        engine::useCopyTableFile(folder + "/copies-again");
-        startProgram();
-    }
-
-    // The Office reached from Reception, changed as the user changes it, left by Continue.
-    static void changeOffice(const std::function<void(FrmOffice&)>& change) {
-        FrmReception& reception = frmReception();
-        reception.optMain[8].setValue(true);
-        reception.cmdContinue_Click();
-        FrmOffice* office = ui::loadedInstance<FrmOffice>();
-        ASSERT_TRUE(office && office->Visible());
-        change(*office);
-        office->cmdContinue.click();
-        ASSERT_EQ(ui::loadedInstance<FrmOffice>(), nullptr);
-    }
-
     // The run window on the class-1 problem "Double", its steps answered.
     FrmQuovix& runWindowForDouble() {
         EXPECT_TRUE(chooseClassOneEnvironment());

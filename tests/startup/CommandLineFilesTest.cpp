@@ -9,6 +9,7 @@
 #include "engine/CopyTable.h"
 #include "factory/frmFactory.h"
 #include "factory_run/frmQuovix.h"
+#include "forms/frmMessage.h"
 #include "language/CurrentEnvironment.h"
 #include "library/FirstRunLibrary.h"
 #include "library/prjFileHandlingRoutines.h"
@@ -166,6 +167,8 @@ TEST_F(CommandLineFilesTest, YesToAScriptReplaysTheFactorysScriptOfThatName) {
     EXPECT_EQ(engine::ScriptListIndexReadWrite(0, 0), 1) << "copies started later replay it too";
     EXPECT_EQ(frmOffice().lngFileAssocOppsFP, 3) << "a start with a data file keeps the chances";
     EXPECT_TRUE(startupAdviceShown());
+    EXPECT_EQ(frmMessage().lblTask.Caption(), "Vetting content: ENVIRONMENTS")
+        << "the first copy vets the Library before the Factory";
 }
 
 TEST_F(CommandLineFilesTest, AScriptTheFactoryDoesNotHoldSelectsNothing) {

@@ -135,6 +135,7 @@ TEST_F(MainStartTest, ACopyStartedByAnotherReplaysItsStartersScriptInTheFactory)
     EXPECT_EQ(engine::ScriptListIndexReadWrite(0, 0), 1) << "a started copy does not publish its choice";
     EXPECT_TRUE(frmFactory().Frame2.isEnabled());
     EXPECT_EQ(frmFactory().frmCalledByFP.data(), &frmReception());
+    EXPECT_EQ(ui::loadedInstance<FrmMessage>(), nullptr) << "a started copy goes on without a vetting";
 }
 
 TEST_F(MainStartTest, AStoredScriptPositionOutsideTheListSelectsNothing) {
