@@ -51,7 +51,6 @@ FrmInformation::FrmInformation() : QuovixForm(QStringLiteral("frmInformation")) 
 }
 
 void FrmInformation::designWebsiteFrame() {
-    FrameWebsite.setFontSize(9.75);
     FrameWebsite.setCaption(QStringLiteral("   QUOVIX Website  "));
     FrameWebsite.Move(240, 720, 8775, 1575);
     ui::Label& explanation =
@@ -66,12 +65,13 @@ void FrmInformation::designWebsiteFrame() {
     txtURL.setLocked(true);
     txtURL.setCursor(Qt::IBeamCursor);
     txtURL.setText(QString::fromLatin1(kQuovixWebsiteAddress));
+    txtURL.raise();  // over the foot of the explanation, whose box reaches into it
     cmdOnlineHelp.setCaption(QStringLiteral("QUOVIX Website"));
     cmdOnlineHelp.Move(6840, 720, 1695, 585);
+    FrameWebsite.setFontSize(9.75);
 }
 
 void FrmInformation::designAboutFrame() {
-    FrameAbout.setFontSize(9.75);
     FrameAbout.setCaption(QStringLiteral("  About QUOVIX and Program Constants  "));
     FrameAbout.Move(240, 2520, 8775, 2775);
     lblProgramConstants.setCaption(QString::fromUtf8(
@@ -86,7 +86,7 @@ void FrmInformation::designAboutFrame() {
             .Move(960, 720 + 240 * i, 5775, 255);
     }
     const std::pair<long, const char*> notices[] = {
-        {1440, "QUOVIX is the name of this program, and QUOVIX Basic and QUOVIX C of its Method languages."},
+        {1440, "QUOVIX is the name of this program; QUOVIX Basic is its Method language."},
         {1680, "All rights reserved."},
         {2400, "Thank you to everyone who tries QUOVIX and tells us what they find."},
     };
@@ -97,10 +97,10 @@ void FrmInformation::designAboutFrame() {
     }
     cmdProgramConstants.setCaption(QStringLiteral("QUOVIX Constants"));
     cmdProgramConstants.Move(6840, 1920, 1695, 585);
+    FrameAbout.setFontSize(9.75);
 }
 
 void FrmInformation::designContactFrame() {
-    FrameContact.setFontSize(9.75);
     FrameContact.setCaption(QStringLiteral("  Contact us  "));
     FrameContact.Move(240, 5520, 8775, 1215);
     lblContact.setWordWrap(true);
@@ -112,6 +112,7 @@ void FrmInformation::designContactFrame() {
     lblContact.Move(240, 360, 6375, 735);
     cmdContact.setCaption(QStringLiteral("Online Contact"));
     cmdContact.Move(6840, 360, 1695, 585);
+    FrameContact.setFontSize(9.75);
 }
 
 void FrmInformation::designButtons() {

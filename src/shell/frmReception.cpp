@@ -17,6 +17,7 @@
 #include "services/libUtilitiesVB.h"
 #include "services/prjMainState.h"
 #include "shell/ReceptionRules.h"
+#include "shell/ShellWindowLabels.h"
 #include "shell/StartupWindowOpeners.h"
 #include "shell/frmOffice.h"
 #include "ui/Colours.h"
@@ -89,30 +90,22 @@ FrmReception::FrmReception() : QuovixForm(QStringLiteral("frmReception")) {
 
 void FrmReception::designTopFrame() {
     FrameTop.Move(240, 480, 11055, 2775);
-    const std::pair<ui::Label*, const char*> labels[] = {
-        {&lblExplanation,
-         "Please choose a place to work by ticking a button below. Newcomers should start in the Stores."},
-        {&lblEscape,
-         "By clicking the Escape Button you can normally return to the previous form and be classed as a "
-         "Time Traveller. The form may be bypassed or disabled so that you cannot make changes with "
-         "unexpected consequences"},
-        {&lblRestart,
-         "In general, if you wish to make material changes or carry out time consuming operations, please "
-         "close down QUOVIX  and start again before you invest too much time and energy. The more you move "
-         "around QUOVIX the higher the chances of an error."},
-        {&lblErrors,
-         "Errors should not occur, but few computer programs of any size are entirely free of them."},
-    };
-    const long tops[] = {300, 660, 1440, 2220};
-    const long heights[] = {300, 720, 720, 300};
-    for (int i = 0; i < 4; ++i) {
-        ui::Label& label = *labels[i].first;
-        label.setFontSize(9.75);
-        label.setWordWrap(true);
-        label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label.setCaption(QString::fromLatin1(labels[i].second));
-        label.Move(240, tops[i], 10575, heights[i]);
-    }
+    designShellWindowLabels(
+        {{&lblExplanation,
+          "Please choose a place to work by ticking a button below. Newcomers should start in the Stores.",
+          300, 300},
+         {&lblEscape,
+          "By clicking the Escape Button you can normally return to the previous form and be classed as a "
+          "Time Traveller. The form may be bypassed or disabled so that you cannot make changes with "
+          "unexpected consequences",
+          660, 720},
+         {&lblRestart,
+          "In general, if you wish to make material changes or carry out time consuming operations, please "
+          "close down QUOVIX  and start again before you invest too much time and energy. The more you move "
+          "around QUOVIX the higher the chances of an error.",
+          1440, 720},
+         {&lblErrors, kShellErrorsCaption, 2220, 300}},
+        10575);
 }
 
 void FrmReception::designPlacesAndGuidance() {
