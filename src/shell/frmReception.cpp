@@ -170,6 +170,23 @@ void FrmReception::Form_KeyDown(int& KeyCode, int Shift) {
     }
 }
 
+void FrmReception::resizeEvent(QResizeEvent* event) {
+    QuovixForm::resizeEvent(event);
+    if (isLoaded()) Form_Resize();
+}
+
+void FrmReception::Form_Resize() {
+    FormResize(false);
+}
+
+void FrmReception::FormResize(bool blnRecord) {
+    try {
+        resize_.FormResize(*this, blnRecord);
+    } catch (...) {
+        reportCurrentException("FormResize", kReceptionForm, true);
+    }
+}
+
 void FrmReception::optMain_Click(int Index) {
     try {
         workshopChangeAllowed(false);

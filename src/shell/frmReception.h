@@ -6,11 +6,14 @@
 // back); on an error the Library takes over instead. Reception is the first
 // window of the walk back: Escape on it only says so.
 
+#include "forms/ProportionalResize.h"
 #include "forms/libFormHandler.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
 #include "ui/QuovixForm.h"
 #include "ui/RichTextBox.h"
+
+class QResizeEvent;
 
 namespace quovix {
 
@@ -52,6 +55,9 @@ public:
     // what the freeze recorded (false).
     void FormDisableRestoreToLast(bool blnDisabled);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void designTopFrame();
     void designPlacesAndGuidance();
@@ -61,6 +67,10 @@ private:
     void cmdReset_Click();
     void cmdEnd_Click();
     void Explanation(int Index);
+    // Every control keeps its share of the window; the first resize records
+    // the places and moves nothing.
+    void Form_Resize();
+    void FormResize(bool blnRecord);
 
     // The Library shown in its welcome state with Reception as its caller.
     void showLibraryWelcome();
@@ -69,6 +79,7 @@ private:
     bool vetLibraryContent(bool withAdvice);
 
     FormSnapshot snapshot_;
+    ProportionalResize resize_;
 };
 
 inline FrmReception& frmReception() {

@@ -185,6 +185,21 @@ TEST_F(ReceptionTest, ActivationGivesResetBackAndTheFreezeComesUndone) {
     EXPECT_EQ(reception.lblTitle.Caption(), "Welcome to QUOVIX Reception");
 }
 
+// The first resize (showing the window) records the places; later ones scale
+// every control by the window's ratios, never its font.
+TEST_F(ReceptionTest, ResizingScalesEveryControlFromTheFirstRecording) {
+    FrmReception& reception = frmReception();
+    reception.Show();
+    EXPECT_EQ(reception.rtbGuidance.Width(), 8055) << "the first resize moves nothing";
+    EXPECT_EQ(reception.FramePlaces.Left(), 240);
+    reception.setWidth(23100);
+    reception.setHeight(16740);
+    EXPECT_EQ(reception.rtbGuidance.Width(), 16110);
+    EXPECT_EQ(reception.FramePlaces.Top(), 6720);
+    EXPECT_EQ(reception.optMain[8].Top(), 2 * (240 + 360 * 8));
+    EXPECT_EQ(reception.lblExplanation.FontSize(), 9.75);
+}
+
 TEST_F(ReceptionTest, TheTopFrameSpeaksInTheProgramsOwnWords) {
     FrmReception& reception = frmReception();
     EXPECT_EQ(
