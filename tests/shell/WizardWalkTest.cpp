@@ -26,7 +26,6 @@ namespace {
 // them into the program: a row that needs one of them is skipped, naming it.
 const std::set<std::string> kWindowsStillToCome = {
     "frmStores (the Stores in full)",
-    "frmFactory (the Factory set-up in full)",
     "frmWorkshop (the Workshop)",
 };
 
