@@ -117,11 +117,8 @@ void FrmInformation::designContactFrame() {
 
 void FrmInformation::designButtons() {
     FrameButtons.Move(240, 6960, 8775, 975);
-    cmdReturn.setCaption(QStringLiteral("Return"));
-    cmdReturn.setTag(QStringLiteral("1"));
+    designFrameButtons({{cmdReturn, "Return", 1}, {cmdEnd, "End QUOVIX", 2}});
     cmdReturn.setBackColor(kInformationGreen);
-    cmdEnd.setCaption(QStringLiteral("End QUOVIX"));
-    cmdEnd.setTag(QStringLiteral("2"));
 }
 
 void FrmInformation::Form_Load() {

@@ -175,15 +175,11 @@ void FrmOffice::designSliders() {
 
 void FrmOffice::designButtons() {
     FrameButtons.Move(240, 6240, 12495, 975);
-    cmdContinue.setCaption(QStringLiteral("Continue/Return"));
-    cmdContinue.setTag(QStringLiteral("1"));
+    designFrameButtons({{cmdContinue, "Continue/Return", 1},
+                        {cmdInformation, "Information", 2},
+                        {cmdDefaultSettings, "Default Settings", 3},
+                        {cmdEnd, "End QUOVIX", 4}});
     cmdContinue.setBackColor(kOfficeGreen);
-    cmdInformation.setCaption(QStringLiteral("Information"));
-    cmdInformation.setTag(QStringLiteral("2"));
-    cmdDefaultSettings.setCaption(QStringLiteral("Default Settings"));
-    cmdDefaultSettings.setTag(QStringLiteral("3"));
-    cmdEnd.setCaption(QStringLiteral("End QUOVIX"));
-    cmdEnd.setTag(QStringLiteral("4"));
 }
 
 void FrmOffice::Form_Load() {

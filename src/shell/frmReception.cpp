@@ -127,14 +127,10 @@ void FrmReception::designPlacesAndGuidance() {
 
 void FrmReception::designButtons() {
     FrameButtons.Move(240, 7080, 11055, 1050);
-    const std::pair<ui::CommandButton*, const char*> buttons[] = {{&cmdContinue, "Continue"},
-                                                                  {&cmdInformation, "Information"},
-                                                                  {&cmdReset, "Reset"},
-                                                                  {&cmdEnd, "End QUOVIX"}};
-    for (int i = 0; i < 4; ++i) {
-        buttons[i].first->setCaption(QString::fromLatin1(buttons[i].second));
-        buttons[i].first->setTag(QString::number(i + 1));
-    }
+    designFrameButtons({{cmdContinue, "Continue", 1},
+                        {cmdInformation, "Information", 2},
+                        {cmdReset, "Reset", 3},
+                        {cmdEnd, "End QUOVIX", 4}});
 }
 
 void FrmReception::Form_Load() {

@@ -207,10 +207,7 @@ void FrmWizard::designChoices() {
 
 void FrmWizard::designButtons() {
     FrameButtons.Move(240, 8880, 8895, 930);
-    cmdContinue.setCaption(QStringLiteral("Continue"));
-    cmdContinue.setTag(QStringLiteral("1"));
-    cmdEnd.setCaption(QStringLiteral("End QUOVIX"));
-    cmdEnd.setTag(QStringLiteral("2"));
+    designFrameButtons({{cmdContinue, "Continue", 1}, {cmdEnd, "End QUOVIX", 2}});
 }
 
 void FrmWizard::Form_Load() {
