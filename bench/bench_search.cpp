@@ -84,7 +84,7 @@ SearchSettings chapterSettings(std::int32_t methodClass) {
 }
 
 EnginePageScoring fixtureScoring(const BenchFixture& f, std::int32_t methodClass) {
-    return EnginePageScoring({methodClass, kBenchTrials, 1}, f.environment, f.methods, f.values, f.inputs,
+    return EnginePageScoring({methodClass, kBenchTrials, 1, {}}, f.environment, f.methods, f.values, f.inputs,
                              f.targets);
 }
 

@@ -11,7 +11,7 @@ struct BuiltinNameEntry {
     BuiltinKind kind;
 };
 
-constexpr std::array<BuiltinNameEntry, 10> kBuiltinNames = {
+constexpr std::array<BuiltinNameEntry, 15> kBuiltinNames = {
     {{"VirtualMethod", BuiltinKind::virtualMethod},
      {"Constant", BuiltinKind::constant},
      {"NextStep", BuiltinKind::nextStep},
@@ -21,7 +21,12 @@ constexpr std::array<BuiltinNameEntry, 10> kBuiltinNames = {
      {"RandomInteger", BuiltinKind::randomInteger},
      {"CurrentStep", BuiltinKind::currentStep},
      {"NumberOfObjects", BuiltinKind::numberOfObjects},
-     {"Wait", BuiltinKind::wait}}};
+     {"Wait", BuiltinKind::wait},
+     {"Sin", BuiltinKind::sine},
+     {"Cos", BuiltinKind::cosine},
+     {"ATan", BuiltinKind::arcTangent},
+     {"10ToPower32", BuiltinKind::tenToPower32},
+     {"AnglSbtnddBy2Ob", BuiltinKind::angleSubtended}}};
 
 char builtinLower(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;

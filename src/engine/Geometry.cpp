@@ -1,6 +1,7 @@
 #include "engine/Geometry.h"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace quovix::engine {
@@ -26,6 +27,57 @@ double AngleAbsolute(double x1, double y1, double x2, double y2) {
 
 double DegreesToRadians(double degrees) {
     return degrees * (std::numbers::pi / 180.0);
+}
+
+namespace {
+
+// The angle as q quarter turns plus a remainder of at most 45 degrees either way, in radians. fmod is exact
+// and so is taking 90·q off the reduced angle (the two are within a factor of two of each other).
+double geometryQuarterTurns(double degrees, int& quarter) {
+    quarter = 0;
+    if (!std::isfinite(degrees)) return std::numeric_limits<double>::quiet_NaN();
+    const double reduced = std::fmod(degrees, 360.0);
+    const double q = std::nearbyint(reduced / 90.0);
+    quarter = static_cast<int>(q);  // -4..4 quarter turns
+    return DegreesToRadians(reduced - 90.0 * q);
+}
+
+// sin(quarter quarter-turns + r radians), never -0.
+double geometrySineOfQuarters(int quarter, double r) {
+    double value = 0.0;
+    switch (quarter & 3) {
+        case 0:
+            value = std::sin(r);
+            break;
+        case 1:
+            value = std::cos(r);
+            break;
+        case 2:
+            value = -std::sin(r);
+            break;
+        default:
+            value = -std::cos(r);
+            break;
+    }
+    return value + 0.0;  // -0 becomes 0
+}
+
+}  // namespace
+
+double sinDegrees(double degrees) {
+    int quarter = 0;
+    const double r = geometryQuarterTurns(degrees, quarter);
+    return geometrySineOfQuarters(quarter, r);
+}
+
+double cosDegrees(double degrees) {
+    int quarter = 0;
+    const double r = geometryQuarterTurns(degrees, quarter);
+    return geometrySineOfQuarters(quarter + 1, r);  // the cosine is the sine a quarter turn on
+}
+
+double atanDegrees(double value) {
+    return std::atan(value) * (180.0 / std::numbers::pi);
 }
 
 }  // namespace quovix::engine

@@ -15,4 +15,11 @@ double AngleAbsolute(double x1, double y1, double x2, double y2);
 // deg * pi / 180.
 double DegreesToRadians(double degrees);
 
+// The sine and cosine of an angle in degrees. The angle is reduced in degrees first (to within 45 degrees
+// of a multiple of 90), so every multiple of 90 degrees gives exactly 0, 1 or -1, and never -0.
+double sinDegrees(double degrees);
+double cosDegrees(double degrees);
+// The arc tangent in degrees, -90 to 90.
+double atanDegrees(double value);
+
 }  // namespace quovix::engine

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <limits>
 
+#include "engine/Geometry.h"
+
 namespace quovix::engine {
 
 // A running activation's values, all in one array so that an operand is one load: the four registers,
@@ -426,6 +428,15 @@ double Interpreter::runBuiltin(const Op& op, const DecodedMethod& caller, Frame&
             }
             return 0.0;
         }
+        case BuiltinKind::sine:
+        case BuiltinKind::cosine:
+        case BuiltinKind::arcTangent:
+            return runBuiltinFunction(op, calleeClass, f, trial);
+        case BuiltinKind::tenToPower32:
+            lhs = 1e32;
+            return 0.0;
+        case BuiltinKind::angleSubtended:
+            return runAngleSubtended(op, calleeClass, f, trial);
         case BuiltinKind::currentStep:
             lhs = trial.step;
             return 0.0;
@@ -435,6 +446,67 @@ double Interpreter::runBuiltin(const Op& op, const DecodedMethod& caller, Frame&
         default:  // Wait: the simulator gives it its meaning
             return 0.0;
     }
+}
+
+// Sine, cosine and arc tangent of their one number, in degrees. An angle is converted to radians by a
+// multiplication, so it must be a fit first operand of one; the arc tangent takes any number, and only a
+// NaN, whose result would be NaN too, is refused with the same code.
+double Interpreter::runBuiltinFunction(const Op& op, std::int32_t calleeClass, Frame& f,
+                                       const TrialView& trial) {
+    double x = 0.0;
+    double unused = 0.0;
+    const double code = bind(op, calleeClass, f, trial, x, unused);
+    if (code != 0.0) return code;
+    constexpr std::uint8_t kMultiply = 2;
+    double& lhs = f.v[op.lhs];
+    switch (op.builtin) {
+        case BuiltinKind::sine:
+        case BuiltinKind::cosine: {
+            const double limitCode = operandLimitCode(kMultiply, x, 0.0);
+            if (limitCode != 0.0) return limitCode;
+            lhs = op.builtin == BuiltinKind::sine ? sinDegrees(x) : cosDegrees(x);
+            return 0.0;
+        }
+        default: {
+            const double angle = atanDegrees(x);
+            if (std::isnan(angle)) return operandLimitCode(kMultiply, angle, 0.0);
+            lhs = angle;
+            return 0.0;
+        }
+    }
+}
+
+// The bearing in degrees from the first object to the second (0 along +Y, 90 along +X), from the
+// properties the run's set-up names as X and Y. Both objects are checked as object numbers whatever the
+// callee's class binds; each co-ordinate is an operand of the subtraction that takes the difference.
+double Interpreter::runAngleSubtended(const Op& op, std::int32_t calleeClass, Frame& f,
+                                      const TrialView& trial) {
+    double first = 0.0;
+    double second = 0.0;
+    double code = bind(op, calleeClass, f, trial, first, second);
+    if (code != 0.0) return code;
+    code = objectNumberCode(first, objectLimit_, kRunBoundObjectFirst);
+    if (code == 0.0) code = objectNumberCode(second, objectLimit_, kRunBoundObjectSecond);
+    if (code != 0.0) return code;
+    const PositionProperties position =
+        builtins_ != nullptr ? builtins_->positionProperties() : PositionProperties{};
+    if (position.x < 1 || position.x > propertyLimit_) return kRunPropertyFirst;
+    if (position.y < 1 || position.y > propertyLimit_) return kRunPropertySecond;
+    auto value = [&trial](double object, std::int32_t property) {
+        return trial.values == nullptr
+                   ? 0.0
+                   : trial.values[static_cast<int>(object) + (OBJECTS_MAX + 1) * property];
+    };
+    const double x1 = value(first, position.x);
+    const double y1 = value(first, position.y);
+    const double x2 = value(second, position.x);
+    const double y2 = value(second, position.y);
+    constexpr std::uint8_t kSubtract = 1;
+    code = operandLimitCode(kSubtract, x1, x2);
+    if (code == 0.0) code = operandLimitCode(kSubtract, y1, y2);
+    if (code != 0.0) return code;
+    f.v[op.lhs] = AngleAbsolute(x1, y1, x2, y2);
+    return 0.0;
 }
 
 template <bool kStops>

@@ -221,6 +221,8 @@ private:
                    RunOutcome& out, const RunStop* stop);
     double callCheck(const DecodedMethod& caller, std::int32_t callee, int depth) const;
     double runBuiltin(const Op& op, const DecodedMethod& caller, Frame& f, const TrialView& trial);
+    double runBuiltinFunction(const Op& op, std::int32_t calleeClass, Frame& f, const TrialView& trial);
+    double runAngleSubtended(const Op& op, std::int32_t calleeClass, Frame& f, const TrialView& trial);
     double readProperties(const Op& op, Frame& f, const TrialView& trial) const;
     double readProperty(const Operand& op, Frame& f, const TrialView& trial, bool second) const;
     double bind(const Op& op, std::int32_t callee, Frame& f, const TrialView& trial, double& r,

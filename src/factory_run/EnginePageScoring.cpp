@@ -33,6 +33,7 @@ EnginePageScoring::EnginePageScoring(const EngineScoringInput& input, const Curr
     // Element 0 is unused and element 1 carries the "no flags" mark: fewer than two is no list at all.
     if (propertyTargets_.size() < 2) propertyTargets_.clear();
     builtins_->setNames(environment.strMethodNames);
+    builtins_->setPositionProperties(scoringPositionProperties(environment, input.associatedPosition));
     scorer_->setBuiltins(builtins_.get());
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Constants.h"
+#include "language/CompilerText.h"
 #include "language/CurrentEnvironment.h"
 
 namespace quovix {
@@ -25,6 +26,25 @@ ScoringEnvProperties scoringEnvProperties(const std::vector<double>& dblEnvPrope
     std::copy_n(dblEnvPropertyValues.begin(), count, copy.values.begin());
     copy.upperBound = static_cast<std::int32_t>(count) - 1;
     return copy;
+}
+
+namespace {
+
+// The number of the first property from 1 whose lower-cased name is `key`, else 0.
+std::int32_t scoringPropertyNamed(const std::vector<std::string>& names, const std::string& key) {
+    for (std::size_t p = 1; p < names.size() && p <= static_cast<std::size_t>(engine::PROPERTIES_MAX); ++p)
+        if (lowerCaseText(names[p]) == key) return static_cast<std::int32_t>(p);
+    return 0;
+}
+
+}  // namespace
+
+engine::PositionProperties scoringPositionProperties(const CurrentQuosRecord& environment,
+                                                     engine::PositionProperties associated) {
+    const auto inRange = [](std::int32_t p) { return p >= 1 && p <= engine::PROPERTIES_MAX; };
+    if (inRange(associated.x) && inRange(associated.y)) return associated;
+    return {scoringPropertyNamed(environment.strPropertyNames, "xaxis"),
+            scoringPropertyNamed(environment.strPropertyNames, "yaxis")};
 }
 
 }  // namespace quovix

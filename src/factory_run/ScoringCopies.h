@@ -6,7 +6,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/BuiltinMethods.h"
+
 namespace quovix {
+
+struct CurrentQuosRecord;
 
 // A list of the current method table as the engine reads it: slots 0..128, 0 where the list has none.
 std::vector<std::int32_t> scoringSlotList(const std::vector<std::int32_t>& list);
@@ -21,5 +25,11 @@ struct ScoringEnvProperties {
     std::int32_t upperBound = 0;
 };
 ScoringEnvProperties scoringEnvProperties(const std::vector<double>& dblEnvPropertyValues);
+
+// Which properties hold an object's X and Y for the engine's angle between two objects: `associated` when
+// the run's set-up gives both (the property associations' X and Y), else the Environment's properties
+// named XAxis and YAxis (the name compared without regard to case); 0 for one it cannot find.
+engine::PositionProperties scoringPositionProperties(const CurrentQuosRecord& environment,
+                                                     engine::PositionProperties associated);
 
 }  // namespace quovix

@@ -129,6 +129,7 @@ SimulatorScoring::SimulatorScoring(const SimulationRunInput& input)
     objectMethodNumbers_ = simulatorObjectMethodNumbers(input_.lngIntelligentObjectFP);
     ObjectMethodArrayBuilderPQ(objectMethods_, input_.lngObjectCountGP);
     builtins_.setNames(methodNames_);
+    builtins_.setPositionProperties(scoringPositionProperties(CurrentQuosGP, input_.associatedPosition));
     simulator_->setBuiltins(&builtins_);
     simulator_->seedRandom(random_.next());
     lngStepsGP = input_.setup.lngNumberOfStepsFP;

@@ -28,6 +28,7 @@
 #include "factory_run/LineLibraryPool.h"
 #include "factory_run/ReviewEntry.h"
 #include "factory_run/RunSetupSteps.h"
+#include "factory_run/ScoringCopies.h"
 #include "factory_run/SimulatorScoring.h"
 #include "factory_run/SuccessMethodFile.h"
 #include "factory_run/frmLineLibrary.h"
@@ -1236,9 +1237,12 @@ RunFilesContext FrmQuovix::runFilesContext() const {
     return files;
 }
 
-// The engine learns which slots hold the built-in Methods once per run or review start.
+// The engine learns which slots hold the built-in Methods, and which properties are X and Y, once per run
+// or review start.
 void FrmQuovix::methodNamesToEngine() const {
     engine::BuildMethodNameArray(CurrentQuosGP.strMethodNames);
+    engine::processBuiltinTable().setPositionProperties(
+        scoringPositionProperties(CurrentQuosGP, associatedPositionFP));
 }
 
 // Between pages: a change in the number of running copies tiles the copies again.
@@ -1280,6 +1284,7 @@ void FrmQuovix::runSearch() {
         input.methodClass = settings.methodClass;
         input.trials = settings.trials;
         input.step = lngStepNumberFP;
+        input.associatedPosition = associatedPositionFP;
         scoring_ = std::make_unique<EnginePageScoring>(input);
     }
     runner_ = std::make_unique<SearchRunner>(std::move(settings), *scoring_);
@@ -1298,6 +1303,7 @@ SimulationRunInput FrmQuovix::simulationInput() const {
     input.lngIntelligentObjectFP = lngIntelligentObjectFP;
     input.blnSingleStepGP = blnSingleStepGP;
     input.lngObjectCountGP = runObjectsUpperBound();
+    input.associatedPosition = associatedPositionFP;
     return input;
 }
 

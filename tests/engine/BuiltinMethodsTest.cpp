@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,10 @@ using namespace quovix::engine::testing;
 
 // Slots of the built-ins in these tests, with the classes the first-run Library gives them.
 constexpr int kVirtual = 1, kConstant = 2, kNextStep = 3, kReset = 4, kObjectNumber = 5, kRandom = 6,
-              kCurrentStep = 7, kObjects = 8, kWait = 9, kSimulator = 10, kScratchSlot = 99;
+              kCurrentStep = 7, kObjects = 8, kWait = 9, kSimulator = 10, kSin = 12, kCos = 13, kATan = 14,
+              kTenToPower32 = 15, kAngle = 16, kScratchSlot = 99;
+// The properties that hold X and Y in these tests.
+constexpr std::int32_t kX = 2, kY = 5;
 
 std::vector<std::string> libraryNames() {
     std::vector<std::string> names(20);
@@ -31,6 +35,11 @@ std::vector<std::string> libraryNames() {
     names[kWait] = "Wait";
     names[kSimulator] = "Simulator";
     names[11] = "SquareRoot";
+    names[kSin] = "Sin";
+    names[kCos] = "Cos";
+    names[kATan] = "ATan";
+    names[kTenToPower32] = "10ToPower32";
+    names[kAngle] = "AnglSbtnddBy2Ob";
     return names;
 }
 
@@ -45,6 +54,11 @@ void setLibraryClasses(EngineArrays& a) {
     a.setMethod(kObjects, 3, {});
     a.setMethod(kWait, 21, {});
     a.setMethod(kSimulator, 34, {});
+    a.setMethod(kSin, 1, {});
+    a.setMethod(kCos, 1, {});
+    a.setMethod(kATan, 1, {});
+    a.setMethod(kTenToPower32, 3, {});
+    a.setMethod(kAngle, 12, {});
 }
 
 struct BuiltinRun {
@@ -57,6 +71,7 @@ struct BuiltinRun {
 
     BuiltinRun() {
         table.setNames(libraryNames());
+        table.setPositionProperties({kX, kY});
         setLibraryClasses(a);
         interpreter.setBuiltins(&table);
         for (int p = 0; p <= ENV_PROPERTIES_MAX; ++p) env[static_cast<std::size_t>(p)] = 10.0 + p;
@@ -188,6 +203,108 @@ TEST(BuiltinMethods, EachBuiltinDoesItsOwnJob) {
                 << c.what << ": a built-in counts as its calling line only";
         }
     }
+}
+
+// The functions the Library records as "Built in", with their parameters bound by their class: the
+// argument is R of a class-1 page, the two objects R and S of a class-12 page.
+TEST(BuiltinMethods, TheLibrarysFunctionsComputeInDegrees) {
+    struct Case {
+        const char* what;
+        int slot;
+        double r;
+        double result;
+    };
+    const Case cases[] = {
+        {"Sin 90", kSin, 90, 1.0},
+        {"Sin 180", kSin, 180, 0.0},
+        {"Sin -90", kSin, -90, -1.0},
+        {"Cos 180", kCos, 180, -1.0},
+        {"Cos 270", kCos, 270, 0.0},
+        {"Cos 0", kCos, 0, 1.0},
+        {"ATan 0", kATan, 0, 0.0},
+        {"ATan of +inf", kATan, HUGE_VAL, 90.0},
+        {"Sin 30", kSin, 30, 0.5},
+        {"Cos 60", kCos, 60, 0.5},
+        {"Sin -45", kSin, -45, -std::sqrt(0.5)},
+        {"ATan 1", kATan, 1, 45.0},
+        {"ATan -1", kATan, -1, -45.0},
+    };
+    for (const Case& c : cases) {
+        BuiltinRun b;
+        b.view.paramR = c.r;
+        const RunOutcome out = b.run(1, {call(ax, c.slot, codeR)});
+        ASSERT_EQ(out.code, 0.0) << c.what;
+        EXPECT_NEAR(out.result, c.result, 4e-16 * std::max(1.0, std::fabs(c.result))) << c.what;
+        EXPECT_EQ(out.linesRun, 1) << c.what;
+    }
+    BuiltinRun power;
+    EXPECT_EQ(power.run(3, {call(bx, kTenToPower32), assign(ax, bx, plus, one)}).result, 1e32 + 1);
+
+    // Bearings from R to S in the four quadrants, 0 along +Y and 90 along +X.
+    struct Bearing {
+        double dx, dy, degrees;
+    };
+    const Bearing bearings[] = {
+        {0, 10, 0},     {10, 10, 45},   {10, 0, 90},
+        {10, -10, 135}, {0, -10, 180},  {-10, -10, 225},
+        {-10, 0, 270},  {-10, 10, 315}, {3, 4, std::atan2(3.0, 4.0) * 180 / std::numbers::pi},
+        {0, 0, 0}};
+    for (const Bearing& c : bearings) {
+        BuiltinRun b;
+        b.view.paramR = 2;
+        b.view.paramS = 6;
+        b.a.value(2, kX, 1, 1) = 100;
+        b.a.value(2, kY, 1, 1) = 200;
+        b.a.value(6, kX, 1, 1) = 100 + c.dx;
+        b.a.value(6, kY, 1, 1) = 200 + c.dy;
+        const RunOutcome out = b.run(12, {call(ax, kAngle, codeR, codeS)});
+        ASSERT_EQ(out.code, 0.0) << c.dx << "," << c.dy;
+        EXPECT_NEAR(out.result, c.degrees, 1e-12) << c.dx << "," << c.dy;
+    }
+}
+
+TEST(BuiltinMethods, TheLibrarysFunctionsRefuseWhatTheirArithmeticCannotTake) {
+    struct Case {
+        const char* what;
+        std::int32_t methodClass;
+        double r, s;
+        Line line;
+        double code;
+    };
+    const Case cases[] = {
+        {"Sin of more than 1e150", 1, 1e151, 0, call(ax, kSin, codeR), 1.143},
+        {"Cos of less than -1e150", 1, -1e151, 0, call(ax, kCos, codeR), 1.144},
+        {"Sin of NaN", 1, std::nan(""), 0, call(ax, kSin, codeR), 1.143},
+        {"ATan of NaN", 1, std::nan(""), 0, call(ax, kATan, codeR), 1.143},
+        {"the angle of object 8", 12, 8, 1, call(ax, kAngle, codeR, codeS), kRunBoundObjectFirst},
+        {"the angle to object 0", 12, 1, 0, call(ax, kAngle, codeR, codeS), kRunBoundObjectSecond},
+        {"the angle bound as numbers by class 2", 2, 1.5, 2, call(ax, kAngle, codeR, codeS),
+         kRunNonIntegerObject},
+    };
+    for (const Case& c : cases) {
+        BuiltinRun b;
+        b.view.paramR = c.r;
+        b.view.paramS = c.s;
+        if (c.methodClass == 2) b.a.classes[kAngle] = 2;
+        EXPECT_EQ(b.run(c.methodClass, {c.line}).code, c.code) << c.what;
+    }
+
+    // X and Y must be properties of the environment; co-ordinates are operands of a subtraction.
+    auto angle = [](PositionProperties position, std::int32_t properties, double firstX) {
+        BuiltinRun b;
+        b.table.setPositionProperties(position);
+        b.view.properties = properties;
+        b.view.paramR = 1;
+        b.view.paramS = 2;
+        b.a.value(1, kX, 1, 1) = firstX;
+        return b.run(12, {call(ax, kAngle, codeR, codeS)}).code;
+    };
+    EXPECT_EQ(angle({0, 0}, 0, 0), kRunPropertyFirst) << "no X and Y in the set-up";
+    EXPECT_EQ(angle({kX, 0}, 0, 0), kRunPropertySecond);
+    EXPECT_EQ(angle({kX, kY}, 4, 0), kRunPropertySecond) << "Y beyond the environment's properties";
+    EXPECT_EQ(angle({kX, kY}, 5, 0), 0.0);
+    EXPECT_EQ(angle({kX, kY}, 0, 1e151), 1.139);
+    EXPECT_EQ(angle({kX, kY}, 0, -1e151), 1.140);
 }
 
 TEST(BuiltinMethods, NextStepWritesThePredictionOfAnObjectsProperty) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <numbers>
 
 namespace quovix::engine {
@@ -57,6 +59,72 @@ TEST(Geometry, DegreesToRadians) {
     EXPECT_DOUBLE_EQ(DegreesToRadians(180), std::numbers::pi);
     EXPECT_DOUBLE_EQ(DegreesToRadians(-90), -std::numbers::pi / 2);
     EXPECT_DOUBLE_EQ(DegreesToRadians(0), 0.0);
+}
+
+// Units in the last place between two doubles of the same sign (0 for equal values).
+std::int64_t ulpsApart(double a, double b) {
+    if (a == b) return 0;
+    if ((a < 0) != (b < 0)) return INT64_MAX;
+    std::int64_t ia = 0;
+    std::int64_t ib = 0;
+    std::memcpy(&ia, &a, sizeof a);
+    std::memcpy(&ib, &b, sizeof b);
+    return ia > ib ? ia - ib : ib - ia;
+}
+
+TEST(Geometry, SineAndCosineInDegreesAreExactAtQuarterTurns) {
+    struct Case {
+        double degrees, sine, cosine;
+    };
+    const Case cases[] = {{0, 0, 1},    {90, 1, 0},         {180, 0, -1},     {270, -1, 0},
+                          {360, 0, 1},  {-90, -1, 0},       {-180, 0, -1},    {-270, 1, 0},
+                          {450, 1, 0},  {720, 0, 1},        {-3600, 0, 1},    {1e6 * 90, 0, 1},
+                          {-0.0, 0, 1}, {1e15 + 170, 1, 0}, {1e15 + 80, 0, 1}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(sinDegrees(c.degrees), c.sine) << c.degrees;
+        EXPECT_EQ(cosDegrees(c.degrees), c.cosine) << c.degrees;
+        for (const double v : {sinDegrees(c.degrees), cosDegrees(c.degrees)})
+            EXPECT_FALSE(v == 0.0 && std::signbit(v)) << c.degrees << ": never -0";
+    }
+}
+
+TEST(Geometry, SineCosineAndArcTangentInDegreesElsewhereWithinAFewUlps) {
+    const double half = 0.5;
+    const double rootHalf = std::sqrt(0.5);
+    const double rootThreeHalves = std::sqrt(3.0) / 2;
+    struct Case {
+        double degrees, sine, cosine;
+    };
+    const Case cases[] = {{30, half, rootThreeHalves},
+                          {45, rootHalf, rootHalf},
+                          {60, rootThreeHalves, half},
+                          {-30, -half, rootThreeHalves},
+                          {-45, -rootHalf, rootHalf},
+                          {120, rootThreeHalves, -half},
+                          {135, rootHalf, -rootHalf},
+                          {210, -half, -rootThreeHalves},
+                          {225, -rootHalf, -rootHalf},
+                          {300, -rootThreeHalves, half},
+                          {-315, rootHalf, rootHalf},
+                          {390, half, rootThreeHalves},
+                          {37, std::sin(37 * std::numbers::pi / 180), std::cos(37 * std::numbers::pi / 180)}};
+    for (const Case& c : cases) {
+        EXPECT_LE(ulpsApart(sinDegrees(c.degrees), c.sine), 4) << c.degrees;
+        EXPECT_LE(ulpsApart(cosDegrees(c.degrees), c.cosine), 4) << c.degrees;
+    }
+    struct Tangent {
+        double value, degrees;
+    };
+    const Tangent tangents[] = {{0, 0},
+                                {1, 45},
+                                {-1, -45},
+                                {std::sqrt(3.0), 60},
+                                {1e300, 90},
+                                {-HUGE_VAL, -90},
+                                {1 / std::sqrt(3.0), 30}};
+    for (const Tangent& t : tangents) EXPECT_LE(ulpsApart(atanDegrees(t.value), t.degrees), 4) << t.value;
+    EXPECT_TRUE(std::isnan(sinDegrees(HUGE_VAL)));
+    EXPECT_TRUE(std::isnan(cosDegrees(std::nan(""))));
 }
 
 }  // namespace

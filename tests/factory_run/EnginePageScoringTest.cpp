@@ -8,15 +8,17 @@
 #include "engine/RunCodes.h"
 #include "engine/Words.h"
 #include "factory_run/EnginePageScoring.h"
+#include "factory_run/ScoringCopies.h"
 
 namespace quovix {
 namespace {
 
 constexpr std::int32_t kEpsNextStepSlot = 3;
 constexpr std::int32_t kEpsConstantSlot = 4;
+constexpr std::int32_t kEpsAngleSlot = 5;
 constexpr std::int32_t kEpsTrials = 3;
 // Operand codes and operators of a compiled line.
-constexpr std::int32_t kEpsAx = 0, kEpsBx = 1, kEpsR = 4, kEpsOne = 6, kEpsTwo = 7;
+constexpr std::int32_t kEpsAx = 0, kEpsBx = 1, kEpsR = 4, kEpsS = 5, kEpsOne = 6, kEpsTwo = 7;
 constexpr std::int32_t kEpsPlus = 0, kEpsTimes = 2;
 
 engine::Word epsLine(std::int32_t type, std::int32_t lhs, std::int32_t rhs1, std::int32_t prop1,
@@ -52,10 +54,12 @@ struct EpsEnvironment {
         environment.strMethodNames.assign(10, "");
         environment.strMethodNames[kEpsNextStepSlot] = "NextStep";
         environment.strMethodNames[kEpsConstantSlot] = "Constant";
+        environment.strMethodNames[kEpsAngleSlot] = "AnglSbtnddBy2Ob";
         environment.lngMethodLines.assign(10, 0);
         environment.lngMethodClasses.assign(10, 0);
         environment.lngMethodClasses[kEpsNextStepSlot] = 1;
         environment.lngMethodClasses[kEpsConstantSlot] = 1;
+        environment.lngMethodClasses[kEpsAngleSlot] = 12;
         environment.strObjectNames = {"", "A", "B", "C"};
         environment.strPropertyNames = {"", "X", "Y"};
         environment.dblEnvPropertyValues = {0.0, 5.0, 2.0};
@@ -68,9 +72,10 @@ struct EpsEnvironment {
             targets(0, 0, t) = 20.0;
         }
     }
-    PageScore score(std::int32_t methodClass, const std::vector<engine::Word>& lines) {
-        EnginePageScoring scoring({methodClass, kEpsTrials, 1}, environment, methods, *values, inputs,
-                                  targets);
+    PageScore score(std::int32_t methodClass, const std::vector<engine::Word>& lines,
+                    engine::PositionProperties associated = {}) {
+        EnginePageScoring scoring({methodClass, kEpsTrials, 1, associated}, environment, methods, *values,
+                                  inputs, targets);
         RunPage page{};
         std::int32_t n = 0;
         for (const engine::Word w : lines) page[static_cast<std::size_t>(++n)] = w;
@@ -113,6 +118,46 @@ TEST(EnginePageScoring, ConstantReadsTheEnvironmentsPropertyValues) {
     const engine::Word beyond = epsLine(7, kEpsBx, 0, 0, kEpsPlus, 0, kEpsConstantSlot, 3);
     EXPECT_NE(env.score(11, {beyond, epsLine(0, kEpsAx, kEpsR, 1, kEpsTimes, kEpsTwo)}).code,
               engine::kScoreRan);
+}
+
+// The X and Y of the angle between two objects: the associations when the set-up gives both, else the
+// properties named XAxis and YAxis, whatever their case.
+TEST(EnginePageScoring, TheAngleBetweenObjectsReadsTheSetUpsXAndY) {
+    struct Case {
+        std::vector<std::string> names;
+        engine::PositionProperties associated, expected;
+    };
+    const Case cases[] = {
+        {{"", "Speed", "XAxis", "YAxis"}, {}, {2, 3}},
+        {{"", "yaxis", "XAXIS"}, {}, {2, 1}},
+        {{"", "Speed", "XAxis", "YAxis"}, {1, 3}, {1, 3}},
+        {{"", "Speed", "XAxis", "YAxis"}, {1, 0}, {2, 3}},
+        {{"", "Speed", "XAxis", "YAxis"}, {1, 33}, {2, 3}},
+        {{"", "X", "Y"}, {}, {0, 0}},
+        {{}, {}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        CurrentQuosRecord environment;
+        environment.strPropertyNames = c.names;
+        EXPECT_EQ(scoringPositionProperties(environment, c.associated), c.expected)
+            << c.names.size() << " " << c.associated.x << "," << c.associated.y;
+    }
+
+    // Class 12 against a target of 90: object 2 lies along +X from object 1 (properties "X" and "Y").
+    EpsEnvironment env;
+    for (int t = 1; t <= kEpsTrials; ++t) {
+        env.inputs(1, t) = 1.0;
+        env.inputs(2, t) = 2.0;
+        (*env.values)(1, 1, t, 1) = 3.0;
+        (*env.values)(1, 2, t, 1) = 4.0;
+        (*env.values)(2, 2, t, 1) = 4.0;
+        env.targets(0, 0, t) = 90.0;
+    }
+    const std::vector<engine::Word> page = {epsLine(7, kEpsAx, kEpsR, 0, kEpsPlus, kEpsS, kEpsAngleSlot)};
+    EXPECT_EQ(env.score(12, page).code, engine::kRunPropertyFirst) << "no XAxis and no associations";
+    const PageScore associated = env.score(12, page, {1, 2});
+    EXPECT_EQ(associated.code, engine::kScoreRan);
+    EXPECT_GT(associated.score, 1e12);
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ TEST_F(HeadlessSearch, AClassOneSearchFindsTheDoubleAndSavesItAsASuccessMethod) 
     settings.writers = quovixRunWriters(reports, files);
     std::vector<SuccessFound> found;
     settings.onSuccess = [&found](const SuccessFound& success) { found.push_back(success); };
-    EnginePageScoring scoring({1, trials, 1});
+    EnginePageScoring scoring({1, trials, 1, {}});
     SearchRunner runner(settings, scoring);
 
     const RunEnd end = runner.run();
@@ -154,7 +154,7 @@ TEST_F(HeadlessSearch, TwoProcessesNeverWriteTheSameMethodFile) {
                 if (success.write.written) ++written;
                 if (success.successCount >= kSuccessesEach) self->stop();
             };
-            EnginePageScoring scoring({1, trials, 1});
+            EnginePageScoring scoring({1, trials, 1, {}});
             SearchRunner runner(settings, scoring);
             self = &runner;
             runner.run();
