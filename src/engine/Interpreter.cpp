@@ -9,15 +9,21 @@
 
 namespace quovix::engine {
 
-// A running activation's values, all in one array so that an operand is one load: the four registers,
-// R and S, the constants 1, 2, 3 and 4, and the two obj.prop values a line has just read.
-struct Interpreter::Frame {
-    std::array<double, 12> v;  // filled whole when an activation starts (no zeroing first: it is hot)
+// A running activation. Its values are all in one array so that an operand is one load: the four
+// registers, R and S, the constants 1, 2, 3 and 4, and the two obj.prop values a line has just read.
+struct Interpreter::Activation {
+    std::array<double, 12> v;  // filled when the activation starts (the obj.prop slots by each read)
+    const DecodedMethod* code = nullptr;
+    const TrialView* trial = nullptr;
+    RunOutcome* out = nullptr;
+    int depth = 0;
+    std::int32_t line = 1;        // the line about to run, or where the run stopped
+    std::int32_t visitLines = 0;  // own lines run so far
+    std::int32_t charged = 0;     // own lines already taken from the shared budget
+    std::int32_t allowed = 0;     // own lines this activation may run before it must stop
 };
 
 namespace {
-
-constexpr std::int64_t kInterpreterBeyondLastLine = kLinesPerMethod + 1;
 
 // Frame slots.
 constexpr std::uint8_t kInterpreterSlotR = 4;
@@ -29,15 +35,34 @@ constexpr std::uint8_t kInterpreterSlotFour = 9;
 constexpr std::uint8_t kInterpreterSlotPropertyA = 10;
 constexpr std::uint8_t kInterpreterSlotPropertyB = 11;
 
-// Dispatch numbers: 4 * kind + operator for assignments and jumps.
+// Dispatch numbers: 4 * kind + operator for assignments (0-3) and jumps (4-7 when LHS < e, 8-11 when
+// LHS >= e), then calls, built-ins, lines that read obj.prop first, and the end.
+constexpr std::uint8_t kInterpreterDispatchJumpLess = 4;
+constexpr std::uint8_t kInterpreterDispatchJumpGreaterEqual = 8;
 constexpr std::uint8_t kInterpreterDispatchCall = 12;
 constexpr std::uint8_t kInterpreterDispatchBuiltin = 13;
+constexpr std::uint8_t kInterpreterDispatchReads = 14;
+constexpr std::uint8_t kInterpreterDispatchEnd = 15;
+
+// Op::fault values.
+constexpr std::uint8_t kInterpreterFaultBeforeFirstLine = 1;
+constexpr std::uint8_t kInterpreterFaultSelfLess = 2;          // type 2
+constexpr std::uint8_t kInterpreterFaultSelfGreaterEqual = 3;  // type 3
+constexpr std::uint8_t kInterpreterFaultSelfLessShown = 4;     // type 6
 
 constexpr double kInterpreterSmallestDivisor = 1.0 / kOperandLimit;
 
 // Property numbers from records may be anything; outside 1..32 they mean "none".
 std::uint8_t interpreterCheckedProperty(std::int32_t prop) {
     return (prop >= 1 && prop <= PROPERTIES_MAX) ? static_cast<std::uint8_t>(prop) : 0;
+}
+
+// The three obj.prop sources come last among the sources.
+constexpr bool interpreterIsPropertySource(OperandSource source) {
+    static_assert(OperandSource::propertyOfR > OperandSource::constant &&
+                  OperandSource::propertyOfS > OperandSource::propertyOfR &&
+                  OperandSource::propertyOfCx > OperandSource::propertyOfS);
+    return source >= OperandSource::propertyOfR;
 }
 
 // The meaning of operand code `code` in a Method of class c; a property read leaves its property and slot
@@ -65,48 +90,97 @@ constexpr Operand interpreterOperandMeaning(std::int32_t c, std::uint32_t code) 
     }
 }
 
-// Every class's meanings, worked out once: classes 0..34 (any other class reads as class 0 would, which
-// has none of the special meanings).
+// Every class's meanings, worked out once for each operand position (the first reads into its own frame
+// slot, the second into another): classes 0..34 (any other class reads as class 0 would, which has none of
+// the special meanings).
 constexpr int kInterpreterClassRows = 35;
+using InterpreterMeanings = std::array<std::array<Operand, 8>, 2>;
 constexpr auto kInterpreterOperandTable = [] {
-    std::array<std::array<Operand, 8>, kInterpreterClassRows> table{};
-    for (int c = 0; c < kInterpreterClassRows; ++c)
-        for (std::uint32_t code = 0; code < 8; ++code)
-            table[static_cast<std::size_t>(c)][code] = interpreterOperandMeaning(c, code);
+    std::array<InterpreterMeanings, kInterpreterClassRows> table{};
+    for (int c = 0; c < kInterpreterClassRows; ++c) {
+        for (std::uint32_t code = 0; code < 8; ++code) {
+            for (int position = 0; position < 2; ++position) {
+                Operand op = interpreterOperandMeaning(c, code);
+                if (interpreterIsPropertySource(op.source))
+                    op.slot = position == 0 ? kInterpreterSlotPropertyA : kInterpreterSlotPropertyB;
+                table[static_cast<std::size_t>(c)][static_cast<std::size_t>(position)][code] = op;
+            }
+        }
+    }
     return table;
 }();
 
-constexpr bool interpreterIsPropertySource(OperandSource source) {
-    return source == OperandSource::propertyOfR || source == OperandSource::propertyOfS ||
-           source == OperandSource::propertyOfCx;
+const InterpreterMeanings& interpreterMeanings(std::int32_t c) {
+    return kInterpreterOperandTable[static_cast<std::size_t>((c >= 0 && c < kInterpreterClassRows) ? c : 0)];
 }
 
-// The meaning of an operand code depends on the class of the Method that runs it.
-Operand interpreterDecodeOperand(std::int32_t rawCode, std::int32_t rawProp, std::int32_t c,
-                                 std::uint8_t propertySlot) {
-    const auto code = static_cast<std::uint32_t>(rawCode) & 7u;  // lowest bits, as packing keeps them
-    const auto row = static_cast<std::size_t>((c >= 0 && c < kInterpreterClassRows) ? c : 0);
-    Operand op = kInterpreterOperandTable[row][code];
-    if (interpreterIsPropertySource(op.source)) {
-        op.index = interpreterCheckedProperty(rawProp);
-        op.slot = propertySlot;
+// An activation's frame as it starts: registers 0, R and S, the constants. Written element by element: an
+// initialiser list of the same would be zero-filled first by a string instruction, slow to start.
+inline void interpreterStartFrame(double* v, double r, double s) {
+    v[0] = 0.0;
+    v[1] = 0.0;
+    v[2] = 0.0;
+    v[3] = 0.0;
+    v[kInterpreterSlotR] = r;
+    v[kInterpreterSlotS] = s;
+    v[kInterpreterSlotOne] = 1.0;
+    v[kInterpreterSlotTwo] = 2.0;
+    v[kInterpreterSlotThree] = 3.0;
+    v[kInterpreterSlotFour] = 4.0;
+    v[kInterpreterSlotPropertyA] = 0.0;
+    v[kInterpreterSlotPropertyB] = 0.0;
+}
+
+// A value any arithmetic may take as an operand (NaN never does).
+inline bool interpreterFits(double v) {
+    return std::fabs(v) <= kOperandLimit;
+}
+
+template <int kOpr>
+inline double interpreterCompute(double x, double y) {
+    if constexpr (kOpr == 0) return x + y;
+    if constexpr (kOpr == 1) return x - y;
+    if constexpr (kOpr == 2) return x * y;
+    return x / y;
+}
+
+// One assignment line for trials 1..trials side by side (to may be x or y: each trial reads its own
+// operands before it writes); false when a result (or a divisor) leaves the limits in any trial. The
+// operands are within the limits, so no result is NaN unless a divisor is 0, which the divisor test
+// catches: the largest size is enough. Two trials a step, each with its own running largest, so that the
+// trials do not wait on one another.
+template <int kOpr>
+bool interpreterLineOverTrials(const double* x, const double* y, double* to, int trials) {
+    double largest[2] = {0.0, 0.0};
+    double smallestDivisor[2] = {kOperandLimit, kOperandLimit};
+    auto one = [&](int t, int k) {
+        if constexpr (kOpr == 3) smallestDivisor[k] = std::min(smallestDivisor[k], std::fabs(y[t]));
+        const double e = interpreterCompute<kOpr>(x[t], y[t]);
+        largest[k] = std::max(largest[k], std::fabs(e));
+        to[t] = e;
+    };
+    int t = 1;
+    for (; t + 1 <= trials; t += 2) {
+        one(t, 0);
+        one(t + 1, 1);
     }
-    return op;
+    if (t <= trials) one(t, 0);
+    return std::max(largest[0], largest[1]) <= kOperandLimit &&
+           std::min(smallestDivisor[0], smallestDivisor[1]) >= kInterpreterSmallestDivisor;
 }
 
-bool interpreterReadsProperty(const Operand& op) {
-    return interpreterIsPropertySource(op.source);
-}
-
-// True when every operand of `x opr y` is within the limits (the cheap test; the code comes from
-// operandLimitCode only when it fails).
-inline bool interpreterOperandsFit(double x, double y) {
-    return std::fabs(x) <= kOperandLimit && std::fabs(y) <= kOperandLimit;
-}
-inline bool interpreterDivisionFits(double x, double y) {
-    const double divisor = std::fabs(y);
-    return std::fabs(x) <= kOperandLimit && divisor <= kOperandLimit &&
-           divisor >= kInterpreterSmallestDivisor;
+// The same for an operator known only at run time (lines that read obj.prop first).
+double interpreterComputeAny(std::uint8_t opr, double x, double y) {
+    switch (opr) {
+        case 0:
+            return x + y;
+        case 1:
+            return x - y;
+        case 2:
+            return x * y;
+        default:
+            return x / y;
+    }
 }
 
 // A whole number from lo to hi drawn for RandomInteger: the whole numbers between the two values.
@@ -184,58 +258,155 @@ double callClassCode(std::int32_t caller, std::int32_t callee) {
     }
 }
 
-Op decodeLine(const std::int32_t* record, std::int32_t methodClass) {
-    Op op;
-    const auto type = static_cast<std::uint32_t>(record[fieldType]) & 7u;
-    op.type = static_cast<std::uint8_t>(type);
-    switch (type) {
-        case 2:
-        case 6:
-            op.kind = OpKind::jumpLess;
-            break;
-        case 3:
-            op.kind = OpKind::jumpGreaterEqual;
-            break;
-        case 7:
-            op.kind = OpKind::call;
-            break;
+double jumpFaultCode(std::uint8_t fault) {
+    switch (fault) {
+        case kInterpreterFaultBeforeFirstLine:
+            return kRunJumpBeforeFirstLine;
+        case kInterpreterFaultSelfGreaterEqual:
+            return kRunSelfJumpGreaterEqual;
+        case kInterpreterFaultSelfLessShown:
+            return kRunSelfJumpLessShown;
         default:
-            op.kind = OpKind::assign;  // 0, and 1, 4, 5 which every view shows as assignments
-            break;
+            return kRunSelfJumpLess;
     }
-    op.lhs = static_cast<std::uint8_t>(static_cast<std::uint32_t>(record[fieldLHS]) & 3u);
-    op.opr = static_cast<std::uint8_t>(static_cast<std::uint32_t>(record[fieldOpr]) & 3u);
-    std::int64_t target = std::int64_t{record[fieldGoto]} + 1;
-    if (target > kInterpreterBeyondLastLine) target = kInterpreterBeyondLastLine;
-    op.target = static_cast<std::int32_t>(target);
-    const std::int32_t m = record[fieldMethod];
-    op.method = (m >= 0 && m < METHODS_MAX) ? m : -1;
-    op.a = interpreterDecodeOperand(record[fieldRHS1], record[fieldProp1], methodClass,
-                                    kInterpreterSlotPropertyA);
-    op.b = interpreterDecodeOperand(record[fieldRHS2], record[fieldProp2], methodClass,
-                                    kInterpreterSlotPropertyB);
-    op.objectCodeA = static_cast<std::uint8_t>(static_cast<std::uint32_t>(record[fieldRHS1]) & 7u);
-    op.objectCodeB = static_cast<std::uint8_t>(static_cast<std::uint32_t>(record[fieldRHS2]) & 7u);
-    op.prop1 = interpreterCheckedProperty(record[fieldProp1]);
-    op.envProp = record[fieldEPrp];
-    if (op.kind == OpKind::call) {
-        op.dispatch = kInterpreterDispatchCall;
-    } else {
-        op.dispatch = static_cast<std::uint8_t>(4 * static_cast<int>(op.kind) + op.opr);
-        op.propertyReads = static_cast<std::uint8_t>((interpreterReadsProperty(op.a) ? 1u : 0u) |
-                                                     (interpreterReadsProperty(op.b) ? 2u : 0u));
-    }
-    return op;
 }
+
+namespace {
+
+// The kind of line each Type (lowest 3 bits) makes: 0, and 1, 4, 5 which every view shows as assignments.
+constexpr std::array<OpKind, 8> kInterpreterTypeKinds = {
+    OpKind::assign, OpKind::assign, OpKind::jumpLess, OpKind::jumpGreaterEqual,
+    OpKind::assign, OpKind::assign, OpKind::jumpLess, OpKind::call};
+
+// Field f of a compiled record.
+struct InterpreterRecordFields {
+    const std::int32_t* record;
+    std::int32_t operator()(int f) const { return record[f]; }
+};
+// Field f of an instruction word: the unsigned value of its bits, as InstructionsFromCurrency gives it.
+struct InterpreterWordFields {
+    std::uint64_t bits;
+    std::int32_t operator()(int f) const {
+        const FieldLayout layout = kFieldLayout[static_cast<std::size_t>(f)];
+        return static_cast<std::int32_t>((bits >> layout.lowBit) & ((std::uint64_t{1} << layout.width) - 1));
+    }
+};
+
+// Decodes one line from its fields. Every field is checked here: Type, LHS, Opr, RHS1 and RHS2 keep their
+// lowest bits, as packing does; Goto and the properties are taken whole. What only calls and obj.prop
+// reads use goes into the detail, written for those lines alone.
+// Where a taken jump of Type `type` on line `line` goes, settled at decoding: before line 1 and to its own
+// line are run errors, and anywhere beyond the last line is the end.
+void interpreterSettleJump(Op& op, std::int32_t target, std::uint32_t type, std::int32_t line,
+                           std::int32_t lines) {
+    op.fault = 0;
+    if (target < 1)
+        op.fault = kInterpreterFaultBeforeFirstLine;
+    else if (target == line)
+        op.fault = type == 3   ? kInterpreterFaultSelfGreaterEqual
+                   : type == 6 ? kInterpreterFaultSelfLessShown
+                               : kInterpreterFaultSelfLess;
+    op.next = static_cast<std::uint8_t>(std::clamp(target, 1, lines + 1));
+}
+
+template <typename Fields>
+void interpreterDecode(Op& op, OpDetail& d, const Fields& field, const InterpreterMeanings& meanings,
+                       std::int32_t line, std::int32_t lines) {
+    const auto type = static_cast<std::uint32_t>(field(fieldType)) & 7u;
+    const OpKind kind = kInterpreterTypeKinds[type];
+    const auto codeA = static_cast<std::uint32_t>(field(fieldRHS1)) & 7u;
+    const auto codeB = static_cast<std::uint32_t>(field(fieldRHS2)) & 7u;
+    const Operand& a = meanings[0][codeA];
+    const Operand& b = meanings[1][codeB];
+    const bool readsA = interpreterIsPropertySource(a.source);
+    const bool readsB = interpreterIsPropertySource(b.source);
+    Op o;
+    o.a = a.slot;
+    o.b = b.slot;
+    o.lhs = static_cast<std::uint8_t>(static_cast<std::uint32_t>(field(fieldLHS)) & 3u);
+    o.line = static_cast<std::uint8_t>(line);
+    const auto opr = static_cast<std::uint32_t>(field(fieldOpr)) & 3u;
+    o.dispatch = static_cast<std::uint8_t>(kind == OpKind::call ? kInterpreterDispatchCall
+                                                                : 4 * static_cast<std::uint32_t>(kind) + opr);
+    std::int32_t target = 0;
+    if (kind == OpKind::jumpLess || kind == OpKind::jumpGreaterEqual || kind == OpKind::call || readsA ||
+        readsB)
+        target = static_cast<std::int32_t>(
+            std::clamp<std::int64_t>(std::int64_t{field(fieldGoto)} + 1, INT32_MIN, kLinesPerMethod + 1));
+    if (kind == OpKind::jumpLess || kind == OpKind::jumpGreaterEqual)
+        interpreterSettleJump(o, target, type, line, lines);
+    if (kind != OpKind::call && (readsA || readsB)) {
+        o.operation = o.dispatch;
+        o.dispatch = kInterpreterDispatchReads;
+    }
+    op = o;
+    if (kind != OpKind::call && !readsA && !readsB) return;
+    // What only calls and obj.prop reads use.
+    d.a = a;
+    d.b = b;
+    if (readsA) d.a.index = interpreterCheckedProperty(field(fieldProp1));
+    if (readsB) d.b.index = interpreterCheckedProperty(field(fieldProp2));
+    d.propertyReads = static_cast<std::uint8_t>((readsA ? 1u : 0u) | (readsB ? 2u : 0u));
+    d.objectCodeA = static_cast<std::uint8_t>(codeA);
+    d.objectCodeB = static_cast<std::uint8_t>(codeB);
+    d.type = static_cast<std::uint8_t>(type);
+    d.prop1 = interpreterCheckedProperty(field(fieldProp1));
+    d.kind = kind;
+    d.builtin = BuiltinKind::none;
+    d.target = target;
+    const std::int32_t m = field(fieldMethod);
+    d.method = (m >= 0 && m < METHODS_MAX) ? m : -1;
+    d.envProp = field(fieldEPrp);
+}
+
+}  // namespace
+
+void decodeLine(Op& op, OpDetail& detail, const std::int32_t* record, std::int32_t methodClass,
+                std::int32_t line, std::int32_t lines) {
+    interpreterDecode(op, detail, InterpreterRecordFields{record}, interpreterMeanings(methodClass), line,
+                      lines);
+}
+
+namespace {
+
+std::int32_t interpreterLineCount(std::int32_t lines) {
+    return std::clamp(lines, 0, METHOD_LINES_MAX);
+}
+
+// Assignments only make the same lines run in every trial; jumps that only go on run each line once at
+// most; anything else (a loop, a call, a read) may do anything.
+MethodShape interpreterShape(const DecodedMethod& code) {
+    MethodShape shape = MethodShape::assignments;
+    for (int l = 1; l <= code.lines; ++l) {
+        const Op& op = code.ops[static_cast<std::size_t>(l)];
+        if (op.dispatch < kInterpreterDispatchJumpLess) continue;
+        if (op.dispatch >= kInterpreterDispatchCall || op.fault != 0 || op.next <= l)
+            return MethodShape::general;
+        shape = MethodShape::forwardOnly;
+    }
+    return shape;
+}
+
+// The line after the last ends the Method.
+void interpreterMarkEnd(DecodedMethod& out) {
+    Op end;
+    end.dispatch = kInterpreterDispatchEnd;
+    end.line = static_cast<std::uint8_t>(out.lines + 1);
+    out.ops[static_cast<std::size_t>(out.lines + 1)] = end;
+}
+
+}  // namespace
 
 void decodeMethod(DecodedMethod& out, const std::int32_t* methodTable, int m, std::int32_t lines,
                   std::int32_t methodClass) {
-    if (lines < 0) lines = 0;
-    if (lines > METHOD_LINES_MAX) lines = METHOD_LINES_MAX;
-    out.lines = lines;
+    out.lines = interpreterLineCount(lines);
     out.methodClass = methodClass;
+    const InterpreterMeanings& meanings = interpreterMeanings(methodClass);
     const std::int32_t* base = methodTable + static_cast<std::ptrdiff_t>(kRecordStride) * kLinesPerMethod * m;
-    for (int l = 1; l <= lines; ++l) out.ops[l] = decodeLine(base + kRecordStride * l, methodClass);
+    for (int l = 1; l <= out.lines; ++l)
+        interpreterDecode(out.ops[l], out.details[l], InterpreterRecordFields{base + kRecordStride * l},
+                          meanings, l, out.lines);
+    interpreterMarkEnd(out);
 }
 
 void Interpreter::attach(const std::int32_t* methodTable, const std::int32_t* methodLines,
@@ -248,6 +419,26 @@ void Interpreter::attach(const std::int32_t* methodTable, const std::int32_t* me
 
 void Interpreter::resetCache() {
     decoded_.fill(false);
+    pageWords_ = nullptr;
+}
+
+// A page's words decoded straight into the run's form: each word read once, no compiled records between.
+void Interpreter::decodePageWords(DecodedMethod& out) {
+    out.lines = interpreterLineCount(pageWordLines_);
+    out.methodClass = pageWordClass_;
+    const InterpreterMeanings& meanings = interpreterMeanings(pageWordClass_);
+    for (int l = 1; l <= out.lines; ++l)
+        interpreterDecode(out.ops[static_cast<std::size_t>(l)], out.details[static_cast<std::size_t>(l)],
+                          InterpreterWordFields{static_cast<std::uint64_t>(pageWords_[l])}, meanings, l,
+                          out.lines);
+    interpreterMarkEnd(out);
+}
+
+void Interpreter::setPageWords(const Word* page, std::int32_t lines, std::int32_t methodClass) {
+    decoded_[0] = false;
+    pageWords_ = page;
+    pageWordLines_ = lines;
+    pageWordClass_ = methodClass;
 }
 
 const DecodedMethod* Interpreter::method(int m) {
@@ -255,18 +446,20 @@ const DecodedMethod* Interpreter::method(int m) {
         return nullptr;
     if (!decoded_[m]) {
         DecodedMethod& d = cache_[m];
-        decodeMethod(d, table_, m, lines_[m], classes_[m]);
+        if (m == 0 && pageWords_ != nullptr)
+            decodePageWords(d);
+        else
+            decodeMethod(d, table_, m, lines_[m], classes_[m]);
+        d.shape = interpreterShape(d);
         // Calls of built-in slots are marked once here, so the run loop never looks a name up.
-        if (builtins_ != nullptr) {
-            for (int l = 1; l <= d.lines; ++l) {
-                Op& op = d.ops[l];
-                if (op.kind != OpKind::call || op.method < 1) continue;
-                const BuiltinKind kind = builtins_->kind(op.method);
-                if (kind == BuiltinKind::none) continue;
-                op.kind = OpKind::builtin;
-                op.builtin = kind;
-                op.dispatch = kInterpreterDispatchBuiltin;
-            }
+        for (int l = 1; d.shape == MethodShape::general && builtins_ != nullptr && l <= d.lines; ++l) {
+            OpDetail& detail = d.details[l];
+            if (d.ops[l].dispatch != kInterpreterDispatchCall || detail.method < 1) continue;
+            const BuiltinKind kind = builtins_->kind(detail.method);
+            if (kind == BuiltinKind::none) continue;
+            detail.kind = OpKind::builtin;
+            detail.builtin = kind;
+            d.ops[l].dispatch = kInterpreterDispatchBuiltin;
         }
         decoded_[m] = true;
     }
@@ -281,15 +474,161 @@ RunOutcome Interpreter::run(int m, const TrialView& trial, const RunStop& stop) 
 
 void Interpreter::run(int m, const TrialView& trial, RunOutcome& out, const RunStop& stop) {
     out = RunOutcome{};
-    const DecodedMethod* code = method(m);
+    const DecodedMethod* code = prepare(m, trial);
     if (code == nullptr) return;
+    out.result = activate(*code, trial, trial.paramR, trial.paramS, 0, out, stop.any() ? &stop : nullptr);
+}
+
+const DecodedMethod* Interpreter::prepare(int m, const TrialView& shared) {
+    const DecodedMethod* code = method(m);
+    if (code == nullptr) return nullptr;
     callStack_[0] = m;
-    objectLimit_ = strictObjects_ ? std::clamp(trial.objects, 0, OBJECTS_MAX) : OBJECTS_MAX;
-    propertyLimit_ = propertyLimit(trial.properties);
-    if (stop.any())
-        out.result = execute<true>(*code, trial, trial.paramR, trial.paramS, 0, out, &stop);
-    else
-        out.result = execute<false>(*code, trial, trial.paramR, trial.paramS, 0, out, nullptr);
+    objectLimit_ = strictObjects_ ? std::clamp(shared.objects, 0, OBJECTS_MAX) : OBJECTS_MAX;
+    propertyLimit_ = propertyLimit(shared.properties);
+    return code;
+}
+
+void Interpreter::runPrepared(const DecodedMethod& code, const TrialView& trial, double r, double s,
+                              RunOutcome& out) {
+    if (code.shape != MethodShape::general && !carefulOnly_ && runForward(code, r, s, out)) return;
+    out.code = 0.0;
+    out.linesRun = 0;
+    out.topLevelLinesRun = 0;
+    out.result = activate(code, trial, r, s, 0, out, nullptr);
+}
+
+// A Method whose lines each run once at most, for one trial, when every value stays within the limits: no
+// run error is then possible and neither line limit can be reached (a budget of one Method's lines is
+// asked for first). False, with nothing done, for anything else: the trial then runs as any other, from
+// the start, and meets what stopped this one exactly as the rules say.
+bool Interpreter::runForward(const DecodedMethod& code, double r, double s, RunOutcome& out) {
+    if (!interpreterFits(r) || !interpreterFits(s) || budget_ < METHOD_LINES_MAX) return false;
+    std::array<double, 12> frame;
+    double* const v = frame.data();
+    interpreterStartFrame(v, r, s);
+    const Op* const ops = code.ops.data();
+    const Op* op = ops + 1;
+    std::int32_t lines = 0;
+    // Each case does the whole line: an assignment stores a fit result, a jump goes on or jumps.
+    auto assign = [&](double e) {
+        if (!interpreterFits(e)) return false;
+        v[op->lhs] = e;
+        ++op;
+        return true;
+    };
+    auto jumpIf = [&](bool taken) { op = taken ? ops + op->next : op + 1; };
+    auto divisorFits = [&] { return std::fabs(v[op->b]) >= kInterpreterSmallestDivisor; };
+    for (;; ++lines) {
+        const double x = v[op->a];
+        const double y = v[op->b];
+        switch (op->dispatch & 15u) {
+            case 0:
+                if (assign(x + y)) continue;
+                return false;
+            case 1:
+                if (assign(x - y)) continue;
+                return false;
+            case 2:
+                if (assign(x * y)) continue;
+                return false;
+            case 3:
+                if (divisorFits() && assign(x / y)) continue;
+                return false;
+            case 4:
+                jumpIf(v[op->lhs] < x + y);
+                continue;
+            case 5:
+                jumpIf(v[op->lhs] < x - y);
+                continue;
+            case 6:
+                jumpIf(v[op->lhs] < x * y);
+                continue;
+            case 7:
+                if (!divisorFits()) return false;
+                jumpIf(v[op->lhs] < x / y);
+                continue;
+            case 8:
+                jumpIf(v[op->lhs] >= x + y);
+                continue;
+            case 9:
+                jumpIf(v[op->lhs] >= x - y);
+                continue;
+            case 10:
+                jumpIf(v[op->lhs] >= x * y);
+                continue;
+            case 11:
+                if (!divisorFits()) return false;
+                jumpIf(v[op->lhs] >= x / y);
+                continue;
+            case kInterpreterDispatchEnd:
+                break;
+            default:
+                return false;
+        }
+        break;
+    }
+    budget_ -= lines;
+    out.code = 0.0;
+    out.result = v[0];
+    out.registers = {v[0], v[1], v[2], v[3]};
+    out.lineReached = code.lines + 1;
+    out.linesRun = lines;
+    out.topLevelLinesRun = lines;
+    return true;
+}
+
+bool Interpreter::runAssignmentsOverTrials(const DecodedMethod& code, std::int32_t trials, const double* r,
+                                           const double* s, std::int32_t stride, TrialRegisters& out) {
+    if (code.shape != MethodShape::assignments || carefulOnly_ || trials < 1 || trials > TRIALS_MAX ||
+        budget_ < trials * METHOD_LINES_MAX)
+        return false;
+    // The frame of every trial side by side: slot k of trial t at row k, element t. Rows that hold the
+    // same in every trial (a register not written yet is 0, the constants) are fixed rows read in place,
+    // so nothing is filled that no line reads.
+    static constexpr auto kFixedRows = [] {
+        std::array<std::array<double, TRIALS_MAX + 1>, 5> rows{};  // 0, then the constants 1 to 4
+        for (std::size_t k = 0; k < rows.size(); ++k) rows[k].fill(static_cast<double>(k));
+        return rows;
+    }();
+    std::array<double, TRIALS_MAX + 1> rowR;
+    std::array<double, TRIALS_MAX + 1> rowS;
+    std::array<const double*, 10> rows = {kFixedRows[0].data(), kFixedRows[0].data(), kFixedRows[0].data(),
+                                          kFixedRows[0].data(), rowR.data(),          rowS.data(),
+                                          kFixedRows[1].data(), kFixedRows[2].data(), kFixedRows[3].data(),
+                                          kFixedRows[4].data()};
+    bool fits = true;
+    for (int t = 1; t <= trials; ++t) {
+        rowR[t] = r == nullptr ? 0.0 : r[stride * t];
+        rowS[t] = s == nullptr ? 0.0 : s[stride * t];
+        fits = fits & interpreterFits(rowR[t]) & interpreterFits(rowS[t]);
+    }
+    if (!fits) return false;
+    out.written.fill(false);
+    for (int l = 1; l <= code.lines; ++l) {
+        const Op& op = code.ops[static_cast<std::size_t>(l)];
+        const double* x = rows[op.a];
+        const double* y = rows[op.b];
+        double* to = out.rows[op.lhs].data();
+        switch (op.dispatch & 3u) {
+            case 0:
+                fits = interpreterLineOverTrials<0>(x, y, to, trials);
+                break;
+            case 1:
+                fits = interpreterLineOverTrials<1>(x, y, to, trials);
+                break;
+            case 2:
+                fits = interpreterLineOverTrials<2>(x, y, to, trials);
+                break;
+            default:
+                fits = interpreterLineOverTrials<3>(x, y, to, trials);
+                break;
+        }
+        if (!fits) return false;
+        rows[op.lhs] = to;
+        out.written[op.lhs] = true;
+    }
+    budget_ -= trials * code.lines;
+    return true;
 }
 
 // The run error of calling slot `callee` from `caller` running at `depth`, else 0.
@@ -306,20 +645,20 @@ double Interpreter::callCheck(const DecodedMethod& caller, std::int32_t callee, 
 }
 
 // Reads one obj.prop operand into its frame slot; returns the run error, else 0.
-double Interpreter::readProperty(const Operand& op, Frame& f, const TrialView& trial, bool second) const {
+double Interpreter::readProperty(const Operand& op, double* v, const TrialView& trial, bool second) const {
     double object = 0.0;
     double outOfRange = 0.0;
     switch (op.source) {
         case OperandSource::propertyOfR:
-            object = f.v[kInterpreterSlotR];
+            object = v[kInterpreterSlotR];
             outOfRange = kRunObjectR;
             break;
         case OperandSource::propertyOfS:
-            object = f.v[kInterpreterSlotS];
+            object = v[kInterpreterSlotS];
             outOfRange = kRunObjectS;
             break;
         case OperandSource::propertyOfCx:
-            object = f.v[2];
+            object = v[2];
             outOfRange = second ? kRunObjectCxSecond : kRunObjectCxFirst;
             break;
         default:
@@ -328,52 +667,45 @@ double Interpreter::readProperty(const Operand& op, Frame& f, const TrialView& t
     if (op.index == 0 || op.index > propertyLimit_) return second ? kRunPropertySecond : kRunPropertyFirst;
     const double objectCode = objectNumberCode(object, objectLimit_, outOfRange);
     if (objectCode != 0.0) return objectCode;
-    f.v[op.slot] =
+    v[op.slot] =
         trial.values == nullptr ? 0.0 : trial.values[static_cast<int>(object) + (OBJECTS_MAX + 1) * op.index];
     return 0.0;
 }
 
-double Interpreter::readProperties(const Op& op, Frame& f, const TrialView& trial) const {
-    if ((op.propertyReads & 1u) != 0) {
-        const double code = readProperty(op.a, f, trial, false);
-        if (code != 0.0) return code;
-    }
-    return (op.propertyReads & 2u) != 0 ? readProperty(op.b, f, trial, true) : 0.0;
-}
-
 // Binds a callee's R and S: numbers are the operands' values in the caller; objects are plain object
 // codes (a register holding the number, the caller's R or S, 1 and 2), checked. Returns the run error.
-double Interpreter::bind(const Op& op, std::int32_t callee, Frame& f, const TrialView& trial, double& r,
-                         double& s) const {
+double Interpreter::bind(const OpDetail& op, std::int32_t callee, double* v, const TrialView& trial,
+                         double& r, double& s) const {
     const int params = calleeParamCount(callee);
     if (hasObjectParams(callee)) {
-        r = f.v[op.objectCodeA];
+        r = v[op.objectCodeA];
         const double first = objectNumberCode(r, objectLimit_, kRunBoundObjectFirst);
         if (first != 0.0 || params < 2) return first;
-        s = f.v[op.objectCodeB];
+        s = v[op.objectCodeB];
         return objectNumberCode(s, objectLimit_, kRunBoundObjectSecond);
     }
     if (params >= 1) {
-        const double code = readProperty(op.a, f, trial, false);
+        const double code = readProperty(op.a, v, trial, false);
         if (code != 0.0) return code;
-        r = f.v[op.a.slot];
+        r = v[op.a.slot];
     }
     if (params >= 2) {
-        const double code = readProperty(op.b, f, trial, true);
+        const double code = readProperty(op.b, v, trial, true);
         if (code != 0.0) return code;
-        s = f.v[op.b.slot];
+        s = v[op.b.slot];
     }
     return 0.0;
 }
 
 // Runs a built-in Method natively for the calling line; returns the run error, else 0.
-double Interpreter::runBuiltin(const Op& op, const DecodedMethod& caller, Frame& f, const TrialView& trial) {
+double Interpreter::runBuiltin(const OpDetail& op, std::uint8_t lhsSlot, const DecodedMethod& caller,
+                               double* v, const TrialView& trial) {
     if (op.builtin == BuiltinKind::virtualMethod || op.builtin == BuiltinKind::simulator)
         return kRunUnknownCallee;
     const std::int32_t calleeClass = classes_[op.method];
     const double classCode = callClassCode(caller.methodClass, calleeClass);
     if (classCode != 0.0) return classCode;
-    double& lhs = f.v[op.lhs];
+    double& lhs = v[lhsSlot];
     switch (op.builtin) {
         case BuiltinKind::constant: {
             const std::int32_t count = std::min(trial.envPropertyCount, ENV_PROPERTIES_MAX);
@@ -385,7 +717,7 @@ double Interpreter::runBuiltin(const Op& op, const DecodedMethod& caller, Frame&
         case BuiltinKind::nextStep: {
             if (trial.next == nullptr) return 0.0;
             if (op.prop1 == 0 || op.prop1 > propertyLimit_) return kRunPropertySecond;
-            const double object = f.v[op.objectCodeA];
+            const double object = v[op.objectCodeA];
             const double outOfRange = op.objectCodeA == 4   ? kRunNextStepObjectR
                                       : op.objectCodeA == 5 ? kRunNextStepObjectS
                                                             : kRunNextStepObjectRegister;
@@ -395,12 +727,12 @@ double Interpreter::runBuiltin(const Op& op, const DecodedMethod& caller, Frame&
             return 0.0;
         }
         case BuiltinKind::reset:
-            std::fill(f.v.begin(), f.v.begin() + 4, 0.0);
+            std::fill(v, v + 4, 0.0);
             return 0.0;
         case BuiltinKind::objectNumber: {
             if (op.objectCodeA == 6) return kRunObjectNumberCase6;
             if (op.objectCodeA == 7) return kRunObjectNumberCase7;
-            const double object = f.v[op.objectCodeA];
+            const double object = v[op.objectCodeA];
             const double objectCode = objectNumberCode(object, objectLimit_, kRunObjectNumberRange);
             if (objectCode != 0.0) return objectCode;
             lhs = object;
@@ -413,7 +745,7 @@ double Interpreter::runBuiltin(const Op& op, const DecodedMethod& caller, Frame&
             }
             double a = 0.0;
             double b = 0.0;
-            const double code = bind(op, calleeClass, f, trial, a, b);
+            const double code = bind(op, calleeClass, v, trial, a, b);
             if (code != 0.0) return code;
             switch (calleeParamCount(calleeClass)) {
                 case 0:
@@ -431,12 +763,12 @@ double Interpreter::runBuiltin(const Op& op, const DecodedMethod& caller, Frame&
         case BuiltinKind::sine:
         case BuiltinKind::cosine:
         case BuiltinKind::arcTangent:
-            return runBuiltinFunction(op, calleeClass, f, trial);
+            return runBuiltinFunction(op, calleeClass, lhs, v, trial);
         case BuiltinKind::tenToPower32:
             lhs = 1e32;
             return 0.0;
         case BuiltinKind::angleSubtended:
-            return runAngleSubtended(op, calleeClass, f, trial);
+            return runAngleSubtended(op, calleeClass, lhs, v, trial);
         case BuiltinKind::currentStep:
             lhs = trial.step;
             return 0.0;
@@ -451,14 +783,13 @@ double Interpreter::runBuiltin(const Op& op, const DecodedMethod& caller, Frame&
 // Sine, cosine and arc tangent of their one number, in degrees. An angle is converted to radians by a
 // multiplication, so it must be a fit first operand of one; the arc tangent takes any number, and only a
 // NaN, whose result would be NaN too, is refused with the same code.
-double Interpreter::runBuiltinFunction(const Op& op, std::int32_t calleeClass, Frame& f,
-                                       const TrialView& trial) {
+double Interpreter::runBuiltinFunction(const OpDetail& op, std::int32_t calleeClass, double& lhs, double* v,
+                                       const TrialView& trial) const {
     double x = 0.0;
     double unused = 0.0;
-    const double code = bind(op, calleeClass, f, trial, x, unused);
+    const double code = bind(op, calleeClass, v, trial, x, unused);
     if (code != 0.0) return code;
     constexpr std::uint8_t kMultiply = 2;
-    double& lhs = f.v[op.lhs];
     switch (op.builtin) {
         case BuiltinKind::sine:
         case BuiltinKind::cosine: {
@@ -479,11 +810,11 @@ double Interpreter::runBuiltinFunction(const Op& op, std::int32_t calleeClass, F
 // The bearing in degrees from the first object to the second (0 along +Y, 90 along +X), from the
 // properties the run's set-up names as X and Y. Both objects are checked as object numbers whatever the
 // callee's class binds; each co-ordinate is an operand of the subtraction that takes the difference.
-double Interpreter::runAngleSubtended(const Op& op, std::int32_t calleeClass, Frame& f,
-                                      const TrialView& trial) {
+double Interpreter::runAngleSubtended(const OpDetail& op, std::int32_t calleeClass, double& lhs, double* v,
+                                      const TrialView& trial) const {
     double first = 0.0;
     double second = 0.0;
-    double code = bind(op, calleeClass, f, trial, first, second);
+    double code = bind(op, calleeClass, v, trial, first, second);
     if (code != 0.0) return code;
     code = objectNumberCode(first, objectLimit_, kRunBoundObjectFirst);
     if (code == 0.0) code = objectNumberCode(second, objectLimit_, kRunBoundObjectSecond);
@@ -505,147 +836,315 @@ double Interpreter::runAngleSubtended(const Op& op, std::int32_t calleeClass, Fr
     code = operandLimitCode(kSubtract, x1, x2);
     if (code == 0.0) code = operandLimitCode(kSubtract, y1, y2);
     if (code != 0.0) return code;
-    f.v[op.lhs] = AngleAbsolute(x1, y1, x2, y2);
+    lhs = AngleAbsolute(x1, y1, x2, y2);
     return 0.0;
 }
 
+// Starts an activation of `code` with R and S, and runs it to its end, a stop or a run error. The run
+// starts unchecked (see loop) when R and S are within the limits, as the registers and constants are.
+double Interpreter::activate(const DecodedMethod& code, const TrialView& trial, double r, double s, int depth,
+                             RunOutcome& out, const RunStop* stop) {
+    Activation act;
+    interpreterStartFrame(act.v.data(), r, s);
+    act.code = &code;
+    act.trial = &trial;
+    act.out = &out;
+    act.depth = depth;
+    allowLines(act);
+    if (stop != nullptr) {
+        stop_ = stop;
+        return careful<true>(act);
+    }
+    if (interpreterFits(r) && interpreterFits(s) && !carefulOnly_) return fast(act);
+    return careful<false>(act);
+}
+
+// Takes the lines run since the last settling from the shared budget and adds them to the outcome.
+void Interpreter::settle(Activation& act) {
+    const std::int32_t fresh = act.visitLines - act.charged;
+    budget_ -= fresh;
+    act.out->linesRun += fresh;
+    if (act.depth == 0) act.out->topLevelLinesRun += fresh;
+    act.charged = act.visitLines;
+}
+
+// How many own lines the activation may run in all: its visit limit, and what the shared budget leaves.
+void Interpreter::allowLines(Activation& act) const {
+    act.allowed = act.visitLines + std::min(LRM_PER_SK_VISIT - act.visitLines, std::max(budget_, 0));
+}
+
+double Interpreter::finish(Activation& act, std::int32_t reached) {
+    settle(act);
+    if (act.depth == 0) {
+        act.out->registers = {act.v[0], act.v[1], act.v[2], act.v[3]};
+        act.out->lineReached = reached;
+    }
+    return act.v[0];
+}
+
+double Interpreter::fail(Activation& act, double code) {
+    act.out->code = code;
+    return finish(act, act.line);
+}
+
+// Reads a line's obj.prop operands, then does its assignment or jump with every operand checked (a value
+// read may be anything). Answers the run error, else 0, with act.line at the next line to run.
+double Interpreter::readLine(Activation& act, const Op& op) {
+    const OpDetail& d = act.code->details[static_cast<std::size_t>(act.line)];
+    double* v = act.v.data();
+    if ((d.propertyReads & 1u) != 0) {
+        const double code = readProperty(d.a, v, *act.trial, false);
+        if (code != 0.0) return code;
+    }
+    if ((d.propertyReads & 2u) != 0) {
+        const double code = readProperty(d.b, v, *act.trial, true);
+        if (code != 0.0) return code;
+    }
+    const double x = v[op.a];
+    const double y = v[op.b];
+    const auto opr = static_cast<std::uint8_t>(op.operation & 3u);
+    const double limitCode = operandLimitCode(opr, x, y);
+    if (limitCode != 0.0) return limitCode;
+    const double e = interpreterComputeAny(opr, x, y);
+    if (op.operation < kInterpreterDispatchJumpLess) {
+        v[op.lhs] = e;
+        ++act.line;
+        return 0.0;
+    }
+    // Both tests are written out, so with a NaN neither holds.
+    const bool taken = op.operation < kInterpreterDispatchJumpGreaterEqual ? v[op.lhs] < e : v[op.lhs] >= e;
+    if (!taken) {
+        ++act.line;
+        return 0.0;
+    }
+    if (op.fault != 0) return jumpFaultCode(op.fault);
+    act.line = op.next;
+    return 0.0;
+}
+
+// A call line: checked, bound, run; the callee's ax goes into LHS unless the callee is a sub. Answers the
+// run error (the callee's own, when it stopped on one), else 0, with act.line at the next line to run.
+double Interpreter::callLine(Activation& act, const Op& op) {
+    const OpDetail& d = act.code->details[static_cast<std::size_t>(act.line)];
+    double* v = act.v.data();
+    if (op.dispatch == kInterpreterDispatchBuiltin) {
+        const double code = runBuiltin(d, op.lhs, *act.code, v, *act.trial);
+        if (code == 0.0) ++act.line;
+        return code;
+    }
+    double code = callCheck(*act.code, d.method, act.depth);
+    const DecodedMethod* callee = code == 0.0 ? method(d.method) : nullptr;
+    if (callee == nullptr) return code != 0.0 ? code : kRunUnknownCallee;
+    double calleeR = 0.0;
+    double calleeS = 0.0;
+    code = bind(d, callee->methodClass, v, *act.trial, calleeR, calleeS);
+    if (code != 0.0) return code;
+    settle(act);
+    callStack_[act.depth + 1] = d.method;
+    const double value = activate(*callee, *act.trial, calleeR, calleeS, act.depth + 1, *act.out, nullptr);
+    if (act.out->code != 0.0) return act.out->code;
+    allowLines(act);
+    // Subs return nothing: the caller's register stays as it was.
+    if (!isDynamicClass(callee->methodClass)) v[op.lhs] = value;
+    ++act.line;
+    return 0.0;
+}
+
+// The careful run loop: every operand is tested before it is used, and the lines are counted one by one
+// against what the activation may run. It runs a review's stepped run (kStops: its stop is tested before
+// every line), and takes over from the fast loop below wherever that one cannot go on.
 template <bool kStops>
-double Interpreter::execute(const DecodedMethod& code, const TrialView& trial, double r, double s, int depth,
-                            RunOutcome& out, const RunStop* stop) {
-    Frame f;
-    f.v[0] = f.v[1] = f.v[2] = f.v[3] = 0.0;
-    f.v[kInterpreterSlotR] = r;
-    f.v[kInterpreterSlotS] = s;
-    f.v[kInterpreterSlotOne] = 1.0;
-    f.v[kInterpreterSlotTwo] = 2.0;
-    f.v[kInterpreterSlotThree] = 3.0;
-    f.v[kInterpreterSlotFour] = 4.0;
-    f.v[kInterpreterSlotPropertyA] = f.v[kInterpreterSlotPropertyB] = 0.0;
-    std::int32_t visitLines = 0;
-    std::int32_t charged = 0;  // own lines already taken from the shared budget
-    std::int32_t line = 1;
-    const std::int32_t n = code.lines;
-    // Lines are counted locally and charged to the budget only around calls and at the end.
-    auto settle = [&] {
-        const std::int32_t fresh = visitLines - charged;
-        budget_ -= fresh;
-        out.linesRun += fresh;
-        if (depth == 0) out.topLevelLinesRun += fresh;
-        charged = visitLines;
+double Interpreter::careful(Activation& act) {
+    const Op* const ops = act.code->ops.data();
+    double* const v = act.v.data();
+    std::int32_t line = act.line;
+    std::int32_t left = act.allowed - act.visitLines;  // own lines still allowed
+    // Writes the loop's position back for the slow paths.
+    auto sync = [&] {
+        act.line = line;
+        act.visitLines = act.allowed - left;
     };
-    auto allowedLines = [&] {
-        return visitLines + std::min(LRM_PER_SK_VISIT - visitLines, std::max(budget_, 0));
+    auto resume = [&] {
+        line = act.line;
+        left = act.allowed - act.visitLines;
     };
-    std::int32_t allowed = allowedLines();
-    auto finish = [&](std::int32_t reached) {
-        settle();
-        if (depth == 0) {
-            out.registers = {f.v[0], f.v[1], f.v[2], f.v[3]};
-            out.lineReached = reached;
-        }
-        return f.v[0];
-    };
-    auto fail = [&](double runCode) {
-        out.code = runCode;
-        return finish(line);
-    };
-    const Op* ops = code.ops.data();
-    while (line >= 1 && line <= n) {
-        if constexpr (kStops) {
-            if ((stop->atLine > 0 && line == stop->atLine) ||
-                (stop->afterTopLevelLines >= 0 && visitLines >= stop->afterTopLevelLines))
-                return finish(line);
-        }
-        if (visitLines == allowed) return fail(visitLines >= LRM_PER_SK_VISIT ? kRunVisitLimit : budgetCode_);
-        ++visitLines;
+    for (;;) {
         const Op& op = ops[line];
-        if (op.propertyReads != 0) {
-            const double readCode = readProperties(op, f, trial);
-            if (readCode != 0.0) return fail(readCode);
-        }
-        const double x = f.v[op.a.slot];
-        const double y = f.v[op.b.slot];
-        double e = 0.0;
-        switch (op.dispatch) {
-            case 0:  // assignments
-                if (!interpreterOperandsFit(x, y)) return fail(operandLimitCode(op.opr, x, y));
-                f.v[op.lhs] = x + y;
-                ++line;
-                continue;
-            case 1:
-                if (!interpreterOperandsFit(x, y)) return fail(operandLimitCode(op.opr, x, y));
-                f.v[op.lhs] = x - y;
-                ++line;
-                continue;
-            case 2:
-                if (!interpreterOperandsFit(x, y)) return fail(operandLimitCode(op.opr, x, y));
-                f.v[op.lhs] = x * y;
-                ++line;
-                continue;
-            case 3:
-                if (!interpreterDivisionFits(x, y)) return fail(operandLimitCode(op.opr, x, y));
-                f.v[op.lhs] = x / y;
-                ++line;
-                continue;
-            case 4:  // jumps when LHS < e
-            case 8:  // jumps when LHS >= e
-                if (!interpreterOperandsFit(x, y)) return fail(operandLimitCode(op.opr, x, y));
-                e = x + y;
-                break;
-            case 5:
-            case 9:
-                if (!interpreterOperandsFit(x, y)) return fail(operandLimitCode(op.opr, x, y));
-                e = x - y;
-                break;
-            case 6:
-            case 10:
-                if (!interpreterOperandsFit(x, y)) return fail(operandLimitCode(op.opr, x, y));
-                e = x * y;
-                break;
-            case 7:
-            case 11:
-                if (!interpreterDivisionFits(x, y)) return fail(operandLimitCode(op.opr, x, y));
-                e = x / y;
-                break;
-            case kInterpreterDispatchBuiltin: {
-                const double builtinCode = runBuiltin(op, code, f, trial);
-                if (builtinCode != 0.0) return fail(builtinCode);
-                ++line;
-                continue;
-            }
-            default: {  // a call
-                double callCode = callCheck(code, op.method, depth);
-                const DecodedMethod* callee = callCode == 0.0 ? method(op.method) : nullptr;
-                if (callee == nullptr) return fail(callCode != 0.0 ? callCode : kRunUnknownCallee);
-                double calleeR = 0.0;
-                double calleeS = 0.0;
-                callCode = bind(op, callee->methodClass, f, trial, calleeR, calleeS);
-                if (callCode != 0.0) return fail(callCode);
-                settle();
-                callStack_[depth + 1] = op.method;
-                const double value =
-                    execute<false>(*callee, trial, calleeR, calleeS, depth + 1, out, nullptr);
-                if (out.code != 0.0) return finish(line);
-                allowed = allowedLines();
-                // Subs return nothing: the caller's register stays as it was.
-                if (!isDynamicClass(callee->methodClass)) f.v[op.lhs] = value;
-                ++line;
-                continue;
+        if constexpr (kStops) {
+            const std::int32_t visited = act.allowed - left;
+            if (op.dispatch != kInterpreterDispatchEnd &&
+                ((stop_->atLine > 0 && line == stop_->atLine) ||
+                 (stop_->afterTopLevelLines >= 0 && visited >= stop_->afterTopLevelLines))) {
+                sync();
+                return finish(act, line);
             }
         }
-        // A jump: both tests are written out, so with a NaN neither holds.
-        const bool taken = op.dispatch < 8 ? f.v[op.lhs] < e : f.v[op.lhs] >= e;
-        if (!taken) {
-            ++line;
-        } else if (op.target < 1) {
-            return fail(kRunJumpBeforeFirstLine);
-        } else if (op.target == line) {
-            return fail(op.selfJumpCode());
-        } else {
-            line = op.target;
+        if (left == 0) [[unlikely]] {
+            sync();
+            if (op.dispatch == kInterpreterDispatchEnd) return finish(act, line);
+            return fail(act, act.visitLines >= LRM_PER_SK_VISIT ? kRunVisitLimit : budgetCode_);
+        }
+        --left;
+        const double x = v[op.a];
+        const double y = v[op.b];
+        double code = 0.0;
+        switch (op.dispatch & 15u) {
+            case kInterpreterDispatchEnd:
+                ++left;  // the end is no line
+                sync();
+                return finish(act, line);
+            case kInterpreterDispatchReads:
+                sync();
+                code = readLine(act, op);
+                resume();
+                break;
+            case kInterpreterDispatchCall:
+            case kInterpreterDispatchBuiltin:
+                sync();
+                code = callLine(act, op);
+                resume();
+                break;
+            default: {
+                const auto opr = static_cast<std::uint8_t>(op.dispatch & 3u);
+                code = operandLimitCode(opr, x, y);
+                if (code != 0.0) break;
+                const double e = interpreterComputeAny(opr, x, y);
+                if (op.dispatch < kInterpreterDispatchJumpLess) {
+                    v[op.lhs] = e;
+                    ++line;
+                } else if (op.dispatch < kInterpreterDispatchJumpGreaterEqual ? v[op.lhs] < e
+                                                                              : v[op.lhs] >= e) {
+                    // Both tests are written out, so with a NaN neither holds.
+                    if (op.fault != 0)
+                        code = jumpFaultCode(op.fault);
+                    else
+                        line = op.next;
+                } else {
+                    ++line;
+                }
+                break;
+            }
+        }
+        if (code != 0.0) {
+            sync();
+            return fail(act, code);
         }
     }
-    return finish(line > n ? n + 1 : line);
+}
+
+// The fast run loop. It holds that every value a line can read as an operand (the registers, R, S, the
+// constants) is within the operand limits, so it tests each result once instead of each operand, and
+// only a divisor's smallness is left to test. And it counts lines a straight run at a time: a run from a
+// line to the next taken jump, call or end goes at most to the last line, so while the activation may
+// still run that many no line can reach a limit, and the lines are counted when the run ends. A value
+// beyond the limits, a run error, or fewer lines left than a straight run may take hands the rest of the
+// activation to the careful loop, which gives the same results and run errors.
+double Interpreter::fast(Activation& act) {
+    const Op* const ops = act.code->ops.data();
+    double* const v = act.v.data();
+    const Op* op = ops + act.line;
+    std::int32_t straight = act.line;                  // the line the straight run under way began at
+    std::int32_t left = act.allowed - act.visitLines;  // own lines allowed when it began
+    // A straight run from line l takes at most reach - l lines (to the last line).
+    const std::int32_t reach = act.code->lines + 1;
+    // Hands the activation to the careful loop at line `at`, counting the lines run before it.
+    auto handOver = [&](std::int32_t at) {
+        act.line = at;
+        act.visitLines = act.allowed - left + (at - straight);
+        return careful<false>(act);
+    };
+    // A taken jump (op a line run): the straight run ends with it. False when it may not go, or the lines
+    // left may not cover a straight run from where it goes; then nothing has changed.
+    auto jump = [&] {
+        const std::int32_t after = left - (op->line - straight + 1);
+        if ((op->fault != 0) | (after + op->next < reach)) return false;
+        left = after;
+        straight = op->next;
+        op = ops + op->next;
+        return true;
+    };
+    // An assignment (op a line run): false when the result is beyond the limits, with the line done.
+    auto assign = [&](double e) {
+        v[op->lhs] = e;
+        ++op;
+        return interpreterFits(e);
+    };
+    auto divisorFits = [&](double y) { return std::fabs(y) >= kInterpreterSmallestDivisor; };
+    if (left + act.line < reach) return careful<false>(act);
+    for (;;) {
+        const double x = v[op->a];
+        const double y = v[op->b];
+        switch (op->dispatch & 15u) {
+            case 0:
+                if (assign(x + y)) continue;
+                return handOver(op->line);
+            case 1:
+                if (assign(x - y)) continue;
+                return handOver(op->line);
+            case 2:
+                if (assign(x * y)) continue;
+                return handOver(op->line);
+            case 3:
+                if (!divisorFits(y)) return handOver(op->line);
+                if (assign(x / y)) continue;
+                return handOver(op->line);
+            case 4:
+                if (!(v[op->lhs] < x + y)) break;
+                if (jump()) continue;
+                return handOver(op->line);
+            case 5:
+                if (!(v[op->lhs] < x - y)) break;
+                if (jump()) continue;
+                return handOver(op->line);
+            case 6:
+                if (!(v[op->lhs] < x * y)) break;
+                if (jump()) continue;
+                return handOver(op->line);
+            case 7:
+                if (!divisorFits(y)) return handOver(op->line);
+                if (!(v[op->lhs] < x / y)) break;
+                if (jump()) continue;
+                return handOver(op->line);
+            case 8:
+                if (!(v[op->lhs] >= x + y)) break;
+                if (jump()) continue;
+                return handOver(op->line);
+            case 9:
+                if (!(v[op->lhs] >= x - y)) break;
+                if (jump()) continue;
+                return handOver(op->line);
+            case 10:
+                if (!(v[op->lhs] >= x * y)) break;
+                if (jump()) continue;
+                return handOver(op->line);
+            case 11:
+                if (!divisorFits(y)) return handOver(op->line);
+                if (!(v[op->lhs] >= x / y)) break;
+                if (jump()) continue;
+                return handOver(op->line);
+            case kInterpreterDispatchEnd:
+                act.line = op->line;
+                act.visitLines = act.allowed - left + (op->line - straight);
+                return finish(act, act.line);
+            default: {  // a call, a built-in or a line that reads obj.prop: the line counts, then runs
+                act.line = op->line;
+                act.visitLines = act.allowed - left + (op->line - straight) + 1;
+                const std::uint8_t lhs = op->lhs;
+                const bool assigns =
+                    op->dispatch != kInterpreterDispatchReads || op->operation < kInterpreterDispatchJumpLess;
+                const double code =
+                    op->dispatch == kInterpreterDispatchReads ? readLine(act, *op) : callLine(act, *op);
+                if (code != 0.0) return fail(act, code);
+                op = ops + act.line;
+                straight = act.line;
+                left = act.allowed - act.visitLines;
+                if ((assigns && !interpreterFits(v[lhs])) || left + act.line < reach)
+                    return careful<false>(act);
+                continue;
+            }
+        }
+        ++op;  // a jump not taken
+    }
 }
 
 }  // namespace quovix::engine

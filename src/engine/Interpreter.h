@@ -70,40 +70,72 @@ struct Operand {
     std::uint8_t slot = 0;   // where the running frame holds the value (registers, R, S, constants, reads)
 };
 
-// One decoded line, laid out small (28 bytes) with the fields every line needs first.
-struct Op {
-    std::uint8_t dispatch = 0;       // kind and operator in one number, for the run loop
-    std::uint8_t propertyReads = 0;  // bit 0: the first operand reads obj.prop, bit 1: the second
-    std::uint8_t lhs = 0;
-    std::uint8_t opr = 0;
+// What a decoded line holds beyond what the run loop reads at every line, for calls, built-ins and
+// property reads (written for those lines only), kept apart so that the loop's own array stays small.
+struct OpDetail {
     Operand a;
     Operand b;
-    std::uint8_t objectCodeA = 0;  // the operand codes as plain objects, for calls of object classes
+    std::uint8_t propertyReads = 0;  // bit 0: the first operand reads obj.prop, bit 1: the second
+    std::uint8_t objectCodeA = 0;    // the operand codes as plain objects, for calls of object classes
     std::uint8_t objectCodeB = 0;
-    std::int32_t target = 0;  // jump target line (1-based), may lie beyond the last line
+    std::uint8_t type = 0;   // the record's Type (lowest 3 bits)
+    std::uint8_t prop1 = 0;  // Prop1 checked (0: none), NextStep's property
     OpKind kind = OpKind::assign;
     BuiltinKind builtin = BuiltinKind::none;
-    std::uint8_t type = 0;     // the record's Type (lowest 3 bits): says which self-jump code applies
-    std::uint8_t prop1 = 0;    // Prop1 checked (0: none), NextStep's property
+    std::int32_t target = 0;   // jump target line as recorded (1-based, whole), may lie beyond the last line
     std::int32_t method = -1;  // called Method slot, -1 when out of the table
     std::int32_t envProp = 0;  // EPrp as recorded, Constant's environment property
-
-    // The run error raised when this jump targets its own line.
-    double selfJumpCode() const {
-        if (type == 3) return kRunSelfJumpGreaterEqual;
-        return type == 6 ? kRunSelfJumpLessShown : kRunSelfJumpLess;
-    }
 };
 
-// A decoded Method: its lines at 1..lines (0 unused).
+// One decoded line as the run loop reads it, 8 bytes. Decoding settles per line what the loop would
+// otherwise ask per line: the operation and its operator as one dispatch number, the frame slots of the
+// operands, and where a taken jump goes (the line after the last is the end, a line of its own).
+struct Op {
+    std::uint8_t dispatch = 0;
+    std::uint8_t a = 0;  // frame slot of the first operand
+    std::uint8_t b = 0;  // and of the second
+    std::uint8_t lhs = 0;
+    std::uint8_t next = 0;       // the line a taken jump goes to, 1..lines + 1
+    std::uint8_t fault = 0;      // a taken jump that may not go: 0, else which run error (see jumpFaultCode)
+    std::uint8_t operation = 0;  // a line that reads obj.prop first: the dispatch of what it then does
+    std::uint8_t line = 0;       // its own line number
+};
+
+// The run error of a taken jump whose fault is `fault` (Op::fault, above 0).
+double jumpFaultCode(std::uint8_t fault);
+
+// What a decoded Method's lines let the interpreter take for granted.
+enum class MethodShape : std::uint8_t {
+    general,      // loops, calls, built-ins, obj.prop reads: anything
+    forwardOnly,  // assignments and jumps that only go on, so no line runs twice
+    assignments,  // assignments from registers, R, S and constants only: the same lines in every trial
+};
+
+// A decoded Method: its lines at 1..lines (0 unused) and the end at lines + 1.
 struct DecodedMethod {
     std::int32_t lines = 0;
     std::int32_t methodClass = 0;
-    std::array<Op, kLinesPerMethod> ops{};
+    MethodShape shape = MethodShape::general;
+    std::array<Op, kLinesPerMethod + 1> ops{};
+    std::array<OpDetail, kLinesPerMethod> details{};
 };
 
-// Decodes one record for a Method of the given class.
-Op decodeLine(const std::int32_t* record, std::int32_t methodClass);
+// The registers each trial ends with, when the trials run side by side.
+struct TrialRegisters {
+    std::array<std::array<double, TRIALS_MAX + 1>, 4> rows;  // register r of trial t at rows[r][t]
+    std::array<bool, 4> written{};                           // a register no line wrote is 0 in every trial
+
+    double at(int r, int t) const {
+        return written[static_cast<std::size_t>(r)]
+                   ? rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(t)]
+                   : 0.0;
+    }
+};
+
+// Decodes one record (fields 1..11 at record[1..11]) for a Method of the given class, as line `line` of a
+// Method of `lines` lines.
+void decodeLine(Op& op, OpDetail& detail, const std::int32_t* record, std::int32_t methodClass,
+                std::int32_t line, std::int32_t lines);
 
 // Decodes lines 1..lines of Method slot m of the compiled-method table
 // (fields f + 12·(l + 33·m)). Lines outside 0..32 are cut to that range.
@@ -185,6 +217,9 @@ public:
     }
     // Strict: objects above the view's `objects` count are out of range too (else only 1..7 count).
     void setStrictObjectRange(bool strict) { strictObjects_ = strict; }
+    // Careful only: every line runs in the careful loop, every trial on its own, with none of the
+    // shortcuts that must give the same; for checking that they do.
+    void setCarefulOnly(bool careful) { carefulOnly_ = careful; }
     // The generator RandomInteger draws from, seeded when it is first drawn from (most pages never do).
     void seedRandom(std::uint64_t key) {
         randomKey_ = key;
@@ -194,7 +229,10 @@ public:
     void resetCache();
     // Forgets slot 0 only: the caller rewrote the page and nothing else (same table, lines, classes and
     // built-ins as at the last attach), so the decoded Library Methods stay valid.
-    void resetSlotZero() { decoded_[0] = false; }
+    void resetSlotZero() {
+        decoded_[0] = false;
+        pageWords_ = nullptr;
+    }
     // True when attach was last given these arrays.
     bool attachedTo(const std::int32_t* methodTable, const std::int32_t* methodLines,
                     const std::int32_t* methodClasses) const {
@@ -208,24 +246,54 @@ public:
     }
     std::int32_t budgetLeft() const { return budget_; }
 
+    // Slot 0 is decoded from these words (1..lines) at its next run, not from the table's records: the
+    // caller's page as it made it, unpacked once. Until the next attach or resetSlotZero.
+    void setPageWords(const Word* page, std::int32_t lines, std::int32_t methodClass);
+
     // Runs slot m for one trial.
     RunOutcome run(int m, const TrialView& trial, const RunStop& stop = {});
     // The same, writing the outcome into `out` (no copy of it on the hot path).
     void run(int m, const TrialView& trial, RunOutcome& out, const RunStop& stop = {});
 
+    // Running one Method over many trials (the scorer): prepare once with a view whose object and
+    // property counts every trial shares, then run each trial with its R and S (given apart from the view,
+    // as plain values); the same as run(m, trial, out) for each. Null when slot m cannot run (run() then
+    // leaves the outcome empty).
+    const DecodedMethod* prepare(int m, const TrialView& shared);
+    void runPrepared(const DecodedMethod& code, const TrialView& trial, double r, double s, RunOutcome& out);
+    // A Method of assignments only (MethodShape::assignments) run for trials 1..trials at once, a line at
+    // a time over all of them, R of trial t at r[stride·t] and S at s[stride·t] (null: 0). True when
+    // every value stayed within the operand limits: then no run error can have happened, each trial ran
+    // every line once, and `out` holds the registers run() would end with; the lines are taken from the
+    // budget. False: nothing happened, run the trials one by one.
+    bool runAssignmentsOverTrials(const DecodedMethod& code, std::int32_t trials, const double* r,
+                                  const double* s, std::int32_t stride, TrialRegisters& out);
+
 private:
-    struct Frame;
+    struct Activation;
     const DecodedMethod* method(int m);
+    void decodePageWords(DecodedMethod& out);
+    double activate(const DecodedMethod& code, const TrialView& trial, double r, double s, int depth,
+                    RunOutcome& out, const RunStop* stop);
+    bool runForward(const DecodedMethod& code, double r, double s, RunOutcome& out);
     template <bool kStops>
-    double execute(const DecodedMethod& code, const TrialView& trial, double r, double s, int depth,
-                   RunOutcome& out, const RunStop* stop);
+    double careful(Activation& act);
+    double fast(Activation& act);
+    void settle(Activation& act);
+    void allowLines(Activation& act) const;
+    double finish(Activation& act, std::int32_t reached);
+    double fail(Activation& act, double code);
+    double readLine(Activation& act, const Op& op);
+    double callLine(Activation& act, const Op& op);
     double callCheck(const DecodedMethod& caller, std::int32_t callee, int depth) const;
-    double runBuiltin(const Op& op, const DecodedMethod& caller, Frame& f, const TrialView& trial);
-    double runBuiltinFunction(const Op& op, std::int32_t calleeClass, Frame& f, const TrialView& trial);
-    double runAngleSubtended(const Op& op, std::int32_t calleeClass, Frame& f, const TrialView& trial);
-    double readProperties(const Op& op, Frame& f, const TrialView& trial) const;
-    double readProperty(const Operand& op, Frame& f, const TrialView& trial, bool second) const;
-    double bind(const Op& op, std::int32_t callee, Frame& f, const TrialView& trial, double& r,
+    double runBuiltin(const OpDetail& op, std::uint8_t lhs, const DecodedMethod& caller, double* v,
+                      const TrialView& trial);
+    double runBuiltinFunction(const OpDetail& op, std::int32_t calleeClass, double& lhs, double* v,
+                              const TrialView& trial) const;
+    double runAngleSubtended(const OpDetail& op, std::int32_t calleeClass, double& lhs, double* v,
+                             const TrialView& trial) const;
+    double readProperty(const Operand& op, double* v, const TrialView& trial, bool second) const;
+    double bind(const OpDetail& op, std::int32_t callee, double* v, const TrialView& trial, double& r,
                 double& s) const;
 
     const std::int32_t* table_ = nullptr;
@@ -233,6 +301,7 @@ private:
     const std::int32_t* classes_ = nullptr;
     const BuiltinTable* builtins_ = &processBuiltinTable();
     bool strictObjects_ = false;
+    bool carefulOnly_ = false;
     double objectLimit_ = OBJECTS_MAX;
     std::int32_t propertyLimit_ = PROPERTIES_MAX;  // of the view being run
     std::int32_t budget_ = LRM_PER_TRIALS;
@@ -243,6 +312,10 @@ private:
     std::array<std::int32_t, kMethodSlots + 1> callStack_{};  // slot run at each depth
     std::array<bool, kMethodSlots> decoded_{};
     std::array<DecodedMethod, kMethodSlots> cache_{};
+    const RunStop* stop_ = nullptr;    // the stop of the stepped run under way
+    const Word* pageWords_ = nullptr;  // slot 0's words, when the caller gave them
+    std::int32_t pageWordLines_ = 0;
+    std::int32_t pageWordClass_ = 0;
 };
 
 }  // namespace quovix::engine

@@ -17,6 +17,13 @@ constexpr int kScorerTrialSlots = TRIALS_MAX + 1;
 // lngPropertyTargets(1) holding this means "no per-property flags".
 constexpr std::int32_t kScorerNoPropertyFlags = 999;
 
+// One trial's error (trialError), here where the scoring loops can have it inline.
+inline double scorerTrialError(double answer, double target) {
+    double e = target != 0.0 ? std::fabs(answer - target) / std::fabs(target) : std::fabs(answer - target);
+    if (std::isnan(e)) e = HUGE_VAL;
+    return std::max(e, kScorerErrorFloor);
+}
+
 int scorerStep(const ScoreRequest& request) {
     return std::clamp(request.step, 0, STEPS_MAX);
 }
@@ -117,9 +124,7 @@ double scorerTopLevelCode(const ScoreRequest& request, std::int32_t n) {
 }  // namespace
 
 double trialError(double answer, double target) {
-    double e = target != 0.0 ? std::fabs(answer - target) / std::fabs(target) : std::fabs(answer - target);
-    if (std::isnan(e)) e = HUGE_VAL;
-    return std::max(e, kScorerErrorFloor);
+    return scorerTrialError(answer, target);
 }
 
 double nextStepError(double predicted, double target, double now) {
@@ -139,34 +144,37 @@ bool PageScorer::reviewing() const {
     return review_.mode == 4 || review_.mode == 5 || review_.mode == 7 || review_.mode == 8;
 }
 
-// What trial t's run sees. A dynamic page starts each trial with a next step equal to this step, so that
-// what it does not predict counts as unchanged. Only the values the score reads (flagged properties of
-// the target objects) need that start; NextStep may write anywhere in the block.
-TrialView PageScorer::trialView(const ScoreRequest& request, int t, int step) {
+// What every trial's run sees alike.
+TrialView PageScorer::sharedView(const ScoreRequest& request, int step) const {
     TrialView view;
-    view.values = scorerValues(request, t, step);
-    view.paramR = scorerInput(request, 1, t);
-    view.paramS = scorerInput(request, 2, t);
     view.envProperties = request.envProperties;
     view.envPropertyCount = request.envPropertyCount;
     view.objects = std::clamp(request.objects, 0, OBJECTS_MAX);
     view.properties = request.properties;
-    const bool dynamic = isDynamicClass(request.methodClasses[0]);
-    view.step = dynamic ? step : 1;
-    if (dynamic) {
-        int first = 0;
-        int last = 0;
-        scorerTargetObjects(request, t, first, last);
-        for (int p = 1; p <= scorerLastFlag(request); ++p) {
-            if (!scorerFlagged(request, p)) continue;
-            for (int o = first; o <= last; ++o) {
-                const int at = o + (OBJECTS_MAX + 1) * p;
-                next_[static_cast<std::size_t>(at)] = view.values == nullptr ? 0.0 : view.values[at];
-            }
-        }
-        view.next = next_.data();
-    }
+    view.step = isDynamicClass(request.methodClasses[0]) ? step : 1;
     return view;
+}
+
+// Trial t's own part of the view: its values at the scored step, R and S. A dynamic page starts each trial
+// with a next step equal to this step, so that what it does not predict counts as unchanged. Only the
+// values the score reads (flagged properties of the target objects) need that start; NextStep may write
+// anywhere in the block.
+void PageScorer::trialView(TrialView& view, const ScoreRequest& request, int t, int step) {
+    view.values = scorerValues(request, t, step);
+    view.paramR = scorerInput(request, 1, t);
+    view.paramS = scorerInput(request, 2, t);
+    if (!isDynamicClass(request.methodClasses[0])) return;
+    int first = 0;
+    int last = 0;
+    scorerTargetObjects(request, t, first, last);
+    for (int p = 1; p <= scorerLastFlag(request); ++p) {
+        if (!scorerFlagged(request, p)) continue;
+        for (int o = first; o <= last; ++o) {
+            const int at = o + (OBJECTS_MAX + 1) * p;
+            next_[static_cast<std::size_t>(at)] = view.values == nullptr ? 0.0 : view.values[at];
+        }
+    }
+    view.next = next_.data();
 }
 
 // A dynamic trial's error: the mean error over the flagged properties of its target objects.
@@ -197,6 +205,8 @@ ScoreResult PageScorer::score(const ScoreRequest& request) {
         interpreter_.resetSlotZero();
     else
         interpreter_.attach(request.methodTable, request.methodLines, request.methodClasses);
+    if (request.pageWords != nullptr && request.methodLines != nullptr && request.methodClasses != nullptr)
+        interpreter_.setPageWords(request.pageWords, request.methodLines[0], request.methodClasses[0]);
     interpreter_.setStrictObjectRange(request.strict);
     interpreter_.seedRandom(seed_);
     ScoreResult result = scoreTrials(request);
@@ -211,6 +221,52 @@ ScoreResult PageScorer::score(const ScoreRequest& request) {
     return result;
 }
 
+namespace {
+
+// The outcome of trial t of a page of `lines` assignments run with all trials at once: every line ran once.
+void scorerTrialFromRegisters(RunOutcome& out, const TrialRegisters& registers, int t, std::int32_t lines) {
+    out.code = 0.0;
+    out.registers = {registers.at(0, t), registers.at(1, t), registers.at(2, t), registers.at(3, t)};
+    out.result = out.registers[0];
+    out.lineReached = lines + 1;
+    out.linesRun = lines;
+    out.topLevelLinesRun = lines;
+}
+
+// The sum of errors from which a page can no longer beat `weakest` over n trials, less a margin far wider
+// than rounding: a sum below it cannot be abandoned, so the exact bound is worked out only above it. None
+// (every sum is tested) when the quotient is not a finite number.
+double scorerAbandonSum(std::int32_t n, double weakest) {
+    const double sum = static_cast<double>(n) * n / weakest;
+    return std::isfinite(sum) ? sum * (1.0 - 1e-9) : 0.0;
+}
+
+}  // namespace
+
+// When a page can be abandoned: errors only grow, so after trial t of n the best it can still reach is
+// known. A page that can at best equal the weakest pool score is refused by the pool anyway.
+struct PageScorer::Abandonment {
+    std::int32_t trials = 0;
+    double weakest = 0.0;  // 0 or less: never
+    double from = 0.0;     // sums of errors below this cannot abandon (scorerAbandonSum)
+
+    Abandonment(std::int32_t n, double weakestPoolScore)
+        : trials(n),
+          weakest(weakestPoolScore),
+          from(weakestPoolScore > 0.0 ? scorerAbandonSum(n, weakestPoolScore) : 0.0) {}
+    // True (with the result's score the bound) when the page stops after trial t.
+    bool after(int t, double errorSum, ScoreResult& result) const {
+        if (!(weakest > 0.0)) return false;
+        const double least = errorSum + (trials - t) * kScorerErrorFloor;
+        if (least < from) return false;
+        const double best = scoreFromErrors(trials, least);
+        if (best > weakest) return false;
+        result.abandoned = true;
+        result.score = best;
+        return true;
+    }
+};
+
 ScoreResult PageScorer::scoreTrials(const ScoreRequest& request) {
     ScoreResult result;
     const std::int32_t n = std::clamp(request.trials, 0, TRIALS_MAX);
@@ -219,27 +275,61 @@ ScoreResult PageScorer::scoreTrials(const ScoreRequest& request) {
     const bool dynamic = isDynamicClass(request.methodClasses[0]);
     const int step = scorerStep(request);
     interpreter_.setTotalBudget(LRM_PER_TRIALS);
+    TrialView view = sharedView(request, step);
+    const DecodedMethod* page = interpreter_.prepare(0, view);
+    const Abandonment abandonment(n, request.weakestPoolScore);
+    // A page of assignments runs for every trial at once; the trials are then judged one by one, as if
+    // each had just run.
+    const double* inputs = request.trialInputs;
+    if (!dynamic && page != nullptr && page->shape == MethodShape::assignments &&
+        interpreter_.runAssignmentsOverTrials(*page, n, inputs == nullptr ? nullptr : inputs + 1,
+                                              inputs == nullptr ? nullptr : inputs + 2, kScorerInputSlots,
+                                              together_)) {
+        judgeTogether(request, n, page->lines, abandonment, result);
+        return result;
+    }
     double errorSum = 0.0;
     for (int t = 1; t <= n; ++t) {
-        interpreter_.run(0, trialView(request, t, step), result.lastRun);
+        if (page == nullptr) {
+            result.lastRun = RunOutcome{};
+        } else if (dynamic) {
+            trialView(view, request, t, step);
+            interpreter_.runPrepared(*page, view, view.paramR, view.paramS, result.lastRun);
+        } else {
+            // A static page reads the trial's values block only through obj.prop; R and S go apart.
+            view.values = scorerValues(request, t, step);
+            interpreter_.runPrepared(*page, view, scorerInput(request, 1, t), scorerInput(request, 2, t),
+                                     result.lastRun);
+        }
         result.linesRun += result.lastRun.linesRun;
         if (result.lastRun.code != kScoreRan) {
             result.code = result.lastRun.code;
             return result;
         }
         errorSum += dynamic ? dynamicTrialError(request, t, step)
-                            : trialError(result.lastRun.result, scorerTarget(request, 0, 0, t));
-        // The errors only grow, so the best this page can still reach is known now. A page that can at
-        // best equal the weakest is refused by the pool anyway.
-        const double best = scoreFromErrors(n, errorSum + (n - t) * kScorerErrorFloor);
-        if (request.weakestPoolScore > 0.0 && best <= request.weakestPoolScore) {
-            result.abandoned = true;
-            result.score = best;
-            return result;
-        }
+                            : scorerTrialError(result.lastRun.result, scorerTarget(request, 0, 0, t));
+        if (abandonment.after(t, errorSum, result)) return result;
     }
     result.score = scoreFromErrors(n, errorSum);
     return result;
+}
+
+// The trials of a page of `lines` assignments that ran all at once (their registers in together_), judged
+// in order exactly as trials run one by one are.
+void PageScorer::judgeTogether(const ScoreRequest& request, std::int32_t n, std::int32_t lines,
+                               const Abandonment& abandonment, ScoreResult& result) const {
+    double errorSum = 0.0;
+    int t = 1;
+    for (; t <= n; ++t) {
+        result.linesRun += lines;
+        errorSum += scorerTrialError(together_.at(0, t), scorerTarget(request, 0, 0, t));
+        if (abandonment.after(t, errorSum, result)) break;
+    }
+    if (t > n) {
+        t = n;
+        result.score = scoreFromErrors(n, errorSum);
+    }
+    scorerTrialFromRegisters(result.lastRun, together_, t, lines);
 }
 
 // A review scores every trial as usual, then runs the chosen trial again up to the stop and keeps where it
@@ -249,7 +339,9 @@ void PageScorer::rerunForReview(const ScoreRequest& request, ScoreResult& result
     const RunStop stop = reviewRunStop(review_.mode, review_.line, review_.presses);
     interpreter_.setTotalBudget(LRM_PER_TRIALS);
     interpreter_.seedRandom(seed_);
-    result.lastRun = interpreter_.run(0, trialView(request, t, scorerStep(request)), stop);
+    TrialView view = sharedView(request, scorerStep(request));
+    trialView(view, request, t, scorerStep(request));
+    result.lastRun = interpreter_.run(0, view, stop);
     if (result.lastRun.code != kScoreRan) result.code = result.lastRun.code;
     last_.registers = result.lastRun.registers;
     last_.lineReached = result.lastRun.lineReached;

@@ -33,6 +33,9 @@ struct ScoreRequest {
     // Strict scoring: a target of 0 in classes 11-24 is refused (codes 4 and 5) instead of measured
     // absolutely, and objects above N are out of range.
     bool strict = false;
+    // Slot 0's instruction words 1..methodLines[0], when the caller has them: slot 0 is then decoded from
+    // the words, unpacked once, and its compiled records are not read.
+    const Word* pageWords = nullptr;
     // The caller's promise that since the previous call to this scorer only slot 0 (the page) changed:
     // same arrays, same Library Methods in slots 1..127, same built-in names. Their decoding is then kept.
     bool onlyPageChanged = false;
@@ -70,6 +73,8 @@ public:
     ScoreResult score(const ScoreRequest& request);
     // Which slots are built-in Methods (by default the process's table; null: none).
     void setBuiltins(const BuiltinTable* builtins) { interpreter_.setBuiltins(builtins); }
+    // Every line in the interpreter's careful loop (Interpreter::setCarefulOnly).
+    void setCarefulOnly(bool careful) { interpreter_.setCarefulOnly(careful); }
     // RandomInteger starts from this seed in every score call, so a page always scores the same.
     void setSeed(std::uint64_t seed) { seed_ = seed; }
     void setReview(const ReviewSettings& review) { review_ = review; }
@@ -77,15 +82,20 @@ public:
     const ReviewState& lastState() const { return last_; }
 
 private:
+    struct Abandonment;
     bool reviewing() const;
     ScoreResult scoreTrials(const ScoreRequest& request);
+    void judgeTogether(const ScoreRequest& request, std::int32_t n, std::int32_t lines,
+                       const Abandonment& abandonment, ScoreResult& result) const;
     void rerunForReview(const ScoreRequest& request, ScoreResult& result);
-    TrialView trialView(const ScoreRequest& request, int t, int step);
+    TrialView sharedView(const ScoreRequest& request, int step) const;
+    void trialView(TrialView& view, const ScoreRequest& request, int t, int step);
     double dynamicTrialError(const ScoreRequest& request, int t, int step) const;
 
     Interpreter interpreter_;
     std::uint64_t seed_ = 0;
     std::array<double, kTrialBlock> next_{};  // the next-step values a dynamic page predicts
+    TrialRegisters together_{};               // the registers of a page run with all trials at once
     ReviewSettings review_;
     ReviewState last_;
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/PageUnpack.h"
 #include "factory_run/ScoringCopies.h"
 
 namespace quovix {
@@ -38,7 +37,6 @@ EnginePageScoring::EnginePageScoring(const EngineScoringInput& input, const Curr
 }
 
 PageScore EnginePageScoring::scorePage(const RunPage& page, std::int32_t lines, double weakestPoolScore) {
-    engine::MethodZeroArrayFromCurrencyArray(methods_->data(), page.data(), lines, input_.methodClass);
     methodLines_[0] = lines;
     methodClasses_[0] = input_.methodClass;
 
@@ -49,6 +47,7 @@ PageScore EnginePageScoring::scorePage(const RunPage& page, std::int32_t lines, 
     request.methodClasses = methodClasses_.data();
     request.trialInputs = inputs_.data();
     request.trialTargets = targets_.data();
+    request.pageWords = page.data();  // decoded from the words: no records in between
     request.trials = input_.trials;
     request.step = input_.step;
     request.weakestPoolScore = weakestPoolScore;

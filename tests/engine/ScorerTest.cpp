@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <iomanip>
 #include <set>
 #include <string>
@@ -277,6 +279,143 @@ TEST(Scorer, RandomPagesNeverCrashTheEngine) {
         ASSERT_TRUE(known(r.code)) << std::setprecision(17) << r.code;
         ASSERT_LE(r.linesRun, LRM_PER_TRIALS);
         ASSERT_GE(r.score, 0.0);
+    }
+}
+
+// The interpreter's shortcuts (all trials of a page of assignments at once, a page that only goes on
+// without line counting, the fast loop that tests results rather than operands) and decoding straight
+// from the words must give exactly what the careful loop gives from the compiled records: codes, lines,
+// scores, abandonment and where the last trial stopped. Pages of every shape, values that overflow, zero
+// divisors, a NaN input, the line limits, Library calls and built-ins.
+TEST(Scorer, TheShortcutsScoreExactlyAsTheCarefulLoop) {
+    Xoshiro256 rng(std::uint64_t{77001});
+    auto pick = [&rng](std::int32_t n) {
+        return static_cast<std::int32_t>(rng.next() % static_cast<std::uint64_t>(n));
+    };
+    EngineArrays a;
+    const double magnitudes[] = {0.0, 1.0, 0.5, 3.0, 1e6, 1e80, 1e100, 1e140, 1e151, -2.0, -1e149, 1e-160};
+    for (double& v : a.values) v = magnitudes[pick(12)] * (pick(2) ? 1 : -1) + pick(5);
+    std::vector<double> env(ENV_PROPERTIES_MAX + 1, 1e149);
+    std::vector<std::int32_t> flags(PROPERTIES_MAX + 2, 1);
+    std::vector<std::string> names(METHODS_MAX);
+    names[5] = "Constant";
+    names[6] = "NextStep";
+    names[7] = "RandomInteger";
+    names[8] = "Reset";
+    names[9] = "Sin";
+    BuiltinTable table;
+    table.setNames(names);
+    a.setMethod(5, 1, {});
+    a.setMethod(6, 1, {});
+    a.setMethod(7, 2, {});
+    a.setMethod(8, 3, {});
+    a.setMethod(9, 1, {});
+    a.setMethod(10, 2, {assign(ax, codeR, times, codeS), jump(2, ax, codeR, plus, one, 1)});  // loops a while
+    a.setMethod(11, 1, {assign(ax, codeR, divide, two)});
+    const std::int32_t classes[] = {1, 2, 3, 11, 12, 13, 14, 21, 22, 23, 24};
+    PageScorer shortcuts;
+    PageScorer fromRecords;
+    PageScorer careful;
+    for (PageScorer* s : {&shortcuts, &fromRecords, &careful}) {
+        s->setBuiltins(&table);
+        s->setSeed(5);
+    }
+    careful.setCarefulOnly(true);
+    std::vector<Word> words(kLinesPerMethod);
+    auto agree = [&](const ScoreRequest& base, int page) {
+        ScoreRequest q = base;
+        q.pageWords = nullptr;
+        const ScoreResult expected = careful.score(q);
+        const ScoreResult viaRecords = fromRecords.score(q);
+        q.pageWords = words.data();
+        const ScoreResult viaWords = shortcuts.score(q);
+        for (const ScoreResult* r : {&viaRecords, &viaWords}) {
+            ASSERT_EQ(r->code, expected.code) << "page " << page;
+            ASSERT_EQ(r->linesRun, expected.linesRun) << "page " << page;
+            ASSERT_EQ(r->score, expected.score) << "page " << page;
+            ASSERT_EQ(r->abandoned, expected.abandoned) << "page " << page;
+            ASSERT_EQ(r->lastRun.code, expected.lastRun.code) << "page " << page;
+            ASSERT_EQ(r->lastRun.lineReached, expected.lastRun.lineReached) << "page " << page;
+            ASSERT_EQ(r->lastRun.linesRun, expected.lastRun.linesRun) << "page " << page;
+            ASSERT_EQ(r->lastRun.topLevelLinesRun, expected.lastRun.topLevelLinesRun) << "page " << page;
+            for (int k = 0; k < 4; ++k)
+                ASSERT_EQ(
+                    std::memcmp(&r->lastRun.registers[k], &expected.lastRun.registers[k], sizeof(double)), 0)
+                    << "page " << page << " register " << k;
+        }
+    };
+    // Pages made to reach each edge: a result beyond the limits read by a later line (in each shape), a
+    // zero divisor, a jump to its own line, a loop that meets the limit of one visit.
+    const std::vector<std::vector<Line>> edges = {
+        {assign(ax, codeR, times, codeR), assign(ax, ax, times, two)},
+        {assign(bx, codeR, times, codeR), assign(ax, bx, plus, one), assign(bx, one, plus, one)},
+        {assign(ax, codeR, times, codeR), jump(3, cx, one, plus, one, 3), assign(ax, ax, plus, one)},
+        {assign(ax, codeR, times, codeR), jump(2, ax, ax, plus, one, 1)},
+        {assign(ax, codeR, divide, bx)},
+        {assign(bx, codeR, minus, codeR), jump(2, ax, codeR, divide, bx, 3), assign(ax, two, plus, two)},
+        {assign(ax, codeR, plus, one), jump(3, ax, one, plus, one, 2)},
+        {assign(ax, ax, plus, one), jump(2, ax, ax, plus, one, 1)},
+        {assign(ax, ax, plus, codeR), jump(2, ax, codeR, times, codeR, 1), assign(bx, ax, times, ax)},
+    };
+    for (std::size_t e = 0; e < edges.size(); ++e) {
+        a.setMethod(0, 1, {});
+        for (const Line& line : edges[e]) {
+            a.setMethod(99, 1, {line});
+            std::copy(a.record(99, 1), a.record(99, 1) + kRecordStride, a.record(0, ++a.lines[0]));
+            InstructionRecord rec{};
+            std::copy(a.record(99, 1), a.record(99, 1) + kRecordStride, rec.begin());
+            words[static_cast<std::size_t>(a.lines[0])] = InstructionsToCurrency(rec);
+        }
+        for (const double r : {2.0, 1e80, 1e100, 1e160, 0.0, -1e76}) {
+            for (int t = 1; t <= 3; ++t) a.setTrial(t, t == 2 ? r : 3.0, 1.0, 7.0);
+            agree(a.request(3), -static_cast<int>(e));
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+    }
+    for (int page = 0; page < 20000; ++page) {
+        const std::int32_t c = classes[pick(11)];
+        const std::int32_t lines = 1 + pick(page % 3 == 0 ? 12 : 5);
+        for (int l = 1; l <= lines; ++l) {
+            InstructionRecord rec{};
+            const std::int32_t roll = pick(20);
+            rec[fieldType] = roll < 12   ? std::array{0, 1, 4, 5}[pick(4)]
+                             : roll < 17 ? std::array{2, 3, 6}[pick(3)]
+                                         : 7;
+            rec[fieldLHS] = pick(4);
+            rec[fieldOpr] = pick(4);
+            rec[fieldRHS1] = pick(8);
+            rec[fieldRHS2] = pick(8);
+            rec[fieldProp1] = pick(32);
+            rec[fieldProp2] = pick(32);
+            rec[fieldEPrp] = pick(4);
+            rec[fieldGoto] = pick(16) % (lines + 2);
+            rec[fieldMethod] = 5 + pick(7);
+            words[static_cast<std::size_t>(l)] = InstructionsToCurrency(rec);
+            InstructionsFromCurrency(rec, words[static_cast<std::size_t>(l)], c);
+            std::copy(rec.begin(), rec.end(), a.record(0, l));
+        }
+        a.lines[0] = lines;
+        a.classes[0] = c;
+        const std::int32_t trials = 1 + pick(TRIALS_MAX);
+        for (int t = 1; t <= trials; ++t) {
+            const bool objects = c >= 11;
+            a.setTrial(t, objects ? 1 + pick(7) : magnitudes[pick(12)] + pick(3),
+                       objects ? 1 + pick(7) : magnitudes[pick(12)] - pick(3), 1.0 + pick(9));
+            for (int o = 1; o <= OBJECTS_MAX; ++o)
+                for (int p = 1; p <= 3; ++p)
+                    a.targets[static_cast<std::size_t>(o + 8 * (p + 33 * t))] = pick(50);
+        }
+        if (page % 97 == 0) a.setTrial(1 + pick(trials), std::nan(""), 1.0, 2.0);
+        ScoreRequest q = a.request(trials, page % 4 == 0 ? 0.0 : std::array{0.5, 3.0, 1e9}[pick(3)]);
+        q.envProperties = env.data();
+        q.envPropertyCount = 3;
+        q.objects = OBJECTS_MAX;
+        q.properties = 4 + pick(29);
+        q.propertyTargets = flags.data();
+        q.propertyTargetCount = 5;
+        q.onlyPageChanged = true;
+        agree(q, page);
+        if (::testing::Test::HasFatalFailure()) return;
     }
 }
 
