@@ -1,6 +1,7 @@
 #include "engine/Interpreter.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <limits>
@@ -295,6 +296,21 @@ struct InterpreterWordFields {
 // Decodes one line from its fields. Every field is checked here: Type, LHS, Opr, RHS1 and RHS2 keep their
 // lowest bits, as packing does; Goto and the properties are taken whole. What only calls and obj.prop
 // reads use goes into the detail, written for those lines alone.
+// The handler of an assignment or a jump (see Op::handler): its dispatch, its LHS and where each operand
+// lies, a register 0 to 3 or (4) the frame's other values, which the line only reads.
+constexpr int kInterpreterOperandPlaces = 5;
+constexpr std::uint16_t kInterpreterHandlers = 12 * 4 * kInterpreterOperandPlaces * kInterpreterOperandPlaces;
+constexpr std::uint16_t kInterpreterHandlerEnd = kInterpreterHandlers;
+constexpr int interpreterPlace(std::uint8_t slot) {
+    return slot < 4 ? slot : 4;
+}
+std::uint16_t interpreterHandler(const Op& op) {
+    return static_cast<std::uint16_t>(
+        ((op.dispatch * 4 + op.lhs) * kInterpreterOperandPlaces + interpreterPlace(op.a)) *
+            kInterpreterOperandPlaces +
+        interpreterPlace(op.b));
+}
+
 // Where a taken jump of Type `type` on line `line` goes, settled at decoding: before line 1 and to its own
 // line are run errors, and anywhere beyond the last line is the end.
 void interpreterSettleJump(Op& op, std::int32_t target, std::uint32_t type, std::int32_t line,
@@ -324,7 +340,6 @@ void interpreterDecode(Op& op, OpDetail& d, const Fields& field, const Interpret
     o.a = a.slot;
     o.b = b.slot;
     o.lhs = static_cast<std::uint8_t>(static_cast<std::uint32_t>(field(fieldLHS)) & 3u);
-    o.line = static_cast<std::uint8_t>(line);
     const auto opr = static_cast<std::uint32_t>(field(fieldOpr)) & 3u;
     o.dispatch = static_cast<std::uint8_t>(kind == OpKind::call ? kInterpreterDispatchCall
                                                                 : 4 * static_cast<std::uint32_t>(kind) + opr);
@@ -335,10 +350,9 @@ void interpreterDecode(Op& op, OpDetail& d, const Fields& field, const Interpret
             std::clamp<std::int64_t>(std::int64_t{field(fieldGoto)} + 1, INT32_MIN, kLinesPerMethod + 1));
     if (kind == OpKind::jumpLess || kind == OpKind::jumpGreaterEqual)
         interpreterSettleJump(o, target, type, line, lines);
-    if (kind != OpKind::call && (readsA || readsB)) {
-        o.operation = o.dispatch;
-        o.dispatch = kInterpreterDispatchReads;
-    }
+    const std::uint8_t operation = o.dispatch;
+    if (kind != OpKind::call && (readsA || readsB)) o.dispatch = kInterpreterDispatchReads;
+    o.handler = o.dispatch < kInterpreterDispatchCall ? interpreterHandler(o) : kInterpreterHandlerEnd;
     op = o;
     if (kind != OpKind::call && !readsA && !readsB) return;
     // What only calls and obj.prop reads use.
@@ -347,6 +361,7 @@ void interpreterDecode(Op& op, OpDetail& d, const Fields& field, const Interpret
     if (readsA) d.a.index = interpreterCheckedProperty(field(fieldProp1));
     if (readsB) d.b.index = interpreterCheckedProperty(field(fieldProp2));
     d.propertyReads = static_cast<std::uint8_t>((readsA ? 1u : 0u) | (readsB ? 2u : 0u));
+    d.operation = operation;
     d.objectCodeA = static_cast<std::uint8_t>(codeA);
     d.objectCodeB = static_cast<std::uint8_t>(codeB);
     d.type = static_cast<std::uint8_t>(type);
@@ -361,12 +376,6 @@ void interpreterDecode(Op& op, OpDetail& d, const Fields& field, const Interpret
 
 }  // namespace
 
-void decodeLine(Op& op, OpDetail& detail, const std::int32_t* record, std::int32_t methodClass,
-                std::int32_t line, std::int32_t lines) {
-    interpreterDecode(op, detail, InterpreterRecordFields{record}, interpreterMeanings(methodClass), line,
-                      lines);
-}
-
 namespace {
 
 std::int32_t interpreterLineCount(std::int32_t lines) {
@@ -380,9 +389,9 @@ MethodShape interpreterShape(const DecodedMethod& code) {
     for (int l = 1; l <= code.lines; ++l) {
         const Op& op = code.ops[static_cast<std::size_t>(l)];
         if (op.dispatch < kInterpreterDispatchJumpLess) continue;
-        if (op.dispatch >= kInterpreterDispatchCall || op.fault != 0 || op.next <= l)
-            return MethodShape::general;
-        shape = MethodShape::forwardOnly;
+        if (op.dispatch >= kInterpreterDispatchCall) return MethodShape::general;
+        if (op.fault != 0 || op.next <= l) shape = MethodShape::arithmetic;
+        if (shape == MethodShape::assignments) shape = MethodShape::forwardOnly;
     }
     return shape;
 }
@@ -391,7 +400,7 @@ MethodShape interpreterShape(const DecodedMethod& code) {
 void interpreterMarkEnd(DecodedMethod& out) {
     Op end;
     end.dispatch = kInterpreterDispatchEnd;
-    end.line = static_cast<std::uint8_t>(out.lines + 1);
+    end.handler = kInterpreterHandlerEnd;
     out.ops[static_cast<std::size_t>(out.lines + 1)] = end;
 }
 
@@ -417,9 +426,32 @@ void Interpreter::attach(const std::int32_t* methodTable, const std::int32_t* me
     resetCache();
 }
 
+Interpreter::Interpreter(const Interpreter& other) {
+    *this = other;
+}
+
+Interpreter& Interpreter::operator=(const Interpreter& other) {
+    if (this == &other) return *this;
+    table_ = other.table_;
+    lines_ = other.lines_;
+    classes_ = other.classes_;
+    builtins_ = other.builtins_;
+    strictObjects_ = other.strictObjects_;
+    carefulOnly_ = other.carefulOnly_;
+    budget_ = other.budget_;
+    budgetCode_ = other.budgetCode_;
+    random_ = other.random_;
+    randomKey_ = other.randomKey_;
+    randomSeeded_ = other.randomSeeded_;
+    resetCache();
+    return *this;
+}
+
 void Interpreter::resetCache() {
     decoded_.fill(false);
     pageWords_ = nullptr;
+    // A page with no calls decodes from its own lines alone, whatever the Library and its built-ins.
+    if (cache_[0].shape == MethodShape::general) lastPage_.valid = false;
 }
 
 // A page's words decoded straight into the run's form: each word read once, no compiled records between.
@@ -441,15 +473,42 @@ void Interpreter::setPageWords(const Word* page, std::int32_t lines, std::int32_
     pageWordClass_ = methodClass;
 }
 
+// Whether slot 0 holds the very page decoded last (the same words or records, class and lines), which
+// cache_[0] then still holds decoded; else notes it as the page decoded last.
+bool Interpreter::samePageAsLast() {
+    const bool fromWords = pageWords_ != nullptr;
+    const std::int32_t methodClass = fromWords ? pageWordClass_ : classes_[0];
+    const std::int32_t lines = interpreterLineCount(fromWords ? pageWordLines_ : lines_[0]);
+    const std::size_t words = static_cast<std::size_t>(lines) + 1;
+    const std::size_t fields = static_cast<std::size_t>(kRecordStride) * words;
+    const bool same = lastPage_.valid && lastPage_.fromWords == fromWords &&
+                      lastPage_.methodClass == methodClass && lastPage_.lines == lines &&
+                      (fromWords ? std::equal(pageWords_ + 1, pageWords_ + words, lastPage_.words.begin() + 1)
+                                 : std::equal(table_ + kRecordStride, table_ + fields,
+                                              lastPage_.records.begin() + kRecordStride));
+    if (same) return true;
+    lastPage_.valid = true;
+    lastPage_.fromWords = fromWords;
+    lastPage_.methodClass = methodClass;
+    lastPage_.lines = lines;
+    if (fromWords)
+        std::copy(pageWords_ + 1, pageWords_ + words, lastPage_.words.begin() + 1);
+    else
+        std::copy(table_ + kRecordStride, table_ + fields, lastPage_.records.begin() + kRecordStride);
+    return false;
+}
+
 const DecodedMethod* Interpreter::method(int m) {
     if (m < 0 || m >= METHODS_MAX || table_ == nullptr || lines_ == nullptr || classes_ == nullptr)
         return nullptr;
+    if (!decoded_[m] && m == 0 && samePageAsLast()) decoded_[0] = true;  // a page scored again
     if (!decoded_[m]) {
         DecodedMethod& d = cache_[m];
         if (m == 0 && pageWords_ != nullptr)
             decodePageWords(d);
         else
             decodeMethod(d, table_, m, lines_[m], classes_[m]);
+        for (int l = 1; l <= d.lines; ++l) d.ops[l].target = d.ops.data() + d.ops[l].next;
         d.shape = interpreterShape(d);
         // Calls of built-in slots are marked once here, so the run loop never looks a name up.
         for (int l = 1; d.shape == MethodShape::general && builtins_ != nullptr && l <= d.lines; ++l) {
@@ -490,96 +549,41 @@ const DecodedMethod* Interpreter::prepare(int m, const TrialView& shared) {
 
 void Interpreter::runPrepared(const DecodedMethod& code, const TrialView& trial, double r, double s,
                               RunOutcome& out) {
-    if (code.shape != MethodShape::general && !carefulOnly_ && runForward(code, r, s, out)) return;
     out.code = 0.0;
     out.linesRun = 0;
     out.topLevelLinesRun = 0;
     out.result = activate(code, trial, r, s, 0, out, nullptr);
 }
 
-// A Method whose lines each run once at most, for one trial, when every value stays within the limits: no
-// run error is then possible and neither line limit can be reached (a budget of one Method's lines is
-// asked for first). False, with nothing done, for anything else: the trial then runs as any other, from
-// the start, and meets what stopped this one exactly as the rules say.
-bool Interpreter::runForward(const DecodedMethod& code, double r, double s, RunOutcome& out) {
-    if (!interpreterFits(r) || !interpreterFits(s) || budget_ < METHOD_LINES_MAX) return false;
-    std::array<double, 12> frame;
-    double* const v = frame.data();
-    interpreterStartFrame(v, r, s);
-    const Op* const ops = code.ops.data();
-    const Op* op = ops + 1;
-    std::int32_t lines = 0;
-    // Each case does the whole line: an assignment stores a fit result, a jump goes on or jumps.
-    auto assign = [&](double e) {
-        if (!interpreterFits(e)) return false;
-        v[op->lhs] = e;
-        ++op;
-        return true;
-    };
-    auto jumpIf = [&](bool taken) { op = taken ? ops + op->next : op + 1; };
-    auto divisorFits = [&] { return std::fabs(v[op->b]) >= kInterpreterSmallestDivisor; };
-    for (;; ++lines) {
-        const double x = v[op->a];
-        const double y = v[op->b];
-        switch (op->dispatch & 15u) {
-            case 0:
-                if (assign(x + y)) continue;
-                return false;
-            case 1:
-                if (assign(x - y)) continue;
-                return false;
-            case 2:
-                if (assign(x * y)) continue;
-                return false;
-            case 3:
-                if (divisorFits() && assign(x / y)) continue;
-                return false;
-            case 4:
-                jumpIf(v[op->lhs] < x + y);
-                continue;
-            case 5:
-                jumpIf(v[op->lhs] < x - y);
-                continue;
-            case 6:
-                jumpIf(v[op->lhs] < x * y);
-                continue;
-            case 7:
-                if (!divisorFits()) return false;
-                jumpIf(v[op->lhs] < x / y);
-                continue;
-            case 8:
-                jumpIf(v[op->lhs] >= x + y);
-                continue;
-            case 9:
-                jumpIf(v[op->lhs] >= x - y);
-                continue;
-            case 10:
-                jumpIf(v[op->lhs] >= x * y);
-                continue;
-            case 11:
-                if (!divisorFits()) return false;
-                jumpIf(v[op->lhs] >= x / y);
-                continue;
-            case kInterpreterDispatchEnd:
-                break;
-            default:
-                return false;
+namespace {
+
+// One line of a forward page for the trials in `reach` (bit t for trial t), each read and written apart:
+// an assignment, or a jump that sends each trial on to `next` or to the line after. False when a result
+// or a divisor leaves the limits.
+template <int kOpr>
+bool interpreterForwardLine(const Op& op, const double* x, const double* y, double* to, const double* lhs,
+                            std::uint32_t reach, std::uint32_t& taken) {
+    double largest = 0.0;
+    double smallestDivisor = kOperandLimit;
+    for (std::uint32_t bits = reach; bits != 0; bits &= bits - 1) {
+        const int t = std::countr_zero(bits);
+        if constexpr (kOpr == 3) smallestDivisor = std::min(smallestDivisor, std::fabs(y[t]));
+        const double e = interpreterCompute<kOpr>(x[t], y[t]);
+        if (op.dispatch < kInterpreterDispatchJumpLess) {
+            largest = std::max(largest, std::fabs(e));
+            to[t] = e;
+        } else if (op.dispatch < kInterpreterDispatchJumpGreaterEqual ? lhs[t] < e : lhs[t] >= e) {
+            taken |= std::uint32_t{1} << t;
         }
-        break;
     }
-    budget_ -= lines;
-    out.code = 0.0;
-    out.result = v[0];
-    out.registers = {v[0], v[1], v[2], v[3]};
-    out.lineReached = code.lines + 1;
-    out.linesRun = lines;
-    out.topLevelLinesRun = lines;
-    return true;
+    return largest <= kOperandLimit && smallestDivisor >= kInterpreterSmallestDivisor;
 }
 
-bool Interpreter::runAssignmentsOverTrials(const DecodedMethod& code, std::int32_t trials, const double* r,
-                                           const double* s, std::int32_t stride, TrialRegisters& out) {
-    if (code.shape != MethodShape::assignments || carefulOnly_ || trials < 1 || trials > TRIALS_MAX ||
+}  // namespace
+
+bool Interpreter::runOverTrials(const DecodedMethod& code, std::int32_t trials, const double* r,
+                                const double* s, std::int32_t stride, TrialRegisters& out) {
+    if (code.shape < MethodShape::forwardOnly || carefulOnly_ || trials < 1 || trials > TRIALS_MAX ||
         budget_ < trials * METHOD_LINES_MAX)
         return false;
     // The frame of every trial side by side: slot k of trial t at row k, element t. Rows that hold the
@@ -596,38 +600,83 @@ bool Interpreter::runAssignmentsOverTrials(const DecodedMethod& code, std::int32
                                           kFixedRows[0].data(), rowR.data(),          rowS.data(),
                                           kFixedRows[1].data(), kFixedRows[2].data(), kFixedRows[3].data(),
                                           kFixedRows[4].data()};
+    const bool forward = code.shape == MethodShape::forwardOnly;
     bool fits = true;
     for (int t = 1; t <= trials; ++t) {
         rowR[t] = r == nullptr ? 0.0 : r[stride * t];
         rowS[t] = s == nullptr ? 0.0 : s[stride * t];
         fits = fits & interpreterFits(rowR[t]) & interpreterFits(rowS[t]);
+        // Trials that part at a jump may leave a register unwritten in some: every row starts at 0.
+        if (forward) out.rows[0][t] = out.rows[1][t] = out.rows[2][t] = out.rows[3][t] = 0.0;
     }
     if (!fits) return false;
-    out.written.fill(false);
+    out.written.fill(forward);
+    if (forward)
+        for (int k = 0; k < 4; ++k)
+            rows[static_cast<std::size_t>(k)] = out.rows[static_cast<std::size_t>(k)].data();
+    // Which trials reach each line: all start at line 1; a jump sends some on.
+    std::array<std::uint32_t, kLinesPerMethod + 2> reach{};
+    const std::uint32_t all = ((std::uint32_t{1} << trials) - 1) << 1;
+    reach[1] = all;
+    // Lines run: those every trial ran, and for each trial those only some ran.
+    std::int32_t byAll = 0;
+    std::array<std::int32_t, TRIALS_MAX + 1> bySome{};
     for (int l = 1; l <= code.lines; ++l) {
+        const std::uint32_t here = reach[static_cast<std::size_t>(l)];
+        if (here == 0) continue;
         const Op& op = code.ops[static_cast<std::size_t>(l)];
         const double* x = rows[op.a];
         const double* y = rows[op.b];
         double* to = out.rows[op.lhs].data();
-        switch (op.dispatch & 3u) {
-            case 0:
-                fits = interpreterLineOverTrials<0>(x, y, to, trials);
-                break;
-            case 1:
-                fits = interpreterLineOverTrials<1>(x, y, to, trials);
-                break;
-            case 2:
-                fits = interpreterLineOverTrials<2>(x, y, to, trials);
-                break;
-            default:
-                fits = interpreterLineOverTrials<3>(x, y, to, trials);
-                break;
+        std::uint32_t taken = 0;
+        if (here == all && op.dispatch < kInterpreterDispatchJumpLess) {
+            switch (op.dispatch & 3u) {
+                case 0:
+                    fits = interpreterLineOverTrials<0>(x, y, to, trials);
+                    break;
+                case 1:
+                    fits = interpreterLineOverTrials<1>(x, y, to, trials);
+                    break;
+                case 2:
+                    fits = interpreterLineOverTrials<2>(x, y, to, trials);
+                    break;
+                default:
+                    fits = interpreterLineOverTrials<3>(x, y, to, trials);
+                    break;
+            }
+        } else {
+            const double* lhs = rows[op.lhs];
+            switch (op.dispatch & 3u) {
+                case 0:
+                    fits = interpreterForwardLine<0>(op, x, y, to, lhs, here, taken);
+                    break;
+                case 1:
+                    fits = interpreterForwardLine<1>(op, x, y, to, lhs, here, taken);
+                    break;
+                case 2:
+                    fits = interpreterForwardLine<2>(op, x, y, to, lhs, here, taken);
+                    break;
+                default:
+                    fits = interpreterForwardLine<3>(op, x, y, to, lhs, here, taken);
+                    break;
+            }
         }
         if (!fits) return false;
-        rows[op.lhs] = to;
-        out.written[op.lhs] = true;
+        if (here == all)
+            ++byAll;
+        else
+            for (std::uint32_t bits = here; bits != 0; bits &= bits - 1) ++bySome[std::countr_zero(bits)];
+        reach[static_cast<std::size_t>(l + 1)] |= here & ~taken;
+        if (taken != 0) reach[op.next] |= taken;
+        if (op.dispatch < kInterpreterDispatchJumpLess) {
+            rows[op.lhs] = to;
+            out.written[op.lhs] = true;
+        }
     }
-    budget_ -= trials * code.lines;
+    for (int t = 1; t <= trials; ++t) {
+        out.lines[t] = byAll + bySome[t];
+        budget_ -= out.lines[t];
+    }
     return true;
 }
 
@@ -855,8 +904,8 @@ double Interpreter::activate(const DecodedMethod& code, const TrialView& trial, 
         stop_ = stop;
         return careful<true>(act);
     }
-    if (interpreterFits(r) && interpreterFits(s) && !carefulOnly_) return fast(act);
-    return careful<false>(act);
+    if (!interpreterFits(r) || !interpreterFits(s) || carefulOnly_) return careful<false>(act);
+    return code.shape == MethodShape::general ? fast(act) : registers(act);
 }
 
 // Takes the lines run since the last settling from the shared budget and adds them to the outcome.
@@ -902,17 +951,17 @@ double Interpreter::readLine(Activation& act, const Op& op) {
     }
     const double x = v[op.a];
     const double y = v[op.b];
-    const auto opr = static_cast<std::uint8_t>(op.operation & 3u);
+    const auto opr = static_cast<std::uint8_t>(d.operation & 3u);
     const double limitCode = operandLimitCode(opr, x, y);
     if (limitCode != 0.0) return limitCode;
     const double e = interpreterComputeAny(opr, x, y);
-    if (op.operation < kInterpreterDispatchJumpLess) {
+    if (d.operation < kInterpreterDispatchJumpLess) {
         v[op.lhs] = e;
         ++act.line;
         return 0.0;
     }
     // Both tests are written out, so with a NaN neither holds.
-    const bool taken = op.operation < kInterpreterDispatchJumpGreaterEqual ? v[op.lhs] < e : v[op.lhs] >= e;
+    const bool taken = d.operation < kInterpreterDispatchJumpGreaterEqual ? v[op.lhs] < e : v[op.lhs] >= e;
     if (!taken) {
         ++act.line;
         return 0.0;
@@ -1043,6 +1092,7 @@ double Interpreter::fast(Activation& act) {
     const Op* const ops = act.code->ops.data();
     double* const v = act.v.data();
     const Op* op = ops + act.line;
+    auto lineOf = [ops](const Op* at) { return static_cast<std::int32_t>(at - ops); };
     std::int32_t straight = act.line;                  // the line the straight run under way began at
     std::int32_t left = act.allowed - act.visitLines;  // own lines allowed when it began
     // A straight run from line l takes at most reach - l lines (to the last line).
@@ -1056,7 +1106,7 @@ double Interpreter::fast(Activation& act) {
     // A taken jump (op a line run): the straight run ends with it. False when it may not go, or the lines
     // left may not cover a straight run from where it goes; then nothing has changed.
     auto jump = [&] {
-        const std::int32_t after = left - (op->line - straight + 1);
+        const std::int32_t after = left - (lineOf(op) - straight + 1);
         if ((op->fault != 0) | (after + op->next < reach)) return false;
         left = after;
         straight = op->next;
@@ -1077,61 +1127,62 @@ double Interpreter::fast(Activation& act) {
         switch (op->dispatch & 15u) {
             case 0:
                 if (assign(x + y)) continue;
-                return handOver(op->line);
+                return handOver(lineOf(op));
             case 1:
                 if (assign(x - y)) continue;
-                return handOver(op->line);
+                return handOver(lineOf(op));
             case 2:
                 if (assign(x * y)) continue;
-                return handOver(op->line);
+                return handOver(lineOf(op));
             case 3:
-                if (!divisorFits(y)) return handOver(op->line);
+                if (!divisorFits(y)) return handOver(lineOf(op));
                 if (assign(x / y)) continue;
-                return handOver(op->line);
+                return handOver(lineOf(op));
             case 4:
                 if (!(v[op->lhs] < x + y)) break;
                 if (jump()) continue;
-                return handOver(op->line);
+                return handOver(lineOf(op));
             case 5:
                 if (!(v[op->lhs] < x - y)) break;
                 if (jump()) continue;
-                return handOver(op->line);
+                return handOver(lineOf(op));
             case 6:
                 if (!(v[op->lhs] < x * y)) break;
                 if (jump()) continue;
-                return handOver(op->line);
+                return handOver(lineOf(op));
             case 7:
-                if (!divisorFits(y)) return handOver(op->line);
+                if (!divisorFits(y)) return handOver(lineOf(op));
                 if (!(v[op->lhs] < x / y)) break;
                 if (jump()) continue;
-                return handOver(op->line);
+                return handOver(lineOf(op));
             case 8:
                 if (!(v[op->lhs] >= x + y)) break;
                 if (jump()) continue;
-                return handOver(op->line);
+                return handOver(lineOf(op));
             case 9:
                 if (!(v[op->lhs] >= x - y)) break;
                 if (jump()) continue;
-                return handOver(op->line);
+                return handOver(lineOf(op));
             case 10:
                 if (!(v[op->lhs] >= x * y)) break;
                 if (jump()) continue;
-                return handOver(op->line);
+                return handOver(lineOf(op));
             case 11:
-                if (!divisorFits(y)) return handOver(op->line);
+                if (!divisorFits(y)) return handOver(lineOf(op));
                 if (!(v[op->lhs] >= x / y)) break;
                 if (jump()) continue;
-                return handOver(op->line);
+                return handOver(lineOf(op));
             case kInterpreterDispatchEnd:
-                act.line = op->line;
-                act.visitLines = act.allowed - left + (op->line - straight);
+                act.line = lineOf(op);
+                act.visitLines = act.allowed - left + (lineOf(op) - straight);
                 return finish(act, act.line);
             default: {  // a call, a built-in or a line that reads obj.prop: the line counts, then runs
-                act.line = op->line;
-                act.visitLines = act.allowed - left + (op->line - straight) + 1;
+                act.line = lineOf(op);
+                act.visitLines = act.allowed - left + (lineOf(op) - straight) + 1;
                 const std::uint8_t lhs = op->lhs;
-                const bool assigns =
-                    op->dispatch != kInterpreterDispatchReads || op->operation < kInterpreterDispatchJumpLess;
+                const bool assigns = op->dispatch != kInterpreterDispatchReads ||
+                                     act.code->details[static_cast<std::size_t>(act.line)].operation <
+                                         kInterpreterDispatchJumpLess;
                 const double code =
                     op->dispatch == kInterpreterDispatchReads ? readLine(act, *op) : callLine(act, *op);
                 if (code != 0.0) return fail(act, code);
@@ -1146,5 +1197,159 @@ double Interpreter::fast(Activation& act) {
         ++op;  // a jump not taken
     }
 }
+
+namespace {
+
+// The registers of the register loop, kept apart from the frame so that they can live in the processor's
+// own registers: four plain locals of the loop, passed on by reference into code inlined in it.
+struct InterpreterRegisters {
+    double& ax;
+    double& bx;
+    double& cx;
+    double& dx;
+};
+
+template <int kPlace>
+[[gnu::always_inline]] inline double& interpreterRegister(const InterpreterRegisters& r) {
+    if constexpr (kPlace == 0) return r.ax;
+    if constexpr (kPlace == 1) return r.bx;
+    if constexpr (kPlace == 2) return r.cx;
+    return r.dx;
+}
+
+template <int kPlace>
+[[gnu::always_inline]] inline double interpreterOperand(const InterpreterRegisters& r, const double* frame,
+                                                        std::uint8_t slot) {
+    if constexpr (kPlace < 4) return interpreterRegister<kPlace>(r);
+    return frame[slot];
+}
+
+// Why one line of the register loop did not go on.
+enum class InterpreterStop : std::uint8_t {
+    here,   // before the line (it did not run: a divisor too small, a jump that may not go)
+    after,  // after the line, which ran: its result is beyond the limits
+};
+
+// One assignment or jump of the register loop, everything about it but the operands' values known from
+// its handler. True when the run goes on (op at the next line to run); false with `stop` set.
+template <int kHandler>
+[[gnu::always_inline]] inline bool interpreterRegisterLine(const InterpreterRegisters& r, const double* frame,
+                                                           const Op*& op, InterpreterStop& stop) {
+    constexpr int kPlaceB = kHandler % kInterpreterOperandPlaces;
+    constexpr int kPlaceA = (kHandler / kInterpreterOperandPlaces) % kInterpreterOperandPlaces;
+    constexpr int kLhs = (kHandler / (kInterpreterOperandPlaces * kInterpreterOperandPlaces)) % 4;
+    constexpr int kDispatch = kHandler / (kInterpreterOperandPlaces * kInterpreterOperandPlaces * 4);
+    constexpr int kOpr = kDispatch & 3;
+    const double x = interpreterOperand<kPlaceA>(r, frame, op->a);
+    const double y = interpreterOperand<kPlaceB>(r, frame, op->b);
+    if constexpr (kOpr == 3) {
+        if (!(std::fabs(y) >= kInterpreterSmallestDivisor)) {
+            stop = InterpreterStop::here;
+            return false;
+        }
+    }
+    const double e = interpreterCompute<kOpr>(x, y);
+    double& lhs = interpreterRegister<kLhs>(r);
+    if constexpr (kDispatch < kInterpreterDispatchJumpLess) {
+        lhs = e;
+        ++op;
+        stop = InterpreterStop::after;
+        return interpreterFits(e);
+    } else {
+        // Both tests are written out, so with a NaN neither holds.
+        const bool taken = kDispatch < kInterpreterDispatchJumpGreaterEqual ? lhs < e : lhs >= e;
+        if (!taken) {
+            ++op;
+            return true;
+        }
+        if (op->fault != 0) {
+            stop = InterpreterStop::here;
+            return false;
+        }
+        op = op->target;
+        return true;
+    }
+}
+
+}  // namespace
+
+// The register loop's handlers 0 to 1199, each a label named by its four digits; after each line the
+// next one's handler is reached straight from there (GCC and Clang's labels as values), so a line costs
+// one jump. Macros spell the 1200 labels and their table; each handler is interpreterRegisterLine.
+// clang-format off
+#define QUOVIX_REGISTER_NEXT                            \
+    do {                                                \
+        if (--left < 0) goto quovix_register_limit;     \
+        goto *kHandlers[op->handler];                   \
+    } while (false)
+#define QUOVIX_REGISTER_HANDLER(a, b, c, d)                                                        \
+    quovix_register_##a##b##c##d:                                                                  \
+    if (interpreterRegisterLine<a * 1000 + b * 100 + c * 10 + d>(regs, frame, op, stop))           \
+        QUOVIX_REGISTER_NEXT;                                                                      \
+    goto quovix_register_stopped;
+#define QUOVIX_REGISTER_ADDRESS(a, b, c, d) &&quovix_register_##a##b##c##d,
+#define QUOVIX_REGISTER_TEN(m, a, b, c) \
+    m(a, b, c, 0) m(a, b, c, 1) m(a, b, c, 2) m(a, b, c, 3) m(a, b, c, 4) \
+    m(a, b, c, 5) m(a, b, c, 6) m(a, b, c, 7) m(a, b, c, 8) m(a, b, c, 9)
+#define QUOVIX_REGISTER_HUNDRED(m, a, b) \
+    QUOVIX_REGISTER_TEN(m, a, b, 0) QUOVIX_REGISTER_TEN(m, a, b, 1) QUOVIX_REGISTER_TEN(m, a, b, 2) \
+    QUOVIX_REGISTER_TEN(m, a, b, 3) QUOVIX_REGISTER_TEN(m, a, b, 4) QUOVIX_REGISTER_TEN(m, a, b, 5) \
+    QUOVIX_REGISTER_TEN(m, a, b, 6) QUOVIX_REGISTER_TEN(m, a, b, 7) QUOVIX_REGISTER_TEN(m, a, b, 8) \
+    QUOVIX_REGISTER_TEN(m, a, b, 9)
+#define QUOVIX_REGISTER_ALL(m) \
+    QUOVIX_REGISTER_HUNDRED(m, 0, 0) QUOVIX_REGISTER_HUNDRED(m, 0, 1) QUOVIX_REGISTER_HUNDRED(m, 0, 2) \
+    QUOVIX_REGISTER_HUNDRED(m, 0, 3) QUOVIX_REGISTER_HUNDRED(m, 0, 4) QUOVIX_REGISTER_HUNDRED(m, 0, 5) \
+    QUOVIX_REGISTER_HUNDRED(m, 0, 6) QUOVIX_REGISTER_HUNDRED(m, 0, 7) QUOVIX_REGISTER_HUNDRED(m, 0, 8) \
+    QUOVIX_REGISTER_HUNDRED(m, 0, 9) QUOVIX_REGISTER_HUNDRED(m, 1, 0) QUOVIX_REGISTER_HUNDRED(m, 1, 1)
+// clang-format on
+
+// The loop for a Method of assignments and jumps only (MethodShape::arithmetic and narrower), which
+// changes nothing but its registers: they are kept in local variables, each line's handler knows where
+// its operands lie, and so a line that reads what the line before wrote does not wait on memory. The same
+// holding as the fast loop (every operand within the limits, each result tested once); lines are counted
+// one by one. It hands over to the careful loop where that one must decide.
+double Interpreter::registers(Activation& act) {
+    static_assert(kInterpreterHandlers == 1200);
+    static const void* const kHandlers[kInterpreterHandlers + 1] = {
+        QUOVIX_REGISTER_ALL(QUOVIX_REGISTER_ADDRESS) && quovix_register_end};
+    const Op* const ops = act.code->ops.data();
+    double* const frame = act.v.data();
+    const Op* op = ops + act.line;
+    std::int32_t left = act.allowed - act.visitLines;  // own lines still allowed
+    double ax = frame[0];
+    double bx = frame[1];
+    double cx = frame[2];
+    double dx = frame[3];
+    const InterpreterRegisters regs{ax, bx, cx, dx};
+    InterpreterStop stop = InterpreterStop::here;
+    bool lineRan = true;  // whether the line at op, where the loop stops, has run
+    QUOVIX_REGISTER_NEXT;
+    QUOVIX_REGISTER_ALL(QUOVIX_REGISTER_HANDLER)
+quovix_register_end:  // the end, which is no line
+    lineRan = false;
+    goto quovix_register_leave;
+quovix_register_limit:  // the line at op may not run: the careful loop ends the Method there or fails
+    left = 0;
+    goto quovix_register_leave;
+quovix_register_stopped:  // the line did not run (here), or ran and left a value the checks must see
+    lineRan = stop == InterpreterStop::after;
+quovix_register_leave:
+    // The registers and the position back into the activation: at `op`, lines counted to it.
+    frame[0] = ax;
+    frame[1] = bx;
+    frame[2] = cx;
+    frame[3] = dx;
+    act.line = static_cast<std::int32_t>(op - ops);
+    act.visitLines = act.allowed - left - (lineRan ? 0 : 1);
+    if (op->handler == kInterpreterHandlerEnd && !lineRan) return finish(act, act.line);
+    return careful<false>(act);
+}
+
+#undef QUOVIX_REGISTER_ALL
+#undef QUOVIX_REGISTER_HUNDRED
+#undef QUOVIX_REGISTER_TEN
+#undef QUOVIX_REGISTER_ADDRESS
+#undef QUOVIX_REGISTER_HANDLER
+#undef QUOVIX_REGISTER_NEXT
 
 }  // namespace quovix::engine

@@ -1,8 +1,10 @@
 #pragma once
-// Runs compiled Methods. A Method's records are decoded once into a compact
-// array of operations; the interpreter then walks that array for one trial.
-// Every index that comes from a record is checked here, so random words
-// can never make the interpreter read outside its arrays.
+// Runs compiled Methods. A Method's records (or a page's words) are decoded
+// once into a compact array of operations; the interpreter then walks that
+// array for one trial, or for a page whose lines only go on, for all its
+// trials at once. Every index that comes from a record is checked here, so
+// random words can never make the interpreter read outside its arrays. The
+// engine's README (Speed) says which loop runs what; all give the same.
 //
 // What the simulator (and any other caller) may rely on, kept stable:
 // - TrialView, RunOutcome, RunStop as declared below;
@@ -76,6 +78,7 @@ struct OpDetail {
     Operand a;
     Operand b;
     std::uint8_t propertyReads = 0;  // bit 0: the first operand reads obj.prop, bit 1: the second
+    std::uint8_t operation = 0;      // a line that reads obj.prop first: the dispatch of what it then does
     std::uint8_t objectCodeA = 0;    // the operand codes as plain objects, for calls of object classes
     std::uint8_t objectCodeB = 0;
     std::uint8_t type = 0;   // the record's Type (lowest 3 bits)
@@ -87,18 +90,20 @@ struct OpDetail {
     std::int32_t envProp = 0;  // EPrp as recorded, Constant's environment property
 };
 
-// One decoded line as the run loop reads it, 8 bytes. Decoding settles per line what the loop would
+// One decoded line as the run loop reads it, 16 bytes. Decoding settles per line what the loop would
 // otherwise ask per line: the operation and its operator as one dispatch number, the frame slots of the
 // operands, and where a taken jump goes (the line after the last is the end, a line of its own).
 struct Op {
+    // Assignments and jumps: the dispatch, LHS and where each operand lies (one of the registers, or the
+    // frame's other values) in one number, for the loop that keeps the registers apart.
+    std::uint16_t handler = 0;
     std::uint8_t dispatch = 0;
     std::uint8_t a = 0;  // frame slot of the first operand
     std::uint8_t b = 0;  // and of the second
     std::uint8_t lhs = 0;
     std::uint8_t next = 0;       // the line a taken jump goes to, 1..lines + 1
     std::uint8_t fault = 0;      // a taken jump that may not go: 0, else which run error (see jumpFaultCode)
-    std::uint8_t operation = 0;  // a line that reads obj.prop first: the dispatch of what it then does
-    std::uint8_t line = 0;       // its own line number
+    const Op* target = nullptr;  // that line's Op, in the decoded Method that holds this one
 };
 
 // The run error of a taken jump whose fault is `fault` (Op::fault, above 0).
@@ -106,7 +111,8 @@ double jumpFaultCode(std::uint8_t fault);
 
 // What a decoded Method's lines let the interpreter take for granted.
 enum class MethodShape : std::uint8_t {
-    general,      // loops, calls, built-ins, obj.prop reads: anything
+    general,      // calls, built-ins, obj.prop reads: anything
+    arithmetic,   // assignments and jumps only (loops too): the registers are all it changes
     forwardOnly,  // assignments and jumps that only go on, so no line runs twice
     assignments,  // assignments from registers, R, S and constants only: the same lines in every trial
 };
@@ -120,10 +126,11 @@ struct DecodedMethod {
     std::array<OpDetail, kLinesPerMethod> details{};
 };
 
-// The registers each trial ends with, when the trials run side by side.
+// The registers each trial ends with, and the lines it ran, when the trials run side by side.
 struct TrialRegisters {
     std::array<std::array<double, TRIALS_MAX + 1>, 4> rows;  // register r of trial t at rows[r][t]
     std::array<bool, 4> written{};                           // a register no line wrote is 0 in every trial
+    std::array<std::int32_t, TRIALS_MAX + 1> lines;          // lines run by trial t
 
     double at(int r, int t) const {
         return written[static_cast<std::size_t>(r)]
@@ -131,11 +138,6 @@ struct TrialRegisters {
                    : 0.0;
     }
 };
-
-// Decodes one record (fields 1..11 at record[1..11]) for a Method of the given class, as line `line` of a
-// Method of `lines` lines.
-void decodeLine(Op& op, OpDetail& detail, const std::int32_t* record, std::int32_t methodClass,
-                std::int32_t line, std::int32_t lines);
 
 // Decodes lines 1..lines of Method slot m of the compiled-method table
 // (fields f + 12·(l + 33·m)). Lines outside 0..32 are cut to that range.
@@ -206,6 +208,11 @@ struct ReviewState {
 // compiled-method table. Holds fixed storage only: no allocation per run.
 class Interpreter {
 public:
+    Interpreter() = default;
+    // A copy decodes afresh: its decoded Methods' jump targets point into the copy's own storage.
+    Interpreter(const Interpreter& other);
+    Interpreter& operator=(const Interpreter& other);
+
     // The table and the line counts and classes of each slot (0..127).
     void attach(const std::int32_t* methodTable, const std::int32_t* methodLines,
                 const std::int32_t* methodClasses);
@@ -261,24 +268,25 @@ public:
     // leaves the outcome empty).
     const DecodedMethod* prepare(int m, const TrialView& shared);
     void runPrepared(const DecodedMethod& code, const TrialView& trial, double r, double s, RunOutcome& out);
-    // A Method of assignments only (MethodShape::assignments) run for trials 1..trials at once, a line at
-    // a time over all of them, R of trial t at r[stride·t] and S at s[stride·t] (null: 0). True when
-    // every value stayed within the operand limits: then no run error can have happened, each trial ran
-    // every line once, and `out` holds the registers run() would end with; the lines are taken from the
-    // budget. False: nothing happened, run the trials one by one.
-    bool runAssignmentsOverTrials(const DecodedMethod& code, std::int32_t trials, const double* r,
-                                  const double* s, std::int32_t stride, TrialRegisters& out);
+    // A Method whose lines only go on (MethodShape::forwardOnly or assignments) run for trials 1..trials
+    // at once, a line at a time over the trials that reach it, R of trial t at r[stride·t] and S at
+    // s[stride·t] (null: 0). True when every value stayed within the operand limits: then no run error
+    // can have happened and `out` holds the registers and lines run() would give each trial; the lines
+    // are taken from the budget. False: nothing happened, run the trials one by one.
+    bool runOverTrials(const DecodedMethod& code, std::int32_t trials, const double* r, const double* s,
+                       std::int32_t stride, TrialRegisters& out);
 
 private:
     struct Activation;
     const DecodedMethod* method(int m);
+    bool samePageAsLast();
     void decodePageWords(DecodedMethod& out);
     double activate(const DecodedMethod& code, const TrialView& trial, double r, double s, int depth,
                     RunOutcome& out, const RunStop* stop);
-    bool runForward(const DecodedMethod& code, double r, double s, RunOutcome& out);
     template <bool kStops>
     double careful(Activation& act);
     double fast(Activation& act);
+    double registers(Activation& act);
     void settle(Activation& act);
     void allowLines(Activation& act) const;
     double finish(Activation& act, std::int32_t reached);
@@ -312,7 +320,17 @@ private:
     std::array<std::int32_t, kMethodSlots + 1> callStack_{};  // slot run at each depth
     std::array<bool, kMethodSlots> decoded_{};
     std::array<DecodedMethod, kMethodSlots> cache_{};
-    const RunStop* stop_ = nullptr;    // the stop of the stepped run under way
+    const RunStop* stop_ = nullptr;  // the stop of the stepped run under way
+    // The page slot 0 was last decoded from, so that the same page scored again is not decoded again.
+    struct LastPage {
+        bool valid = false;
+        bool fromWords = false;
+        std::int32_t methodClass = 0;
+        std::int32_t lines = 0;
+        std::array<Word, kLinesPerMethod> words{};
+        std::array<std::int32_t, kRecordStride * kLinesPerMethod> records{};
+    };
+    LastPage lastPage_;
     const Word* pageWords_ = nullptr;  // slot 0's words, when the caller gave them
     std::int32_t pageWordLines_ = 0;
     std::int32_t pageWordClass_ = 0;

@@ -223,14 +223,14 @@ ScoreResult PageScorer::score(const ScoreRequest& request) {
 
 namespace {
 
-// The outcome of trial t of a page of `lines` assignments run with all trials at once: every line ran once.
-void scorerTrialFromRegisters(RunOutcome& out, const TrialRegisters& registers, int t, std::int32_t lines) {
+// The outcome of the trial at k of a page of `lines` lines run with all trials at once.
+void scorerTrialFromRegisters(RunOutcome& out, const TrialRegisters& registers, int k, std::int32_t lines) {
     out.code = 0.0;
-    out.registers = {registers.at(0, t), registers.at(1, t), registers.at(2, t), registers.at(3, t)};
+    out.registers = {registers.at(0, k), registers.at(1, k), registers.at(2, k), registers.at(3, k)};
     out.result = out.registers[0];
     out.lineReached = lines + 1;
-    out.linesRun = lines;
-    out.topLevelLinesRun = lines;
+    out.linesRun = registers.lines[static_cast<std::size_t>(k)];
+    out.topLevelLinesRun = out.linesRun;
 }
 
 // The sum of errors from which a page can no longer beat `weakest` over n trials, less a margin far wider
@@ -278,18 +278,22 @@ ScoreResult PageScorer::scoreTrials(const ScoreRequest& request) {
     TrialView view = sharedView(request, step);
     const DecodedMethod* page = interpreter_.prepare(0, view);
     const Abandonment abandonment(n, request.weakestPoolScore);
-    // A page of assignments runs for every trial at once; the trials are then judged one by one, as if
-    // each had just run.
+    // A page whose lines only go on runs its trials all at once; they are then judged one by one, as if
+    // each had just run. When a page may be abandoned its first trial runs alone first: most of the pages
+    // a search makes end there.
+    const bool together = !dynamic && page != nullptr && page->shape >= MethodShape::forwardOnly;
+    const int firstTogether = abandonment.weakest > 0.0 ? 2 : 1;
     const double* inputs = request.trialInputs;
-    if (!dynamic && page != nullptr && page->shape == MethodShape::assignments &&
-        interpreter_.runAssignmentsOverTrials(*page, n, inputs == nullptr ? nullptr : inputs + 1,
-                                              inputs == nullptr ? nullptr : inputs + 2, kScorerInputSlots,
-                                              together_)) {
-        judgeTogether(request, n, page->lines, abandonment, result);
-        return result;
-    }
+    const std::ptrdiff_t skipped = static_cast<std::ptrdiff_t>(kScorerInputSlots) * (firstTogether - 1);
     double errorSum = 0.0;
     for (int t = 1; t <= n; ++t) {
+        if (together && t == firstTogether &&
+            interpreter_.runOverTrials(*page, n - t + 1, inputs == nullptr ? nullptr : inputs + 1 + skipped,
+                                       inputs == nullptr ? nullptr : inputs + 2 + skipped, kScorerInputSlots,
+                                       together_)) {
+            judgeTogether(request, t, n, page->lines, errorSum, abandonment, result);
+            return result;
+        }
         if (page == nullptr) {
             result.lastRun = RunOutcome{};
         } else if (dynamic) {
@@ -314,22 +318,28 @@ ScoreResult PageScorer::scoreTrials(const ScoreRequest& request) {
     return result;
 }
 
-// The trials of a page of `lines` assignments that ran all at once (their registers in together_), judged
-// in order exactly as trials run one by one are.
-void PageScorer::judgeTogether(const ScoreRequest& request, std::int32_t n, std::int32_t lines,
-                               const Abandonment& abandonment, ScoreResult& result) const {
-    double errorSum = 0.0;
-    int t = 1;
-    for (; t <= n; ++t) {
-        result.linesRun += lines;
-        errorSum += scorerTrialError(together_.at(0, t), scorerTarget(request, 0, 0, t));
-        if (abandonment.after(t, errorSum, result)) break;
+// Trials first..n of a page of `lines` lines that ran all at once (their registers and lines in together_,
+// trial t at first + k - 1 for k from 1), judged in order exactly as trials run one by one are, after the
+// trials before them summed their errors to errorSum.
+void PageScorer::judgeTogether(const ScoreRequest& request, int first, std::int32_t n, std::int32_t lines,
+                               double errorSum, const Abandonment& abandonment, ScoreResult& result) const {
+    static constexpr std::array<double, TRIALS_MAX + 1> kNoAnswers{};
+    const double* answers = together_.written[0] ? together_.rows[0].data() : kNoAnswers.data();
+    const int shift = first - 1;
+    int t = first;
+    if (abandonment.weakest > 0.0) {
+        for (; t <= n; ++t) {
+            errorSum += scorerTrialError(answers[t - shift], scorerTarget(request, 0, 0, t));
+            if (abandonment.after(t, errorSum, result)) break;
+        }
+    } else {
+        for (; t <= n; ++t) errorSum += scorerTrialError(answers[t - shift], scorerTarget(request, 0, 0, t));
     }
-    if (t > n) {
-        t = n;
-        result.score = scoreFromErrors(n, errorSum);
-    }
-    scorerTrialFromRegisters(result.lastRun, together_, t, lines);
+    const int last = std::min(t, n);
+    for (int k = first; k <= last; ++k)
+        result.linesRun += together_.lines[static_cast<std::size_t>(k - shift)];
+    if (t > n) result.score = scoreFromErrors(n, errorSum);
+    scorerTrialFromRegisters(result.lastRun, together_, last - shift, lines);
 }
 
 // A review scores every trial as usual, then runs the chosen trial again up to the stop and keeps where it

@@ -85,8 +85,8 @@ private:
     struct Abandonment;
     bool reviewing() const;
     ScoreResult scoreTrials(const ScoreRequest& request);
-    void judgeTogether(const ScoreRequest& request, std::int32_t n, std::int32_t lines,
-                       const Abandonment& abandonment, ScoreResult& result) const;
+    void judgeTogether(const ScoreRequest& request, int first, std::int32_t n, std::int32_t lines,
+                       double errorSum, const Abandonment& abandonment, ScoreResult& result) const;
     void rerunForReview(const ScoreRequest& request, ScoreResult& result);
     TrialView sharedView(const ScoreRequest& request, int step) const;
     void trialView(TrialView& view, const ScoreRequest& request, int t, int step);
