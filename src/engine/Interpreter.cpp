@@ -382,20 +382,6 @@ std::int32_t interpreterLineCount(std::int32_t lines) {
     return std::clamp(lines, 0, METHOD_LINES_MAX);
 }
 
-// Assignments only make the same lines run in every trial; jumps that only go on run each line once at
-// most; anything else (a loop, a call, a read) may do anything.
-MethodShape interpreterShape(const DecodedMethod& code) {
-    MethodShape shape = MethodShape::assignments;
-    for (int l = 1; l <= code.lines; ++l) {
-        const Op& op = code.ops[static_cast<std::size_t>(l)];
-        if (op.dispatch < kInterpreterDispatchJumpLess) continue;
-        if (op.dispatch >= kInterpreterDispatchCall) return MethodShape::general;
-        if (op.fault != 0 || op.next <= l) shape = MethodShape::arithmetic;
-        if (shape == MethodShape::assignments) shape = MethodShape::forwardOnly;
-    }
-    return shape;
-}
-
 // The line after the last ends the Method.
 void interpreterMarkEnd(DecodedMethod& out) {
     Op end;
@@ -406,16 +392,41 @@ void interpreterMarkEnd(DecodedMethod& out) {
 
 }  // namespace
 
-void decodeMethod(DecodedMethod& out, const std::int32_t* methodTable, int m, std::int32_t lines,
-                  std::int32_t methodClass) {
+namespace {
+
+// Decodes lines 1..lines, the fields of line l given by fieldsOf(l), and settles in the same pass where
+// each jump goes, the Method's shape and its end.
+template <typename FieldsOf>
+void interpreterDecodeMethod(DecodedMethod& out, std::int32_t lines, std::int32_t methodClass,
+                             const FieldsOf& fieldsOf) {
     out.lines = interpreterLineCount(lines);
     out.methodClass = methodClass;
     const InterpreterMeanings& meanings = interpreterMeanings(methodClass);
-    const std::int32_t* base = methodTable + static_cast<std::ptrdiff_t>(kRecordStride) * kLinesPerMethod * m;
-    for (int l = 1; l <= out.lines; ++l)
-        interpreterDecode(out.ops[l], out.details[l], InterpreterRecordFields{base + kRecordStride * l},
-                          meanings, l, out.lines);
+    MethodShape shape = MethodShape::assignments;
+    for (int l = 1; l <= out.lines; ++l) {
+        Op& op = out.ops[static_cast<std::size_t>(l)];
+        interpreterDecode(op, out.details[static_cast<std::size_t>(l)], fieldsOf(l), meanings, l, out.lines);
+        op.target = out.ops.data() + op.next;
+        // Assignments alone, then jumps that only go on, then any jump, then anything.
+        if (op.dispatch < kInterpreterDispatchJumpLess) continue;
+        if (op.dispatch >= kInterpreterDispatchCall)
+            shape = MethodShape::general;
+        else if (op.fault != 0 || op.next <= l)
+            shape = std::min(shape, MethodShape::arithmetic);
+        else
+            shape = std::min(shape, MethodShape::forwardOnly);
+    }
+    out.shape = shape;
     interpreterMarkEnd(out);
+}
+
+}  // namespace
+
+void decodeMethod(DecodedMethod& out, const std::int32_t* methodTable, int m, std::int32_t lines,
+                  std::int32_t methodClass) {
+    const std::int32_t* base = methodTable + static_cast<std::ptrdiff_t>(kRecordStride) * kLinesPerMethod * m;
+    interpreterDecodeMethod(out, lines, methodClass,
+                            [base](int l) { return InterpreterRecordFields{base + kRecordStride * l}; });
 }
 
 void Interpreter::attach(const std::int32_t* methodTable, const std::int32_t* methodLines,
@@ -456,14 +467,10 @@ void Interpreter::resetCache() {
 
 // A page's words decoded straight into the run's form: each word read once, no compiled records between.
 void Interpreter::decodePageWords(DecodedMethod& out) {
-    out.lines = interpreterLineCount(pageWordLines_);
-    out.methodClass = pageWordClass_;
-    const InterpreterMeanings& meanings = interpreterMeanings(pageWordClass_);
-    for (int l = 1; l <= out.lines; ++l)
-        interpreterDecode(out.ops[static_cast<std::size_t>(l)], out.details[static_cast<std::size_t>(l)],
-                          InterpreterWordFields{static_cast<std::uint64_t>(pageWords_[l])}, meanings, l,
-                          out.lines);
-    interpreterMarkEnd(out);
+    const Word* words = pageWords_;
+    interpreterDecodeMethod(out, pageWordLines_, pageWordClass_, [words](int l) {
+        return InterpreterWordFields{static_cast<std::uint64_t>(words[l])};
+    });
 }
 
 void Interpreter::setPageWords(const Word* page, std::int32_t lines, std::int32_t methodClass) {
@@ -508,8 +515,6 @@ const DecodedMethod* Interpreter::method(int m) {
             decodePageWords(d);
         else
             decodeMethod(d, table_, m, lines_[m], classes_[m]);
-        for (int l = 1; l <= d.lines; ++l) d.ops[l].target = d.ops.data() + d.ops[l].next;
-        d.shape = interpreterShape(d);
         // Calls of built-in slots are marked once here, so the run loop never looks a name up.
         for (int l = 1; d.shape == MethodShape::general && builtins_ != nullptr && l <= d.lines; ++l) {
             OpDetail& detail = d.details[l];
