@@ -1,8 +1,8 @@
 // Speed of scoring by page population and class family: random pages, Line Library pages (lines of the
 // first-run Library's Methods), bred pages and pages calling Library Methods, for classes 1-3, 11-14 and
-// 21-24. Each case makes the page (unpack), decodes and scores it, as the run loop does, and reports pages
-// and lines per second and a checksum of its scores and codes, which must not change when the code gets
-// faster.
+// 21-24. Each case scores the page from its instruction words (decoding included), as the run does, and
+// reports pages and lines per second and a checksum of its scores and codes, which must not change when the
+// code gets faster.
 
 #include <benchmark/benchmark.h>
 
@@ -13,7 +13,6 @@
 #include "BenchEngineArrays.h"
 #include "engine/BuiltinMethods.h"
 #include "engine/PageMixer.h"
-#include "engine/PageUnpack.h"
 #include "engine/Random.h"
 #include "engine/Scorer.h"
 
@@ -245,10 +244,9 @@ void BM_ScorePopulation(benchmark::State& state) {
     world.lines[0] = lineCount;
     PageScorer scorer;
     scorer.setBuiltins(&world.builtins);
-    const ScoreRequest request = world.request(trials);
+    ScoreRequest request = world.request(trials);
     auto scorePage = [&](int k) {
-        MethodZeroArrayFromCurrencyArray(world.table.data(), pages.data() + kPageWords * k, lineCount,
-                                         methodClass);
+        request.pageWords = pages.data() + kPageWords * k;
         return scorer.score(request);
     };
     double checksum = 0.0;
@@ -320,7 +318,7 @@ void BM_ScoreWithPruning(benchmark::State& state) {
     request.weakestPoolScore = static_cast<double>(state.range(0));
     double checksum = 0.0;
     auto scorePage = [&](int k) {
-        MethodZeroArrayFromCurrencyArray(world.table.data(), pages.data() + kPageWords * k, 8, 1);
+        request.pageWords = pages.data() + kPageWords * k;
         return scorer.score(request);
     };
     for (int k = 0; k < kBenchPages; ++k) checksum += benchChecksum(scorePage(k));

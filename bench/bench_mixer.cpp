@@ -69,8 +69,9 @@ BENCHMARK(BM_MixPage)
 // One disk of radius r: a distance per pixel of its square, as the display draws it.
 void BM_DiskDistances(benchmark::State& state) {
     const auto radius = static_cast<int>(state.range(0));
+    int painted = 0;
     for (auto _ : state) {
-        int painted = 0;
+        painted = 0;
         for (int x = -radius; x <= radius; ++x)
             for (int y = -radius; y <= radius; ++y)
                 painted +=
@@ -78,6 +79,7 @@ void BM_DiskDistances(benchmark::State& state) {
         benchmark::DoNotOptimize(painted);
     }
     state.SetItemsProcessed(state.iterations() * (2 * radius + 1) * (2 * radius + 1));
+    state.counters["checksum"] = painted;  // the pixels of the disk
 }
 BENCHMARK(BM_DiskDistances)->Arg(10)->Arg(50);
 
@@ -89,6 +91,9 @@ void BM_ArrayClearer(benchmark::State& state) {
         benchmark::DoNotOptimize(pixels.data());
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(pixels.size()));
+    std::uint64_t sum = 0;
+    for (const std::uint8_t byte : pixels) sum = sum * 31 + byte;
+    state.counters["checksum"] = static_cast<double>(sum % 1000000007u);
 }
 BENCHMARK(BM_ArrayClearer);
 

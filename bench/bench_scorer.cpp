@@ -4,6 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -98,10 +101,20 @@ void BM_ScorePageCallingAMethod(benchmark::State& state) {
 }
 BENCHMARK(BM_ScorePageCallingAMethod);
 
-// Random pages of random words, per class family.
+// Random pages of random words, per class family. The classes whose R (and S) name objects get object
+// numbers of the fixture's seven objects as inputs, and the objects property values, so that their pages
+// are run and scored rather than refused before they start.
 void BM_ScoreRandomPages(benchmark::State& state) {
     BenchArrays a;
     const auto methodClass = static_cast<std::int32_t>(state.range(0));
+    if (hasObjectParams(methodClass)) {
+        for (int t = 1; t <= TRIALS_MAX; ++t) {
+            a.inputs[1 + 6 * t] = 1 + t % OBJECTS_MAX;
+            a.inputs[2 + 6 * t] = 1 + (t + 3) % OBJECTS_MAX;
+            for (int o = 1; o <= OBJECTS_MAX; ++o)
+                for (int p = 1; p <= PROPERTIES_MAX; ++p) a.value(o, p, t, 1) = 10.0 * o + p + 0.25 * t;
+        }
+    }
     Xoshiro256 rng(std::uint64_t{42});
     constexpr int kPages = 256;
     std::vector<std::vector<std::int32_t>> pages(kPages);
@@ -132,5 +145,100 @@ void BM_ScoreRandomPages(benchmark::State& state) {
     reportRates(state, lines, checksum);
 }
 BENCHMARK(BM_ScoreRandomPages)->Arg(1)->Arg(2)->Arg(3)->Arg(11)->Arg(12)->Arg(13)->Arg(14);
+
+// Found Methods of class 1 as the search finds them, and the same Methods written as straight-line C++:
+// x² + x in two lines, x⁴ + x³ + x² + x in six (Horner's form). Each native function does the very same
+// operations in the same order, so both give the same answers to the last bit.
+double nativeFoundMethod(int lines, double x) {
+    if (lines == 2) return x * x + x;
+    return (((x + 1.0) * x + 1.0) * x + 1.0) * x;
+}
+
+void setFoundMethod(BenchArrays& a, int lines) {
+    a.classes[0] = 1;
+    a.lines[0] = lines;
+    if (lines == 2) {
+        a.setLine(0, 1, 0, 0, 4, 2, 4);  // ax = R * R
+        a.setLine(0, 2, 0, 0, 0, 0, 4);  // ax = ax + R
+        return;
+    }
+    for (int l = 1; l <= 6; l += 2) {
+        a.setLine(0, l, 0, 0, l == 1 ? 4 : 0, 0, 6);  // ax = R + 1, then ax = ax + 1
+        a.setLine(0, l + 1, 0, 0, 0, 2, 4);           // ax = ax * R
+    }
+}
+
+// The same scoring as the engine's: each trial's error against its target, the score from their sum.
+double nativeScore(const BenchArrays& a, int lines, std::int32_t trials) {
+    double errorSum = 0.0;
+    for (int t = 1; t <= trials; ++t)
+        errorSum += trialError(nativeFoundMethod(lines, a.inputs[1 + 6 * t]), a.targets[kTrialBlock * t]);
+    return scoreFromErrors(trials, errorSum);
+}
+
+// A found Method scored again and again over ten trials (x = 1..10) through the engine and through its
+// native twin, in alternating rounds so that the machine's changes of speed touch both alike; each figure
+// is the fastest round's time per page. The engine keeps a page scored again decoded; the second engine
+// figure gives it the Method's words in two spellings that differ only in a spare bit, taken in turn, so
+// that every page is decoded afresh as every new page of a search is.
+void BM_FoundMethodAgainstNative(benchmark::State& state) {
+    const int lines = static_cast<int>(state.range(0));
+    constexpr std::int32_t kTrials = 10;
+    constexpr int kPagesPerRound = 20000;
+    using Clock = std::chrono::steady_clock;
+    BenchArrays a;
+    setFoundMethod(a, lines);
+    for (int t = 1; t <= kTrials; ++t) a.targets[kTrialBlock * t] = nativeFoundMethod(lines, t);
+    PageScorer scorer;
+    ScoreRequest request = a.request(kTrials);
+    request.onlyPageChanged = true;  // as the run: only the page may change, the Library is kept
+    const ScoreResult once = scorer.score(request);
+    std::array<std::array<Word, kLinesPerMethod>, 2> spellings{};
+    for (int l = 1; l <= lines; ++l) {
+        InstructionRecord rec{};
+        std::copy(a.record(0, l), a.record(0, l) + kRecordStride, rec.begin());
+        spellings[0][static_cast<std::size_t>(l)] = InstructionsToCurrency(rec);
+        spellings[1][static_cast<std::size_t>(l)] =
+            spellings[0][static_cast<std::size_t>(l)] | 1;  // bit 0: spare
+    }
+    PageScorer decodingScorer;
+    ScoreRequest decoding = request;
+    double interpreted = 1e300;
+    double interpretedDecoding = 1e300;
+    double native = 1e300;
+    double sink = 0.0;
+    auto since = [](Clock::time_point start) {
+        return std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+    };
+    for (auto _ : state) {
+        auto start = Clock::now();
+        for (int i = 0; i < kPagesPerRound; ++i) sink += scorer.score(request).score;
+        interpreted = std::min(interpreted, since(start));
+        start = Clock::now();
+        for (int i = 0; i < kPagesPerRound; ++i) {
+            decoding.pageWords = spellings[static_cast<std::size_t>(i & 1)].data();
+            sink += decodingScorer.score(decoding).score;
+        }
+        interpretedDecoding = std::min(interpretedDecoding, since(start));
+        start = Clock::now();
+        for (int i = 0; i < kPagesPerRound; ++i) {
+            benchmark::DoNotOptimize(a.inputs.data());
+            sink += nativeScore(a, lines, kTrials);
+        }
+        native = std::min(native, since(start));
+    }
+    benchmark::DoNotOptimize(sink);
+    interpreted /= kPagesPerRound;
+    interpretedDecoding /= kPagesPerRound;
+    native /= kPagesPerRound;
+    state.counters["interpreted_ns"] = interpreted;
+    state.counters["interpreted_decoding_ns"] = interpretedDecoding;
+    state.counters["native_ns"] = native;
+    state.counters["ratio"] = interpreted / native;
+    state.counters["ratio_decoding"] = interpretedDecoding / native;
+    state.counters["checksum"] = once.score + once.code + once.linesRun;
+    state.counters["native_checksum"] = nativeScore(a, lines, kTrials) + lines * kTrials;
+}
+BENCHMARK(BM_FoundMethodAgainstNative)->ArgName("lines")->Arg(2)->Arg(6)->Iterations(40);
 
 }  // namespace

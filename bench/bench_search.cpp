@@ -1,58 +1,26 @@
-// Speed of the search loop: one Chapter of a run (pool of 300), pages per
-// second, next to the engine's own figure for scoring the very same pages
-// (unpacking into slot 0 included). The difference is what the loop adds:
-// making pages, breeding, the pool and the periodic checks.
+// Speed of the search loop: one Chapter of a run (pool of 300, ended by its
+// first success or its own end), pages per second, next to the engine's own
+// figure for scoring the very same pages (decoding them included). The
+// difference is what the loop adds: making pages, breeding, the pool and the
+// periodic checks. And the time a search takes to find an exact solution of
+// four polynomials, over a fixed set of seeds, as the program runs it.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
-#include "factory_run/EnginePageScoring.h"
-#include "factory_run/SearchRunner.h"
+#include "BenchSearchFixture.h"
 
 namespace {
 
 using namespace quovix;
+using namespace quovix::bench;
 using BenchClock = std::chrono::steady_clock;
-
-constexpr std::int32_t kBenchTrials = 10;
-constexpr std::int32_t kBenchLines = 4;
-constexpr std::int64_t kBenchPageCap = 300000;  // a Chapter that keeps finding entries is cut here
-
-// Fixture data: slot 1 holds a Library Method of the class (ax = R * R), the trials a problem whose
-// target is 2R (class 1) or an object property (static class 11, R an object number).
-struct BenchFixture {
-    CurrentQuosRecord environment;
-    MethodInstructionTable methods;
-    TrialValueArray values;
-    TrialInputArray inputs;
-    TrialTargetArray targets;
-
-    explicit BenchFixture(std::int32_t methodClass) {
-        environment.lngMethodLines.assign(kMethodSlots, 0);
-        environment.lngMethodClasses.assign(kMethodSlots, 0);
-        environment.lngMethodLines[1] = 1;
-        environment.lngMethodClasses[1] = methodClass;
-        methods.at(engine::fieldType, 1, 1) = 0;
-        methods.at(engine::fieldLHS, 1, 1) = 0;
-        methods.at(engine::fieldRHS1, 1, 1) = 4;
-        methods.at(engine::fieldOpr, 1, 1) = 2;
-        methods.at(engine::fieldRHS2, 1, 1) = 4;
-        methods.at(engine::fieldProp1, 1, 1) = 1;
-        methods.at(engine::fieldProp2, 1, 1) = 1;
-        for (int t = 1; t <= kBenchTrials; ++t) {
-            const int object = 1 + t % 7;
-            inputs(1, t) = methodClass == 1 ? t : object;
-            for (int o = 1; o <= 7; ++o) {
-                for (int p = 1; p <= 3; ++p) values(o, p, t, 1) = 10.0 * o + p + 0.5 * t;
-            }
-            targets(0, 0, t) = methodClass == 1 ? 2.0 * t : values(object, 2, t, 1) * 2 + 1;
-        }
-    }
-};
 
 // Keeps every page scored and the weakest pool score it was scored against.
 class RecordingScoring : public PageScoring {
@@ -70,50 +38,33 @@ private:
     PageScoring& inner_;
 };
 
-SearchSettings chapterSettings(std::int32_t methodClass) {
-    SearchSettings settings;
-    settings.methodClass = methodClass;
-    settings.pageLines = kBenchLines;
-    settings.trials = kBenchTrials;
-    settings.successScore = 1e300;  // no success: the Chapter runs to its own end
-    settings.seed = 1234;
-    settings.run = RunSettings::forClass(methodClass);
-    settings.maxChapters = 1;
-    settings.maxPages = kBenchPageCap;
-    return settings;
-}
-
-EnginePageScoring fixtureScoring(const BenchFixture& f, std::int32_t methodClass) {
-    return EnginePageScoring({methodClass, kBenchTrials, 1, {}}, f.environment, f.methods, f.values, f.inputs,
-                             f.targets);
-}
-
 void BM_SearchOneChapter(benchmark::State& state) {
     const auto methodClass = static_cast<std::int32_t>(state.range(0));
     const BenchFixture fixture(methodClass);
 
     // The pages the Chapter scores (the seed repeats them), for the engine's own figure.
-    EnginePageScoring recordingInner = fixtureScoring(fixture, methodClass);
+    EnginePageScoring recordingInner = benchScoring(fixture, methodClass);
     RecordingScoring recording(recordingInner);
-    SearchRunner(chapterSettings(methodClass), recording).run();
+    SearchRunner(benchSearchSettings(methodClass), recording).run();
 
     // The fastest of the iterations of each, so that other work on the machine counts least.
     double searchSeconds = 1e300;
     double engineSeconds = 1e300;
     std::int64_t pages = 0;
     double poolBest = 0;
+    bool succeeded = false;
     for (auto _ : state) {
-        EnginePageScoring scoring = fixtureScoring(fixture, methodClass);
-        SearchRunner runner(chapterSettings(methodClass), scoring);
+        EnginePageScoring scoring = benchScoring(fixture, methodClass);
+        SearchRunner runner(benchSearchSettings(methodClass), scoring);
         const auto start = BenchClock::now();
-        runner.run();
+        succeeded = runner.run().reason == RunEndReason::successReached;
         const double ran = std::chrono::duration<double>(BenchClock::now() - start).count();
         state.SetIterationTime(ran);
         searchSeconds = std::min(searchSeconds, ran);
         pages = runner.pagesMade();
         poolBest = runner.state().dblStats[statBookCaseBest];
 
-        EnginePageScoring engineOnly = fixtureScoring(fixture, methodClass);
+        EnginePageScoring engineOnly = benchScoring(fixture, methodClass);
         double checksum = 0;
         const auto engineStart = BenchClock::now();
         for (std::size_t i = 0; i < recording.pages.size(); ++i) {
@@ -131,6 +82,56 @@ void BM_SearchOneChapter(benchmark::State& state) {
     state.counters["overhead_%"] =
         100.0 * (searchSeconds / static_cast<double>(pages)) / (engineSeconds / enginePages) - 100.0;
     state.counters["book_case_best"] = poolBest;
+    state.counters["success"] = succeeded ? 1 : 0;
+}
+
+constexpr int kBenchSeeds = 20;
+constexpr std::int64_t kBenchSolutionPageCap =
+    20000000;  // a seed that has not found it by then counts as this
+
+double benchPercentile(std::vector<double> values, double p) {
+    std::sort(values.begin(), values.end());
+    const auto at = static_cast<std::size_t>(std::ceil(p * static_cast<double>(values.size()))) - 1;
+    return values[std::min(at, values.size() - 1)];
+}
+
+// Time and pages to the first exact solution (page lines 4, pool 300, 50,000 random pages per Chapter
+// before breeding: the program's own run settings for class 1), over seeds 1 to 20.
+void BM_TimeToSolution(benchmark::State& state) {
+    const BenchTarget& target = kBenchTargets[state.range(0)];
+    const BenchFixture fixture(target);
+    std::vector<double> milliseconds;
+    std::vector<double> pages;
+    int solved = 0;
+    for (auto _ : state) {
+        milliseconds.clear();
+        pages.clear();
+        solved = 0;
+        for (int seed = 1; seed <= kBenchSeeds; ++seed) {
+            SearchSettings settings = benchSearchSettings(1);
+            settings.seed = static_cast<std::uint64_t>(seed);
+            settings.maxChapters = 0;
+            settings.maxPages = kBenchSolutionPageCap;
+            EnginePageScoring scoring = benchScoring(fixture, 1);
+            SearchRunner runner(settings, scoring);
+            const auto start = BenchClock::now();
+            const RunEnd end = runner.run();
+            milliseconds.push_back(
+                std::chrono::duration<double, std::milli>(BenchClock::now() - start).count());
+            pages.push_back(static_cast<double>(runner.pagesMade()));
+            if (end.reason == RunEndReason::successReached) ++solved;
+        }
+    }
+    state.SetLabel(target.name);
+    state.counters["median_ms"] = benchPercentile(milliseconds, 0.5);
+    state.counters["p90_ms"] = benchPercentile(milliseconds, 0.9);
+    state.counters["median_pages"] = benchPercentile(pages, 0.5);
+    state.counters["p90_pages"] = benchPercentile(pages, 0.9);
+    state.counters["solved"] = solved;
+    // The pages each seed took: the same whatever the speed, as long as every page scores the same.
+    double checksum = 0;
+    for (double p : pages) checksum += p;
+    state.counters["checksum"] = checksum;
 }
 
 }  // namespace
@@ -141,3 +142,8 @@ BENCHMARK(BM_SearchOneChapter)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
+BENCHMARK(BM_TimeToSolution)
+    ->ArgName("target")
+    ->DenseRange(0, 3)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
