@@ -170,7 +170,7 @@ TEST_F(LaboratoryRoad, FromReceptionThroughTheAirlockASuccessMethodReadsInEveryV
     settings.maxPages = 2000000;
     RunReports reports;
     settings.writers = quovixRunWriters(reports, classOneFiles("Double"));
-    EnginePageScoring scoring({1, 10, 1});
+    EnginePageScoring scoring({1, 10, 1, {}});
     SearchRunner runner(settings, scoring);
     ASSERT_EQ(runner.run().reason, RunEndReason::successReached);
     const fs::path found = successMethodFolder() / "Method 600-001-001.qthd";
