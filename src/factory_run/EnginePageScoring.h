@@ -24,8 +24,8 @@ struct EngineScoringInput {
     std::int32_t methodClass = 1;
     std::int32_t trials = 1;  // trials scored for each page
     std::int32_t step = 1;
-    // The property associations' X and Y when they are set, else 0 and 0 (the Environment's XAxis and
-    // YAxis then), for the angle between two objects.
+    // The property associations' X and Y when they are set (associatedPositionProperties()), else 0 and 0
+    // (the Environment's XAxis and YAxis then), for the angle between two objects.
     engine::PositionProperties associatedPosition;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/Constants.h"
 #include "language/CompilerText.h"
 #include "language/CurrentEnvironment.h"
+#include "language/ScreenProperties.h"
 
 namespace quovix {
 
@@ -38,6 +39,12 @@ std::int32_t scoringPropertyNamed(const std::vector<std::string>& names, const s
 }
 
 }  // namespace
+
+engine::PositionProperties associatedPositionProperties() {
+    if (!blnPropertyAssociationsDoneGP) return {};
+    return {screenPropertyNumber(dblScreenPropertyXGP).value_or(0),
+            screenPropertyNumber(dblScreenPropertyYGP).value_or(0)};
+}
 
 engine::PositionProperties scoringPositionProperties(const CurrentQuosRecord& environment,
                                                      engine::PositionProperties associated) {

@@ -26,6 +26,10 @@ struct ScoringEnvProperties {
 };
 ScoringEnvProperties scoringEnvProperties(const std::vector<double>& dblEnvPropertyValues);
 
+// The property associations' X and Y as the user has made them for the Environment in use, read now; 0
+// and 0 while there are none.
+engine::PositionProperties associatedPositionProperties();
+
 // Which properties hold an object's X and Y for the engine's angle between two objects: `associated` when
 // the run's set-up gives both (the property associations' X and Y), else the Environment's properties
 // named XAxis and YAxis (the name compared without regard to case); 0 for one it cannot find.

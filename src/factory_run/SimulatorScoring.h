@@ -40,8 +40,8 @@ struct SimulationRunInput {
     bool blnSingleStepGP = false;             // every call runs for one step
     std::int32_t lngObjectCountGP = 0;        // objects of the Environment
     std::uint64_t seed = 0;                   // Method draws repeat from it; 0: from the engine's generator
-    // The property associations' X and Y when they are set, else 0 and 0 (the Environment's XAxis and
-    // YAxis then), for the angle between two objects.
+    // The property associations' X and Y when they are set (associatedPositionProperties()), else 0 and 0
+    // (the Environment's XAxis and YAxis then), for the angle between two objects.
     engine::PositionProperties associatedPosition;
     // The display's colours, written into the trial set a success saves.
     std::int32_t lngBackgroundColour = 0;

@@ -1242,7 +1242,7 @@ RunFilesContext FrmQuovix::runFilesContext() const {
 void FrmQuovix::methodNamesToEngine() const {
     engine::BuildMethodNameArray(CurrentQuosGP.strMethodNames);
     engine::processBuiltinTable().setPositionProperties(
-        scoringPositionProperties(CurrentQuosGP, associatedPositionFP));
+        scoringPositionProperties(CurrentQuosGP, associatedPositionProperties()));
 }
 
 // Between pages: a change in the number of running copies tiles the copies again.
@@ -1284,7 +1284,7 @@ void FrmQuovix::runSearch() {
         input.methodClass = settings.methodClass;
         input.trials = settings.trials;
         input.step = lngStepNumberFP;
-        input.associatedPosition = associatedPositionFP;
+        input.associatedPosition = associatedPositionProperties();
         scoring_ = std::make_unique<EnginePageScoring>(input);
     }
     runner_ = std::make_unique<SearchRunner>(std::move(settings), *scoring_);
@@ -1303,7 +1303,7 @@ SimulationRunInput FrmQuovix::simulationInput() const {
     input.lngIntelligentObjectFP = lngIntelligentObjectFP;
     input.blnSingleStepGP = blnSingleStepGP;
     input.lngObjectCountGP = runObjectsUpperBound();
-    input.associatedPosition = associatedPositionFP;
+    input.associatedPosition = associatedPositionProperties();
     return input;
 }
 

@@ -53,10 +53,6 @@ public:
     std::int32_t lngMethodClassFP = 0;
     // A sequential Process Control run ends the search after its first success.
     bool blnStopAfterSuccessFP = false;
-    // The property associations' X and Y, given by the window that opens this one when the associations
-    // are set; 0 and 0: the engine takes the Environment's properties named XAxis and YAxis. Read at each
-    // run and review start.
-    engine::PositionProperties associatedPositionFP;
 
     // --- controls
     ui::Label& lblTitle = add<ui::Label>(this, "lblTitle");

@@ -9,6 +9,7 @@
 #include "engine/Words.h"
 #include "factory_run/EnginePageScoring.h"
 #include "factory_run/ScoringCopies.h"
+#include "language/ScreenProperties.h"
 
 namespace quovix {
 namespace {
@@ -142,6 +143,17 @@ TEST(EnginePageScoring, TheAngleBetweenObjectsReadsTheSetUpsXAndY) {
         EXPECT_EQ(scoringPositionProperties(environment, c.associated), c.expected)
             << c.names.size() << " " << c.associated.x << "," << c.associated.y;
     }
+
+    // The associations the user made are read as they stand: none until they are done.
+    resetScreenProperties();
+    dblScreenPropertyXGP = 4;
+    dblScreenPropertyYGP = 6;
+    EXPECT_EQ(associatedPositionProperties(), (engine::PositionProperties{0, 0}));
+    blnPropertyAssociationsDoneGP = true;
+    EXPECT_EQ(associatedPositionProperties(), (engine::PositionProperties{4, 6}));
+    dblScreenPropertyYGP = 40;
+    EXPECT_EQ(associatedPositionProperties(), (engine::PositionProperties{4, 0}));
+    resetScreenProperties();
 
     // Class 12 against a target of 90: object 2 lies along +X from object 1 (properties "X" and "Y").
     EpsEnvironment env;

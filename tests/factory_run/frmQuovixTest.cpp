@@ -26,6 +26,8 @@
 #include "forms/libFormHandler.h"
 #include "forms/prjGeneralNavigation.h"
 #include "language/CurrentEnvironment.h"
+#include "language/CurrentNumberLookups.h"
+#include "language/CurrentNumberLookups.h"
 #include "language/LanguageEnvFixture.h"
 #include "language/PageListingWriter.h"
 #include "language/prjGeneral.h"
@@ -501,11 +503,18 @@ TEST_F(RunWindowSearch, ARunThatEndsByItselfLeavesTheRunningLayoutAndRegistersTh
         EXPECT_EQ(engine::processBuiltinTable().kind(static_cast<int>(slot)), kind) << names[slot];
     }
     EXPECT_TRUE(builtinSeen) << "the Playground holds the built-in Methods";
-    for (engine::BuiltinKind kind : {engine::BuiltinKind::nextStep, engine::BuiltinKind::constant}) {
+    for (engine::BuiltinKind kind : {engine::BuiltinKind::nextStep, engine::BuiltinKind::constant,
+                                     engine::BuiltinKind::sine, engine::BuiltinKind::angleSubtended}) {
         const int slot = engine::processBuiltinTable().slotOf(kind);
         ASSERT_GT(slot, 0) << engine::builtinName(kind);
         EXPECT_EQ(names[static_cast<std::size_t>(slot)], engine::builtinName(kind));
     }
+    // And which properties are an object's X and Y: with no associations made, the Environment's XAxis
+    // and YAxis.
+    const engine::PositionProperties position{QuoCurrentNumberFromShortNamePVBS("PROPERTIES", "XAxis"),
+                                              QuoCurrentNumberFromShortNamePVBS("PROPERTIES", "YAxis")};
+    EXPECT_TRUE(position.given());
+    EXPECT_EQ(engine::processBuiltinTable().positionProperties(), position);
 
     // Reset ("No": reset without a restart) leads back to the set-up.
     ui::queueModalAnswer(vbNo);
