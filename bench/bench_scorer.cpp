@@ -178,9 +178,10 @@ double nativeScore(const BenchArrays& a, int lines, std::int32_t trials) {
 
 // A found Method scored again and again over ten trials (x = 1..10) through the engine and through its
 // native twin, in alternating rounds so that the machine's changes of speed touch both alike; each figure
-// is the fastest round's time per page. The engine keeps a page scored again decoded; the second engine
-// figure gives it the Method's words in two spellings that differ only in a spare bit, taken in turn, so
-// that every page is decoded afresh as every new page of a search is.
+// is the fastest round's time per page. The engine is given the Method's words, as the run gives them,
+// and keeps a page scored again decoded; the second engine figure gives it the words in two spellings
+// that differ only in a spare bit, taken in turn, so that every page is decoded afresh as every new page
+// of a search is.
 void BM_FoundMethodAgainstNative(benchmark::State& state) {
     const int lines = static_cast<int>(state.range(0));
     constexpr std::int32_t kTrials = 10;
@@ -201,6 +202,7 @@ void BM_FoundMethodAgainstNative(benchmark::State& state) {
         spellings[1][static_cast<std::size_t>(l)] =
             spellings[0][static_cast<std::size_t>(l)] | 1;  // bit 0: spare
     }
+    request.pageWords = spellings[0].data();
     PageScorer decodingScorer;
     ScoreRequest decoding = request;
     double interpreted = 1e300;

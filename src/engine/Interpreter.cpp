@@ -459,7 +459,7 @@ Interpreter& Interpreter::operator=(const Interpreter& other) {
 }
 
 void Interpreter::resetCache() {
-    decoded_.fill(false);
+    decoded_.reset();
     pageWords_ = nullptr;
     // A page with no calls decodes from its own lines alone, whatever the Library and its built-ins.
     if (cache_[0].shape == MethodShape::general) lastPage_.valid = false;
@@ -480,41 +480,35 @@ void Interpreter::setPageWords(const Word* page, std::int32_t lines, std::int32_
     pageWordClass_ = methodClass;
 }
 
-// Whether slot 0 holds the very page decoded last (the same words or records, class and lines), which
-// cache_[0] then still holds decoded; else notes it as the page decoded last.
+// Whether slot 0's words are the very page decoded last from words (the same words, class and lines),
+// which cache_[0] then still holds decoded; else notes them as the page decoded last.
 bool Interpreter::samePageAsLast() {
-    const bool fromWords = pageWords_ != nullptr;
-    const std::int32_t methodClass = fromWords ? pageWordClass_ : classes_[0];
-    const std::int32_t lines = interpreterLineCount(fromWords ? pageWordLines_ : lines_[0]);
-    const std::size_t words = static_cast<std::size_t>(lines) + 1;
-    const std::size_t fields = static_cast<std::size_t>(kRecordStride) * words;
-    const bool same = lastPage_.valid && lastPage_.fromWords == fromWords &&
-                      lastPage_.methodClass == methodClass && lastPage_.lines == lines &&
-                      (fromWords ? std::equal(pageWords_ + 1, pageWords_ + words, lastPage_.words.begin() + 1)
-                                 : std::equal(table_ + kRecordStride, table_ + fields,
-                                              lastPage_.records.begin() + kRecordStride));
+    const std::int32_t lines = interpreterLineCount(pageWordLines_);
+    const Word* words = pageWords_;
+    const bool same = lastPage_.valid && lastPage_.methodClass == pageWordClass_ &&
+                      lastPage_.lines == lines &&
+                      std::equal(words + 1, words + lines + 1, lastPage_.words.begin() + 1);
     if (same) return true;
     lastPage_.valid = true;
-    lastPage_.fromWords = fromWords;
-    lastPage_.methodClass = methodClass;
+    lastPage_.methodClass = pageWordClass_;
     lastPage_.lines = lines;
-    if (fromWords)
-        std::copy(pageWords_ + 1, pageWords_ + words, lastPage_.words.begin() + 1);
-    else
-        std::copy(table_ + kRecordStride, table_ + fields, lastPage_.records.begin() + kRecordStride);
+    std::copy(words + 1, words + lines + 1, lastPage_.words.begin() + 1);
     return false;
 }
 
 const DecodedMethod* Interpreter::method(int m) {
     if (m < 0 || m >= METHODS_MAX || table_ == nullptr || lines_ == nullptr || classes_ == nullptr)
         return nullptr;
-    if (!decoded_[m] && m == 0 && samePageAsLast()) decoded_[0] = true;  // a page scored again
+    // A page scored again from its words is not decoded again.
+    if (!decoded_[m] && m == 0 && pageWords_ != nullptr && samePageAsLast()) decoded_[0] = true;
     if (!decoded_[m]) {
         DecodedMethod& d = cache_[m];
-        if (m == 0 && pageWords_ != nullptr)
+        if (m == 0 && pageWords_ != nullptr) {
             decodePageWords(d);
-        else
+        } else {
             decodeMethod(d, table_, m, lines_[m], classes_[m]);
+            if (m == 0) lastPage_.valid = false;  // slot 0 no longer holds the words' page
+        }
         // Calls of built-in slots are marked once here, so the run loop never looks a name up.
         for (int l = 1; d.shape == MethodShape::general && builtins_ != nullptr && l <= d.lines; ++l) {
             OpDetail& detail = d.details[l];
@@ -1181,21 +1175,38 @@ double Interpreter::fast(Activation& act) {
                 act.line = lineOf(op);
                 act.visitLines = act.allowed - left + (lineOf(op) - straight);
                 return finish(act, act.line);
-            default: {  // a call, a built-in or a line that reads obj.prop: the line counts, then runs
+            case kInterpreterDispatchReads: {
+                // The obj.prop values, then the line with its operands tested (a value read may be
+                // anything); a run error or anything out of the ordinary is the careful loop's to meet.
+                const OpDetail& d = act.code->details[static_cast<std::size_t>(lineOf(op))];
+                if ((d.propertyReads & 1u) != 0 && readProperty(d.a, v, *act.trial, false) != 0.0)
+                    return handOver(lineOf(op));
+                if ((d.propertyReads & 2u) != 0 && readProperty(d.b, v, *act.trial, true) != 0.0)
+                    return handOver(lineOf(op));
+                const double px = v[op->a];
+                const double py = v[op->b];
+                const auto opr = static_cast<std::uint8_t>(d.operation & 3u);
+                if (operandLimitCode(opr, px, py) != 0.0) return handOver(lineOf(op));
+                const double e = interpreterComputeAny(opr, px, py);
+                if (d.operation < kInterpreterDispatchJumpLess) {
+                    if (assign(e)) continue;
+                    return handOver(lineOf(op));
+                }
+                if (!(d.operation < kInterpreterDispatchJumpGreaterEqual ? v[op->lhs] < e : v[op->lhs] >= e))
+                    break;
+                if (jump()) continue;
+                return handOver(lineOf(op));
+            }
+            default: {  // a call or a built-in: the line counts, then runs
                 act.line = lineOf(op);
                 act.visitLines = act.allowed - left + (lineOf(op) - straight) + 1;
                 const std::uint8_t lhs = op->lhs;
-                const bool assigns = op->dispatch != kInterpreterDispatchReads ||
-                                     act.code->details[static_cast<std::size_t>(act.line)].operation <
-                                         kInterpreterDispatchJumpLess;
-                const double code =
-                    op->dispatch == kInterpreterDispatchReads ? readLine(act, *op) : callLine(act, *op);
+                const double code = callLine(act, *op);
                 if (code != 0.0) return fail(act, code);
                 op = ops + act.line;
                 straight = act.line;
                 left = act.allowed - act.visitLines;
-                if ((assigns && !interpreterFits(v[lhs])) || left + act.line < reach)
-                    return careful<false>(act);
+                if (!interpreterFits(v[lhs]) || left + act.line < reach) return careful<false>(act);
                 continue;
             }
         }

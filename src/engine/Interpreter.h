@@ -18,6 +18,7 @@
 // - lines run are taken from the budget set by setTotalBudget; running out gives the code given there.
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 
 #include "engine/BuiltinMethods.h"
@@ -318,17 +319,15 @@ private:
     std::uint64_t randomKey_ = 0;
     bool randomSeeded_ = false;
     std::array<std::int32_t, kMethodSlots + 1> callStack_{};  // slot run at each depth
-    std::array<bool, kMethodSlots> decoded_{};
+    std::bitset<kMethodSlots> decoded_;                       // a few words: forgetting them all is cheap
     std::array<DecodedMethod, kMethodSlots> cache_{};
     const RunStop* stop_ = nullptr;  // the stop of the stepped run under way
-    // The page slot 0 was last decoded from, so that the same page scored again is not decoded again.
+    // The words slot 0 was last decoded from, so that the same page scored again is not decoded again.
     struct LastPage {
         bool valid = false;
-        bool fromWords = false;
         std::int32_t methodClass = 0;
         std::int32_t lines = 0;
         std::array<Word, kLinesPerMethod> words{};
-        std::array<std::int32_t, kRecordStride * kLinesPerMethod> records{};
     };
     LastPage lastPage_;
     const Word* pageWords_ = nullptr;  // slot 0's words, when the caller gave them

@@ -316,7 +316,9 @@ TEST(Scorer, TheShortcutsScoreExactlyAsTheCarefulLoop) {
     PageScorer shortcuts;
     PageScorer fromRecords;
     PageScorer careful;
-    for (PageScorer* s : {&shortcuts, &fromRecords, &careful}) {
+    PageScorer mixed;  // words and records in turn: a page kept from the words is never taken for another
+    int mixedTurn = 0;
+    for (PageScorer* s : {&shortcuts, &fromRecords, &careful, &mixed}) {
         s->setBuiltins(&table);
         s->setSeed(5);
     }
@@ -329,7 +331,9 @@ TEST(Scorer, TheShortcutsScoreExactlyAsTheCarefulLoop) {
         const ScoreResult viaRecords = fromRecords.score(q);
         q.pageWords = words.data();
         const ScoreResult viaWords = shortcuts.score(q);
-        for (const ScoreResult* r : {&viaRecords, &viaWords}) {
+        q.pageWords = (++mixedTurn / 2) % 2 == 0 ? words.data() : nullptr;
+        const ScoreResult viaMixed = mixed.score(q);
+        for (const ScoreResult* r : {&viaRecords, &viaWords, &viaMixed}) {
             ASSERT_EQ(r->code, expected.code) << "page " << page;
             ASSERT_EQ(r->linesRun, expected.linesRun) << "page " << page;
             ASSERT_EQ(r->score, expected.score) << "page " << page;
