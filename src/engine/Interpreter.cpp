@@ -325,9 +325,11 @@ void interpreterSettleJump(Op& op, std::int32_t target, std::uint32_t type, std:
     op.next = static_cast<std::uint8_t>(std::clamp(target, 1, lines + 1));
 }
 
+// Decodes a call or a line that reads obj.prop, with everything its slower path needs.
 template <typename Fields>
-void interpreterDecode(Op& op, OpDetail& d, const Fields& field, const InterpreterMeanings& meanings,
-                       std::int32_t line, std::int32_t lines) {
+[[gnu::noinline]] void interpreterDecodeFull(Op& op, OpDetail& d, const Fields& field,
+                                             const InterpreterMeanings& meanings, std::int32_t line,
+                                             std::int32_t lines) {
     const auto type = static_cast<std::uint32_t>(field(fieldType)) & 7u;
     const OpKind kind = kInterpreterTypeKinds[type];
     const auto codeA = static_cast<std::uint32_t>(field(fieldRHS1)) & 7u;
@@ -341,21 +343,14 @@ void interpreterDecode(Op& op, OpDetail& d, const Fields& field, const Interpret
     o.b = b.slot;
     o.lhs = static_cast<std::uint8_t>(static_cast<std::uint32_t>(field(fieldLHS)) & 3u);
     const auto opr = static_cast<std::uint32_t>(field(fieldOpr)) & 3u;
-    o.dispatch = static_cast<std::uint8_t>(kind == OpKind::call ? kInterpreterDispatchCall
-                                                                : 4 * static_cast<std::uint32_t>(kind) + opr);
-    std::int32_t target = 0;
-    if (kind == OpKind::jumpLess || kind == OpKind::jumpGreaterEqual || kind == OpKind::call || readsA ||
-        readsB)
-        target = static_cast<std::int32_t>(
-            std::clamp<std::int64_t>(std::int64_t{field(fieldGoto)} + 1, INT32_MIN, kLinesPerMethod + 1));
+    const auto operation = static_cast<std::uint8_t>(4 * static_cast<std::uint32_t>(kind) + opr);
+    o.dispatch = kind == OpKind::call ? kInterpreterDispatchCall : kInterpreterDispatchReads;
+    const auto target = static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(std::int64_t{field(fieldGoto)} + 1, INT32_MIN, kLinesPerMethod + 1));
     if (kind == OpKind::jumpLess || kind == OpKind::jumpGreaterEqual)
         interpreterSettleJump(o, target, type, line, lines);
-    const std::uint8_t operation = o.dispatch;
-    if (kind != OpKind::call && (readsA || readsB)) o.dispatch = kInterpreterDispatchReads;
-    o.handler = o.dispatch < kInterpreterDispatchCall ? interpreterHandler(o) : kInterpreterHandlerEnd;
+    o.handler = kInterpreterHandlerEnd;
     op = o;
-    if (kind != OpKind::call && !readsA && !readsB) return;
-    // What only calls and obj.prop reads use.
     d.a = a;
     d.b = b;
     if (readsA) d.a.index = interpreterCheckedProperty(field(fieldProp1));
@@ -372,6 +367,35 @@ void interpreterDecode(Op& op, OpDetail& d, const Fields& field, const Interpret
     const std::int32_t m = field(fieldMethod);
     d.method = (m >= 0 && m < METHODS_MAX) ? m : -1;
     d.envProp = field(fieldEPrp);
+}
+
+// Decodes one line: an assignment or a jump of registers, R, S and constants here, a call or a line that
+// reads obj.prop by interpreterDecodeFull.
+template <typename Fields>
+void interpreterDecode(Op& op, OpDetail& d, const Fields& field, const InterpreterMeanings& meanings,
+                       std::int32_t line, std::int32_t lines) {
+    const auto type = static_cast<std::uint32_t>(field(fieldType)) & 7u;
+    const OpKind kind = kInterpreterTypeKinds[type];
+    const Operand& a = meanings[0][static_cast<std::uint32_t>(field(fieldRHS1)) & 7u];
+    const Operand& b = meanings[1][static_cast<std::uint32_t>(field(fieldRHS2)) & 7u];
+    if (kind == OpKind::call || interpreterIsPropertySource(a.source) ||
+        interpreterIsPropertySource(b.source)) {
+        interpreterDecodeFull(op, d, field, meanings, line, lines);
+        return;
+    }
+    Op o;
+    o.a = a.slot;
+    o.b = b.slot;
+    o.lhs = static_cast<std::uint8_t>(static_cast<std::uint32_t>(field(fieldLHS)) & 3u);
+    o.dispatch = static_cast<std::uint8_t>(4 * static_cast<std::uint32_t>(kind) +
+                                           (static_cast<std::uint32_t>(field(fieldOpr)) & 3u));
+    if (kind != OpKind::assign)
+        interpreterSettleJump(o,
+                              static_cast<std::int32_t>(std::clamp<std::int64_t>(
+                                  std::int64_t{field(fieldGoto)} + 1, INT32_MIN, kLinesPerMethod + 1)),
+                              type, line, lines);
+    o.handler = interpreterHandler(o);
+    op = o;
 }
 
 }  // namespace
