@@ -115,12 +115,15 @@ void BM_CopiesSearching(benchmark::State& state) {
     double together = 0;
     std::int64_t pages = 0;
     for (auto _ : state) {
+        // One copy alone just before and just after the N together; the faster counts, so that a moment
+        // of other work on the machine does not flatter the ratio.
         std::int64_t onePages = 0;
-        const double oneSeconds = runCopies(1, onePages);
+        const double before = runCopies(1, onePages);
         const double seconds = runCopies(copies, pages);
-        if (oneSeconds <= 0 || seconds <= 0) return state.SkipWithError("a copy failed");
+        const double after = runCopies(1, onePages);
+        if (before <= 0 || after <= 0 || seconds <= 0) return state.SkipWithError("a copy failed");
         state.SetIterationTime(seconds);
-        alone = static_cast<double>(onePages) / oneSeconds;
+        alone = static_cast<double>(onePages) / std::min(before, after);
         together = static_cast<double>(pages) / seconds;
     }
     state.counters["copies"] = copies;
