@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "common/ErrorReport.h"
 #include "common/libStringHandling.h"
 
 namespace quovix {
@@ -87,6 +88,26 @@ void storeScreenProperties(const std::array<std::int32_t, kAssociationRows>& num
     dblScreenPropertyColourGP = numbers[kAssociationRowColour];
     dblScreenPropertyRadiusGP = numbers[kAssociationRowRadius];
     dblScreenPropertyAngleGP = numbers[kAssociationRowAngle];
+}
+
+std::optional<DrawingProperties> drawingProperties(std::string_view procedure, std::string_view module,
+                                                   bool isForm) {
+    const std::optional<std::int32_t> x = screenPropertyNumber(dblScreenPropertyXGP);
+    const std::optional<std::int32_t> y = screenPropertyNumber(dblScreenPropertyYGP);
+    const std::optional<std::int32_t> colour = screenPropertyNumber(dblScreenPropertyColourGP);
+    const std::optional<std::int32_t> radius = screenPropertyNumber(dblScreenPropertyRadiusGP);
+    if (x && y && colour && radius) return DrawingProperties{*x, *y, *colour, *radius};
+    ErrorInfo info;
+    info.number = 800;
+    info.description =
+        "The screen's X, Y, colour and radius are not all associated with properties of this Environment, "
+        "so no object can be drawn.";
+    info.procedure = std::string(procedure);
+    info.module = std::string(module);
+    info.isForm = isForm;
+    info.source = "112";
+    reportError(info);
+    return std::nullopt;
 }
 
 }  // namespace quovix

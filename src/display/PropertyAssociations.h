@@ -64,4 +64,18 @@ std::string associationNotFoundMessage(int row);
 // Stores the property numbers of the five rows (X, Y, colour, radius, angle).
 void storeScreenProperties(const std::array<std::int32_t, kAssociationRows>& numbers);
 
+// The property numbers the display draws an object by.
+struct DrawingProperties {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    std::int32_t colour = 0;
+    std::int32_t radius = 0;
+};
+
+// The four numbers when each names a property (1 to 32); otherwise nothing,
+// and one problem (source "112") is logged for the procedure that asked, which
+// then draws no object.
+std::optional<DrawingProperties> drawingProperties(std::string_view procedure, std::string_view module,
+                                                   bool isForm);
+
 }  // namespace quovix

@@ -1,0 +1,96 @@
+#include "display/StoresModel.h"
+
+#include <algorithm>
+#include <cctype>
+#include <system_error>
+#include <vector>
+
+#include "common/DataRoot.h"
+#include "common/libStringHandling.h"
+#include "library/prjFileHandlingRoutines.h"
+
+namespace quovix {
+
+namespace {
+
+constexpr const char* kStaticMode = "Static";
+constexpr const char* kSimulationMode = "Simulation";
+
+std::string lowerCase(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
+}  // namespace
+
+std::optional<StoresMode> storesMode(int index) {
+    switch (index) {
+        case 0:
+            return StoresMode{kStaticMode, 11,
+                              "  Step 2   Select an Environment with STATIC Starting Positions  ", 1};
+        case 1:
+            return StoresMode{"Dynamic", 21, "  Step 2   Select an Environment with saved DYNAMIC Trials  ",
+                              2};
+        case 2:
+            return StoresMode{kSimulationMode, 34,
+                              "  Step 2   Select an Environment with saved SIMULATIONS  ", 3};
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<std::int32_t> storesPlayerState(std::string_view runMode) {
+    for (int index = 0; index < 3; ++index) {
+        if (storesMode(index)->runMode == runMode) return storesMode(index)->playerState;
+    }
+    return std::nullopt;
+}
+
+ComboBoxContent storesEnvironmentList(const std::string& runMode, const std::string& prompt) {
+    std::vector<std::string> folders;
+    const std::filesystem::path trials = dataPath({"Factory", "Trials"});
+    if (!trials.empty()) FolderFinderLF(trials, folders);
+    std::vector<std::string> listed;
+    for (std::size_t i = 1; i < folders.size(); ++i) {
+        const std::string& folder = folders[i];
+        if (!isSafePathComponent(folder)) continue;
+        if (FilesInFolderNumberLF(dataPath({"Factory", "Trials", folder, runMode})) > 0)
+            listed.push_back(folder);
+    }
+    std::stable_sort(listed.begin(), listed.end(),
+                     [](const std::string& a, const std::string& b) { return lowerCase(a) < lowerCase(b); });
+    listed.insert(listed.begin(), std::string());
+    ComboBoxContent box;
+    FileNamesToComboBoxLF(listed, box, prompt, false);
+    return box;
+}
+
+std::filesystem::path storesFilePath(const std::string& environmentFolder, const std::string& runMode,
+                                     const std::string& fileLine) {
+    const std::string fileName = trimSpaces(SplitRightLSH(fileLine, " "));
+    const std::filesystem::path folder = dataPath({"Factory", "Trials", environmentFolder, runMode});
+    if (folder.empty()) return {};
+    const std::string folderText = (folder / "").string();
+    if (!FileNameStartsCorrectlyPFHR(folderText, fileName)) return {};
+    if (runMode != kSimulationMode && !FileNameEndsCorrectlyPFHR(folderText, fileName)) return {};
+    return dataPath({"Factory", "Trials", environmentFolder, runMode, fileName});
+}
+
+bool commandLineTrialSetUsable(const std::filesystem::path& path) {
+    std::error_code error;
+    if (path.empty() || !std::filesystem::is_regular_file(path, error)) return false;
+    const std::string name = path.filename().string();
+    return name.size() > 5 && lowerCase(name.substr(name.size() - 5)) == ".qpkt";
+}
+
+std::int32_t playerStateFromContent(std::int32_t trialsRead, std::int32_t lastStep) {
+    if (trialsRead == 1) return 3;
+    return lastStep == 1 ? 1 : 2;
+}
+
+std::string storesFileGoneText(const std::string& path) {
+    return "QUOVIX cannot find this trial-set file:\r\n\r\n" + path + "\r\n\r\nPlease choose another file.";
+}
+
+}  // namespace quovix
