@@ -11,6 +11,7 @@ namespace {
 constexpr std::string_view kKeptCharacters =
     " 0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 constexpr const char* kCrLf = "\r\n";
+constexpr std::string_view kSavedAnswer = "Successfully Saved Complete Trial Set in ";
 
 std::string keptCharactersOnly(std::string_view text) {
     std::string kept;
@@ -59,6 +60,13 @@ std::optional<std::string> trialSetKindFolder(std::int32_t kind) {
         default:
             return std::nullopt;
     }
+}
+
+std::optional<std::filesystem::path> savedTrialSetPath(std::string_view writerAnswer) {
+    if (writerAnswer.substr(0, kSavedAnswer.size()) != kSavedAnswer ||
+        writerAnswer.size() == kSavedAnswer.size())
+        return std::nullopt;
+    return std::filesystem::path(std::string(writerAnswer.substr(kSavedAnswer.size())));
 }
 
 std::string trialSetSavedText(const std::string& environment, const std::string& folder,

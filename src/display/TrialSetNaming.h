@@ -4,6 +4,7 @@
 // window's advice.
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,10 @@ std::string newTrialSetFileName(const std::string& name, std::int32_t trialsFP, 
 
 // "Static", "Dynamic" or "Simulation" for the kinds 1 to 3; nothing else.
 std::optional<std::string> trialSetKindFolder(std::int32_t kind);
+
+// The file the trial-set writer saved, read from its answer; nothing when the
+// answer is not its success.
+std::optional<std::filesystem::path> savedTrialSetPath(std::string_view writerAnswer);
 
 inline constexpr const char* kTrialSetKindUnset = "lngTypeOfFileWriteGP needs setting properly!";
 inline constexpr const char* kTrialSetNameQuestion = "Is this name acceptable?";

@@ -1,13 +1,16 @@
 #pragma once
-// The Stores, where stored trial sets are viewed. This first version holds
-// what playing a trial-set file given on the command line drives: the run
-// mode options, the environment and file lists, and Continue, which asks for
-// the property associations first and then plays the trial set.
+// The Stores, where stored trial sets are viewed: three steps (the mode, an
+// Environment that holds trial sets of that mode, a file), then Continue shows
+// the full-screen display and the trial player in the mode's state, once the
+// property associations are made. Nothing is created or changed here.
+//
+// Start-up drives the same steps for a trial-set file named on the command
+// line; the trial player's Next File moves on to the next file of the list.
 
-#include <QString>
-#include <cstdint>
+#include <filesystem>
 #include <string>
 
+#include "forms/libFormHandler.h"
 #include "library/prjFileHandlingRoutines.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -15,44 +18,50 @@
 
 namespace quovix {
 
-// The kind of trial set the trial player plays.
-enum class TrialPlayKind { None, Static, Dynamic, Simulation };
-
 class FrmStores : public ui::QuovixForm {
 public:
     FrmStores();
 
     ui::Label& lblTitle = add<ui::Label>(this, "lblTitle");
+    ui::Label& lblExplanation = add<ui::Label>(this, "lblExplanation");
     ui::Frame& Frame1 = add<ui::Frame>(this, "Frame1");
     ui::ControlArray<ui::OptionButton> optRunMode;  // 0 Static, 1 Dynamic, 2 Simulation
+    ui::Label& lblHeading = add<ui::Label>(&Frame1, "lblHeading");
+    ui::ControlArray<ui::Label> lblClasses;
     ui::Frame& Frame2 = add<ui::Frame>(this, "Frame2");
     ui::ComboBox& cmbEnvironment = add<ui::ComboBox>(&Frame2, "cmbEnvironment");
     ui::Frame& Frame3 = add<ui::Frame>(this, "Frame3");
     ui::ComboBox& cmbFile = add<ui::ComboBox>(&Frame3, "cmbFile");
     ui::Frame& FrameButtons = add<ui::Frame>(this, "FrameButtons");
     ui::CommandButton& cmdContinue = add<ui::CommandButton>(&FrameButtons, "cmdContinue");
+    ui::CommandButton& cmdInformation = add<ui::CommandButton>(&FrameButtons, "cmdInformation");
+    ui::CommandButton& cmdReset = add<ui::CommandButton>(&FrameButtons, "cmdReset");
     ui::CommandButton& cmdEnd = add<ui::CommandButton>(&FrameButtons, "cmdEnd");
-
-    // The trial set read for playing and its kind.
-    std::string strTrialSetPathFP;
-    TrialPlayKind trialPlayKindFP = TrialPlayKind::None;
-    // How often Continue has handed a trial set to the player.
-    int trialPlaysStarted = 0;
 
     void Form_Load() override;
     void Form_Activate() override;
     void Form_KeyDown(int& KeyCode, int Shift) override;
 
-    // Opens the property associations (with the Stores as their caller) while
-    // none are made, otherwise plays the trial set.
+    // Plays the file read, or opens the property associations first (with
+    // the Stores as their caller, whose Continue they run again).
     void cmdContinue_Click() override;
+    // The file step: reads the chosen file (or the command line's).
+    void cmbFile_Click();
+    void cmdReset_Click();
 
 private:
     void optRunMode_Click(int Index);
     void cmbEnvironment_Click();
-    void cmbFile_Click();
-    bool readCommandLineTrialSet();
-    void environmentFromTrialSetNames(const TrialSetNames& names);
+    bool fileRead(const std::filesystem::path& path);
+    std::filesystem::path chosenFilePath();
+    void FormDisableRestoreToLast(bool disable);
+
+    bool blnResetting = false;
+    std::string strEnvironmentPrompt;
+    std::string strFilePrompt;
+    std::string strEnvironmentFolder;
+    std::string strRunMode;
+    FormSnapshot snapshot_;
 };
 
 inline FrmStores& frmStores() {

@@ -1,11 +1,45 @@
 #include "display/libBitmapsFormal.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "common/ErrorReport.h"
 #include "display/BmpFile.h"
 
 namespace quovix {
+
+namespace {
+constexpr const char* kBitmapsModule = "libBitmapsFormal";
+}
+
+void PictureBoxToByteArrayIn3DFormatViaDibLBF(ui::PictureBox& box, PixelArray& array, std::int32_t& width,
+                                              std::int32_t& height) {
+    try {
+        const QImage& image = box.Image();
+        array.resize(image.width(), image.height());
+        width = array.width();
+        height = array.height();
+        for (std::int32_t y = 0; y < height; ++y) {
+            const auto* from = reinterpret_cast<const std::uint32_t*>(image.constScanLine(height - 1 - y));
+            std::copy(from, from + width, array.row(y));
+        }
+    } catch (...) {
+        reportCurrentException("PictureBoxToByteArrayIn3DFormatViaDibLBF", kBitmapsModule);
+    }
+}
+
+void ByteArrayIn3DFormatToPictureBoxViaDibLBF(const PixelArray& array, ui::PictureBox& box) {
+    try {
+        QImage& picture = box.imageForNewPicture();
+        if (picture.isNull()) return;
+        copyPixelArrayToPicture(array, picture.bits(), picture.width(), picture.height(),
+                                picture.bytesPerLine());
+        box.keepImageAsPicture();
+        box.Refresh();
+    } catch (...) {
+        reportCurrentException("ByteArrayIn3DFormatToPictureBoxViaDibLBF", kBitmapsModule);
+    }
+}
 
 void PictureBoxToDiskInBMPFormatLBF(ui::PictureBox& box, const std::filesystem::path& path) {
     try {
@@ -17,7 +51,7 @@ void PictureBoxToDiskInBMPFormatLBF(ui::PictureBox& box, const std::filesystem::
         saveBmpFile(path, picture.width(), picture.height(),
                     [&picture](std::int32_t row) { return picture.constScanLine(row); });
     } catch (...) {
-        reportCurrentException("PictureBoxToDiskInBMPFormatLBF", "libBitmapsFormal");
+        reportCurrentException("PictureBoxToDiskInBMPFormatLBF", kBitmapsModule);
     }
 }
 

@@ -1,11 +1,24 @@
 #pragma once
-// The picture routines between picture boxes and files.
+// The picture routines between the display's pixel array, picture boxes and
+// files.
 
+#include <cstdint>
 #include <filesystem>
 
+#include "display/prjObjectDisplay.h"
 #include "ui/Controls.h"
 
 namespace quovix {
+
+// Re-sizes the array to the box's current image (its old content dropped),
+// fills it with that image's pixels, bottom row first, and gives the size.
+void PictureBoxToByteArrayIn3DFormatViaDibLBF(ui::PictureBox& box, PixelArray& array, std::int32_t& width,
+                                              std::int32_t& height);
+
+// Copies the array onto the box, upright, as its lasting picture, and shows
+// it. Only the area the two share is copied; text printed on the box before
+// is overwritten.
+void ByteArrayIn3DFormatToPictureBoxViaDibLBF(const PixelArray& array, ui::PictureBox& box);
 
 // Makes the box's current image (its picture with everything drawn or
 // printed on it) its lasting picture and saves that as a 32-bit bitmap file

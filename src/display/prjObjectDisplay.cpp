@@ -18,6 +18,7 @@ static_assert(std::endian::native == std::endian::little,
               "a pixel's 32-bit number is read with blue in its low byte");
 
 PixelArray bytDisplayPixelsGP;
+DisplayColours displayColoursGP;
 
 namespace {
 

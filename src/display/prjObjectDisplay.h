@@ -51,6 +51,16 @@ private:
 // The display's array.
 extern PixelArray bytDisplayPixelsGP;
 
+// The display's colours (colour numbers): the background it is cleared to and
+// objects are removed with, the foreground of its texts; 0 until a trial set
+// read or the Workshop sets them. They live here, below the window, so that
+// reading a trial set gives them to the display without opening it.
+struct DisplayColours {
+    std::int32_t background = 0;
+    std::int32_t foreground = 0;
+};
+extern DisplayColours displayColoursGP;
+
 // A trial value as a pixel position, colour or whole radius: the nearest whole
 // number, halves to the even neighbour; nothing for NaN, an infinity or a
 // value beyond 32 bits, so that the object is not drawn.

@@ -13,6 +13,7 @@
 #include "copies/ScriptPlayer.h"
 #include "copies/prjQuovixCopies.h"
 #include "display/frmPropertyAssociations.h"
+#include "display/prjObjectDisplay.h"
 #include "engine/CopyTable.h"
 #include "engine/Scorer.h"
 #include "factory/FactoryRunTitle.h"
@@ -514,6 +515,7 @@ bool FrmFactory::trialSetRead(const std::string& fileName) {
     }
     lngTrialsGP = std::min(trials, engine::TRIALS_MAX);
     lngStepsGP = steps;
+    displayColoursGP = {header.lngBackgroundColour, header.lngForegroundColour};
     return true;
 }
 

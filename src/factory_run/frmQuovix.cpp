@@ -26,6 +26,7 @@
 #include "factory_run/EnginePageScoring.h"
 #include "factory_run/FactoryChoices.h"
 #include "factory_run/LineLibraryPool.h"
+#include "factory_run/ReviewDisplay.h"
 #include "factory_run/ReviewEntry.h"
 #include "factory_run/RunSetupSteps.h"
 #include "factory_run/ScoringCopies.h"
@@ -1388,8 +1389,22 @@ void FrmQuovix::showReviewState() {
 void FrmQuovix::refreshReviewState() {
     FrmQuovixState* state = ui::loadedInstance<FrmQuovixState>();
     if (!state) return;
+    ImageUpdater();
     state->GridBuilder(stepper_.trial(), stepper_.step());
     state->setStepTitle(stepper_.step());
+}
+
+void FrmQuovix::ImageUpdater() {
+    try {
+        FrmQuovixState* state = ui::loadedInstance<FrmQuovixState>();
+        const std::int32_t step = stepper_.imageStep();
+        const auto& drawStep = reviewDisplayHooks().drawStep;
+        if (!state || step < 1 || !drawStep) return;
+        const ReviewPicture shown = drawStep(stepper_.trial(), step);
+        state->setPicture(shown.picture, shown.foreColour);
+    } catch (...) {
+        reportCurrentException("ImageUpdater", kRunForm, true);
+    }
 }
 
 void FrmQuovix::applyReviewOutcome(const ReviewOutcome& outcome) {

@@ -157,6 +157,9 @@ public:
     void cmbTrial_Click();
     void cmbStep_Click();
     void txtRandS_Change(int Index);
+    // Puts the display's picture of the trial and step under review, with its
+    // fore colour, into the review state window (object classes only).
+    void ImageUpdater();
 
     // Starts the run or the review.
     void cmdContinue_Click() override;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/ErrorReport.h"
+#include "factory_run/ReviewDisplay.h"
 #include "factory_run/ReviewStateGrid.h"
 #include "forms/libFormHandler.h"
 #include "language/CurrentEnvironment.h"
@@ -118,7 +119,7 @@ void FrmQuovixState::setPicture(const QImage& picture, long foreColour) {
 
 void FrmQuovixState::cmdDisplay_Click() {
     try {
-        if (showDisplay) showDisplay();
+        if (const auto& showDisplay = reviewDisplayHooks().showDisplay) showDisplay(*this);
     } catch (...) {
         reportCurrentException("cmdDisplay_Click", kQuovixStateForm, true);
     }

@@ -26,8 +26,6 @@ public:
 
     // Escape goes to the run window's key handler; set by the run window.
     std::function<void(int& KeyCode, int Shift)> runWindowKeyDown;
-    // Switches to the display window (hiding this and the run window).
-    std::function<void()> showDisplay;
 
     void Form_Load() override;
     void Form_Activate() override;
@@ -44,6 +42,7 @@ public:
     void FormResize();
     // The display's picture of the step and its fore colour for the label.
     void setPicture(const QImage& picture, long foreColour);
+    // Switches to the display window (hiding this and the run window).
     void cmdDisplay_Click();
 
 protected:

@@ -135,16 +135,21 @@ void formHandlerEnableButtonFrame(ui::QuovixForm& form) {
     }
 }
 
-void formHandlerFreeze(ui::QuovixForm& form, FormSnapshot& snapshot, bool banner) {
+FormSnapshot formHandlerSnapshot(ui::QuovixForm& form) {
     const std::vector<ui::Control*> controls = formHandlerControls(form);
-    snapshot.assign(controls.size(), FrozenControl{});
+    FormSnapshot snapshot(controls.size(), FrozenControl{});
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const ui::Control& control = *controls[i];
         snapshot[i].enabled = control.Enabled();
         if (control.hasColours()) snapshot[i].backColour = control.BackColor();
         if (control.hasCaption()) snapshot[i].caption = control.Caption();
     }
-    for (ui::Control* control : controls) {
+    return snapshot;
+}
+
+void formHandlerFreeze(ui::QuovixForm& form, FormSnapshot& snapshot, bool banner) {
+    snapshot = formHandlerSnapshot(form);
+    for (ui::Control* control : formHandlerControls(form)) {
         if (control->isKind(kKindCommandButton) && control->Name() == QLatin1String("cmdEnd")) {
             control->setEnabled(true);
             continue;
@@ -482,6 +487,23 @@ void FormDisableRestoreToLastLFH(ui::QuovixForm& form, bool freeze, FormSnapshot
         }
     } catch (...) {
         reportCurrentException("FormDisableRestoreToLastLFH", kFormHandlerModule);
+    }
+}
+
+FormSnapshot formLookSnapshot(ui::QuovixForm& form) {
+    try {
+        return formHandlerSnapshot(form);
+    } catch (...) {
+        reportCurrentException("formLookSnapshot", kFormHandlerModule);
+        return {};
+    }
+}
+
+void formLookRestore(ui::QuovixForm& form, const FormSnapshot& snapshot) {
+    try {
+        formHandlerRestore(form, snapshot);
+    } catch (...) {
+        reportCurrentException("formLookRestore", kFormHandlerModule);
     }
 }
 

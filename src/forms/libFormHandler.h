@@ -126,6 +126,10 @@ using FormSnapshot = std::vector<FrozenControl>;
 // freeze false: puts back what the snapshot holds. One level only: a second
 // freeze records the frozen state.
 void FormDisableRestoreToLastLFH(ui::QuovixForm& form, bool freeze, FormSnapshot& snapshot, bool banner);
+// What a freeze records, without freezing anything; and putting it back, as
+// the end of a freeze does.
+FormSnapshot formLookSnapshot(ui::QuovixForm& form);
+void formLookRestore(ui::QuovixForm& form, const FormSnapshot& snapshot);
 
 // ---------------------------------------------------------------------------
 // Step frames

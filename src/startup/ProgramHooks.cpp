@@ -4,6 +4,7 @@
 
 #include "copies/QuovixCopiesStarter.h"
 #include "copies/ScriptPlayer.h"
+#include "display/frmDisplay.h"
 #include "factory/frmFactory.h"
 #include "factory_run/frmQuovix.h"
 #include "forms/libFormHandler.h"
@@ -40,6 +41,11 @@ void installRunWindowForCopies() {
     setCopiesWindowHooks(copies);
 }
 
+// The review of an object-class Method shows its steps on the display.
+void installDisplayForReview() {
+    setReviewDisplayHooks({displayReviewPicture, showDisplayForReview});
+}
+
 }  // namespace
 
 void installShellWindows() {
@@ -60,6 +66,7 @@ void installProgramHooks() {
     installRunStateForNavigation();
     installRunWindowForCopies();
     installShellWindows();
+    installDisplayForReview();
 }
 
 }  // namespace quovix

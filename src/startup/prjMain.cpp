@@ -156,6 +156,8 @@ void showStartupAdvice() {
 }
 
 // The trial set is played in the Stores, which reads it from the command line.
+// A file the Stores cannot read has been reported there; nothing else is open,
+// so the program ends as it does on Cancel.
 void playTrialSetInStores() {
     FrmStores& stores = frmStores();
     stores.optRunMode[0].setValue(true);
@@ -163,6 +165,7 @@ void playTrialSetInStores() {
     stores.cmbEnvironment.setListIndex(0);
     stores.cmbFile.AddItem(QStringLiteral("***.qpkt"));
     stores.cmbFile.setListIndex(0);
+    if (!stores.cmdContinue.Enabled()) hooks::endProcess(0);
     stores.cmdContinue_Click();
     FrmPropertyAssociations& associations = frmPropertyAssociations();
     associations.chkDoThisForm.setValue(1);

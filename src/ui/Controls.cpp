@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "common/ErrorReport.h"
+#include "ui/KeyCodes.h"
 #include "ui/QuovixForm.h"
 #include "ui/Twips.h"
 
@@ -218,8 +219,19 @@ Frame::Frame(QWidget* container, const QString& name, int index)
 
 // --- PictureBox
 
+int mouseButtonsFromQt(Qt::MouseButtons buttons) {
+    int held = 0;
+    if (buttons & Qt::LeftButton) held |= vbLeftButton;
+    if (buttons & Qt::RightButton) held |= vbRightButton;
+    if (buttons & Qt::MiddleButton) held |= vbMiddleButton;
+    return held;
+}
+
 PictureBox::PictureBox(QWidget* container, const QString& name, int index)
-    : ControlOf(container, name, index, ControlKind::PictureBox, vbButtonFace, vbButtonText) {}
+    : ControlOf(container, name, index, ControlKind::PictureBox, vbButtonFace, vbButtonText) {
+    // Moves with no button held are reported too, so a drag can end on one.
+    setMouseTracking(true);
+}
 
 double PictureBox::ScaleWidth() const {
     return scaleFromPixels(width());
@@ -251,6 +263,11 @@ bool PictureBox::LoadPicture(const QString& path) {
 
 void PictureBox::keepImageAsPicture() {
     picture_ = keptImage();
+}
+
+QImage& PictureBox::imageForNewPicture() {
+    picture_ = QImage();
+    return keptImage();
 }
 
 void PictureBox::Cls() {
@@ -324,9 +341,38 @@ void PictureBox::resizeEvent(QResizeEvent* event) {
     if (!image_.isNull()) fitImageToBox();
 }
 
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+    QWidget::mousePressEvent(event);
+    reportMouse(onMouseDown, mouseButtonsFromQt(event->button()), *event);
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event) {
+    QWidget::mouseMoveEvent(event);
+    reportMouse(onMouseMove, mouseButtonsFromQt(event->buttons()), *event);
+}
+
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
     QWidget::mouseReleaseEvent(event);
+    reportMouse(onMouseUp, mouseButtonsFromQt(event->button()), *event);
     if (isReleaseInside(*this, *event)) run(onClick);
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* event) {
+    int keyCode = keyCodeFromQtKey(event->key());
+    if (!onKeyDown || keyCode == 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const std::function<void(int&, int)> handler = onKeyDown;
+    handler(keyCode, shiftStateFromModifiers(event->modifiers()));
+}
+
+void PictureBox::reportMouse(const MouseHandler& handler, int button, const QMouseEvent& event) {
+    if (!handler) return;
+    const MouseHandler copy = handler;
+    const QPointF at = event.position();
+    copy(button, shiftStateFromModifiers(event.modifiers()), scaleFromPixels(at.x()),
+         scaleFromPixels(at.y()));
 }
 
 QPointF PictureBox::pixelPoint(double x, double y) const {

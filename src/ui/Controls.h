@@ -27,6 +27,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTimer>
+#include <functional>
 
 #include "ui/Colours.h"
 #include "ui/Control.h"
@@ -177,6 +178,12 @@ public:
     void setCaption(const QString& caption) override { setTitle(caption); }
 };
 
+// The mouse buttons as the handlers get them.
+inline constexpr int vbLeftButton = 1;
+inline constexpr int vbRightButton = 2;
+inline constexpr int vbMiddleButton = 4;
+int mouseButtonsFromQt(Qt::MouseButtons buttons);
+
 // A drawing surface that keeps what is drawn on it. The box holds its current
 // image, a QImage in Format_RGB32 the size of the box: its Picture (placed at
 // the top left) over the BackColor, with every point, line and text drawn
@@ -213,6 +220,10 @@ public:
     bool LoadPicture(const QString& path);
     // Makes the current image the box's lasting picture.
     void keepImageAsPicture();
+    // The current image at the box's size, no longer shared with the lasting
+    // picture, for code that replaces the whole picture pixel by pixel (and
+    // then keeps it with keepImageAsPicture): nothing is copied first.
+    QImage& imageForNewPicture();
 
     // --- drawing
     // Wipes the drawings back to the Picture over the BackColor; the
@@ -245,11 +256,23 @@ public:
     void Refresh() { update(); }
 
     Handler onClick;
+    // Button: the button pressed or released (vbLeftButton and the others);
+    // on a move, the buttons held (0 for none). Shift as for keys. X and Y in
+    // the box's scale. Moves are reported with no button held too.
+    using MouseHandler = std::function<void(int Button, int Shift, double X, double Y)>;
+    MouseHandler onMouseDown;
+    MouseHandler onMouseMove;
+    MouseHandler onMouseUp;
+    // A key that reaches the box once the window has previewed it.
+    std::function<void(int& KeyCode, int Shift)> onKeyDown;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void backColourSet() override { Cls(); }
 
 private:
@@ -259,6 +282,7 @@ private:
     void fitImageToBox();
     QImage wipedImage(const QSize& size) const;
     void drawLine(const QPointF& from, const QPointF& to, long colour);
+    void reportMouse(const MouseHandler& handler, int button, const QMouseEvent& event);
 
     Scale scale_ = Scale::Twips;
     bool autoSize_ = false;

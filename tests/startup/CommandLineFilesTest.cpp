@@ -5,7 +5,9 @@
 #include "MainTestSupport.h"
 #include "common/DataRoot.h"
 #include "common/libFilehandling.h"
+#include "display/frmDisplay.h"
 #include "display/frmStores.h"
+#include "display/frmTrialPlayer.h"
 #include "engine/CopyTable.h"
 #include "factory/frmFactory.h"
 #include "factory_run/frmQuovix.h"
@@ -30,9 +32,10 @@ protected:
         return path;
     }
 
-    // A trial set of two trials of three steps, saved as a run would save it,
-    // whose properties the property associations find by their names.
-    std::string trialSetFile() {
+    // A trial set saved as a run would save it (two trials of three steps
+    // unless asked otherwise), whose properties the property associations
+    // find by their names.
+    std::string trialSetFile(std::int32_t trials = 2, std::int32_t steps = 3) {
         TrialSetNames names;
         names.strObjectIDs = {"", "300-000-005"};
         names.strObjectNames = {"", "Ball"};
@@ -40,8 +43,8 @@ protected:
                                 "200-000-009"};
         names.strPropertyNames = {"", "XAxis", "YAxis", "Colour", "Radius", "Angle"};
         const fs::path saving = root() / "Saving";
-        const std::string saved = ProcessTrialSetSaverPFHR(saving, "Orbit V001.qpkt", 1, 2, 3, 3, names,
-                                                           TrialSetHeader{"600-000-001", 16777215, 0});
+        const std::string saved = ProcessTrialSetSaverPFHR(saving, "Orbit V001.qpkt", 1, trials, steps, steps,
+                                                           names, TrialSetHeader{"600-000-001", 16777215, 0});
         EXPECT_EQ(saved.rfind("Successfully Saved", 0), 0u) << saved;
         std::vector<std::string> files;
         FilesInFolderLF(saving, files);
@@ -117,30 +120,78 @@ TEST_F(CommandLineFilesTest, NoOpensTheTextWindowAndCancelEndsAtOnceForEveryOthe
 }
 
 TEST_F(CommandLineFilesTest, YesToATrialSetPlaysItInTheStoresAndStopsStartUp) {
-    const std::string path = trialSetFile();
+    struct Case {
+        std::int32_t trials;
+        std::int32_t steps;
+        std::int32_t state;
+    };
+    // One trial is a simulation, one step a static set, anything else dynamic.
+    for (const Case& c : {Case{1, 3, 3}, Case{2, 1, 1}, Case{2, 3, 2}}) {
+        SCOPED_TRACE(std::to_string(c.trials) + " trials of " + std::to_string(c.steps) + " steps");
+        ui::QuovixForm::unloadAll();
+        ui::clearModalScript();
+        resetState();
+        const std::string path = trialSetFile(c.trials, c.steps);
+        ui::queueModalAnswer(vbYes);
+        startWith(path);
+        EXPECT_EQ(errorsText(), "");
+        FrmStores& stores = frmStores();
+        EXPECT_FALSE(stores.isVisible()) << "the Stores is driven, never shown";
+        EXPECT_TRUE(stores.optRunMode[0].Value());
+        EXPECT_EQ(stores.cmbEnvironment.ListCount(), 1) << "a file's environment list holds only ***";
+        EXPECT_EQ(stores.cmbFile.Text(), "***.qpkt");
+        EXPECT_TRUE(blnPropertyAssociationsDoneGP);
+        EXPECT_EQ(messageBoxTexts().size(), 1u) << "the automatic fill found every row";
+        EXPECT_EQ(dblScreenPropertyXGP, 1);
+        EXPECT_EQ(dblScreenPropertyRadiusGP, 4);
+        EXPECT_EQ(lngTrialsGP, c.trials);
+        EXPECT_EQ(lngStepsGP, c.steps);
+        ASSERT_TRUE(shown<FrmDisplay>());
+        ASSERT_TRUE(shown<FrmTrialPlayer>());
+        FrmTrialPlayer& player = frmTrialPlayer();
+        EXPECT_EQ(player.lngFormStateFP, c.state);
+        EXPECT_FALSE(player.cmdNextFile.isEnabled()) << "a file from the command line has no next file";
+        EXPECT_EQ(player.txtTrial.Text(), c.state == 3 ? QString::number(c.trials) : QStringLiteral("1"));
+        EXPECT_FALSE(endedWith.has_value());
+        expectStoppedAtTheCommandLine();
+    }
+}
+
+TEST_F(CommandLineFilesTest, ATrialSetThatCannotBeReadIsReportedAndTheProgramEnds) {
+    std::vector<AdviceRequest> advices;
+    const auto recordAdvice = [&advices] {
+        hooks::setAdviceSink([&advices](const AdviceRequest& request) {
+            advices.push_back(request);
+            return 1;
+        });
+    };
+    // A malformed file: the reader's non-fatal report.
+    recordAdvice();
     ui::queueModalAnswer(vbYes);
-    startWith(path);
+    startWith(
+        outsideFile("Broken V001.qpkt", "\r\nFrom Method ID,    600-000-001\r\nnot a trial-set line\r\n"));
+    EXPECT_EQ(endedWith, 0);
+    ASSERT_EQ(recordedErrors().size(), 2u) << errorsText();
+    EXPECT_EQ(recordedErrors()[0].source, "113");
+    EXPECT_FALSE(shown<FrmDisplay>());
+    EXPECT_EQ(ui::loadedInstance<FrmTrialPlayer>(), nullptr);
+
+    // A file that is not there: the Stores says so.
+    ui::QuovixForm::unloadAll();
+    resetState();
+    clearRecordedErrors();
+    endedWith.reset();
+    recordAdvice();
+    const std::string missing = folder + "/Downloads/Gone V001.qpkt";
+    ui::queueModalAnswer(vbYes);
+    startWith(missing);
+    EXPECT_EQ(endedWith, 0);
     EXPECT_EQ(errorsText(), "");
-    FrmStores& stores = frmStores();
-    EXPECT_TRUE(stores.optRunMode[0].Value());
-    EXPECT_EQ(stores.cmbEnvironment.ListCount(), 1) << "a file's environment list holds only ***";
-    EXPECT_EQ(stores.cmbEnvironment.Text(), "***");
-    EXPECT_EQ(stores.cmbFile.Text(), "***.qpkt");
-    EXPECT_TRUE(blnPropertyAssociationsDoneGP);
-    EXPECT_EQ(frmPropertyAssociations().chkDoThisForm.Value(), 1);
-    EXPECT_EQ(messageBoxTexts().size(), 1u) << "the automatic fill found every row";
-    EXPECT_EQ(dblScreenPropertyXGP, 1);
-    EXPECT_EQ(dblScreenPropertyYGP, 2);
-    EXPECT_EQ(dblScreenPropertyColourGP, 3);
-    EXPECT_EQ(dblScreenPropertyRadiusGP, 4);
-    EXPECT_EQ(dblScreenPropertyAngleGP, 5);
-    EXPECT_EQ(stores.trialPlaysStarted, 1);
-    EXPECT_EQ(stores.trialPlayKindFP, TrialPlayKind::Dynamic);
-    EXPECT_EQ(stores.strTrialSetPathFP, path);
-    EXPECT_EQ(lngTrialsGP, 2);
-    EXPECT_EQ(lngStepsGP, 3);
-    EXPECT_FALSE(endedWith.has_value());
-    expectStoppedAtTheCommandLine();
+    ASSERT_EQ(advices.size(), 1u);
+    EXPECT_EQ(advices[0].calledFrom, "STFILEGONE");
+    EXPECT_EQ(advices[0].type, 113);
+    EXPECT_NE(advices[0].text.find(missing), std::string::npos);
+    EXPECT_FALSE(shown<FrmDisplay>());
 }
 
 TEST_F(CommandLineFilesTest, YesToAScriptReplaysTheFactorysScriptOfThatName) {

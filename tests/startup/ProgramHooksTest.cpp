@@ -8,6 +8,7 @@
 #include "copies/QuovixCopiesStarter.h"
 #include "factory/frmFactory.h"
 #include "factory_run/FactoryChoices.h"
+#include "factory_run/ReviewDisplay.h"
 #include "forms/libFormHandler.h"
 #include "forms/prjGeneralNavigation.h"
 #include "services/libUtilitiesVB.h"
@@ -30,6 +31,7 @@ protected:
         resetCopiesState();
         setInformationWindow({});
         setStartupWindowOpeners({});
+        setReviewDisplayHooks({});
     }
 };
 
@@ -50,6 +52,7 @@ TEST_F(ProgramHooksTest, EveryHookIsInstalledAndNoWindowIsLoaded) {
         {"copies window", copiesWindowHooksInstalled()},
         {"information window", informationWindowInstalled()},
         {"start-up windows of the shell", startupWindowOpenersInstalled()},
+        {"display for the review", reviewDisplayHooksInstalled()},
     };
     for (const auto& [name, isInstalled] : installed) EXPECT_TRUE(isInstalled) << name;
     EXPECT_EQ(ui::QuovixForm::loadedForms().size(), 0u);
