@@ -283,6 +283,10 @@ void FrmStores::cmdContinue_Click() {
     }
 }
 
+void FrmStores::walkedBackFromPlayer() {
+    if (isVisible()) cmdReset.setEnabled(true);
+}
+
 void FrmStores::cmdReset_Click() {
     try {
         if (!FormUserResetPG(*this)) return;
@@ -299,6 +303,9 @@ void FrmStores::cmdReset_Click() {
         cmbFile.setListIndex(-1);
         cmbFile.setText(QString::fromStdString(strFilePrompt));
         blnPropertyAssociationsDoneGP = false;
+        // A walk forward to the player would show a set this Stores no longer holds.
+        if (blnTimeTravellerGP) resetNavigationState();
+        frmNextFP = nullptr;
         blnResetting = false;
     } catch (...) {
         blnResetting = false;

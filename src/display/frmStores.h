@@ -48,6 +48,10 @@ public:
     // The file step: reads the chosen file (or the command line's).
     void cmbFile_Click();
     void cmdReset_Click();
+    // Back from the trial player with Escape, the Stores looks as a walk back
+    // leaves it, but Reset stays usable: it is how another mode or
+    // Environment is chosen.
+    void walkedBackFromPlayer();
 
 private:
     void optRunMode_Click(int Index);

@@ -488,6 +488,8 @@ void FrmTrialPlayer::Form_KeyDown(int& KeyCode, int Shift) {
         frmDisplay().Hide();
         cmdRewindToStartMoves_Click();
         EscapeKeyOrF1KeyPG(*this, KeyCode, Shift);
+        if (frmCalledByFP && frmCalledByFP->Name() == QLatin1String("frmStores"))
+            frmStores().walkedBackFromPlayer();
     } catch (...) {
         reportCurrentException("Form_KeyDown", kTrialPlayerForm, true);
     }

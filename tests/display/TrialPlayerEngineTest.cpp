@@ -137,7 +137,8 @@ TEST_F(TrialPlayerEngineTest, TracksAreTheTrialsOwnEarlierStepsInTheColourOfTheS
     // Per object: its disk, then dots at steps 1 to 3 of trial 2.
     ASSERT_EQ(surface.disks.size(), 3u * 4u);
     EXPECT_EQ(surface.disks[0], (Disk{204, 24, 40.0f, 2004}));
-    for (int i = 1; i <= 3; ++i) EXPECT_EQ(surface.disks[static_cast<std::size_t>(i)], (Disk{200 + i, 20 + i, 3.0f, 2003}));
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(surface.disks[static_cast<std::size_t>(i)], (Disk{200 + i, 20 + i, 3.0f, 2003}));
     // Step 1 has no earlier step: no dot at all.
     surface.disks.clear();
     player.Player(surface, 2, 1, 1, false, true, false);
@@ -154,10 +155,10 @@ TEST_F(TrialPlayerEngineTest, WhichStepsAreShown) {
         int stepBoxes;
     };
     for (const Case& c : {Case{false, false, 2, 4, {"1/2", "1/3", "1/4"}, 3},  // Play
-                          Case{true, true, 2, 4, {"1/4"}, 0},                    // hidden steps: the last
-                          Case{false, true, 2, 4, {"1/4"}, 1},                   // last position only
-                          Case{false, true, 3, 3, {"1/3"}, 1},                   // Tracks' redraw
-                          Case{false, false, 4, 3, {}, 0}}) {                    // end before start
+                          Case{true, true, 2, 4, {"1/4"}, 0},                  // hidden steps: the last
+                          Case{false, true, 2, 4, {"1/4"}, 1},                 // last position only
+                          Case{false, true, 3, 3, {"1/3"}, 1},                 // Tracks' redraw
+                          Case{false, false, 4, 3, {}, 0}}) {                  // end before start
         RecordingSurface recorder;
         player.Player(recorder, 1, c.start, c.end, c.hideSteps, c.lastOnly, false);
         EXPECT_EQ(recorder.shownSteps(), c.shown) << c.start << ".." << c.end;
@@ -215,7 +216,8 @@ TEST_F(TrialPlayerEngineTest, FramesComeOnlyFromPlayAndReplaceTheDelay) {
 TEST_F(TrialPlayerEngineTest, AReviewEndsWithTheReturnNoticeAndTheRedrawClearsShowsAndNamesTwice) {
     player.ClearPlaceNameDisplayObjects(surface, "2", "x", true);
     EXPECT_EQ(surface.calls.front(), "clear shown");
-    EXPECT_EQ(surface.shownSteps(), (std::vector<std::string>{"2/1", "2/1"})) << "a box without a number reads 1";
+    EXPECT_EQ(surface.shownSteps(), (std::vector<std::string>{"2/1", "2/1"}))
+        << "a box without a number reads 1";
     EXPECT_EQ(surface.count("text 14,10 'Left Click' to Return"), 1);
 }
 

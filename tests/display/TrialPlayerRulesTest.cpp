@@ -14,8 +14,8 @@ namespace quovix {
 namespace {
 
 TEST(TrialPlayerRules, TheBoxesReadWholeNumbersFromOneAndAnythingElseAsOne) {
-    const std::pair<const char*, std::int32_t> cases[] = {{"7", 7}, {" 12 ", 12}, {"", 1}, {"0", 1},
-                                                           {"-3", 1}, {"2.5", 1}, {"x", 1}, {"99999999999", 1}};
+    const std::pair<const char*, std::int32_t> cases[] = {
+        {"7", 7}, {" 12 ", 12}, {"", 1}, {"0", 1}, {"-3", 1}, {"2.5", 1}, {"x", 1}, {"99999999999", 1}};
     for (const auto& [text, number] : cases) EXPECT_EQ(playerBoxNumber(text), number) << text;
 }
 
@@ -120,15 +120,14 @@ TEST(TrialSetNaming, TypedNamesAreCleanedAndAskedAbout) {
         bool shown;
     };
     const std::string hundredAndOne(101, 'a');
-    for (const Case& c : {Case{"Protons Mutually Repelling", "Protons Mutually Repelling", false, true},
-                          Case{"  Protons  ", "Protons", false, true},
-                          Case{"Protons  Repelling", "Protons Repelling", true, true},
-                          Case{"Protons? Repelling!", "Protons Repelling", true, true},
-                          Case{"Protons ?", "Protons", true, true},
-                          Case{hundredAndOne, std::string(100, 'a'), true, true},
-                          Case{"?!*", "Temporary Name", true, true},
-                          Case{"", "Temporary Name", false, false},
-                          Case{"   ", "Temporary Name", false, false}}) {
+    for (const Case& c :
+         {Case{"Protons Mutually Repelling", "Protons Mutually Repelling", false, true},
+          Case{"  Protons  ", "Protons", false, true},
+          Case{"Protons  Repelling", "Protons Repelling", true, true},
+          Case{"Protons? Repelling!", "Protons Repelling", true, true},
+          Case{"Protons ?", "Protons", true, true}, Case{hundredAndOne, std::string(100, 'a'), true, true},
+          Case{"?!*", "Temporary Name", true, true}, Case{"", "Temporary Name", false, false},
+          Case{"   ", "Temporary Name", false, false}}) {
         const CleanedTrialSetName cleaned = cleanedTrialSetName(c.typed);
         EXPECT_EQ(cleaned.name, c.name) << c.typed;
         EXPECT_EQ(cleaned.ask, c.ask) << c.typed;

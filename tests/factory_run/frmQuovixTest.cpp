@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <QTimer>
 #include <cmath>
 #include <filesystem>
@@ -14,9 +15,12 @@
 #include "copies/QuovixCopiesStarter.h"
 #include "copies/ScriptPlayer.h"
 #include "copies/prjQuovixCopies.h"
+#include "display/frmDisplay.h"
+#include "display/prjObjectDisplay.h"
 #include "engine/BuiltinMethods.h"
 #include "engine/CopyTable.h"
 #include "factory_run/LineLibraryPool.h"
+#include "factory_run/ReviewDisplay.h"
 #include "factory_run/ReviewEntry.h"
 #include "factory_run/RunSetupSteps.h"
 #include "factory_run/SuccessMethodFile.h"
@@ -30,6 +34,7 @@
 #include "language/CurrentNumberLookups.h"
 #include "language/LanguageEnvFixture.h"
 #include "language/PageListingWriter.h"
+#include "language/ScreenProperties.h"
 #include "language/prjGeneral.h"
 #include "library/prjPublicConstantsPseudo.h"
 #include "platform/FakeServices.h"
@@ -766,7 +771,62 @@ TEST_F(RunWindowReview, TypedObjectNumbersAreVettedAndNamedSafely) {
     EXPECT_FALSE(run.txtRandS[1].isEnabled());
 }
 
-TEST_F(RunWindowReview, AnObjectClassReviewShowsTheStateWindowBesideIt) {
+// Reviews of object classes with the display's pictures: three objects on a
+// small screen, the property associations made, the display as start-up puts
+// it behind the review.
+class RunWindowReviewPicture : public RunWindowReview {
+protected:
+    void SetUp() override {
+        RunWindowReview::SetUp();
+        platform::fakes().screen.screen = platform::PixelRect{0, 0, kScreenWidth, kScreenHeight};
+        setReviewDisplayHooks({displayReviewPicture, showDisplayForReview});
+        CurrentQuosGP.strObjectNames = {"", "Red", "Green", "Blue"};
+        dblScreenPropertyXGP = 1;
+        dblScreenPropertyYGP = 2;
+        dblScreenPropertyColourGP = 3;
+        dblScreenPropertyRadiusGP = 4;
+        blnPropertyAssociationsDoneGP = true;
+        for (int o = 1; o <= 3; ++o) {
+            for (int t = 1; t <= 3; ++t) {
+                for (int s = 1; s <= 5; ++s) {
+                    dblTrialValuesGP(o, 1, t, s) = objectX(o, t, s);
+                    dblTrialValuesGP(o, 2, t, s) = objectY(o, t, s);
+                    dblTrialValuesGP(o, 3, t, s) = kColours[o - 1];
+                    dblTrialValuesGP(o, 4, t, s) = 10;
+                }
+            }
+        }
+    }
+    void TearDown() override {
+        setReviewDisplayHooks({});
+        resetScreenProperties();
+        displayColoursGP = {};
+        bytDisplayPixelsGP.resize(0, 0);
+        RunWindowReview::TearDown();
+    }
+
+    static int objectX(int o, int t, int s) { return 60 * o + 20 * t + 7 * s; }
+    static int objectY(int o, int t, int s) { return 50 + 30 * o + 10 * t + 5 * s; }
+
+    // The state window's picture shows each object's colour at its centre.
+    static void expectPictureOf(const FrmQuovixState& state, int trial, int step) {
+        const QImage picture = state.Image1.pixmap().toImage();
+        ASSERT_EQ(picture.size(), QSize(kScreenWidth, kScreenHeight));
+        for (int o = 1; o <= 3; ++o) {
+            const QRgb colour =
+                qRgb(kColours[o - 1] & 0xFF, (kColours[o - 1] >> 8) & 0xFF, kColours[o - 1] >> 16);
+            EXPECT_EQ(picture.pixel(objectX(o, trial, step), kScreenHeight - 1 - objectY(o, trial, step)),
+                      colour)
+                << "object " << o << ", trial " << trial << ", step " << step;
+        }
+    }
+
+    static constexpr int kScreenWidth = 320;
+    static constexpr int kScreenHeight = 240;
+    static constexpr std::int32_t kColours[3] = {0x0000FF, 0x00FF00, 0xFF0000};
+};
+
+TEST_F(RunWindowReviewPicture, AnObjectClassReviewShowsTheStateWindowBesideIt) {
     FrmQuovix& run = openFor(12);
     run.optSpecificMethod[1].setValue(true);
     run.rtbProg.setText(QStringLiteral("1: ax = R\r\n"));
@@ -778,6 +838,47 @@ TEST_F(RunWindowReview, AnObjectClassReviewShowsTheStateWindowBesideIt) {
     ASSERT_NE(state, nullptr);
     EXPECT_TRUE(state->isVisible());
     EXPECT_EQ(state->lblTitle.Caption(), "Values shown are for Step 1");
+    FrmDisplay* display = ui::loadedInstance<FrmDisplay>();
+    ASSERT_NE(display, nullptr) << "the display is loaded behind the review";
+    EXPECT_FALSE(display->isVisible());
+    expectPictureOf(*state, 1, 1);
+    run.cmbTrial.setListIndex(2);
+    expectPictureOf(*state, 3, 1);
+
+    // A click on the picture switches to the display; Escape, or a click, back.
+    QTest::mouseClick(&state->Image1, Qt::LeftButton);
+    EXPECT_TRUE(display->isVisible());
+    EXPECT_FALSE(state->isVisible());
+    EXPECT_FALSE(run.isVisible());
+    QTest::keyClick(display, Qt::Key_Escape);
+    EXPECT_FALSE(display->isVisible());
+    EXPECT_TRUE(state->isVisible());
+    EXPECT_TRUE(run.isVisible());
+    QTest::mouseClick(&state->Image1, Qt::LeftButton);
+    ASSERT_TRUE(display->isVisible());
+    QTest::mouseClick(&display->picDisplay, Qt::LeftButton);
+    EXPECT_FALSE(display->isVisible());
+    EXPECT_TRUE(state->isVisible());
+    EXPECT_TRUE(run.isVisible());
+}
+
+TEST_F(RunWindowReviewPicture, ADynamicReviewsPictureFollowsTheStepChosen) {
+    FrmQuovix& run = openFor(24);
+    run.optSpecificMethod[1].setValue(true);
+    run.rtbProg.setText(QStringLiteral("1: ax = R\r\n"));
+    run.chkContinue.setValue(1);
+    run.cmbStep.Clear();
+    for (int step = 1; step <= 4; ++step) run.cmbStep.AddItem(QString::number(step));
+    run.cmbTrial.setListIndex(1);
+    run.cmbStep.setListIndex(0);
+    run.cmdContinue_Click();
+    ASSERT_TRUE(run.reviewStepper().started());
+    FrmQuovixState* state = ui::loadedInstance<FrmQuovixState>();
+    ASSERT_NE(state, nullptr);
+    // A dynamic class shows the step after the one it starts from.
+    expectPictureOf(*state, 2, 2);
+    run.cmbStep.setListIndex(2);
+    expectPictureOf(*state, 2, 4);
 }
 
 // The Method box before Continue: help, clearing, ticking and the refusals.
