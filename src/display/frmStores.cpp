@@ -51,6 +51,12 @@ void environmentListsFromTrialSet(const TrialSetNames& names) {
         static_cast<std::int32_t>(names.strObjectNames.empty() ? 0 : names.strObjectNames.size() - 1);
 }
 
+// Continue's longer captions take two lines, so that they fit the button.
+void continueCaption(ui::CommandButton& button, const char* caption) {
+    QString text = QString::fromLatin1(caption);
+    LongButtonCaptionSetLFH(button, text);
+}
+
 }  // namespace
 
 FrmStores::FrmStores() : QuovixForm(QStringLiteral("frmStores")) {
@@ -102,7 +108,7 @@ FrmStores::FrmStores() : QuovixForm(QStringLiteral("frmStores")) {
     FrameDisableLFH(*this, Frame3);
     FrameButtons.Move(240, 5760, 8895, 1020);
     StandardButtonsSetLFH(cmdContinue, cmdInformation, cmdReset, cmdEnd);
-    cmdContinue.setCaption(QStringLiteral("Associations or Continue"));
+    continueCaption(cmdContinue, "Associations or Continue");
     cmdContinue.setEnabled(false);
 
     optRunMode.onClick([this](int Index) { optRunMode_Click(Index); });
@@ -171,7 +177,7 @@ void FrmStores::cmbEnvironment_Click() {
         if (cmbEnvironment.Text().toStdString() == strEnvironmentPrompt) return;
         blnCriticalLocationsSetGP = true;
         blnPropertyAssociationsDoneGP = false;
-        cmdContinue.setCaption(QStringLiteral("Do Property Associations"));
+        continueCaption(cmdContinue, "Do Property Associations");
         FrameFadeLFH(*this, Frame2);
         FrameEmphasiseLFH(*this, Frame3, kKindComboBox);
         cmbFile.setVisible(true);
@@ -296,7 +302,7 @@ void FrmStores::cmdReset_Click() {
         FrameDisableLFH(*this, Frame3);
         cmdContinue.setEnabled(false);
         cmdContinue.setBackColor(ui::vbButtonFace);
-        cmdContinue.setCaption(QStringLiteral("Associations or Continue"));
+        continueCaption(cmdContinue, "Associations or Continue");
         OptionButtonResetToBlankLFH(*this, Frame1);
         cmbEnvironment.setListIndex(-1);
         cmbEnvironment.setText(QString::fromStdString(strEnvironmentPrompt));

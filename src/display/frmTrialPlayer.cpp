@@ -1,5 +1,6 @@
 #include "display/frmTrialPlayer.h"
 
+#include <QWindow>
 #include <filesystem>
 #include <string>
 
@@ -201,6 +202,7 @@ void FrmTrialPlayer::FormStateSetup() {
             txtTrial.setText(QString::number(lngTrialsGP));
             cmdRewindToStartMoves_Click();
         }
+        keepAboveDisplay();
         Show();
         FormOnTopLFH(*this, true);
         FormTranslucentLFH(*this, kTranslucency);
@@ -212,6 +214,22 @@ void FrmTrialPlayer::FormStateSetup() {
     } catch (...) {
         reportCurrentException("FormStateSetup", kTrialPlayerForm, true);
     }
+}
+
+// A window manager may lift a frameless window the size of the screen above
+// every other, topmost ones too, while it has the focus; as the display's
+// transient the player stays above it.
+void FrmTrialPlayer::keepAboveDisplay() {
+    FrmDisplay* display = ui::loadedInstance<FrmDisplay>();
+    if (!display) return;
+    // The transient parent is told the window manager when the window is
+    // shown, so it is set while the window is hidden.
+    const bool shown = isVisible();
+    if (shown) Hide();
+    winId();
+    display->winId();
+    windowHandle()->setTransientParent(display->windowHandle());
+    if (shown) Show();
 }
 
 void FrmTrialPlayer::rowsPlaced(long buttonRowTop, long trialRowTop, long stepRowTop) {

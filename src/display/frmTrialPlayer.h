@@ -100,6 +100,7 @@ private:
     void stepDrawn(int move);
     void rowsPlaced(long buttonRowTop, long trialRowTop, long stepRowTop);
     void trialButtonsEnabled(bool enabled);
+    void keepAboveDisplay();
     void saveNextVersion();
 
     bool originalTaken_ = false;

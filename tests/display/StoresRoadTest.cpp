@@ -178,7 +178,7 @@ TEST_F(StoresRoad, StaticSetsAreLookedThroughAndDynamicOnesPlayed) {
     ui::queueModalAnswer(vbNo);  // No: reset this window only
     stores.cmdReset.click();
     EXPECT_TRUE(stores.optRunMode[1].isEnabled());
-    EXPECT_EQ(stores.cmdContinue.Caption(), "Associations or Continue");
+    EXPECT_EQ(stores.cmdContinue.Caption().simplified(), "Associations or Continue");
 
     playFromTheStores(1, dynamicSets[0]);
     ASSERT_TRUE(player.isVisible());
