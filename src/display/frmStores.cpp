@@ -199,7 +199,12 @@ void FrmStores::cmbFile_Click() {
         if (blnResetting || cmbFile.ListIndex() < 0) return;
         if (cmbFile.Text().toStdString() == strFilePrompt) return;
         const std::filesystem::path path = chosenFilePath();
-        if (path.empty() || !fileRead(path)) return;
+        if (path.empty() || !fileRead(path)) {
+            // What an earlier file left in memory is not the file chosen now.
+            cmdContinue.setEnabled(false);
+            cmdContinue.setBackColor(ui::vbButtonFace);
+            return;
+        }
         FrameDisableLFH(*this, Frame2);
         FrameFadeLFH(*this, Frame3);
         cmdContinue.setEnabled(true);

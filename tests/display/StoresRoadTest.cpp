@@ -207,6 +207,36 @@ TEST_F(StoresRoad, StaticSetsAreLookedThroughAndDynamicOnesPlayed) {
     EXPECT_EQ(errorsText(), "");
 }
 
+TEST_F(StoresRoad, AFileGoneOrMalformedIsReportedAndContinueStaysOff) {
+    // An Environment without sets of the mode is not listed for it.
+    makeEnvironmentTrialFolders("Empty");
+    FileSaveFromStringLF("not a trial set", dataPath({"Factory", "Trials", "Playground", "Static",
+                                                      "2025-06-01@12.00.00 Broken V001.qpkt"}));
+    continueFromReception(0);
+    FrmStores& stores = frmStores();
+    stores.optRunMode[1].setValue(true);
+    EXPECT_EQ(stores.cmbEnvironment.ListCount(), 1);
+    stores.optRunMode[0].setValue(true);
+    choose(stores.cmbEnvironment, "Playground");
+    choose(stores.cmbFile, "Broken V001.qpkt");
+    EXPECT_FALSE(stores.cmdContinue.isEnabled());
+    ASSERT_FALSE(recordedErrors().empty());
+    EXPECT_EQ(recordedErrors().back().source, "113") << "the reader's refusal is not fatal";
+    clearRecordedErrors();
+
+    choose(stores.cmbFile, staticSet);
+    EXPECT_TRUE(stores.cmdContinue.isEnabled());
+    fs::remove(dataPath({"Factory", "Trials", "Playground", "Static", staticSet}));
+    stores.cmbFile.setListIndex(-1);
+    choose(stores.cmbFile, staticSet);
+    EXPECT_FALSE(stores.cmdContinue.isEnabled()) << "the set read before is not the one chosen";
+    ASSERT_FALSE(advices.empty());
+    EXPECT_EQ(advices.back().calledFrom, "STFILEGONE");
+    EXPECT_EQ(advices.back().type, 113);
+    EXPECT_TRUE(stores.isVisible());
+    EXPECT_EQ(errorsText(), "");
+}
+
 class TrialPlayerFrames : public StoresRoad {};
 
 TEST_F(TrialPlayerFrames, SaveBmpsWritesEveryStepOfThePlayAndNothingElse) {
