@@ -27,7 +27,6 @@ constexpr std::int32_t kScreenWidth = 1920;
 constexpr std::int32_t kScreenHeight = 1080;
 constexpr std::int32_t kObjects = 7;
 constexpr std::int32_t kSteps = 100;
-constexpr std::int32_t kBackground = 0x202020;
 
 // Seven objects of radii 10 to 70 wandering over the screen for 100 steps;
 // properties 1 X, 2 Y, 3 colour, 4 radius.
@@ -49,38 +48,6 @@ void benchTrialSet() {
     }
 }
 
-// The player's drawing against the real pixel array and picture, as the
-// display does it.
-class FrameSurface : public TrialPlayerSurface {
-public:
-    FrameSurface() : picture_(kScreenWidth, kScreenHeight, QImage::Format_RGB32) {
-        bytDisplayPixelsGP.resize(kScreenWidth, kScreenHeight);
-    }
-    std::int32_t pictureWidth() override { return kScreenWidth; }
-    std::int32_t pictureHeight() override { return kScreenHeight; }
-    void clearArray(bool) override {
-        engine::ArrayClearer(bytDisplayPixelsGP.bytes(), kScreenWidth, kScreenHeight, 0x20, 0x20, 0x20);
-    }
-    void drawDisk(std::int32_t x, std::int32_t y, float radius, std::int32_t colour) override {
-        paintDisk(bytDisplayPixelsGP, kScreenWidth, kScreenHeight, x, y, radius, colour, true, true);
-    }
-    void showArray() override {
-        copyPixelArrayToPicture(bytDisplayPixelsGP, picture_.bits(), picture_.width(), picture_.height(),
-                                picture_.bytesPerLine());
-    }
-    void writeStepBox(std::int32_t) override {}
-    void printNames(std::int32_t, std::int32_t) override {}
-    void printText(std::int32_t, std::int32_t, const std::string&) override {}
-    void saveFrame(std::int32_t) override {}
-    void wait(std::int32_t) override {}
-    void pump() override {}
-
-    const QImage& picture() const { return picture_; }
-
-private:
-    QImage picture_;
-};
-
 // Nothing drawn at all: what the player itself costs.
 class NullSurface : public TrialPlayerSurface {
 public:
@@ -95,6 +62,30 @@ public:
     void saveFrame(std::int32_t) override {}
     void wait(std::int32_t) override {}
     void pump() override {}
+};
+
+// The player's drawing against the real pixel array and picture, as the
+// display does it.
+class FrameSurface : public NullSurface {
+public:
+    FrameSurface() : picture_(kScreenWidth, kScreenHeight, QImage::Format_RGB32) {
+        bytDisplayPixelsGP.resize(kScreenWidth, kScreenHeight);
+    }
+    void clearArray(bool) override {
+        engine::ArrayClearer(bytDisplayPixelsGP.bytes(), kScreenWidth, kScreenHeight, 0x20, 0x20, 0x20);
+    }
+    void drawDisk(std::int32_t x, std::int32_t y, float radius, std::int32_t colour) override {
+        paintDisk(bytDisplayPixelsGP, kScreenWidth, kScreenHeight, x, y, radius, colour, true, true);
+    }
+    void showArray() override {
+        copyPixelArrayToPicture(bytDisplayPixelsGP, picture_.bits(), picture_.width(), picture_.height(),
+                                picture_.bytesPerLine());
+    }
+
+    const QImage& picture() const { return picture_; }
+
+private:
+    QImage picture_;
 };
 
 // One step drawn by hand as the player draws it: clear, seven disks largest

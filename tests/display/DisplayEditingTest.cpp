@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DisplayTestSupport.h"
 #include "common/ErrorReport.h"
 #include "display/DisplayEditing.h"
 #include "display/prjObjectDisplay.h"
@@ -16,29 +17,15 @@ namespace {
 constexpr std::int32_t kBackground = 0x000000;
 
 // Trial 2, step 1: three objects (X, Y, colour, radius in properties 1 to 4).
-class DisplayEditingTest : public ::testing::Test {
+class DisplayEditingTest : public test::DisplayDataTest {
 protected:
     void SetUp() override {
-        resetTrialData();
-        clearRecordedErrors();
-        CurrentQuosGP = CurrentQuosRecord{};
-        CurrentQuosGP.strObjectNames = {"", "Ant", "Bee", "Cat"};
-        dblScreenPropertyXGP = 1;
-        dblScreenPropertyYGP = 2;
-        dblScreenPropertyColourGP = 3;
-        dblScreenPropertyRadiusGP = 4;
+        DisplayDataTest::SetUp();
         place(1, 100, 100, 0x0000FF, 50);
         place(2, 160, 100, 0x00FF00, 50);  // overlaps object 1 between x 110 and 150
         place(3, 400, 300, 0xFF0000, 0);   // radius 0: never picked
         bytDisplayPixelsGP.resize(frame.width, frame.height);
     }
-    void TearDown() override {
-        resetTrialData();
-        resetScreenProperties();
-        resetCurrentEnvironment();
-        bytDisplayPixelsGP.resize(0, 0);
-    }
-
     static void place(int object, double x, double y, double colour, double radius) {
         dblTrialValuesGP(object, 1, 2, 1) = x;
         dblTrialValuesGP(object, 2, 2, 1) = y;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "DisplayTestSupport.h"
 #include "common/DataRoot.h"
 #include "common/libFilehandling.h"
 #include "display/TrialSetNaming.h"
@@ -59,13 +60,9 @@ protected:
         const TrialSetNames names = protonNames();
         CurrentQuosGP.strEnvironmentName = "Playground";
         CurrentQuosGP.strObjectIDs = names.strObjectIDs;
-        CurrentQuosGP.strObjectNames = names.strObjectNames;
+        screenPropertiesOneToFour({"Proton1", "Proton2", "Proton3"});
         CurrentQuosGP.strPropertyIDs = names.strPropertyIDs;
         CurrentQuosGP.strPropertyNames = names.strPropertyNames;
-        dblScreenPropertyXGP = 1;
-        dblScreenPropertyYGP = 2;
-        dblScreenPropertyColourGP = 3;
-        dblScreenPropertyRadiusGP = 4;
         blnPropertyAssociationsDoneGP = true;
         displayColoursGP = {0x000000, 0xFFFFFF};
     }

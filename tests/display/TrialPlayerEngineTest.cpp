@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "DisplayTestSupport.h"
 #include "common/ErrorReport.h"
 #include "display/TrialPlayerEngine.h"
 #include "language/CurrentEnvironment.h"
@@ -71,17 +72,10 @@ public:
 
 // Three objects (radii 20, 40, 40), properties 1 X, 2 Y, 3 colour, 4 radius;
 // object o of trial t at step s stands at (100 o + s, 10 t + s).
-class TrialPlayerEngineTest : public ::testing::Test {
+class TrialPlayerEngineTest : public test::DisplayDataTest {
 protected:
     void SetUp() override {
-        resetTrialData();
-        clearRecordedErrors();
-        CurrentQuosGP = CurrentQuosRecord{};
-        CurrentQuosGP.strObjectNames = {"", "Ant", "Bee", "Cat"};
-        dblScreenPropertyXGP = 1;
-        dblScreenPropertyYGP = 2;
-        dblScreenPropertyColourGP = 3;
-        dblScreenPropertyRadiusGP = 4;
+        DisplayDataTest::SetUp();
         const double radii[] = {20, 40, 40};
         for (int o = 1; o <= 3; ++o) {
             for (int t = 1; t <= 2; ++t) {
@@ -99,14 +93,6 @@ protected:
         player.lngStepDelay = 0;
         player.blnHideTracksFP = true;
     }
-    void TearDown() override {
-        resetTrialData();
-        resetScreenProperties();
-        resetCurrentEnvironment();
-        blnSaveBitmapsGP = false;
-        clearRecordedErrors();
-    }
-
     TrialPlayerEngine player;
     RecordingSurface surface;
 };

@@ -15,6 +15,7 @@
 #include "copies/QuovixCopiesStarter.h"
 #include "copies/ScriptPlayer.h"
 #include "copies/prjQuovixCopies.h"
+#include "display/DisplayTestSupport.h"
 #include "display/frmDisplay.h"
 #include "display/prjObjectDisplay.h"
 #include "engine/BuiltinMethods.h"
@@ -780,11 +781,7 @@ protected:
         RunWindowReview::SetUp();
         platform::fakes().screen.screen = platform::PixelRect{0, 0, kScreenWidth, kScreenHeight};
         setReviewDisplayHooks({displayReviewPicture, showDisplayForReview});
-        CurrentQuosGP.strObjectNames = {"", "Red", "Green", "Blue"};
-        dblScreenPropertyXGP = 1;
-        dblScreenPropertyYGP = 2;
-        dblScreenPropertyColourGP = 3;
-        dblScreenPropertyRadiusGP = 4;
+        test::screenPropertiesOneToFour({"Red", "Green", "Blue"});
         blnPropertyAssociationsDoneGP = true;
         for (int o = 1; o <= 3; ++o) {
             for (int t = 1; t <= 3; ++t) {
