@@ -14,7 +14,6 @@
 #include "display/BmpFile.h"
 #include "display/TrialPlayerEngine.h"
 #include "display/prjObjectDisplay.h"
-#include "engine/PixelArray.h"
 #include "language/CurrentEnvironment.h"
 #include "language/ScreenProperties.h"
 #include "library/TrialData.h"
@@ -71,9 +70,7 @@ public:
     FrameSurface() : picture_(kScreenWidth, kScreenHeight, QImage::Format_RGB32) {
         bytDisplayPixelsGP.resize(kScreenWidth, kScreenHeight);
     }
-    void clearArray(bool) override {
-        engine::ArrayClearer(bytDisplayPixelsGP.bytes(), kScreenWidth, kScreenHeight, 0x20, 0x20, 0x20);
-    }
+    void clearArray(bool) override { bytDisplayPixelsGP.fill(kScreenWidth, kScreenHeight, 0x20, 0x20, 0x20); }
     void drawDisk(std::int32_t x, std::int32_t y, float radius, std::int32_t colour) override {
         paintDisk(bytDisplayPixelsGP, kScreenWidth, kScreenHeight, x, y, radius, colour, true, true);
     }

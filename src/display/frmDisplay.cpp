@@ -12,7 +12,6 @@
 #include "display/frmTrialPlayer.h"
 #include "display/libBitmapsFormal.h"
 #include "display/prjObjectDisplay.h"
-#include "engine/PixelArray.h"
 #include "factory_run/frmQuovix.h"
 #include "factory_run/frmQuovixState.h"
 #include "forms/libFormHandler.h"
@@ -111,7 +110,7 @@ void FrmDisplay::EnvironmentClearAndSetColour(bool blnUpdateDisplay) {
         // be read when the array has to take a new size.
         if (bytDisplayPixelsGP.width() != width || bytDisplayPixelsGP.height() != height)
             PictureBoxToByteArrayIn3DFormatViaDibLBF(picDisplay, bytDisplayPixelsGP, width, height);
-        engine::ArrayClearer(bytDisplayPixelsGP.bytes(), width, height, red, green, blue);
+        bytDisplayPixelsGP.fill(width, height, red, green, blue);
         if (blnUpdateDisplay) showPixelArray();
     } catch (...) {
         reportCurrentException("EnvironmentClearAndSetColour", kDisplayForm, true);

@@ -9,6 +9,7 @@
 #include "common/ErrorReport.h"
 #include "engine/Constants.h"
 #include "engine/Geometry.h"
+#include "engine/PixelArray.h"
 #include "language/CurrentEnvironment.h"
 #include "library/TrialData.h"
 
@@ -64,9 +65,10 @@ std::int64_t scanBound(double value, std::int64_t last) {
     return static_cast<std::int64_t>(clamped);
 }
 
-// Pixels from..to of a row take the colour; byte 3 keeps what it holds.
-void fillSpan(std::uint32_t* row, std::int64_t from, std::int64_t to, std::uint32_t pixel) {
-    for (std::int64_t x = from; x <= to; ++x) row[x] = (row[x] & kReservedByte) | pixel;
+// The four bytes ArrayClearer writes for a colour: blue, green, red, 0.
+std::uint32_t clearedPixel(std::int32_t red, std::int32_t green, std::int32_t blue) {
+    return static_cast<std::uint32_t>(blue & 0xFF) | (static_cast<std::uint32_t>(green & 0xFF) << 8) |
+           (static_cast<std::uint32_t>(red & 0xFF) << 16);
 }
 
 }  // namespace
@@ -82,9 +84,42 @@ void PixelArray::resize(std::int32_t width, std::int32_t height) {
     width_ = width;
     height_ = height;
     pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0u);
+    filled_.reset();
+}
+
+void PixelArray::fill(std::int32_t width, std::int32_t height, std::int32_t red, std::int32_t green,
+                      std::int32_t blue) {
+    const std::uint32_t pixel = clearedPixel(red, green, blue);
+    std::span<std::uint8_t> all{reinterpret_cast<std::uint8_t*>(pixels_.data()), pixels_.size() * 4};
+    const bool sameFill =
+        filled_ && filled_->width == width && filled_->height == height && filled_->pixel == pixel;
+    if (sameFill) {
+        for (std::size_t y = 0; y < paintedFirst_.size(); ++y) {
+            if (paintedFirst_[y] > paintedLast_[y]) continue;
+            const std::size_t first = 4 * (static_cast<std::size_t>(width_) * y + paintedFirst_[y]);
+            engine::ArrayClearer(all.subspan(first), paintedLast_[y] - paintedFirst_[y] + 1, 1, red, green,
+                                 blue);
+        }
+    } else {
+        engine::ArrayClearer(all, width, height, red, green, blue);
+    }
+    filled_ = Fill{width, height, pixel};
+    paintedFirst_.assign(static_cast<std::size_t>(height_), width_);
+    paintedLast_.assign(static_cast<std::size_t>(height_), -1);
+}
+
+void PixelArray::paintSpan(std::int32_t y, std::int64_t from, std::int64_t to, std::uint32_t pixel) {
+    if (from > to) return;
+    std::uint32_t* pixels = pixels_.data() + static_cast<std::size_t>(width_) * y;
+    for (std::int64_t x = from; x <= to; ++x) pixels[x] = (pixels[x] & kReservedByte) | pixel;
+    if (!filled_) return;
+    const auto row = static_cast<std::size_t>(y);
+    paintedFirst_[row] = std::min(paintedFirst_[row], static_cast<std::int32_t>(from));
+    paintedLast_[row] = std::max(paintedLast_[row], static_cast<std::int32_t>(to));
 }
 
 std::span<std::uint8_t> PixelArray::bytes() {
+    forgetFill();
     return {reinterpret_cast<std::uint8_t*>(pixels_.data()), pixels_.size() * 4};
 }
 
@@ -154,14 +189,14 @@ void paintDisk(PixelArray& array, std::int32_t width, std::int32_t height, std::
             from = std::max(left, x - reach);
             to = std::min(right, x + reach);
         }
-        std::uint32_t* pixels = array.row(static_cast<std::int32_t>(row));
+        const auto y32 = static_cast<std::int32_t>(row);
         const std::int64_t hole = filled ? -1 : inner.reach(dy, limit);
         if (hole < 0) {
-            fillSpan(pixels, from, to, pixel);
+            array.paintSpan(y32, from, to, pixel);
             continue;
         }
-        fillSpan(pixels, from, std::min(to, x - hole - 1), pixel);
-        fillSpan(pixels, std::max(from, x + hole + 1), to, pixel);
+        array.paintSpan(y32, from, std::min(to, x - hole - 1), pixel);
+        array.paintSpan(y32, std::max(from, x + hole + 1), to, pixel);
     }
 }
 

@@ -32,20 +32,49 @@ public:
     // the empty array).
     void resize(std::int32_t width, std::int32_t height);
 
+    // Paints pixels width by height in one colour with the engine's
+    // ArrayClearer (the fourth byte 0). The array remembers a colour it was
+    // filled with and the pixels painted since, so that the next fill in that
+    // colour only paints those again: a step of the trial player then costs
+    // its disks, not the whole screen, before the copy to the picture.
+    void fill(std::int32_t width, std::int32_t height, std::int32_t red, std::int32_t green,
+              std::int32_t blue);
+
+    // Pixels from..to (inclusive, inside the row) of row y take the pixel
+    // value; their fourth byte keeps what it holds.
+    void paintSpan(std::int32_t y, std::int64_t from, std::int64_t to, std::uint32_t pixel);
+
     // Row y (from the bottom): width pixels, each read as a 32-bit number
-    // whose low byte is blue.
-    std::uint32_t* row(std::int32_t y) { return pixels_.data() + static_cast<std::size_t>(width_) * y; }
+    // whose low byte is blue. Writing through the row (or the bytes) makes
+    // the next fill a whole one.
+    std::uint32_t* row(std::int32_t y) {
+        forgetFill();
+        return pixels_.data() + static_cast<std::size_t>(width_) * y;
+    }
     const std::uint32_t* row(std::int32_t y) const {
         return pixels_.data() + static_cast<std::size_t>(width_) * y;
     }
-    // The whole array as bytes, for the engine's clear and for tests.
+    // The whole array as bytes, for tests.
     std::span<std::uint8_t> bytes();
     std::span<const std::uint8_t> bytes() const;
 
 private:
+    void forgetFill() { filled_.reset(); }
+
     std::int32_t width_ = 0;
     std::int32_t height_ = 0;
     std::vector<std::uint32_t> pixels_;
+    // What the last fill painted (its size and pixel value), while nothing but
+    // paintSpan has written since; and, row by row, the columns painted since
+    // (none where the first lies beyond the last).
+    struct Fill {
+        std::int32_t width = 0;
+        std::int32_t height = 0;
+        std::uint32_t pixel = 0;
+    };
+    std::optional<Fill> filled_;
+    std::vector<std::int32_t> paintedFirst_;
+    std::vector<std::int32_t> paintedLast_;
 };
 
 // The display's array.

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "display/prjObjectDisplay.h"
@@ -157,6 +158,29 @@ TEST(DiskDrawing, RemovingPaintsTheEraseColourAndLeavesAHoleInAnOverlappedDisk) 
     EXPECT_EQ(bytDisplayPixelsGP.row(15)[16] & 0x00FFFFFFu, 0u) << "a hole of the erase colour";
     EXPECT_EQ(bytDisplayPixelsGP.row(15)[10] & 0x00FFFFFFu, pixelOfColour(0x0000FF));
     bytDisplayPixelsGP.resize(0, 0);
+}
+
+TEST(DiskDrawing, AFillInTheSameColourLeavesEveryPixelOfThatColourWhateverWasPaintedSince) {
+    PixelArray array = untouchedArray();
+    const auto everyPixel = [&array](std::uint32_t expected) {
+        int differing = 0;
+        for (std::int32_t y = 0; y < kHeight; ++y)
+            for (std::int32_t x = 0; x < kWidth; ++x) differing += std::as_const(array).row(y)[x] != expected;
+        return differing;
+    };
+    array.fill(kWidth, kHeight, 0x11, 0x22, 0x33);
+    EXPECT_EQ(std::as_const(array).row(0)[0], 0x00112233u) << "blue, green, red, 0";
+    paintDisk(array, kWidth, kHeight, 10, 10, 6.0f, kColour, true, true);
+    paintDisk(array, kWidth, kHeight, 30, 12, 9.5f, kColour, true, false);
+    array.fill(kWidth, kHeight, 0x11, 0x22, 0x33);
+    EXPECT_EQ(everyPixel(0x00112233u), 0);
+    // Another colour, or pixels written another way, fill the whole array.
+    paintDisk(array, kWidth, kHeight, 20, 15, 4.0f, kColour, true, true);
+    array.fill(kWidth, kHeight, 0x44, 0x55, 0x66);
+    EXPECT_EQ(everyPixel(0x00445566u), 0);
+    array.row(3)[7] = 0x12345678u;
+    array.fill(kWidth, kHeight, 0x44, 0x55, 0x66);
+    EXPECT_EQ(everyPixel(0x00445566u), 0);
 }
 
 TEST(DiskDrawing, TrialValuesBecomePixelsOnlyAsWhole32BitNumbers) {
