@@ -85,8 +85,9 @@ private:
     QImage picture_;
 };
 
-// One step drawn by hand as the player draws it: clear, seven disks largest
-// first, the copy onto the reused picture.
+// One step drawn by hand as the player draws it: the clear (ArrayClearer over
+// what the step before painted, as the display's fill does it), seven disks
+// largest first, the copy onto the reused picture.
 void BM_DrawStep(benchmark::State& state) {
     benchTrialSet();
     FrameSurface surface;
