@@ -142,18 +142,17 @@ protected:
     }
 
     // Mouse events on the display at y-up pixel positions.
-    static void mouse(QEvent::Type type, int x, int y, Qt::MouseButtons held) {
+    static void mouse(QEvent::Type type, int x, int y, Qt::MouseButton button, Qt::MouseButtons held) {
         ui::PictureBox& picture = frmDisplay().picDisplay;
         const QPointF at(x, kScreenHeight - y);
-        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
         QMouseEvent event(type, at, picture.mapToGlobal(at), button, held, Qt::NoModifier);
         QCoreApplication::sendEvent(&picture, &event);
     }
-    static void drag(int fromX, int fromY, int toX, int toY) {
-        mouse(QEvent::MouseButtonPress, fromX, fromY, Qt::LeftButton);
-        mouse(QEvent::MouseMove, (fromX + toX) / 2, (fromY + toY) / 2, Qt::LeftButton);
-        mouse(QEvent::MouseMove, toX, toY, Qt::LeftButton);
-        mouse(QEvent::MouseButtonRelease, toX, toY, Qt::NoButton);
+    static void drag(int fromX, int fromY, int toX, int toY, Qt::MouseButton button = Qt::LeftButton) {
+        mouse(QEvent::MouseButtonPress, fromX, fromY, button, button);
+        mouse(QEvent::MouseMove, (fromX + toX) / 2, (fromY + toY) / 2, Qt::NoButton, button);
+        mouse(QEvent::MouseMove, toX, toY, Qt::NoButton, button);
+        mouse(QEvent::MouseButtonRelease, toX, toY, button, Qt::NoButton);
     }
 
     // End All, Yes to saving, No to leaving the program.
@@ -216,7 +215,12 @@ TEST_F(TrialPlayerAmend, ADraggedObjectIsSavedAsTheNextVersionBesideTheOld) {
 
 TEST_F(TrialPlayerAmend, VersionNineNinetyEightIsTheLastAndAFailingWriteSaysSo) {
     FrmTrialPlayer& player = amendMode();
-    drag(120, 120, 150, 150);
+    // The right button is answered with a note, then drags as the left one does.
+    drag(120, 120, 150, 150, Qt::RightButton);
+    ASSERT_EQ(messageBoxTexts().size(), 1u);
+    EXPECT_EQ(messageBoxTexts()[0], "Try LEFT button!");
+    EXPECT_EQ(dblTrialValuesGP(1, 1, 1, 1), 150);
+    ui::clearModalScript();
     amendedLine = "1    2025-06-01@12.00.00 Protons Trials 3 Steps 1 V998.qpkt";
     endAllSavingAndStaying(player);
     EXPECT_EQ(advicesCalled("TPVERSIONMAX"), 1);
