@@ -16,10 +16,14 @@ namespace {
 constexpr const char* kStaticMode = "Static";
 constexpr const char* kSimulationMode = "Simulation";
 
-std::string lowerCase(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
+bool sameLetterIgnoringCase(char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+}
+
+bool beforeIgnoringCase(const std::string& a, const std::string& b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
+    });
 }
 
 }  // namespace
@@ -58,8 +62,7 @@ ComboBoxContent storesEnvironmentList(const std::string& runMode, const std::str
         if (FilesInFolderNumberLF(dataPath({"Factory", "Trials", folder, runMode})) > 0)
             listed.push_back(folder);
     }
-    std::stable_sort(listed.begin(), listed.end(),
-                     [](const std::string& a, const std::string& b) { return lowerCase(a) < lowerCase(b); });
+    std::stable_sort(listed.begin(), listed.end(), beforeIgnoringCase);
     listed.insert(listed.begin(), std::string());
     ComboBoxContent box;
     FileNamesToComboBoxLF(listed, box, prompt, false);
@@ -81,7 +84,10 @@ bool commandLineTrialSetUsable(const std::filesystem::path& path) {
     std::error_code error;
     if (path.empty() || !std::filesystem::is_regular_file(path, error)) return false;
     const std::string name = path.filename().string();
-    return name.size() > 5 && lowerCase(name.substr(name.size() - 5)) == ".qpkt";
+    constexpr std::string_view extension = ".qpkt";
+    return name.size() > extension.size() &&
+           std::equal(extension.begin(), extension.end(), name.end() - extension.size(),
+                      sameLetterIgnoringCase);
 }
 
 std::int32_t playerStateFromContent(std::int32_t trialsRead, std::int32_t lastStep) {

@@ -10,7 +10,7 @@ namespace quovix {
 
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
+constexpr const char* kPlayerCrLf = "\r\n";
 constexpr std::string_view kTrialSetExtension = ".qpkt";
 // "2025-06-01@12.00.00 ": the stamp and its blank before the title.
 constexpr std::size_t kStampAndBlank = 20;
@@ -163,11 +163,11 @@ std::string nextFileCaption(int index, std::string_view entry) {
 }
 
 std::string framesPromptText(const std::string& moviesFolder) {
-    return std::string("This will save a series of images as Bitmap Files (step001.bmp etc) here:") + kCrLf +
-           kCrLf + moviesFolder + kCrLf + kCrLf +
+    return std::string("This will save a series of images as Bitmap Files (step001.bmp etc) here:") +
+           kPlayerCrLf + kPlayerCrLf + moviesFolder + kPlayerCrLf + kPlayerCrLf +
            "Any existing files will be overwritten. Pressing 'Abort' will prevent this process taking place "
            "and preserve existing files in the Movies Folder." +
-           kCrLf;
+           kPlayerCrLf;
 }
 
 std::string diskSaveAdviceText(std::int32_t trials) {
@@ -175,28 +175,30 @@ std::string diskSaveAdviceText(std::int32_t trials) {
                "You will be given the opportunity to PERMANENTLY Save the changes you have made when you "
                "press the 'Escape' Button to return to the previous Form or if you press the 'End All' "
                "button. ") +
-           kCrLf + kCrLf +
-           "Meanwhile, all of the changes you have made have been saved in short term memory." + kCrLf +
-           kCrLf + "We suggest that you make ALL of the changes you require to all of the " +
-           std::to_string(trials) + " Trials and then press 'End All'." + kCrLf + kCrLf +
+           kPlayerCrLf + kPlayerCrLf +
+           "Meanwhile, all of the changes you have made have been saved in short term memory." + kPlayerCrLf +
+           kPlayerCrLf + "We suggest that you make ALL of the changes you require to all of the " +
+           std::to_string(trials) + " Trials and then press 'End All'." + kPlayerCrLf + kPlayerCrLf +
            "If you have NOT made any changes then QUOVIX will just terminate without prompting when you "
            "press 'End All'.";
 }
 
 std::string versionSavedText(const std::string& path) {
-    return std::string("The new file has been saved with the following path:") + kCrLf + kCrLf + path;
+    return std::string("The new file has been saved with the following path:") + kPlayerCrLf + kPlayerCrLf +
+           path;
 }
 
 std::string versionMaxText() {
     return std::string(
                "This file is already at version V998, the last version a file name can carry, so your "
                "changes cannot be saved as a further version of it.") +
-           kCrLf + kCrLf + "Your changes are kept until you leave the Trial Player.";
+           kPlayerCrLf + kPlayerCrLf + "Your changes are kept until you leave the Trial Player.";
 }
 
 std::string versionUnreadableText(std::string_view entry) {
-    return std::string("QUOVIX cannot make the next version's name from this file name:") + kCrLf + kCrLf +
-           std::string(entry) + kCrLf + kCrLf + "Your changes are kept until you leave the Trial Player.";
+    return std::string("QUOVIX cannot make the next version's name from this file name:") + kPlayerCrLf +
+           kPlayerCrLf + std::string(entry) + kPlayerCrLf + kPlayerCrLf +
+           "Your changes are kept until you leave the Trial Player.";
 }
 
 }  // namespace quovix

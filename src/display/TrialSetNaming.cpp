@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::string_view kKeptCharacters =
     " 0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-constexpr const char* kCrLf = "\r\n";
+constexpr const char* kNamingCrLf = "\r\n";
 constexpr std::string_view kSavedAnswer = "Successfully Saved Complete Trial Set in ";
 
 std::string keptCharactersOnly(std::string_view text) {
@@ -78,7 +78,7 @@ std::string trialSetSavedText(const std::string& environment, const std::string&
           std::string("You can view the visual representation of the objects in this file by going to the "
                       "Stores (the best way to do this is to just re-start QUOVIX)"),
           std::string(), suffix, std::string()}) {
-        text += line + kCrLf;
+        text += line + kNamingCrLf;
     }
     return text;
 }
@@ -87,7 +87,7 @@ std::string trialSetFailedText() {
     return std::string(
                "The file FAILED to save - there may well be a separate error message giving further details "
                "of this failure") +
-           kCrLf + kCrLf;
+           kNamingCrLf + kNamingCrLf;
 }
 
 }  // namespace quovix

@@ -34,7 +34,7 @@ namespace quovix {
 namespace {
 
 constexpr const char* kTrialPlayerForm = "frmTrialPlayer";
-constexpr int kExpertLevel = 2;
+constexpr int kPlayerExpertLevel = 2;
 constexpr int kFramesAbortButton = 3;
 constexpr int kTranslucency = 180;
 // What the window's frame adds to the designed heights, which count it.
@@ -104,7 +104,7 @@ void numberBox(ui::Label& label, const char* caption, ui::TextBox& box, double t
 }
 
 bool adviceLevelExpert() {
-    return hooks::adviceLevel() == kExpertLevel;
+    return hooks::adviceLevel() == kPlayerExpertLevel;
 }
 
 }  // namespace

@@ -16,6 +16,10 @@
 
 namespace quovix::test {
 
+// The small screen the display's window tests give the program.
+inline constexpr int kScreenWidth = 640;
+inline constexpr int kScreenHeight = 480;
+
 inline void screenPropertiesOneToFour(std::vector<std::string> objectNames) {
     objectNames.insert(objectNames.begin(), std::string());
     CurrentQuosGP.strObjectNames = std::move(objectNames);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "DisplayTestSupport.h"
 #include "common/DataRoot.h"
 #include "common/libFilehandling.h"
 #include "display/TrialPlayerEngine.h"
@@ -27,8 +28,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kScreenWidth = 640;
-constexpr int kScreenHeight = 480;
 constexpr std::int32_t kBackground = 0x202020;
 constexpr std::int32_t kObjects = 7;
 constexpr std::int32_t kColours[kObjects] = {0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF,

@@ -30,8 +30,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kScreenWidth = 640;
-constexpr int kScreenHeight = 480;
 constexpr std::int32_t kProtonColours[] = {0x0000FF, 0x00FF00, 0xFF0000};
 
 TrialSetNames protonNames() {
