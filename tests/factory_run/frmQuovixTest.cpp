@@ -624,7 +624,54 @@ protected:
             dblTrialInputsGP(1, t) = inputs[t - 1];
             dblTrialTargetsGP(0, 0, t) = std::sqrt(inputs[t - 1]);
         }
+        objectsOnASmallDisplay();
     }
+    void TearDown() override {
+        setReviewDisplayHooks({});
+        resetScreenProperties();
+        displayColoursGP = {};
+        bytDisplayPixelsGP.resize(0, 0);
+        RunWindow::TearDown();
+    }
+
+    // Object classes are reviewed with the display's pictures: three objects
+    // on a small screen, the property associations made, the display put
+    // behind the review as start-up puts it.
+    void objectsOnASmallDisplay() {
+        platform::fakes().screen.screen = platform::PixelRect{0, 0, kScreenWidth, kScreenHeight};
+        setReviewDisplayHooks({displayReviewPicture, showDisplayForReview});
+        test::screenPropertiesOneToFour({"Red", "Green", "Blue"});
+        blnPropertyAssociationsDoneGP = true;
+        for (int o = 1; o <= 3; ++o) {
+            for (int t = 1; t <= 3; ++t) {
+                for (int s = 1; s <= 5; ++s) {
+                    dblTrialValuesGP(o, 1, t, s) = objectX(o, t, s);
+                    dblTrialValuesGP(o, 2, t, s) = objectY(o, t, s);
+                    dblTrialValuesGP(o, 3, t, s) = kColours[o - 1];
+                    dblTrialValuesGP(o, 4, t, s) = 10;
+                }
+            }
+        }
+    }
+    static int objectX(int o, int t, int s) { return 60 * o + 20 * t + 7 * s; }
+    static int objectY(int o, int t, int s) { return 50 + 30 * o + 10 * t + 5 * s; }
+
+    // The state window's picture shows each object's colour at its centre.
+    static void expectPictureOf(const FrmQuovixState& state, int trial, int step) {
+        const QImage picture = state.Image1.pixmap().toImage();
+        ASSERT_EQ(picture.size(), QSize(kScreenWidth, kScreenHeight));
+        for (int o = 1; o <= 3; ++o) {
+            const QRgb colour =
+                qRgb(kColours[o - 1] & 0xFF, (kColours[o - 1] >> 8) & 0xFF, kColours[o - 1] >> 16);
+            EXPECT_EQ(picture.pixel(objectX(o, trial, step), kScreenHeight - 1 - objectY(o, trial, step)),
+                      colour)
+                << "object " << o << ", trial " << trial << ", step " << step;
+        }
+    }
+
+    static constexpr int kScreenWidth = 320;
+    static constexpr int kScreenHeight = 240;
+    static constexpr std::int32_t kColours[3] = {0x0000FF, 0x00FF00, 0xFF0000};
 
     // The example listing with its comments and blank lines left out.
     static std::string squareRootMethod() {
@@ -772,58 +819,7 @@ TEST_F(RunWindowReview, TypedObjectNumbersAreVettedAndNamedSafely) {
     EXPECT_FALSE(run.txtRandS[1].isEnabled());
 }
 
-// Reviews of object classes with the display's pictures: three objects on a
-// small screen, the property associations made, the display as start-up puts
-// it behind the review.
-class RunWindowReviewPicture : public RunWindowReview {
-protected:
-    void SetUp() override {
-        RunWindowReview::SetUp();
-        platform::fakes().screen.screen = platform::PixelRect{0, 0, kScreenWidth, kScreenHeight};
-        setReviewDisplayHooks({displayReviewPicture, showDisplayForReview});
-        test::screenPropertiesOneToFour({"Red", "Green", "Blue"});
-        blnPropertyAssociationsDoneGP = true;
-        for (int o = 1; o <= 3; ++o) {
-            for (int t = 1; t <= 3; ++t) {
-                for (int s = 1; s <= 5; ++s) {
-                    dblTrialValuesGP(o, 1, t, s) = objectX(o, t, s);
-                    dblTrialValuesGP(o, 2, t, s) = objectY(o, t, s);
-                    dblTrialValuesGP(o, 3, t, s) = kColours[o - 1];
-                    dblTrialValuesGP(o, 4, t, s) = 10;
-                }
-            }
-        }
-    }
-    void TearDown() override {
-        setReviewDisplayHooks({});
-        resetScreenProperties();
-        displayColoursGP = {};
-        bytDisplayPixelsGP.resize(0, 0);
-        RunWindowReview::TearDown();
-    }
-
-    static int objectX(int o, int t, int s) { return 60 * o + 20 * t + 7 * s; }
-    static int objectY(int o, int t, int s) { return 50 + 30 * o + 10 * t + 5 * s; }
-
-    // The state window's picture shows each object's colour at its centre.
-    static void expectPictureOf(const FrmQuovixState& state, int trial, int step) {
-        const QImage picture = state.Image1.pixmap().toImage();
-        ASSERT_EQ(picture.size(), QSize(kScreenWidth, kScreenHeight));
-        for (int o = 1; o <= 3; ++o) {
-            const QRgb colour =
-                qRgb(kColours[o - 1] & 0xFF, (kColours[o - 1] >> 8) & 0xFF, kColours[o - 1] >> 16);
-            EXPECT_EQ(picture.pixel(objectX(o, trial, step), kScreenHeight - 1 - objectY(o, trial, step)),
-                      colour)
-                << "object " << o << ", trial " << trial << ", step " << step;
-        }
-    }
-
-    static constexpr int kScreenWidth = 320;
-    static constexpr int kScreenHeight = 240;
-    static constexpr std::int32_t kColours[3] = {0x0000FF, 0x00FF00, 0xFF0000};
-};
-
-TEST_F(RunWindowReviewPicture, AnObjectClassReviewShowsTheStateWindowBesideIt) {
+TEST_F(RunWindowReview, AnObjectClassReviewShowsTheStateWindowBesideIt) {
     FrmQuovix& run = openFor(12);
     run.optSpecificMethod[1].setValue(true);
     run.rtbProg.setText(QStringLiteral("1: ax = R\r\n"));
@@ -859,7 +855,7 @@ TEST_F(RunWindowReviewPicture, AnObjectClassReviewShowsTheStateWindowBesideIt) {
     EXPECT_TRUE(run.isVisible());
 }
 
-TEST_F(RunWindowReviewPicture, ADynamicReviewsPictureFollowsTheStepChosen) {
+TEST_F(RunWindowReview, ADynamicReviewsPictureFollowsTheStepChosen) {
     FrmQuovix& run = openFor(24);
     run.optSpecificMethod[1].setValue(true);
     run.rtbProg.setText(QStringLiteral("1: ax = R\r\n"));
