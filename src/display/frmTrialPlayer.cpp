@@ -176,6 +176,7 @@ void FrmTrialPlayer::Form_Load() {
 void FrmTrialPlayer::FormStateSetup() {
     try {
         Hide();
+        keepAboveDisplay();
         Show();
         FormDisableRestoreToOriginal(false);
         const std::optional<TrialPlayerLayout> layout =
@@ -202,7 +203,6 @@ void FrmTrialPlayer::FormStateSetup() {
             txtTrial.setText(QString::number(lngTrialsGP));
             cmdRewindToStartMoves_Click();
         }
-        keepAboveDisplay();
         Show();
         FormOnTopLFH(*this, true);
         FormTranslucentLFH(*this, kTranslucency);
@@ -218,18 +218,14 @@ void FrmTrialPlayer::FormStateSetup() {
 
 // A window manager may lift a frameless window the size of the screen above
 // every other, topmost ones too, while it has the focus; as the display's
-// transient the player stays above it.
+// transient the player stays above it. The window manager learns of the
+// transient parent when the window is shown, so this is called while hidden.
 void FrmTrialPlayer::keepAboveDisplay() {
     FrmDisplay* display = ui::loadedInstance<FrmDisplay>();
     if (!display) return;
-    // The transient parent is told the window manager when the window is
-    // shown, so it is set while the window is hidden.
-    const bool shown = isVisible();
-    if (shown) Hide();
     winId();
     display->winId();
     windowHandle()->setTransientParent(display->windowHandle());
-    if (shown) Show();
 }
 
 void FrmTrialPlayer::rowsPlaced(long buttonRowTop, long trialRowTop, long stepRowTop) {
