@@ -235,6 +235,30 @@ TEST_F(TrialPlayerAmend, VersionNineNinetyEightIsTheLastAndAFailingWriteSaysSo) 
     EXPECT_EQ(filesIn(folder).size(), 1u);
 }
 
+TEST_F(TrialPlayerAmend, ThePanelStoresItsValuesOnlyWhenEveryOneIsANumber) {
+    amendMode();
+    drag(210, 120, 250, 160);
+    FrmPropertyValues& panel = frmPropertyValues();
+    EXPECT_FALSE(panel.cmdAction.isEnabled()) << "not before its box is ticked";
+    panel.chkAction.setValue(1);
+    ASSERT_TRUE(panel.cmdAction.isEnabled());
+    EXPECT_EQ(frmTrialPlayer().frmCalledByFP.data(), &panel);
+    panel.txtValue[0].setText(QStringLiteral("300"));
+    panel.txtValue[3].setText(QStringLiteral("big"));
+    panel.cmdAction.click();
+    ASSERT_EQ(advicesCalled("PVNOTANUMBER"), 1);
+    EXPECT_EQ(advices.back().text,
+              "The value of property 4 (Radius) is not a number, so nothing has been stored.");
+    EXPECT_EQ(dblTrialValuesGP(2, 1, 1, 1), 250) << "nothing stored";
+
+    panel.txtValue[3].setText(QStringLiteral("45.5"));
+    panel.cmdAction.click();
+    EXPECT_EQ(dblTrialValuesGP(2, 1, 1, 1), 300);
+    EXPECT_EQ(dblTrialValuesGP(2, 4, 1, 1), 45.5);
+    EXPECT_EQ(frmDisplay().picDisplay.Image().pixel(300, kScreenHeight - 1 - 160), qRgb(0, 0, 0))
+        << "the display stands empty until the player draws again";
+}
+
 TEST_F(TrialPlayerAmend, WithoutTheWorkshopsLeaveTheMouseChangesNothing) {
     setWorkshopValuesProvider({});
     FrmTrialPlayer& player = amendMode();
