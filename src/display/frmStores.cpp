@@ -34,12 +34,6 @@ const char* const kModeCaptions[] = {"View Static Trial Starting positions which
                                      "View Simulations which have been Stored previously"};
 const char* const kModeClasses[] = {"11, 12, 13, 14 and 34", "21, 22, 23 and 24", "34"};
 
-void fillCombo(ui::ComboBox& box, const ComboBoxContent& content) {
-    box.Clear();
-    for (const std::string& item : content.items) box.AddItem(QString::fromStdString(item));
-    box.setText(QString::fromStdString(content.text));
-}
-
 // The object and property lists a trial set names itself by stand for the
 // Environment's while it is viewed.
 void environmentListsFromTrialSet(const TrialSetNames& names) {
@@ -163,7 +157,7 @@ void FrmStores::optRunMode_Click(int Index) {
         Frame2.setCaption(QString::fromStdString(mode->environmentStepCaption));
         cmbFile.Clear();
         cmbFile.setText(QString::fromStdString(strFilePrompt));
-        fillCombo(cmbEnvironment, storesEnvironmentList(strRunMode, strEnvironmentPrompt));
+        ComboBoxFillLFH(cmbEnvironment, storesEnvironmentList(strRunMode, strEnvironmentPrompt));
         cmbEnvironment.setVisible(true);
         if (isVisible()) cmbEnvironment.setFocus();
     } catch (...) {
@@ -186,7 +180,7 @@ void FrmStores::cmbEnvironment_Click() {
             ComboBoxContent files;
             files.text = strFilePrompt;
             ComboBoxFilesFromEnvironmentPG(files, strEnvironmentFolder, strRunMode, strFilePrompt);
-            fillCombo(cmbFile, files);
+            ComboBoxFillLFH(cmbFile, files);
         }
         if (isVisible() && cmbFile.isEnabled()) cmbFile.setFocus();
     } catch (...) {

@@ -906,9 +906,7 @@ void FrmFactory::continueRefused() {
 
 void FrmFactory::fillCombo(ui::ComboBox& box, const ComboBoxContent& content,
                            std::vector<std::string>* files) {
-    box.Clear();
-    for (const std::string& item : content.items) box.AddItem(QString::fromStdString(item));
-    box.setText(QString::fromStdString(content.text));
+    ComboBoxFillLFH(box, content);
     if (files) *files = content.files;
 }
 

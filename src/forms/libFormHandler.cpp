@@ -12,6 +12,7 @@
 #include <string>
 
 #include "common/ErrorReport.h"
+#include "common/libFilehandling.h"
 #include "common/libStringHandling.h"
 #include "forms/FormControlRules.h"
 #include "forms/FormLayout.h"
@@ -801,6 +802,16 @@ void ComboBoxesResetLFH(ui::QuovixForm& form, ui::Frame* frame) {
         }
     } catch (...) {
         reportCurrentException("ComboBoxesResetLFH", kFormHandlerModule);
+    }
+}
+
+void ComboBoxFillLFH(ui::ComboBox& box, const ComboBoxContent& content) {
+    try {
+        box.Clear();
+        for (const std::string& item : content.items) box.AddItem(QString::fromStdString(item));
+        box.setText(QString::fromStdString(content.text));
+    } catch (...) {
+        reportCurrentException("ComboBoxFillLFH", kFormHandlerModule);
     }
 }
 

@@ -23,7 +23,10 @@
 
 namespace quovix {
 
+struct ComboBoxContent;
+
 namespace ui {
+class ComboBox;
 class CommandButton;
 class Control;
 class Frame;
@@ -200,6 +203,9 @@ void OptionButtonRevealLFH(ui::QuovixForm& form, ui::Frame& frame, bool show, in
 // frame nullptr: every check box / combo box of the window.
 void CheckBoxesResetToBlankLFH(ui::QuovixForm& form, bool recolour, ui::Frame* frame);
 void ComboBoxesResetLFH(ui::QuovixForm& form, ui::Frame* frame);
+// The box's rows become the content's items and its text the content's text;
+// no row is chosen.
+void ComboBoxFillLFH(ui::ComboBox& box, const ComboBoxContent& content);
 void TextBoxesResetToBlankLFH(ui::QuovixForm& form, ui::Frame& frame);
 void ButtonEnablerLFH(ui::QuovixForm& form, ui::Frame& frame, bool enable);
 // cmdContinue enabled with the colour, or disabled in button face; a caption
