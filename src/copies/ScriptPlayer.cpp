@@ -31,6 +31,8 @@ bool scriptControlMatches(ui::QuovixForm& form, ui::Control& control, const Scri
     return !ControlIsArrayLFH(form, control) || control.Index() == record.lngIndex;
 }
 
+bool comboRecordConsistent(ui::ComboBox& comboBox, const ScriptRecord& record, std::int32_t element);
+
 ScriptPlayStep scriptControlPlay(ui::QuovixForm& form, ui::Control& control, const ScriptRecord& record,
                                  std::int32_t element) {
     if (auto* option = dynamic_cast<ui::OptionButton*>(&control)) {
@@ -38,7 +40,7 @@ ScriptPlayStep scriptControlPlay(ui::QuovixForm& form, ui::Control& control, con
     } else if (auto* check = dynamic_cast<ui::CheckBox*>(&control)) {
         check->setValue(scriptCheckValue(record.strValue));
     } else if (auto* combo = dynamic_cast<ui::ComboBox*>(&control)) {
-        if (!ComboScriptConsistencyReportPQC(*combo, element)) return ScriptPlayStep::Stop;
+        if (!comboRecordConsistent(*combo, record, element)) return ScriptPlayStep::Stop;
         combo->setListIndex(scriptComboRow(record.strValue, combo->ListCount()));
     } else if (auto* box = dynamic_cast<ui::TextBox*>(&control)) {
         box->setText(QString::fromStdString(record.strValue));
@@ -72,6 +74,56 @@ void scriptResetButtonEnable(ui::QuovixForm& form) {
     if (ui::Control* reset = form.control(QStringLiteral("cmdReset"))) reset->setEnabled(true);
 }
 
+// Plays the records from `first` on that the play window lets through; an element is a record's position.
+void scriptRecordsPlay(const std::vector<ScriptRecord>& records, std::size_t first,
+                       ScriptPlayWindow& playWindow, bool endMessage) {
+    QPointer<ui::QuovixForm> examinedLast;
+    for (std::size_t i = first; i < records.size(); ++i) {
+        const ScriptRecord& record = records[i];
+        const std::string windowName = trimSpaces(record.strFormName);
+        const std::string controlName = trimSpaces(record.strControlName);
+        const auto element = static_cast<std::int32_t>(i);
+        if (controlName == "EnderLUVB" && endMessage && engine::CopiesRunning() < 2)
+            hooks::message(scriptEndMessageText());
+        if (!isScriptWindowAllowed(windowName)) {
+            hooks::advice(AdviceRequest{"Continue", "Print", "", scriptWindowRefusedAdviceText(windowName),
+                                        113, "TVNTVB"});
+            return;
+        }
+        std::vector<QPointer<ui::QuovixForm>> forms;
+        for (ui::QuovixForm* form : ui::QuovixForm::loadedForms()) forms.emplace_back(form);
+        for (const QPointer<ui::QuovixForm>& form : forms) {
+            if (!form || !form->isLoaded()) continue;
+            examinedLast = form;
+            if (!scriptWindowTakesPart(*form, windowName)) continue;
+            if (!playWindow.plays(record, windowName, controlName)) continue;
+            TimeDelayLT(kScriptPlayerPauseMs);
+            if (!form) continue;
+            if (scriptRecordPlay(*form, record, element) == ScriptPlayStep::Stop) return;
+        }
+    }
+    if (examinedLast) scriptResetButtonEnable(*examinedLast);
+}
+
+bool comboRecordConsistent(ui::ComboBox& comboBox, const ScriptRecord& record, std::int32_t element) {
+    std::vector<std::string> rows;
+    for (int r = 0; r < comboBox.ListCount(); ++r) rows.push_back(comboBox.List(r).toStdString());
+    const ComboConsistency consistency = comboScriptConsistency(record, rows);
+    if (consistency.consistent) return true;
+    if (engine::CopiesRunning() >= 2) {
+        reportError(ErrorInfo{800,
+                              "Script " + strScriptNameGP + " line " + std::to_string(element) +
+                                  ": the combo box entry \"" + record.strText + "\" is not in row " +
+                                  record.strValue + "; the play stops",
+                              "ComboScriptConsistencyReportPQC", false, kScriptPlayerModule, "114", 0});
+        return false;
+    }
+    hooks::advice(AdviceRequest{"Continue", "Print", "",
+                                comboMismatchAdviceText(element, record, consistency.foundRow), 114,
+                                "LRDSEN"});
+    return true;
+}
+
 }  // namespace
 
 void ScriptRecorderPQC(ui::QuovixForm& window, const std::string& controlName, std::int32_t index,
@@ -84,36 +136,20 @@ void ScriptPlayerPQC(bool partial, const std::string& formName, const std::strin
                      const std::string& endControl, std::int32_t startIndex) {
     try {
         ScriptPlayWindow playWindow(partial, formName, startControl, endControl, startIndex);
-        QPointer<ui::QuovixForm> examinedLast;
         // A handler may read another script; the play keeps to the one it began with.
         const std::vector<ScriptRecord> records = ScriptRecordsGP;
-        for (std::size_t i = 1; i < records.size(); ++i) {
-            const ScriptRecord& record = records[i];
-            const std::string windowName = trimSpaces(record.strFormName);
-            const std::string controlName = trimSpaces(record.strControlName);
-            const auto element = static_cast<std::int32_t>(i);
-            if (controlName == "EnderLUVB" && !partial && engine::CopiesRunning() < 2)
-                hooks::message(scriptEndMessageText());
-            if (!isScriptWindowAllowed(windowName)) {
-                hooks::advice(AdviceRequest{"Continue", "Print", "",
-                                            scriptWindowRefusedAdviceText(windowName), 113, "TVNTVB"});
-                return;
-            }
-            std::vector<QPointer<ui::QuovixForm>> forms;
-            for (ui::QuovixForm* form : ui::QuovixForm::loadedForms()) forms.emplace_back(form);
-            for (const QPointer<ui::QuovixForm>& form : forms) {
-                if (!form || !form->isLoaded()) continue;
-                examinedLast = form;
-                if (!scriptWindowTakesPart(*form, windowName)) continue;
-                if (!playWindow.plays(record, windowName, controlName)) continue;
-                TimeDelayLT(kScriptPlayerPauseMs);
-                if (!form) continue;
-                if (scriptRecordPlay(*form, record, element) == ScriptPlayStep::Stop) return;
-            }
-        }
-        if (examinedLast) scriptResetButtonEnable(*examinedLast);
+        scriptRecordsPlay(records, 1, playWindow, !partial);
     } catch (...) {
         reportCurrentException("ScriptPlayerPQC", kScriptPlayerModule);
+    }
+}
+
+void ScriptRecordsPlayPQC(const std::vector<ScriptRecord>& records) {
+    try {
+        ScriptPlayWindow playWindow(false, "", "", "", -1);
+        scriptRecordsPlay(records, 0, playWindow, false);
+    } catch (...) {
+        reportCurrentException("ScriptRecordsPlayPQC", kScriptPlayerModule);
     }
 }
 
@@ -121,22 +157,7 @@ bool ComboScriptConsistencyReportPQC(ui::ComboBox& comboBox, std::int32_t elemen
     try {
         if (element < 1 || static_cast<std::size_t>(element) >= ScriptRecordsGP.size()) return true;
         const ScriptRecord record = ScriptRecordsGP[static_cast<std::size_t>(element)];
-        std::vector<std::string> rows;
-        for (int r = 0; r < comboBox.ListCount(); ++r) rows.push_back(comboBox.List(r).toStdString());
-        const ComboConsistency consistency = comboScriptConsistency(record, rows);
-        if (consistency.consistent) return true;
-        if (engine::CopiesRunning() >= 2) {
-            reportError(ErrorInfo{800,
-                                  "Script " + strScriptNameGP + " line " + std::to_string(element) +
-                                      ": the combo box entry \"" + record.strText + "\" is not in row " +
-                                      record.strValue + "; the play stops",
-                                  "ComboScriptConsistencyReportPQC", false, kScriptPlayerModule, "114", 0});
-            return false;
-        }
-        hooks::advice(AdviceRequest{"Continue", "Print", "",
-                                    comboMismatchAdviceText(element, record, consistency.foundRow), 114,
-                                    "LRDSEN"});
-        return true;
+        return comboRecordConsistent(comboBox, record, element);
     } catch (...) {
         reportCurrentException("ComboScriptConsistencyReportPQC", kScriptPlayerModule);
         return false;

@@ -10,6 +10,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "copies/prjQuovixCopies.h"
 
 namespace quovix {
 
@@ -28,6 +31,11 @@ void ScriptRecorderPQC(ui::QuovixForm& window, const std::string& controlName, s
 // formName up to, not including, the next endControl record of that window.
 void ScriptPlayerPQC(bool partial, const std::string& formName, const std::string& startControl,
                      const std::string& endControl, std::int32_t startIndex);
+
+// Plays the given records as ScriptPlayerPQC plays a script's (the same
+// windows, pause and checks), all of them: a window replays what was chosen
+// on it. No end-of-script message.
+void ScriptRecordsPlayPQC(const std::vector<ScriptRecord>& records);
 
 // Compares the combo record `element` of ScriptRecordsGP with the box's rows
 // and reports a mismatch (the "LRDSEN" advice with one copy running). False

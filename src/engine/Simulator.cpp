@@ -118,9 +118,11 @@ double PageSimulator::compileCriteria(const double* criteria) {
 }
 
 // Reads the rows of one set up to its end (the first DONE row; in the end-state set the first Then row
-// marked done), checking every number it will use. Cells the set does not use are never read.
+// marked done), checking every number it will use. Cells the set does not use are never read. A set whose
+// row 0 names no object A was left blank: it never holds and awards nothing.
 double PageSimulator::compileSet(const double* criteria, int set, CriteriaSet& out) const {
     out = CriteriaSet{};
+    if (simulatorCriteriaCell(criteria, set, 0, 1) == 0.0) return 0.0;
     const double objectCode = simulatorCriteriaObjectCode(set);
     for (int r = 0; r < kCriteriaRowsUsed; ++r) {
         auto cell = [&](int column) { return simulatorCriteriaCell(criteria, set, r, column); };

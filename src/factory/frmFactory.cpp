@@ -35,6 +35,7 @@
 #include "library/prjLibrary.h"
 #include "library/prjPublicConstantsPseudo.h"
 #include "services/prjMainState.h"
+#include "simulator/frmSimulatorSetup.h"
 #include "ui/Colours.h"
 #include "ui/Control.h"
 
@@ -864,12 +865,16 @@ bool FrmFactory::openProcessControl() {
     return false;
 }
 
-// The Simulator set-up sets up class 34; until it is built the user is told.
+// Class 34 is set up on the Simulator Setup window, which then opens the run window; the run window
+// takes the intelligent object now, or from the Factory's choices when it is loaded.
 bool FrmFactory::openSimulatorSetup() {
     if (FrmQuovix* run = ui::loadedInstance<FrmQuovix>()) run->lngIntelligentObjectFP = lngBox1_FP;
-    hooks::message(
-        "The Simulator Set-up, which sets up a Class 34 run, is not there yet in this version of QUOVIX.");
-    return false;
+    FrmSimulatorSetup& setup = frmSimulatorSetup();
+    frmNextFP = &setup;
+    setup.Show();
+    setup.SimulatorBeginSetUp();
+    setup.frmCalledByFP = this;
+    return true;
 }
 
 // Steps 4 to 6 as they stand, so that a refused Continue can give them back.

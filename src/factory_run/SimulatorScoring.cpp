@@ -47,7 +47,7 @@ bool simulatorCallable(std::int32_t number) {
 
 // The review's parameters stay here while the engine reads them: it keeps the addresses it is given.
 struct SimulatorReviewParameters {
-    std::vector<double> criteria;
+    SimulatorCriteriaArray criteria{};
     std::vector<double> envProperties;
     std::vector<std::int32_t> attached;
     std::vector<std::int32_t> objectMethods;
@@ -61,6 +61,23 @@ std::filesystem::path simulationTrialFolder(const std::string& environmentName) 
 }
 
 }  // namespace
+
+SimulatorSetupValues SimulatorSetupGP;
+
+void resetSimulatorSetup() {
+    SimulatorSetupGP = SimulatorSetupValues{};
+}
+
+bool simulatorSetupCanScore(const SimulatorSetupValues& values) {
+    if (values.dblPointsPerStepFailureFP != 0.0 || values.dblPointsPerStepSuccessFP != 0.0) return true;
+    for (int set = engine::kCriteriaFailure; set <= engine::kCriteriaEndState; ++set) {
+        // A set whose first row names no object is blank.
+        const auto objectA =
+            static_cast<std::size_t>(set + engine::kCriteriaSets * engine::kCriteriaRows * 1);
+        if (values.dblSimulatorSetupGP[objectA] != 0.0) return true;
+    }
+    return false;
+}
 
 void ObjectMethodArrayBuilderPQ(std::vector<std::int32_t>& table, std::int32_t objectCount) {
     try {
@@ -118,8 +135,6 @@ SimulatorScoring::SimulatorScoring(const SimulationRunInput& input)
       values_(std::make_unique<TrialValueArray>(dblTrialValuesGP)),
       random_(input.seed != 0 ? input.seed : static_cast<std::uint64_t>(engine::Random64BitWord())),
       simulator_(std::make_unique<engine::PageSimulator>()) {
-    if (input_.setup.dblSimulatorSetupGP.size() < static_cast<std::size_t>(engine::kCriteriaSize))
-        input_.setup.dblSimulatorSetupGP.resize(engine::kCriteriaSize, 0.0);
     ScoringEnvProperties env = scoringEnvProperties(CurrentQuosGP.dblEnvPropertyValues);
     envProperties_ = std::move(env.values);
     envPropertiesUb_ = env.upperBound;
@@ -228,10 +243,10 @@ PageScore SimulatorScoring::scorePage(const RunPage& page, std::int32_t lines, d
     engine::MethodZeroArrayFromCurrencyArray(methods_->data(), page.data(), n, kSimulationClass);
     methodLines_[0] = n;
     score.code = Simulator(score.linesRun, score.score, weakestPoolScore);
-    // Only a simulation that ran to its end, succeeded, or was stopped by a review is judged by its score;
-    // one that ended on the failure criteria, a run error or a failed call never enters the pool.
+    // A concluded simulation is judged by its score, also one the failure criteria ended: their points per
+    // step reward surviving longer. A run error or a failed call never enters the pool.
     score.ran = score.code == engine::kSimulationRanToEnd || score.code == engine::kSimulationSucceeded ||
-                score.code == engine::kSimulationNotConcluded;
+                score.code == engine::kSimulationFailed || score.code == engine::kSimulationNotConcluded;
     if (!score.ran) score.score = 0.0;
     if (score.code == kSimulatorCallFailed) score.failure = "The simulation could not be run.";
     return score;
@@ -241,7 +256,6 @@ double reviewSimulation(ReviewSimulation& run, const SimulationRunInput& input) 
     try {
         static SimulatorReviewParameters parameters;
         parameters.criteria = input.setup.dblSimulatorSetupGP;
-        parameters.criteria.resize(static_cast<std::size_t>(engine::kCriteriaSize), 0.0);
         ScoringEnvProperties env = scoringEnvProperties(CurrentQuosGP.dblEnvPropertyValues);
         parameters.envProperties = std::move(env.values);
         parameters.attached = scoringSlotList(CurrentQuosGP.lngEnvAttachedMethods);

@@ -10,6 +10,7 @@
 // start. Making it sets lngStepsGP and a saved success writes the program's
 // trial values, so it belongs to the window's thread.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -25,14 +26,27 @@
 
 namespace quovix {
 
-// What the Simulator set-up hands to a run: the criteria array (set 0..3, row 0..9, column 0..13, first
-// index fastest), the number of steps and the points per step.
+// The criteria array: set 0..3, row 0..9, column 0..13, the first index fastest (the engine's layout).
+using SimulatorCriteriaArray = std::array<double, engine::kCriteriaSize>;
+
+// What the Simulator set-up hands to a run: the criteria array, the number of steps and the points per step.
 struct SimulatorSetupValues {
-    std::vector<double> dblSimulatorSetupGP = std::vector<double>(engine::kCriteriaSize, 0.0);
+    SimulatorCriteriaArray dblSimulatorSetupGP{};
     std::int32_t lngNumberOfStepsFP = engine::STEPS_MAX;
     double dblPointsPerStepFailureFP = 0.0;
     double dblPointsPerStepSuccessFP = 0.0;
 };
+
+// The values the Simulator set-up writes and the run window reads: one record for the program's life, so
+// the criteria array keeps one address. Until a set-up is completed they are the start values: every
+// criterion 0 (three blank sets), 100 steps, no points.
+extern SimulatorSetupValues SimulatorSetupGP;
+// Back to the start values (tests; nothing in the program clears the criteria).
+void resetSimulatorSetup();
+
+// Whether any page could score under these values: some set is in use or a step earns points. With
+// nothing set up, a search could never reach a success score.
+bool simulatorSetupCanScore(const SimulatorSetupValues& values);
 
 struct SimulationRunInput {
     std::int32_t lngIntelligentObjectFP = 0;  // 1 to 7

@@ -909,7 +909,7 @@ void FrmQuovix::methodOffered() {
             list->setEnabled(false);
         }
         // The trial the Simulator set-up runs.
-        const std::int32_t trial = SimulationRunInput{}.lngSimulatorTrialGP;
+        const std::int32_t trial = lngSimulatorTrialGP;
         blnSuppressEvents = true;
         cmbTrial.setText(QString::number(trial));
         if (trial >= 1 && trial <= cmbTrial.ListCount()) cmbTrial.setListIndex(trial - 1);
@@ -1102,9 +1102,13 @@ bool FrmQuovix::runStart() {
     lblLiveValue[20].setCaption(runText(backValueText(std::to_string(settings.pPOOL_POPULATION))));
     if (isSimulationClass(lngMethodClassGP)) {
         if (!vetTypedSuccessScore()) return false;
-        // A simulation needs Methods of the intelligent object to draw from.
-        const std::string problem =
+        // A simulation needs Methods of the intelligent object to draw from, and criteria or points to score.
+        std::string problem =
             blnReviewMethodGP ? std::string() : simulationSetupProblem(lngIntelligentObjectFP);
+        if (problem.empty() && !blnReviewMethodGP && !simulatorSetupCanScore(SimulatorSetupGP))
+            problem =
+                "The Simulator has not been set up, so no simulation could ever score. Please set up the "
+                "Simulator from the Factory first.";
         if (!problem.empty()) {
             hooks::message(problem);
             return false;
@@ -1301,6 +1305,8 @@ void FrmQuovix::runSearch() {
 
 SimulationRunInput FrmQuovix::simulationInput() const {
     SimulationRunInput input;
+    input.lngSimulatorTrialGP = lngSimulatorTrialGP;
+    input.setup = SimulatorSetupGP;
     input.lngIntelligentObjectFP = lngIntelligentObjectFP;
     input.blnSingleStepGP = blnSingleStepGP;
     input.lngObjectCountGP = runObjectsUpperBound();
@@ -1334,6 +1340,7 @@ ReviewSetup FrmQuovix::reviewSetup() const {
     ReviewSetup setup;
     setup.methodClass = lngMethodClassGP;
     setup.trial = std::max(1, cmbTrial.ListIndex() + 1);
+    setup.simulatorTrial = lngSimulatorTrialGP;
     setup.step = lngStepNumberFP;
     setup.startedByFileClick = blnStartedByFileClickGP;
     setup.expert = runAdviceExpert();

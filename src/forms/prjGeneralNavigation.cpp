@@ -105,6 +105,7 @@ void walkBack(ui::QuovixForm& form) {
     caller->frmNextFP = &form;
     caller->Show();
     prepareCallerForWalkBack(*caller);
+    caller->walkedBackTo(form);
 }
 
 void endWalk() {
@@ -178,7 +179,6 @@ bool navigationHooksInstalled() {
     const NavigationHooks& installed = navigationInstalled();
     return installed.methodClass && installed.reviewMethodRunning && installed.recordReset;
 }
-
 
 void EscapeKeyOrF1KeyPG(ui::QuovixForm& form, int KeyCode, int Shift) {
     try {

@@ -57,9 +57,9 @@ void resetNavigationHooks();
 // the review flag and the script recorder's entry) are installed.
 bool navigationHooksInstalled();
 
-
-// F1 (key code 112) opens the window's help page; Escape (27) walks back. Any other
-// key, and any key with Shift, Ctrl or Alt held, does nothing.
+// F1 (key code 112) opens the window's help page; Escape (27) walks back, and the window
+// walked back to is told where the user came from (walkedBackTo). Any other key, and any
+// key with Shift, Ctrl or Alt held, does nothing.
 void EscapeKeyOrF1KeyPG(ui::QuovixForm& form, int KeyCode, int Shift);
 
 // Asked first by a Continue handler: true when a walk is under way and this call has

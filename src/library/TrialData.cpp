@@ -15,6 +15,8 @@ TrialTargetArray dblTrialTargetsGP;
 
 std::int32_t lngTrialsGP = kTrialDataDefaultTrials;
 std::int32_t lngStepsGP = kTrialDataDefaultSteps;
+std::int32_t lngSimulatorTrialGP = 1;
+std::int32_t lngCurrentTrialGP = 1;
 
 void resetTrialData() {
     dblTrialValuesGP.fill(0.0);
@@ -22,6 +24,8 @@ void resetTrialData() {
     dblTrialTargetsGP.fill(0.0);
     lngTrialsGP = kTrialDataDefaultTrials;
     lngStepsGP = kTrialDataDefaultSteps;
+    lngSimulatorTrialGP = 1;
+    lngCurrentTrialGP = 1;
 }
 
 }  // namespace quovix

@@ -83,7 +83,12 @@ extern TrialTargetArray dblTrialTargetsGP;
 extern std::int32_t lngTrialsGP;
 extern std::int32_t lngStepsGP;
 
-// Every array back to 0 and the counts to 20 and 100 (for tests).
+// The trial a simulation runs and the trial being looked at, 1-based: both
+// set by the Simulator set-up's Step 1 (1 until then).
+extern std::int32_t lngSimulatorTrialGP;
+extern std::int32_t lngCurrentTrialGP;
+
+// Every array back to 0, the counts to 20 and 100 and the trials to 1 (for tests).
 void resetTrialData();
 
 }  // namespace quovix

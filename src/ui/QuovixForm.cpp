@@ -259,6 +259,8 @@ Control* QuovixForm::control(const QString& name, int index) const {
 
 void QuovixForm::MouseWheel(int, int, int, int) {}
 
+void QuovixForm::walkedBackTo(QuovixForm&) {}
+
 void QuovixForm::Form_KeyDown(int&, int) {}
 
 void QuovixForm::Form_Unload(bool&) {}

@@ -98,6 +98,10 @@ public:
     virtual void cmd2_Click() {}
     virtual void cmd3_Click() {}
     virtual void MouseWheel(int MouseKeys, int Rotation, int Xpos, int Ypos);
+    // The navigation calls it on the window the user has walked back to with
+    // Escape, once that window is shown and prepared for the walk; `from` is
+    // the window the user left.
+    virtual void walkedBackTo(QuovixForm& from);
     // KeyCode and Shift as the windows know them (KeyCodes.h); setting KeyCode
     // to 0 keeps the key from the control.
     virtual void Form_KeyDown(int& KeyCode, int Shift);

@@ -289,6 +289,80 @@ TEST(Simulator, EndStateGroupsAwardTypedOrPropertyValues) {
     EXPECT_DOUBLE_EQ(r.score, 0.5 + 50 + 7);
 }
 
+// Every kind of criterion the set-up can write: each relation against a typed value or another object's
+// property, and what a set left blank means.
+TEST(Simulator, EachRelationComparesWithATypedValueOrAProperty) {
+    constexpr int kLessEqual = 3, kGreater = 4, kNotEqual = 6;
+    struct Case {
+        int relation;
+        double right;  // object 4's Y is 5
+        bool holds;
+    };
+    const Case cases[] = {
+        {kEqual, 5, true},        {kEqual, 6, false},        {kLess, 6, true},     {kLess, 5, false},
+        {kLessEqual, 5, true},    {kLessEqual, 4, false},    {kGreater, 4, true},  {kGreater, 5, false},
+        {kGreaterEqual, 5, true}, {kGreaterEqual, 6, false}, {kNotEqual, 4, true}, {kNotEqual, 5, false},
+    };
+    for (const Case& c : cases) {
+        for (const bool typed : {true, false}) {
+            SimulationFixture f;
+            f.a.value(4, kY, kTrial, 1) = 5.0;
+            f.a.value(5, kY, kTrial, 1) = c.right;
+            f.criteria.rows[kCriteriaSuccess] = 0;
+            if (typed)
+                f.criteria.typed(kCriteriaSuccess, 4, kY, c.relation, c.right, 3);
+            else
+                f.criteria.compared(kCriteriaSuccess, 4, kY, c.relation, 5, kY, 3);
+            f.setup.steps = 2;
+            f.page({});
+            EXPECT_EQ(f.run().status, c.holds ? kSimulationSucceeded : kSimulationRanToEnd)
+                << "relation " << c.relation << " against " << c.right << (typed ? " typed" : " property");
+        }
+    }
+}
+
+// A set whose row 0 names no object was left blank: a blank failure or success set never ends the run, a
+// blank end-state set awards nothing, and what its other rows hold is never read.
+TEST(Simulator, BlankSetsNeverHoldAndAwardNothing) {
+    auto blank = [](Criteria& c, int set) {
+        for (int r = 0; r < kCriteriaRowsUsed; ++r)
+            for (int column = 1; column <= 13; ++column) c.cell(set, r, column) = 0;
+    };
+    struct Case {
+        const char* what;
+        bool failureBlank, successBlank, endStateBlank;
+        double status;
+        double score;  // 0.5 points a step, and the end-state awards
+    };
+    const Case cases[] = {
+        {"nothing blank", false, false, false, kSimulationSucceeded, 2 * 0.5 + 50},
+        {"failure blank", true, false, false, kSimulationSucceeded, 2 * 0.5 + 50},
+        {"success blank", false, true, false, kSimulationRanToEnd, 5 * 0.5 + 50},
+        {"end state blank", false, false, true, kSimulationSucceeded, 2 * 0.5},
+        {"all three blank", true, true, true, kSimulationRanToEnd, 5 * 0.5},
+    };
+    for (const Case& c : cases) {
+        SimulationFixture f;
+        f.criteria = Criteria{};
+        f.criteria.typed(kCriteriaFailure, 1, kX, kGreaterEqual, 1e9, 3);
+        f.criteria.typed(kCriteriaSuccess, 1, kX, kGreaterEqual, 2, 3);
+        f.criteria.typed(kCriteriaEndState, 1, kX, kGreaterEqual, 0, 3).award(50, true);
+        for (const auto& [set, isBlank] :
+             {std::pair{kCriteriaFailure, c.failureBlank}, std::pair{kCriteriaSuccess, c.successBlank},
+              std::pair{kCriteriaEndState, c.endStateBlank}}) {
+            if (!isBlank) continue;
+            blank(f.criteria, set);
+            // What an earlier entry left in a row the blank set never reaches, out of range too.
+            f.criteria.cell(set, 1, 1) = 9;
+            f.criteria.cell(set, 1, 3) = 77;
+        }
+        f.page({pageCall(kMoveRight, 1, 1)});
+        const SimulationResult r = f.run();
+        EXPECT_EQ(r.status, c.status) << c.what;
+        EXPECT_DOUBLE_EQ(r.score, c.score) << c.what;
+    }
+}
+
 TEST(Simulator, ReviewStopsAfterItsStepsWithStatusNotConcluded) {
     SimulationFixture f;
     f.setup.steps = 10;
@@ -391,7 +465,11 @@ TEST(Simulator, BadInputGivesItsCode) {
         double code;
     };
     const Case cases[] = {
-        {"failure object 0", [](SimulationFixture& f) { f.criteria.cell(1, 0, 1) = 0; },
+        {"failure object 0 after row 0",
+         [](SimulationFixture& f) {
+             f.criteria.cell(1, 0, 8) = 1;
+             f.criteria.cell(1, 1, 1) = 0;
+         },
          kRunFailureCriteriaObject},
         {"success object 8", [](SimulationFixture& f) { f.criteria.cell(2, 0, 1) = 8; },
          kRunSuccessCriteriaObject},

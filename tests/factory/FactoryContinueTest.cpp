@@ -9,6 +9,7 @@
 #include "common/libFilehandling.h"
 #include "display/frmPropertyAssociations.h"
 #include "language/prjStringReturn.h"
+#include "simulator/frmSimulatorSetup.h"
 #include "ui/Colours.h"
 
 namespace quovix::test {
@@ -98,7 +99,7 @@ TEST_F(FactoryWindowTest, AnObjectClassGoesThroughTheAssociationsAndThenWorksOut
     EXPECT_TRUE(noFatalRecord());
 }
 
-TEST_F(FactoryWindowTest, TheDynamicClassesAndTheSimulatorSayTheirSetUpIsNotThereYetAndStayUsable) {
+TEST_F(FactoryWindowTest, TheDynamicClassesSayTheirSetUpIsNotThereYetAndStayUsable) {
     associationsMade();
     struct Case {
         int general;
@@ -112,9 +113,7 @@ TEST_F(FactoryWindowTest, TheDynamicClassesAndTheSimulatorSayTheirSetUpIsNotTher
           Case{2, 1, "Object 1 is 03 (Moon) and Object 2 is 01 (Sun)",
                "Process Control, which sets up a Class 22 run, is not there yet in this version of QUOVIX."},
           Case{2, 2, "'No Primary Object (Class 23)'",
-               "Process Control, which sets up a Class 23 run, is not there yet in this version of QUOVIX."},
-          Case{3, 3, "Simulator",
-               "The Simulator Set-up, which sets up a Class 34 run, is not there yet in this version of "
+               "Process Control, which sets up a Class 23 run, is not there yet in this version of "
                "QUOVIX."}}) {
         SCOPED_TRACE(c.title);
         ui::QuovixForm::unloadAll();
@@ -131,6 +130,30 @@ TEST_F(FactoryWindowTest, TheDynamicClassesAndTheSimulatorSayTheirSetUpIsNotTher
         EXPECT_EQ(strProblemDescriptionGP, c.title);
         EXPECT_EQ(ui::loadedInstance<FrmQuovix>(), nullptr);
     }
+    EXPECT_TRUE(noFatalRecord());
+}
+
+TEST_F(FactoryWindowTest, TheSimulatorsContinueOpensTheSimulatorSetUp) {
+    associationsMade();
+    FrmFactory& factory = upToTrialFile(3, 3);
+    factory.cmbBox1.setListIndex(2);  // 03 Moon, the intelligent object
+    factory.cmdContinue.setValue(true);
+
+    FrmSimulatorSetup* setup = ui::loadedInstance<FrmSimulatorSetup>();
+    ASSERT_NE(setup, nullptr);
+    EXPECT_TRUE(setup->isVisible());
+    EXPECT_FALSE(factory.isVisible());
+    EXPECT_EQ(factory.frmNextFP.data(), setup);
+    EXPECT_EQ(setup->frmCalledByFP.data(), &factory);
+    EXPECT_EQ(setup->cmbTrials.ListCount(), 3) << "the trials of the Solar set";
+    EXPECT_EQ(setup->lblExplanation.Caption(),
+              "In this mode, the simulator is actually being used to derive a Method eg 'Optimal Strategy to "
+              "avoid being eaten in the environment Solar.");
+    EXPECT_EQ(strEnvironmentIDGP, CurrentQuosGP.strEnvironmentID);
+    EXPECT_EQ(strPrimaryObjectIDGP, "Not appliccable");
+    EXPECT_EQ(lngSecondaryObjectGP, 0);
+    EXPECT_EQ(ui::loadedInstance<FrmQuovix>(), nullptr) << "the set-up opens the run window";
+    EXPECT_TRUE(messageBoxTexts().empty());
     EXPECT_TRUE(noFatalRecord());
 }
 

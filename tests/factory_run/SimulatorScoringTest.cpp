@@ -192,8 +192,8 @@ TEST_F(SimulatorScoringTest, StatusesReachTheRunUnchanged) {
     page[1] = call(kRight, 1, 1);
     PageScore score = scoring.scorePage(page, 1, 0.0);
     EXPECT_EQ(score.code, engine::kSimulationFailed);
-    EXPECT_FALSE(score.ran);  // ended in failure: never offered to the pool
-    EXPECT_EQ(score.score, 0.0);
+    EXPECT_TRUE(score.ran);  // ended by the failure criteria: offered to the pool on its points
+    EXPECT_EQ(score.score, 2.0);
     page[1] = call(kSumSlot, 1, 1);  // class 1: a page may not call it
     score = scoring.scorePage(page, 1, 0.0);
     EXPECT_EQ(score.code, 1.133);
