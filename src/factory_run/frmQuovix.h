@@ -184,6 +184,10 @@ public:
     // Successes this window has found.
     std::int32_t successCount() const { return lngSuccessCount; }
 
+    // What a class-34 run or review hands to the simulator: the Simulator set-up's trial, criteria, steps
+    // and points, with this window's intelligent object and single-step choice.
+    SimulationRunInput simulationInput() const;
+
     // Tests and Process Control may give the run settings the Factory would
     // (pool size, intervals, limits); unset they come from the pseudo-constants.
     std::function<void(SearchSettings&)> adjustSearchSettings;
@@ -211,7 +215,6 @@ private:
     bool vetTypedSuccessScore();
     void runLayout();
     void runSearch();
-    SimulationRunInput simulationInput() const;
     SearchSettings searchSettings();
     RunFilesContext runFilesContext() const;
     void methodNamesToEngine() const;
