@@ -57,14 +57,21 @@ TEST_F(EnvironmentService, ChoosingTheExampleEnvironmentBuildsTheRecord) {
     EXPECT_EQ(q.strMethodNames[0], "");
     EXPECT_EQ(q.strMethodNames[14], "SquareRoot");
     EXPECT_EQ(q.lngMethodClasses[28], 34);
-    EXPECT_EQ(q.strMethodNames[29], "");  // the balls' Method is already an Environment Method
+    EXPECT_EQ(q.strMethodNames[29], "StepEast");
+    EXPECT_EQ(q.strMethodNames[33], "");  // the balls' Methods are already Environment Methods
     EXPECT_EQ(q.lngEnvAttachedMethods[1], 14);
+    // Only the Methods that need no object are attached: the dynamic ones read R.
+    std::vector<std::int32_t> attached(q.lngEnvAttachedMethods.size(), 0);
+    for (std::size_t i = 1; i <= 7; ++i) attached[i] = static_cast<std::int32_t>(13 + i);
+    attached[8] = 28;
+    EXPECT_EQ(q.lngEnvAttachedMethods, attached);
     const CurrentObjectRecord& ball = q.Objects[3];
     EXPECT_EQ(ball.strPropertyIDs, (std::vector<std::string>{"", "200-000-001", "200-000-002", "200-000-003",
                                                              "200-000-007", "200-000-008"}));
     EXPECT_EQ(ball.dblValues, (std::vector<double>{0, 6000, 4000, 200, 300, 65280}));
     EXPECT_EQ(ball.dblMaximum, (std::vector<double>{0, 10000, 10000, 1000, 2000, 16777215}));
-    EXPECT_EQ(ball.strMethodNames, (std::vector<std::string>{"", "ObjctRnsAt37Dgr"}));
+    EXPECT_EQ(ball.strMethodNames,
+              (std::vector<std::string>{"", "Wait", "StepEast", "StepWest", "StepSouth", "StepNorth"}));
     ASSERT_EQ(advice.shown.size(), 1u);
     EXPECT_EQ(advice.shown[0].type, 101);
     EXPECT_EQ(advice.shown[0].calledFrom, "AWILUNWOINC");
@@ -104,7 +111,8 @@ TEST_F(EnvironmentService, TheExampleEnvironmentCompilesEveryMethod) {
         EXPECT_EQ(q.lngMethodLines[14], 5);   // SquareRoot
         EXPECT_EQ(q.lngMethodLines[22], 16);  // R_Orbts_S_Clckw: its comments are dropped, not counted
         EXPECT_EQ(q.lngMethodLines[9], 0);    // Sin is built in: no lines
-        EXPECT_EQ(q.lngMethodLines[29], -1);  // an unused entry
+        EXPECT_EQ(q.lngMethodLines[29], 2);   // StepEast
+        EXPECT_EQ(q.lngMethodLines[33], -1);  // an unused entry
         // SquareRoot's last line jumps back to line 2 (stored as 1).
         EXPECT_EQ(lngMethodInstructionsGP.at(engine::fieldGoto, 5, 14), 1);
         EXPECT_EQ(lngMethodClassGP, cls);
@@ -124,7 +132,7 @@ TEST_F(EnvironmentService, AMethodTooLongIsReportedAndTheOthersStillCompile) {
             return records;
         });
     EXPECT_FALSE(good);
-    EXPECT_EQ(calls, 28);
+    EXPECT_EQ(calls, 32);
     EXPECT_EQ(CurrentQuosGP.lngMethodLines[14], 0);
     EXPECT_EQ(lngMethodInstructionsGP.at(1, 1, 14), 0);
     EXPECT_EQ(CurrentQuosGP.lngMethodLines[15], 3);

@@ -17,6 +17,7 @@
 #include "display/frmPropertyAssociations.h"
 #include "engine/CopyTable.h"
 #include "factory/frmFactory.h"
+#include "factory_run/SimulatorScoring.h"
 #include "factory_run/frmQuovix.h"
 #include "forms/libFormHandler.h"
 #include "forms/prjGeneralNavigation.h"
@@ -92,6 +93,7 @@ protected:
         blnCriticalLocationsSetGP = false;
         lngMethodClassGP = -1;
         resetOfficeValues();
+        resetSimulatorSetup();
     }
 
     std::filesystem::path root() const { return std::filesystem::path(folder) / "root"; }

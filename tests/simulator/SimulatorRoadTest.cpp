@@ -1,0 +1,233 @@
+// The road of a class-34 run, walked from a fresh start through the program's own windows: the Wizard,
+// Reception, the Factory's steps for the Simulator with the Playground's static trial set and Green Ball as
+// the intelligent object, the property associations, the Simulator set-up and the run window, up to a
+// search that saves a Success Method and the simulated trial set.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/DataRoot.h"
+#include "common/libFilehandling.h"
+#include "copies/QuovixCopiesStarter.h"
+#include "copies/ScriptPlayer.h"
+#include "copies/prjQuovixCopies.h"
+#include "display/frmPropertyAssociations.h"
+#include "engine/Random.h"
+#include "engine/Simulator.h"
+#include "factory/frmFactory.h"
+#include "factory_run/FactoryChoices.h"
+#include "factory_run/RunSetupSteps.h"
+#include "factory_run/SimulatorScoring.h"
+#include "factory_run/frmQuovix.h"
+#include "library/prjFileHandlingRoutines.h"
+#include "shell/frmReception.h"
+#include "shell/frmWizard.h"
+#include "simulator/frmSimulatorSetup.h"
+#include "startup/MainTestSupport.h"
+#include "startup/prjMain.h"
+#include "ui/KeyCodes.h"
+
+namespace quovix::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kGreenBall = 3;
+constexpr int kXAxis = 1, kYAxis = 2;
+constexpr int kGreater = 3, kGreaterEqual = 4;  // list indexes of "04  > " and "05  >="
+constexpr int kAnd = 0, kOr = 1, kDone = 2;
+
+std::vector<std::string> filesIn(const fs::path& folder) {
+    std::vector<std::string> files;
+    FilesInFolderLF(folder, files);
+    return std::vector<std::string>(files.begin() + 1, files.end());
+}
+
+class SimulatorRoad : public MainTest {
+protected:
+    void SetUp() override {
+        MainTest::SetUp();
+        installScriptPlayer();
+        setScriptReplayer(ScriptFileReplay);
+        installFactoryChoices();
+        resetCopiesState();
+        resetRunSetupState();
+    }
+    void TearDown() override {
+        setFactoryChoicesProvider({});
+        resetCopiesState();
+        resetRunSetupState();
+        resetScriptState();
+        MainTest::TearDown();
+    }
+
+    static void choose(ui::ComboBox& box, const QString& end) {
+        for (int row = 0; row < box.ListCount(); ++row) {
+            if (box.List(row).endsWith(end)) {
+                box.setListIndex(row);
+                return;
+            }
+        }
+        ADD_FAILURE() << end.toStdString() << " is not listed";
+    }
+
+    // Row i: Green Ball's property, a relation, a typed number, the connector.
+    static void row(FrmSimulatorSetup& s, int i, int property, int relation, double value, int connector) {
+        s.cmbObjectA[i].setListIndex(kGreenBall - 1);
+        s.cmbPropertyA[i].setListIndex(property - 1);
+        s.cmbRelationship[i].setListIndex(relation);
+        s.chkQ1[i].setValue(1);
+        s.txtValue[i].setText(QString::number(value));
+        s.cmbAndOr[i].setListIndex(connector);
+    }
+
+    static void completed(FrmSimulatorSetup& s) {
+        // The question comes unless the advice level is Expert.
+        if (hooks::adviceLevel() != 2) ui::queueModalAnswer(vbYes);
+        s.chkCompleted.setValue(1);
+    }
+
+    // Wizard, Reception, the Factory for class 34 and the property associations, up to the set-up.
+    FrmSimulatorSetup& upToTheSimulatorSetUp() {
+        EXPECT_TRUE(shown<FrmWizard>());
+        frmWizard().cmdContinue.setValue(true);
+        FrmReception& reception = frmReception();
+        reception.optMain[2].setValue(true);
+        reception.cmdContinue.setValue(true);
+        EXPECT_TRUE(shown<FrmFactory>());
+        FrmFactory& factory = frmFactory();
+        factory.optMethodType[3].setValue(true);
+        factory.optClass[3].setValue(true);
+        EXPECT_EQ(lngMethodClassGP, 34);
+        choose(factory.cmbEnvironment, "Playground");
+        EXPECT_EQ(factory.cmbFile.ListCount(), 1) << "the first-run static trial set";
+        factory.cmbFile.setListIndex(0);
+        EXPECT_EQ(lngTrialsGP, 10);
+        choose(factory.cmbBox1, "03 GrnBall");
+        factory.cmdContinue.setValue(true);
+        FrmPropertyAssociations& associations = frmPropertyAssociations();
+        EXPECT_TRUE(associations.isVisible());
+        associations.chkDoThisForm.setValue(1);
+        associations.cmbPhysicalProperty[4].setListIndex(2);  // the angle, chosen by hand
+        associations.cmdContinue.setValue(true);
+        EXPECT_TRUE(shown<FrmSimulatorSetup>());
+        EXPECT_FALSE(factory.isVisible());
+        return frmSimulatorSetup();
+    }
+};
+
+TEST_F(SimulatorRoad, AClassThirtyFourSearchFromAFreshStartSavesAMethodAndItsSimulation) {
+    Main();
+    FrmSimulatorSetup& s = upToTheSimulatorSetUp();
+    // Green Ball where trial 1 starts it (its Library values are XAxis 6000 and YAxis 4000).
+    const double x0 = dblTrialValuesGP(kGreenBall, kXAxis, 1, 1);
+    const double y0 = dblTrialValuesGP(kGreenBall, kYAxis, 1, 1);
+    ASSERT_GT(x0, 0);
+    s.cmbTrials.setListIndex(0);
+    s.txtSteps.setText("30");
+    // Failure, 1 point a step: its XAxis passes x0 + 2000 or its YAxis y0 + 4000.
+    s.optCriteria[0].setValue(true);
+    row(s, 0, kXAxis, kGreater, x0 + 2000, kOr);
+    row(s, 1, kYAxis, kGreater, y0 + 4000, kDone);
+    s.txtPointsPerStep.setText("1");
+    completed(s);
+    // Success, -0.5 points a step: its XAxis reaches x0 + 1000 and its YAxis y0 + 1000.
+    row(s, 0, kXAxis, kGreaterEqual, x0 + 1000, kAnd);
+    row(s, 1, kYAxis, kGreaterEqual, y0 + 1000, kDone);
+    s.txtPointsPerStep.setText("-0.5");
+    completed(s);
+    // End state: the same region awards 1000.
+    row(s, 0, kXAxis, kGreaterEqual, x0 + 1000, kAnd);
+    row(s, 1, kYAxis, kGreaterEqual, y0 + 1000, kDone);
+    s.chkQ2[1].setValue(1);
+    s.txtAward[1].setText("1000");
+    s.chkDone[1].setValue(1);
+    completed(s);
+    ASSERT_TRUE(s.cmdContinue.Enabled());
+    s.cmdContinue.setValue(true);
+
+    FrmQuovix& run = frmQuovix();
+    ASSERT_TRUE(run.isVisible());
+    EXPECT_EQ(run.lngIntelligentObjectFP, kGreenBall);
+    // Escape before the search walks back to the set-up, which offers its three sets again.
+    int escape = ui::vbKeyEscape;
+    run.Form_KeyDown(escape, 0);
+    ASSERT_TRUE(s.isVisible());
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_TRUE(s.optCriteria[k].Enabled()) << k;
+        EXPECT_FALSE(s.optCriteria[k].Value()) << k;
+    }
+    s.optCriteria[1].setValue(true);
+    EXPECT_EQ(s.txtPointsPerStep.Text(), "-0.5");
+    EXPECT_FALSE(s.cmbObjectA[0].Enabled());
+    s.cmdContinue.setValue(true);
+    ASSERT_TRUE(run.isVisible());
+
+    run.optSpecificMethod[0].setValue(true);
+    run.txtScoreSuccess.setText("1000");
+    run.cmbPageLines.setListIndex(7);
+    run.optSingleStep[1].setValue(true);
+    RunPage found{};
+    run.blnStopAfterSuccessFP = true;
+    run.adjustSearchSettings = [&found](SearchSettings& settings) {
+        settings.maxPages = 200000;
+        const auto shown = settings.onSuccess;
+        settings.onSuccess = [&found, shown](const SuccessFound& success) {
+            found = success.page;
+            if (shown) shown(success);
+        };
+    };
+    engine::Random32BitWordSeed(2026, 12, 14);
+    run.cmdContinue.setValue(true);
+
+    ASSERT_EQ(run.lastRunEnd().reason, RunEndReason::successReached) << run.lastRunEnd().text;
+    EXPECT_TRUE(fs::exists(dataPath({"Factory", "Methods", "Success", "Method 600-001-001.qthd"})));
+    // The found page, scored again as the run scores it, ends in success.
+    SimulatorScoring again(run.simulationInput());
+    const PageScore score = again.scorePage(found, 8, 0.0);
+    EXPECT_EQ(score.code, engine::kSimulationSucceeded);
+    EXPECT_GE(score.score, 1000.0);
+
+    // The simulated trial set, in the Playground's Simulation folder, ends inside the success region.
+    const fs::path folder = dataPath({"Factory", "Trials", "Playground", "Simulation"});
+    const std::vector<std::string> saved = filesIn(folder);
+    ASSERT_EQ(saved.size(), 1u);
+    resetTrialData();
+    std::int32_t trials = 0, steps = 0, counter = 0;
+    TrialSetNames names;
+    TrialSetHeader header;
+    ASSERT_TRUE(ProcessTrialSetReaderPFHR({}, folder / saved[0], trials, steps, counter, names, header));
+    EXPECT_NE(FileEntireContentAsStringLF(folder / saved[0]).find("From Method ID,    600-001-001"),
+              std::string::npos);
+    EXPECT_EQ(steps, 30);
+    EXPECT_GE(dblTrialValuesGP(kGreenBall, kXAxis, 1, steps), x0 + 1000);
+    EXPECT_GE(dblTrialValuesGP(kGreenBall, kYAxis, 1, steps), y0 + 1000);
+    EXPECT_EQ(errorsText(), "");
+}
+
+// Without a completed set-up (a class-34 run window reached another way) a search is refused: no page could
+// ever score.
+TEST_F(SimulatorRoad, TheRunWindowRefusesASearchWithNothingSetUp) {
+    Main();
+    upToTheSimulatorSetUp();
+    FrmQuovix& run = frmQuovix();
+    run.lngMethodClassFP = 34;
+    run.lngIntelligentObjectFP = kGreenBall;
+    run.Show();
+    run.optSpecificMethod[0].setValue(true);
+    run.txtScoreSuccess.setText("10");
+    run.cmbPageLines.setListIndex(3);
+    run.optSingleStep[0].setValue(true);
+    ui::clearModalScript();
+    run.cmdContinue_Click();
+    EXPECT_EQ(
+        messageBoxTexts(),
+        std::vector<QString>{"The Simulator has not been set up, so no simulation could ever score. Please "
+                             "set up the Simulator from the Factory first."});
+    EXPECT_EQ(run.lastRunEnd().reason, RunEndReason::notStarted);
+}
+
+}  // namespace
+}  // namespace quovix::test
