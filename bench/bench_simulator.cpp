@@ -1,17 +1,29 @@
 // Speed of the simulator (class 34): simulations and lines run per second, for pages of different
-// lengths and runs of different numbers of steps. Each case reports a checksum of its scores, statuses and
-// lines, which must not change when the code gets faster.
+// lengths and runs of different numbers of steps, and for the example Environment as a run scores it. Each
+// case reports a checksum of its scores, statuses and lines, which must not change when the code gets faster.
 
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/PageUnpack.h"
 #include "engine/Random.h"
 #include "engine/Simulator.h"
+#include "factory_run/SimulatorScoring.h"
+#include "language/CurrentNumberLookups.h"
+#include "language/EnvironmentService.h"
+#include "library/FirstRunLibrary.h"
+#include "library/TrialData.h"
+#include "library/prjFileHandlingRoutines.h"
+#include "library/prjGridVetting.h"
+#include "library/prjLibraryLookups.h"
+#include "simulator/SimulatorCriteria.h"
 
 namespace {
 
@@ -215,5 +227,140 @@ void BM_SimulateBusyObjects(benchmark::State& state) {
     reportSimulationRates(state, steps, lines, checksum);
 }
 BENCHMARK(BM_SimulateBusyObjects);
+
+// --- the example Environment, as a class-34 run of the program sees it
+
+namespace playground {
+
+using namespace quovix;
+
+constexpr std::int32_t kGreenBall = 3;
+constexpr int kPlaygroundObjects = 7;
+
+// A data root of its own holding the first-run Library; the Playground built and its Methods compiled as
+// the Factory does, its static trial set read.
+struct PlaygroundWorld {
+    std::filesystem::path root;
+    bool ready = false;
+
+    PlaygroundWorld() {
+        char pattern[] = "/tmp/quovix-bench-playground-XXXXXX";
+        if (mkdtemp(pattern) == nullptr) return;
+        root = pattern;
+        setenv("QUOVIX_ROOT", root.c_str(), 1);
+        if (installFirstRunLibrary() <= 0) return;
+        // The name lists start-up builds, which the compiler checks names against.
+        MakeProhibitedWordsListPGV();
+        MakeMethodsRequiredListPGV();
+        MakeRestrictedWordsListPGV();
+        QuovsListAssemblerPL();
+        lngMethodClassGP = 34;
+        FillEnvironmentComboBox(34);
+        if (!CurrentQuosCreation("Playground") || !FillCurrentMethodArray()) return;
+        lngObjectCountGP = kPlaygroundObjects;
+        const std::filesystem::path folder = root / "Factory" / "Trials" / "Playground" / "Static";
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+            std::int32_t trials = 0, steps = 0, counter = 0;
+            TrialSetNames names;
+            TrialSetHeader header;
+            ready = ProcessTrialSetReaderPFHR({}, entry.path(), trials, steps, counter, names, header);
+        }
+    }
+    ~PlaygroundWorld() {
+        std::error_code error;
+        if (!root.empty()) std::filesystem::remove_all(root, error);
+    }
+};
+
+// Row i of a set: Green Ball's property compared with a typed number, then the connector.
+CriteriaRowContents greenBallRow(int property, int relation, double value, int connector) {
+    CriteriaRowContents row;
+    row.objectA = kGreenBall;
+    row.propertyA = property;
+    row.relationship = relation;
+    row.q1 = 1;
+    row.value = std::to_string(value);
+    row.andOr = connector;
+    return row;
+}
+
+// The set-up of the program's own road, exported by the set-up's core: failure when Green Ball passes 2000
+// to the right of its start or 4000 below it (1 point a step), success when it is 1000 right and 1000 below
+// (-0.5 points a step), and the same region awarding 1000 at the end.
+SimulatorSetupValues playgroundSetup(std::int32_t steps) {
+    const double x0 = dblTrialValuesGP(kGreenBall, 1, 1, 1);
+    const double y0 = dblTrialValuesGP(kGreenBall, 2, 1, 1);
+    SimulatorSetupValues values;
+    CriteriaGridContents failure{};
+    failure[0] = greenBallRow(1, 4, x0 + 2000, kConnectorOr);
+    failure[1] = greenBallRow(2, 4, y0 + 4000, kConnectorDone);
+    CriteriaGridContents success{};
+    success[0] = greenBallRow(1, 5, x0 + 1000, kConnectorAnd);
+    success[1] = greenBallRow(2, 5, y0 + 1000, kConnectorDone);
+    CriteriaGridContents endState = success;
+    endState[1].q2 = 1;
+    endState[1].award = "1000";
+    endState[1].done = 1;
+    exportCriteriaSet(values.dblSimulatorSetupGP, engine::kCriteriaFailure, failure);
+    exportCriteriaSet(values.dblSimulatorSetupGP, engine::kCriteriaSuccess, success);
+    exportCriteriaSet(values.dblSimulatorSetupGP, engine::kCriteriaEndState, endState);
+    values.lngNumberOfStepsFP = steps;
+    values.dblPointsPerStepFailureFP = 1.0;
+    values.dblPointsPerStepSuccessFP = -0.5;
+    return values;
+}
+
+// Eight single-step calls of Green Ball's Methods that bring it back to where it began, so that every pass
+// simulates all the steps: East, South, West, North, Wait, East, West, Wait.
+RunPage playgroundPage(SimulatorScoring& scoring) {
+    const char* calls[] = {"StepEast", "StepSouth", "StepWest", "StepNorth",
+                           "Wait",     "StepEast",  "StepWest", "Wait"};
+    RunPage page{};
+    for (int l = 1; l <= 8; ++l) {
+        engine::InstructionRecord record{};
+        record[engine::fieldType] = 7;
+        record[engine::fieldMethod] = QuoCurrentNumberFromShortNamePVBS("METHODS", calls[l - 1]);
+        page[static_cast<std::size_t>(l)] = engine::InstructionsToCurrency(record);
+    }
+    scoring.adjustPage(page, 8);
+    return page;
+}
+
+}  // namespace playground
+
+// The example Environment's seven balls, their Methods as a run compiles them, the set-up's criteria in
+// all three sets, Green Ball's page of 8 single-step calls, 100 steps; each pass scored as the run scores
+// a page. Object-steps count every ball in every simulated step.
+void BM_SimulatePlayground(benchmark::State& state) {
+    using namespace quovix;
+    playground::PlaygroundWorld world;
+    if (!world.ready) {
+        state.SkipWithError("the first-run Library could not be read");
+        return;
+    }
+    SimulationRunInput input;
+    input.lngIntelligentObjectFP = playground::kGreenBall;
+    input.lngSimulatorTrialGP = 1;
+    input.blnSingleStepGP = true;
+    input.lngObjectCountGP = playground::kPlaygroundObjects;
+    input.seed = 34;
+    input.setup = playground::playgroundSetup(engine::STEPS_MAX);
+    SimulatorScoring scoring(input);
+    const RunPage page = playground::playgroundPage(scoring);
+    const PageScore once = scoring.scorePage(page, 8, 0.0);
+    const double checksum = once.score + once.code + scoring.stepsRun() + scoring.linesRunByAll();
+    std::int64_t steps = 0;
+    std::int64_t lines = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(scoring.scorePage(page, 8, 0.0));
+        steps += scoring.stepsRun() - 1;
+        lines += scoring.linesRunByAll();
+    }
+    reportSimulationRates(state, steps, lines, checksum);
+    state.counters["object-steps/s"] = benchmark::Counter(
+        static_cast<double>(steps * playground::kPlaygroundObjects), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SimulatePlayground);
 
 }  // namespace

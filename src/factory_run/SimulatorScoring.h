@@ -94,6 +94,8 @@ public:
     void startRunOrReview() { parametersSent_ = false; }
     std::int64_t callCount() const { return calls_; }
     std::int32_t stepsRun() const { return lngStepsRun_; }
+    // Every line the last page's simulation ran, all objects' included.
+    std::int32_t linesRunByAll() const { return simulator_->lastState().total; }
     // The simulated trial's values after the last page: steps 1..stepsRun() of the simulated trial.
     const TrialValueArray& simulatedValues() const { return *values_; }
 
