@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "FactoryRoadSupport.h"
 #include "common/DataRoot.h"
 #include "common/libFilehandling.h"
 #include "common/libStringHandling.h"
@@ -35,53 +36,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> filesIn(const fs::path& folder) {
-    std::vector<std::string> files;
-    FilesInFolderLF(folder, files);
-    return std::vector<std::string>(files.begin() + 1, files.end());
-}
-
-class FactoryRoad : public MainTest {
+class FactoryRoad : public FactoryRoadTest {
 protected:
-    void SetUp() override {
-        MainTest::SetUp();
-        // What the program installs at start-up besides the platform.
-        installScriptPlayer();
-        setScriptReplayer(ScriptFileReplay);
-        installFactoryChoices();
-        resetCopiesState();
-        resetRunSetupState();
-    }
-    void TearDown() override {
-        setFactoryChoicesProvider({});
-        resetCopiesState();
-        resetRunSetupState();
-        resetScriptState();
-        MainTest::TearDown();
-    }
-
-    static void choose(ui::ComboBox& box, const QString& end) {
-        for (int row = 0; row < box.ListCount(); ++row) {
-            if (box.List(row).endsWith(end)) {
-                box.setListIndex(row);
-                return;
-            }
-        }
-        ADD_FAILURE() << end.toStdString() << " is not listed";
-    }
-
-    // From the Wizard through Reception to the Factory, as a user goes.
-    static FrmFactory& throughReceptionToTheFactory() {
-        EXPECT_TRUE(shown<FrmWizard>());
-        frmWizard().cmdContinue.setValue(true);
-        FrmReception& reception = frmReception();
-        EXPECT_TRUE(reception.isVisible());
-        reception.optMain[2].setValue(true);
-        reception.cmdContinue.setValue(true);
-        EXPECT_TRUE(shown<FrmFactory>());
-        return frmFactory();
-    }
-
     // The numbered code lines of a Method file.
     static std::vector<std::string> methodLines(const fs::path& file) {
         std::vector<std::string> lines;

@@ -16,6 +16,7 @@
 #include "display/frmPropertyAssociations.h"
 #include "engine/Random.h"
 #include "engine/Simulator.h"
+#include "factory/FactoryRoadSupport.h"
 #include "factory/frmFactory.h"
 #include "factory_run/FactoryChoices.h"
 #include "factory_run/RunSetupSteps.h"
@@ -39,40 +40,8 @@ constexpr int kXAxis = 1, kYAxis = 2;
 constexpr int kGreater = 3, kGreaterEqual = 4;  // list indexes of "04  > " and "05  >="
 constexpr int kAnd = 0, kOr = 1, kDone = 2;
 
-std::vector<std::string> filesIn(const fs::path& folder) {
-    std::vector<std::string> files;
-    FilesInFolderLF(folder, files);
-    return std::vector<std::string>(files.begin() + 1, files.end());
-}
-
-class SimulatorRoad : public MainTest {
+class SimulatorRoad : public FactoryRoadTest {
 protected:
-    void SetUp() override {
-        MainTest::SetUp();
-        installScriptPlayer();
-        setScriptReplayer(ScriptFileReplay);
-        installFactoryChoices();
-        resetCopiesState();
-        resetRunSetupState();
-    }
-    void TearDown() override {
-        setFactoryChoicesProvider({});
-        resetCopiesState();
-        resetRunSetupState();
-        resetScriptState();
-        MainTest::TearDown();
-    }
-
-    static void choose(ui::ComboBox& box, const QString& end) {
-        for (int row = 0; row < box.ListCount(); ++row) {
-            if (box.List(row).endsWith(end)) {
-                box.setListIndex(row);
-                return;
-            }
-        }
-        ADD_FAILURE() << end.toStdString() << " is not listed";
-    }
-
     // Row i: Green Ball's property, a relation, a typed number, the connector.
     static void row(FrmSimulatorSetup& s, int i, int property, int relation, double value, int connector) {
         s.cmbObjectA[i].setListIndex(kGreenBall - 1);
@@ -91,13 +60,7 @@ protected:
 
     // Wizard, Reception, the Factory for class 34 and the property associations, up to the set-up.
     FrmSimulatorSetup& upToTheSimulatorSetUp() {
-        EXPECT_TRUE(shown<FrmWizard>());
-        frmWizard().cmdContinue.setValue(true);
-        FrmReception& reception = frmReception();
-        reception.optMain[2].setValue(true);
-        reception.cmdContinue.setValue(true);
-        EXPECT_TRUE(shown<FrmFactory>());
-        FrmFactory& factory = frmFactory();
+        FrmFactory& factory = throughReceptionToTheFactory();
         factory.optMethodType[3].setValue(true);
         factory.optClass[3].setValue(true);
         EXPECT_EQ(lngMethodClassGP, 34);

@@ -99,9 +99,7 @@ protected:
     // Row i: Object, Property, Relationship, a typed value, then the connector.
     static void typedRow(FrmSimulatorSetup& s, int i, int object, int property, int relation,
                          const QString& value, int connector) {
-        s.cmbObjectA[i].setListIndex(object);
-        s.cmbPropertyA[i].setListIndex(property);
-        s.cmbRelationship[i].setListIndex(relation);
+        condition(s, i, object, property, relation);
         s.chkQ1[i].setValue(1);
         s.txtValue[i].setText(value);
         s.cmbAndOr[i].setListIndex(connector);
@@ -110,13 +108,17 @@ protected:
     // Row i compared with object B's property B.
     static void comparedRow(FrmSimulatorSetup& s, int i, int object, int property, int relation, int objectB,
                             int propertyB, int connector) {
-        s.cmbObjectA[i].setListIndex(object);
-        s.cmbPropertyA[i].setListIndex(property);
-        s.cmbRelationship[i].setListIndex(relation);
+        condition(s, i, object, property, relation);
         s.chkQ1[i].setValue(0);
         s.cmbObjectB[i].setListIndex(objectB);
         s.cmbPropertyB[i].setListIndex(propertyB);
         s.cmbAndOr[i].setListIndex(connector);
+    }
+
+    static void condition(FrmSimulatorSetup& s, int i, int object, int property, int relation) {
+        s.cmbObjectA[i].setListIndex(object);
+        s.cmbPropertyA[i].setListIndex(property);
+        s.cmbRelationship[i].setListIndex(relation);
     }
 
     // "All Completed?" ticked and the question answered Yes.
@@ -138,29 +140,43 @@ protected:
 
     static bool marked(const ui::Control& control) { return control.BackColor() == ui::colourActNext; }
 
-    // The course of the window test up to Continue: trial 3, 25 steps and the three sets.
-    static FrmSimulatorSetup& wholeCourse() {
-        FrmSimulatorSetup& s = throughStepOne(3, "25");
+    // The sets of the window's course, each completed. Failure: Green Ball's XAxis > 8000 OR its YAxis >
+    // Red Ball's YAxis, 1 point a step.
+    static void failureSet(FrmSimulatorSetup& s) {
         s.optCriteria[0].setValue(true);
         typedRow(s, 0, kGreenBall, kXAxis, kGreaterRow, "8000", kOr);
         comparedRow(s, 1, kGreenBall, kYAxis, kGreaterRow, kRedBall, kYAxis, kDone);
         s.txtPointsPerStep.setText("1");
         completed(s);
+    }
+    // Success: its XAxis >= 7000 AND its YAxis >= 5000, -0.5 points a step.
+    static void successSet(FrmSimulatorSetup& s) {
         typedRow(s, 0, kGreenBall, kXAxis, kGreaterEqualRow, "7000", kAnd);
         typedRow(s, 1, kGreenBall, kYAxis, kGreaterEqualRow, "5000", kDone);
         s.txtPointsPerStep.setText("-0.5");
         completed(s);
+    }
+    // End state: XAxis >= 7000 awards 1000; then Red Ball's Speed <> 0 awards Green Ball's YAxis, done.
+    static void endStateSet(FrmSimulatorSetup& s) {
         typedRow(s, 0, kGreenBall, kXAxis, kGreaterEqualRow, "7000", kDone);
         s.chkQ2[0].setValue(1);
         s.txtAward[0].setText("1000");
         s.chkDone[0].setValue(1);
-        s.chkDone[0].setValue(0);
+        s.chkDone[0].setValue(0);  // one more group
         typedRow(s, 1, kRedBall, kSpeed, kNotEqualRow, "0", kDone);
         s.chkQ2[1].setValue(0);
         s.cmbObjectC[1].setListIndex(kGreenBall);
         s.cmbPropertyC[1].setListIndex(kYAxis);
         s.chkDone[1].setValue(1);
         completed(s);
+    }
+
+    // The course of the window test up to Continue: trial 3, 25 steps and the three sets.
+    static FrmSimulatorSetup& wholeCourse() {
+        FrmSimulatorSetup& s = throughStepOne(3, "25");
+        failureSet(s);
+        successSet(s);
+        endStateSet(s);
         return s;
     }
 };

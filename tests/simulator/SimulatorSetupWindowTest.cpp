@@ -54,23 +54,15 @@ TEST_F(SimulatorSetupTest, TheWholeCourseFillsTheCriteriaArrayThatTheRunWindowHa
     EXPECT_FALSE(s.optCriteria[1].Enabled());
     EXPECT_FALSE(s.optCriteria[2].Enabled());
 
-    // Failure: Green Ball's XAxis > 8000 OR its YAxis > Red Ball's YAxis; 1 point a step.
     s.optCriteria[0].setValue(true);
     EXPECT_TRUE(s.Frame3.Caption().startsWith(" Step 3  Define the Criteria of FAILURE"));
     EXPECT_FALSE(s.cmbObjectA[1].Visible());
     EXPECT_EQ(s.cmbObjectA[0].List(2), "3 GrnBall");
-    typedRow(s, 0, kGreenBall, kXAxis, kGreaterRow, "8000", kOr);
-    EXPECT_TRUE(s.cmbObjectA[1].Visible());
-    EXPECT_TRUE(s.lblIf[1].Visible());
-    comparedRow(s, 1, kGreenBall, kYAxis, kGreaterRow, kRedBall, kYAxis, kDone);
-    EXPECT_TRUE(marked(s.txtPointsPerStep));
-    s.txtPointsPerStep.setText("1");
-    EXPECT_TRUE(marked(s.chkCompleted));
-    completed(s);
+    failureSet(s);
     EXPECT_EQ(messageBoxTexts().back().toStdString(), criteriaCompletionQuestion());
     EXPECT_EQ(s.dblPointsPerStepFailureFP, 1.0);
 
-    // Success, selected at once: its XAxis >= 7000 AND its YAxis >= 5000; -0.5 points a step.
+    // The success set is selected at once.
     EXPECT_TRUE(s.optCriteria[1].Value());
     EXPECT_EQ(s.Frame3.Caption(),
               " Step 4  Define the Criteria of SUCCESS which can end the Simulation prematurely AND award "
@@ -78,35 +70,13 @@ TEST_F(SimulatorSetupTest, TheWholeCourseFillsTheCriteriaArrayThatTheRunWindowHa
               "Step  ");
     EXPECT_EQ(s.cmbObjectA[0].Text(), "Object") << "the grid is blank again";
     EXPECT_FALSE(s.chkCompleted.Value());
-    typedRow(s, 0, kGreenBall, kXAxis, kGreaterEqualRow, "7000", kAnd);
-    EXPECT_FALSE(s.lblIf[1].Visible()) << "AND keeps the next condition in the bracket";
-    EXPECT_FALSE(s.lblBracket2[0].Visible());
-    typedRow(s, 1, kGreenBall, kYAxis, kGreaterEqualRow, "5000", kDone);
-    s.txtPointsPerStep.setText("-0.5");
-    completed(s);
+    successSet(s);
     EXPECT_EQ(s.dblPointsPerStepSuccessFP, -0.5);
 
-    // End state: XAxis >= 7000 awards 1000, then Red Ball's Speed <> 0 awards Green Ball's YAxis, done.
     EXPECT_TRUE(s.optCriteria[2].Value());
     EXPECT_FALSE(s.txtPointsPerStep.Visible());
     EXPECT_EQ(s.cmbAndOr[0].List(2), "03  Then");
-    typedRow(s, 0, kGreenBall, kXAxis, kGreaterEqualRow, "7000", kDone);
-    EXPECT_TRUE(s.chkQ2[0].Visible());
-    EXPECT_TRUE(marked(s.chkQ2[0]));
-    s.chkQ2[0].setValue(1);
-    s.txtAward[0].setText("1000");
-    EXPECT_TRUE(marked(s.chkDone[0]));
-    s.chkDone[0].setValue(1);
-    EXPECT_EQ(s.chkDone[0].Caption(), "Done");
-    s.chkDone[0].setValue(0);  // one more group
-    EXPECT_TRUE(s.cmbObjectA[1].Enabled());
-    EXPECT_FALSE(s.chkCompleted.Enabled());
-    typedRow(s, 1, kRedBall, kSpeed, kNotEqualRow, "0", kDone);
-    s.chkQ2[1].setValue(0);
-    s.cmbObjectC[1].setListIndex(kGreenBall);
-    s.cmbPropertyC[1].setListIndex(kYAxis);
-    s.chkDone[1].setValue(1);
-    completed(s);
+    endStateSet(s);
 
     EXPECT_FALSE(s.optCriteria[0].Enabled() || s.optCriteria[1].Enabled() || s.optCriteria[2].Enabled());
     EXPECT_EQ(s.chkCompleted.Value(), 1);
