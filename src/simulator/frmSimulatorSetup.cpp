@@ -274,6 +274,7 @@ void FrmSimulatorSetup::Form_Load() {
         FrameDisableLFH(*this, Frame2);
         FrameDisableLFH(*this, Frame3);
         Frame1Reset();
+        strCriteriaKey = setUpKey();
         FormCentreAbsoluteLFH(*this);
     } catch (...) {
         reportCurrentException("Form_Load", kSetupForm, true);

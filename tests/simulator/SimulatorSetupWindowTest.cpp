@@ -37,6 +37,7 @@ TEST_F(SimulatorSetupTest, TheWholeCourseFillsTheCriteriaArrayThatTheRunWindowHa
     EXPECT_EQ(s.cmbTrials.Text(), "Trial");
     EXPECT_FALSE(s.txtSteps.Enabled());
     EXPECT_FALSE(s.cmdContinue.Enabled());
+    EXPECT_EQ(s.chkDone[8].Value(), 2) << "the grid's check boxes start grey";
     s.cmbTrials.setListIndex(2);
     EXPECT_EQ(lngSimulatorTrialGP, 3);
     EXPECT_EQ(lngCurrentTrialGP, 3);
