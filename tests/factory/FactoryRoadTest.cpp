@@ -2,8 +2,6 @@
 // own windows: the Wizard, Reception, the Factory's six steps, the property
 // associations and the run window, up to a search that saves a Method.
 
-#include <QTimer>
-#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -38,22 +36,6 @@ namespace fs = std::filesystem;
 
 class FactoryRoad : public FactoryRoadTest {
 protected:
-    // The numbered code lines of a Method file.
-    static std::vector<std::string> methodLines(const fs::path& file) {
-        std::vector<std::string> lines;
-        for (const std::string& line : splitText(FileEntireContentAsStringLF(file), "\r\n")) {
-            const std::string code = trimSpaces(line);
-            if (!code.empty() && std::isdigit(static_cast<unsigned char>(code[0])) &&
-                code.find(':') != std::string::npos)
-                lines.push_back(code);
-        }
-        return lines;
-    }
-
-    static fs::path successFile(const std::string& id) {
-        return dataPath({"Factory", "Methods", "Success", "Method " + id + ".qthd"});
-    }
-
     // The road of a class-1 run on the standard problem "Double", recorded as a script.
     FrmQuovix& classOneRoad() {
         FrmFactory& factory = throughReceptionToTheFactory();
@@ -179,26 +161,10 @@ TEST_F(FactoryRoad, ARecordedScriptReplaysTheRoad) {
     const std::string script = "Script " + strStartStampGP + " Class 01 '01 Double'.qsct";
     ASSERT_EQ(filesIn(scriptFolderPath()), std::vector<std::string>{script});
 
-    // The program ends and starts again on the same data root.
-    engine::CopyStatusReadWrite(1, lngCopyNumberGP, -1);
-    ui::QuovixForm::unloadAll();
-    resetState();
-    resetScriptState();
-    resetCopiesState();
-    resetRunSetupState();
-    setScriptReplayer(ScriptFileReplay);
-    Main();
+    startAgainOnTheSameDataRoot();
     FrmFactory& factory = throughReceptionToTheFactory();
-    // The replayed search runs until the second Method is saved.
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [] {
-        FrmQuovix* run = ui::loadedInstance<FrmQuovix>();
-        if (run && run->searchRunner() && fs::exists(successFile("600-001-002"))) run->searchRunner()->stop();
-    });
-    watch.start(20);
     engine::Random32BitWordSeed(2026, 12, 14);
-    choose(factory.cmbScript, QString::fromStdString(script));
-    watch.stop();
+    replayUntilSaved(factory, script, "600-001-002");
 
     EXPECT_EQ(strScriptNameGP, script);
     EXPECT_TRUE(fs::exists(successFile("600-001-002")));

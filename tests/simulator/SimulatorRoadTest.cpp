@@ -59,8 +59,9 @@ protected:
     }
 
     // Wizard, Reception, the Factory for class 34 and the property associations, up to the set-up.
-    FrmSimulatorSetup& upToTheSimulatorSetUp() {
+    FrmSimulatorSetup& upToTheSimulatorSetUp(bool recordScript) {
         FrmFactory& factory = throughReceptionToTheFactory();
+        if (recordScript) factory.chkScript.setValue(1);
         factory.optMethodType[3].setValue(true);
         factory.optClass[3].setValue(true);
         EXPECT_EQ(lngMethodClassGP, 34);
@@ -79,38 +80,59 @@ protected:
         EXPECT_FALSE(factory.isVisible());
         return frmSimulatorSetup();
     }
+
+    // Where Green Ball succeeds: 1000 right of and 1000 below where trial 1 starts it.
+    struct SimulatorRegion {
+        double x = 0;
+        double y = 0;
+    };
+
+    // Trial 1, 30 steps, and the thresholds taken from Green Ball's place in that trial (its Library values
+    // XAxis 6000 and YAxis 4000 would give failure beyond 8000, success from 7000 and 5000). Continue opens
+    // the run window.
+    static SimulatorRegion setUpTheSimulator(FrmSimulatorSetup& s) {
+        const double x0 = dblTrialValuesGP(kGreenBall, kXAxis, 1, 1);
+        const double y0 = dblTrialValuesGP(kGreenBall, kYAxis, 1, 1);
+        EXPECT_GT(x0, 0);
+        const SimulatorRegion region{x0 + 1000, y0 + 1000};
+        s.cmbTrials.setListIndex(0);
+        s.txtSteps.setText("30");
+        // Failure, 1 point a step: its XAxis passes x0 + 2000 or its YAxis y0 + 4000.
+        s.optCriteria[0].setValue(true);
+        row(s, 0, kXAxis, kGreater, x0 + 2000, kOr);
+        row(s, 1, kYAxis, kGreater, y0 + 4000, kDone);
+        s.txtPointsPerStep.setText("1");
+        completed(s);
+        // Success, -0.5 points a step: it reaches the region.
+        row(s, 0, kXAxis, kGreaterEqual, region.x, kAnd);
+        row(s, 1, kYAxis, kGreaterEqual, region.y, kDone);
+        s.txtPointsPerStep.setText("-0.5");
+        completed(s);
+        // End state: the same region awards 1000.
+        row(s, 0, kXAxis, kGreaterEqual, region.x, kAnd);
+        row(s, 1, kYAxis, kGreaterEqual, region.y, kDone);
+        s.chkQ2[1].setValue(1);
+        s.txtAward[1].setText("1000");
+        s.chkDone[1].setValue(1);
+        completed(s);
+        EXPECT_TRUE(s.cmdContinue.Enabled());
+        s.cmdContinue.setValue(true);
+        return region;
+    }
+
+    // A new Method of 8 lines, single steps, success at a score of 1000.
+    static void answerTheRunSteps(FrmQuovix& run) {
+        run.optSpecificMethod[0].setValue(true);
+        run.txtScoreSuccess.setText("1000");
+        run.cmbPageLines.setListIndex(7);
+        run.optSingleStep[1].setValue(true);
+    }
 };
 
 TEST_F(SimulatorRoad, AClassThirtyFourSearchFromAFreshStartSavesAMethodAndItsSimulation) {
     Main();
-    FrmSimulatorSetup& s = upToTheSimulatorSetUp();
-    // Green Ball where trial 1 starts it (its Library values are XAxis 6000 and YAxis 4000).
-    const double x0 = dblTrialValuesGP(kGreenBall, kXAxis, 1, 1);
-    const double y0 = dblTrialValuesGP(kGreenBall, kYAxis, 1, 1);
-    ASSERT_GT(x0, 0);
-    s.cmbTrials.setListIndex(0);
-    s.txtSteps.setText("30");
-    // Failure, 1 point a step: its XAxis passes x0 + 2000 or its YAxis y0 + 4000.
-    s.optCriteria[0].setValue(true);
-    row(s, 0, kXAxis, kGreater, x0 + 2000, kOr);
-    row(s, 1, kYAxis, kGreater, y0 + 4000, kDone);
-    s.txtPointsPerStep.setText("1");
-    completed(s);
-    // Success, -0.5 points a step: its XAxis reaches x0 + 1000 and its YAxis y0 + 1000.
-    row(s, 0, kXAxis, kGreaterEqual, x0 + 1000, kAnd);
-    row(s, 1, kYAxis, kGreaterEqual, y0 + 1000, kDone);
-    s.txtPointsPerStep.setText("-0.5");
-    completed(s);
-    // End state: the same region awards 1000.
-    row(s, 0, kXAxis, kGreaterEqual, x0 + 1000, kAnd);
-    row(s, 1, kYAxis, kGreaterEqual, y0 + 1000, kDone);
-    s.chkQ2[1].setValue(1);
-    s.txtAward[1].setText("1000");
-    s.chkDone[1].setValue(1);
-    completed(s);
-    ASSERT_TRUE(s.cmdContinue.Enabled());
-    s.cmdContinue.setValue(true);
-
+    FrmSimulatorSetup& s = upToTheSimulatorSetUp(false);
+    const SimulatorRegion region = setUpTheSimulator(s);
     FrmQuovix& run = frmQuovix();
     ASSERT_TRUE(run.isVisible());
     EXPECT_EQ(run.lngIntelligentObjectFP, kGreenBall);
@@ -128,10 +150,7 @@ TEST_F(SimulatorRoad, AClassThirtyFourSearchFromAFreshStartSavesAMethodAndItsSim
     s.cmdContinue.setValue(true);
     ASSERT_TRUE(run.isVisible());
 
-    run.optSpecificMethod[0].setValue(true);
-    run.txtScoreSuccess.setText("1000");
-    run.cmbPageLines.setListIndex(7);
-    run.optSingleStep[1].setValue(true);
+    answerTheRunSteps(run);
     RunPage found{};
     run.blnStopAfterSuccessFP = true;
     run.adjustSearchSettings = [&found](SearchSettings& settings) {
@@ -146,7 +165,7 @@ TEST_F(SimulatorRoad, AClassThirtyFourSearchFromAFreshStartSavesAMethodAndItsSim
     run.cmdContinue.setValue(true);
 
     ASSERT_EQ(run.lastRunEnd().reason, RunEndReason::successReached) << run.lastRunEnd().text;
-    EXPECT_TRUE(fs::exists(dataPath({"Factory", "Methods", "Success", "Method 600-001-001.qthd"})));
+    EXPECT_TRUE(fs::exists(successFile("600-001-001")));
     // The found page, scored again as the run scores it, ends in success.
     SimulatorScoring again(run.simulationInput());
     const PageScore score = again.scorePage(found, 8, 0.0);
@@ -157,16 +176,45 @@ TEST_F(SimulatorRoad, AClassThirtyFourSearchFromAFreshStartSavesAMethodAndItsSim
     const fs::path folder = dataPath({"Factory", "Trials", "Playground", "Simulation"});
     const std::vector<std::string> saved = filesIn(folder);
     ASSERT_EQ(saved.size(), 1u);
+    EXPECT_NE(FileEntireContentAsStringLF(folder / saved[0]).find("From Method ID,    600-001-001"),
+              std::string::npos);
     resetTrialData();
     std::int32_t trials = 0, steps = 0, counter = 0;
     TrialSetNames names;
     TrialSetHeader header;
     ASSERT_TRUE(ProcessTrialSetReaderPFHR({}, folder / saved[0], trials, steps, counter, names, header));
-    EXPECT_NE(FileEntireContentAsStringLF(folder / saved[0]).find("From Method ID,    600-001-001"),
-              std::string::npos);
     EXPECT_EQ(steps, 30);
-    EXPECT_GE(dblTrialValuesGP(kGreenBall, kXAxis, 1, steps), x0 + 1000);
-    EXPECT_GE(dblTrialValuesGP(kGreenBall, kYAxis, 1, steps), y0 + 1000);
+    EXPECT_GE(dblTrialValuesGP(kGreenBall, kXAxis, 1, steps), region.x);
+    EXPECT_GE(dblTrialValuesGP(kGreenBall, kYAxis, 1, steps), region.y);
+    EXPECT_EQ(errorsText(), "");
+}
+
+// The same road recorded as a script: started again, the program replays it through the Simulator set-up
+// and finds the same Method.
+TEST_F(SimulatorRoad, ARecordedScriptReplaysTheSimulatorsRoad) {
+    Main();
+    setUpTheSimulator(upToTheSimulatorSetUp(true));
+    FrmQuovix& first = frmQuovix();
+    answerTheRunSteps(first);
+    first.blnStopAfterSuccessFP = true;
+    engine::Random32BitWordSeed(2026, 12, 14);
+    first.cmdContinue.setValue(true);
+    ASSERT_TRUE(fs::exists(successFile("600-001-001")));
+    const std::vector<std::string> scripts = filesIn(scriptFolderPath());
+    ASSERT_EQ(scripts.size(), 1u);
+
+    startAgainOnTheSameDataRoot();
+    FrmFactory& factory = throughReceptionToTheFactory();
+    engine::Random32BitWordSeed(2026, 12, 14);
+    replayUntilSaved(factory, scripts[0], "600-001-002");
+
+    EXPECT_TRUE(fs::exists(successFile("600-001-002")));
+    EXPECT_FALSE(methodLines(successFile("600-001-001")).empty());
+    EXPECT_EQ(methodLines(successFile("600-001-002")), methodLines(successFile("600-001-001")))
+        << "seeded alike, the replayed run finds the same Method";
+    const FrmSimulatorSetup& s = frmSimulatorSetup();
+    EXPECT_EQ(s.lngNumberOfStepsFP, 30);
+    EXPECT_EQ(s.dblPointsPerStepSuccessFP, -0.5);
     EXPECT_EQ(errorsText(), "");
 }
 
@@ -174,7 +222,7 @@ TEST_F(SimulatorRoad, AClassThirtyFourSearchFromAFreshStartSavesAMethodAndItsSim
 // ever score.
 TEST_F(SimulatorRoad, TheRunWindowRefusesASearchWithNothingSetUp) {
     Main();
-    upToTheSimulatorSetUp();
+    upToTheSimulatorSetUp(false);
     FrmQuovix& run = frmQuovix();
     run.lngMethodClassFP = 34;
     run.lngIntelligentObjectFP = kGreenBall;
