@@ -201,6 +201,26 @@ TEST_F(SimulatorScoringTest, StatusesReachTheRunUnchanged) {
     EXPECT_EQ(score.score, 0.0);
 }
 
+// Before any set-up the values are the program's start values: three blank sets, which the simulator reads
+// as no criteria at all, so a Method can still be reviewed; only a search would find nothing to score.
+TEST_F(SimulatorScoringTest, WithNothingSetUpASimulationRunsWithNoCriteria) {
+    input.setup = SimulatorSetupValues{};
+    EXPECT_FALSE(simulatorSetupCanScore(input.setup));
+    input.setup.lngNumberOfStepsFP = 5;
+    SimulatorScoring scoring(input);
+    RunPage page{};
+    page[1] = call(kRight, 1, 1);
+    const PageScore score = scoring.scorePage(page, 1, 0.0);
+    EXPECT_EQ(score.code, engine::kSimulationRanToEnd);
+    EXPECT_EQ(score.score, 0.0);
+    EXPECT_EQ(scoring.simulatedValues()(1, kPropX, kSimTrial, 5), 14.0);
+    input.setup.dblPointsPerStepSuccessFP = -1.0;
+    EXPECT_TRUE(simulatorSetupCanScore(input.setup));
+    input.setup = SimulatorSetupValues{};
+    criteriaRow(input, 3, 1, 5, 0.0);
+    EXPECT_TRUE(simulatorSetupCanScore(input.setup));
+}
+
 TEST_F(SimulatorScoringTest, EachRunOrReviewStartSendsTheParametersAgain) {
     SimulatorScoring scoring(input);
     RunPage page{};
