@@ -126,6 +126,10 @@ bool comboRecordConsistent(ui::ComboBox& comboBox, const ScriptRecord& record, s
 
 }  // namespace
 
+std::string scriptListIndex(const ui::ComboBox& box) {
+    return std::to_string(box.ListIndex());
+}
+
 void ScriptRecorderPQC(ui::QuovixForm& window, const std::string& controlName, std::int32_t index,
                        const std::string& value, const std::string& text) {
     if (blnTimeTravellerGP) return;

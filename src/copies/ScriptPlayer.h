@@ -26,6 +26,10 @@ class QuovixForm;
 void ScriptRecorderPQC(ui::QuovixForm& window, const std::string& controlName, std::int32_t index,
                        const std::string& value, const std::string& text);
 
+// A combo box's choice as a script records it: its list index from 0, as
+// text ("-1" when nothing is chosen).
+std::string scriptListIndex(const ui::ComboBox& box);
+
 // Plays ScriptRecordsGP from element 1: all of it (partial false; the other
 // arguments unused), or from the record of startControl with startIndex on
 // formName up to, not including, the next endControl record of that window.

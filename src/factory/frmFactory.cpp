@@ -69,10 +69,6 @@ void factoryProblem(const std::string& text, const char* procedure) {
     reportError(ErrorInfo{800, text, procedure, true, kFactoryForm, "113", 0});
 }
 
-std::string listIndexText(const ui::ComboBox& box) {
-    return std::to_string(box.ListIndex());
-}
-
 // The file behind the chosen row; empty when nothing is chosen.
 std::string fileOfRow(const std::vector<std::string>& files, int row) {
     return row >= 0 && static_cast<std::size_t>(row) < files.size() ? files[static_cast<std::size_t>(row)]
@@ -413,7 +409,7 @@ void FrmFactory::optClass_Click(int Index) {
 void FrmFactory::cmbEnvironment_Click() {
     try {
         if (blnResetting || cmbEnvironment.ListIndex() < 0) return;
-        ScriptRecorderPQC(*this, "cmbEnvironment", 0, listIndexText(cmbEnvironment),
+        ScriptRecorderPQC(*this, "cmbEnvironment", 0, scriptListIndex(cmbEnvironment),
                           cmbEnvironment.Text().toStdString());
         const std::string shortName = ComboLineShortNamePG(cmbEnvironment.Text().toStdString());
         if (!frmProxy().CurrentQuosCreation(cmbEnvironment, shortName)) {
@@ -465,7 +461,7 @@ void FrmFactory::stepFiveFilesFill(const ClassFlow& flow) {
 void FrmFactory::cmbFile_Click() {
     try {
         if (blnResetting || cmbFile.ListIndex() < 0) return;
-        ScriptRecorderPQC(*this, "cmbFile", 0, listIndexText(cmbFile), cmbFile.Text().toStdString());
+        ScriptRecorderPQC(*this, "cmbFile", 0, scriptListIndex(cmbFile), cmbFile.Text().toStdString());
         const std::optional<ClassFlow> flow = classFlow(lngMethodClassGP);
         if (!flow || flow->mathsProblems) raiseError(800, "Cannot get here!", "114");
         const std::string fileName = fileOfRow(trialFiles_, cmbFile.ListIndex());
@@ -650,7 +646,7 @@ std::optional<std::int32_t> FrmFactory::objectChosen(ui::ComboBox& box) {
     if (box.ListIndex() < 0) return std::nullopt;
     const std::string text = box.Text().toStdString();
     const std::string name = box.Name().toStdString();
-    ScriptRecorderPQC(*this, name, 0, listIndexText(box), text);
+    ScriptRecorderPQC(*this, name, 0, scriptListIndex(box), text);
     const std::optional<std::int32_t> number = objectNumberFromItem(text);
     if (!number)
         raiseError(800, ": " + name + " in frmFactory is reading a non numeric value of " + text, "114");
@@ -671,7 +667,8 @@ void FrmFactory::problemSetFill(std::int32_t methodClass) {
 void FrmFactory::cmbProblem_Click() {
     try {
         if (blnResetting || cmbProblem.ListIndex() < 0) return;
-        ScriptRecorderPQC(*this, "cmbProblem", 0, listIndexText(cmbProblem), cmbProblem.Text().toStdString());
+        ScriptRecorderPQC(*this, "cmbProblem", 0, scriptListIndex(cmbProblem),
+                          cmbProblem.Text().toStdString());
         if (lngMethodClassGP >= 1 && lngMethodClassGP <= 3) {
             if (!ProblemReadFromDisk()) {
                 continueNotReady();

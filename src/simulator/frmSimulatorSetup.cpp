@@ -21,32 +21,32 @@ namespace quovix {
 namespace {
 
 constexpr const char* kSetupForm = "frmSimulatorSetup";
-constexpr int kKindOption = 1;
-constexpr int kKindCombo = 4;
-constexpr long kStepOneCaptionColour = 0x00C000;
-constexpr double kGridFirstRowTop = 1080;
-constexpr double kGridRowPitch = 360;
-constexpr double kStepsLowest = 1;
-constexpr double kStepsHighest = 100;
-constexpr double kNumberLimit = 1.7976931348623E+308;
-constexpr int kAdviceExpert = 2;
+constexpr int kSetupKindOption = 1;
+constexpr int kSetupKindCombo = 4;
+constexpr long kSetupStepOneCaptionColour = 0x00C000;
+constexpr double kSetupGridFirstRowTop = 1080;
+constexpr double kSetupGridRowPitch = 360;
+constexpr double kSetupStepsLowest = 1;
+constexpr double kSetupStepsHighest = 100;
+constexpr double kSetupNumberLimit = 1.7976931348623E+308;
+constexpr int kSetupAdviceExpert = 2;
 
-const QString kTrialPrompt = QStringLiteral("Trial");
-const QString kStepsPrompt = QStringLiteral("Steps");
-const QString kValuePrompt = QStringLiteral("Value");
-const QString kObjectPrompt = QStringLiteral("Object");
-const QString kPropertyPrompt = QStringLiteral("Property");
-const QString kRelationshipPrompt = QStringLiteral("Relationship");
-const QString kAndOrPrompt = QStringLiteral("And/Or");
+const QString kSetupTrialPrompt = QStringLiteral("Trial");
+const QString kSetupStepsPrompt = QStringLiteral("Steps");
+const QString kSetupValuePrompt = QStringLiteral("Value");
+const QString kSetupObjectPrompt = QStringLiteral("Object");
+const QString kSetupPropertyPrompt = QStringLiteral("Property");
+const QString kSetupRelationshipPrompt = QStringLiteral("Relationship");
+const QString kSetupAndOrPrompt = QStringLiteral("And/Or");
 
 // One control array of the grid: its name, design Left and Width, and what a row shows at first.
-struct GridColumnDesign {
+struct SetupGridColumn {
     const char* name;
     double left;
     double width;
     const char* text;
 };
-constexpr GridColumnDesign kGridDesign[] = {
+constexpr SetupGridColumn kSetupGridDesign[] = {
     {"lblIf", 240, 135, "If"},
     {"lblBracket1", 480, 135, "("},
     {"cmbObjectA", 600, 1095, "Object"},
@@ -68,7 +68,7 @@ constexpr GridColumnDesign kGridDesign[] = {
 };
 
 // The award part of a row: shown only while the end-state set is entered.
-bool inAwardPart(const QString& name) {
+bool setupAwardPart(const QString& name) {
     static const QString names[] = {"lblAward", "chkQ2",     "cmbObjectC", "cmbPropertyC",
                                     "txtAward", "lblPoints", "chkDone"};
     for (const QString& award : names)
@@ -77,33 +77,29 @@ bool inAwardPart(const QString& name) {
 }
 
 // The placeholder of a grid combo box, by its array.
-QString gridPlaceholder(const QString& name) {
-    if (name.startsWith(QLatin1String("cmbObject"))) return kObjectPrompt;
-    if (name.startsWith(QLatin1String("cmbProperty"))) return kPropertyPrompt;
-    if (name == QLatin1String("cmbRelationship")) return kRelationshipPrompt;
-    return kAndOrPrompt;
+QString setupGridPlaceholder(const QString& name) {
+    if (name.startsWith(QLatin1String("cmbObject"))) return kSetupObjectPrompt;
+    if (name.startsWith(QLatin1String("cmbProperty"))) return kSetupPropertyPrompt;
+    if (name == QLatin1String("cmbRelationship")) return kSetupRelationshipPrompt;
+    return kSetupAndOrPrompt;
 }
 
-QString qText(const std::string& text) {
+QString setupText(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-std::string listIndexText(const ui::ComboBox& box) {
-    return std::to_string(box.ListIndex());
-}
-
-int listNumber(const ui::ComboBox& box) {
+int setupListNumber(const ui::ComboBox& box) {
     return box.ListIndex() + 1;
 }
 
-bool adviceExpert() {
-    return hooks::adviceLevel() == kAdviceExpert;
+bool setupAdviceExpert() {
+    return hooks::adviceLevel() == kSetupAdviceExpert;
 }
 
-void fillList(ui::ComboBox& box, const QString& placeholder, const std::vector<std::string>& items) {
+void fillSetupList(ui::ComboBox& box, const QString& placeholder, const std::vector<std::string>& items) {
     box.Clear();
     box.setText(placeholder);
-    for (const std::string& item : items) box.AddItem(qText(item));
+    for (const std::string& item : items) box.AddItem(setupText(item));
 }
 
 }  // namespace
@@ -171,7 +167,7 @@ void FrmSimulatorSetup::designWindow() {
         f.frame->Move(240, f.top, 15135, f.height);
         f.frame->setCaption(QString::fromLatin1(f.caption));
     }
-    Frame1.setForeColor(kStepOneCaptionColour);
+    Frame1.setForeColor(kSetupStepOneCaptionColour);
     Frame1.setFontBold(true);
     Frame2.setEnabled(false);
     Frame3.setEnabled(false);
@@ -179,12 +175,12 @@ void FrmSimulatorSetup::designWindow() {
     lblTrials.Move(360, 360, 1695, 255);
     lblTrials.setCaption(QStringLiteral("Select Trial Number"));
     cmbTrials.Move(1920, 330, 1095, 330);
-    cmbTrials.setText(kTrialPrompt);
+    cmbTrials.setText(kSetupTrialPrompt);
     lblSteps.Move(4680, 360, 1935, 255);
     lblSteps.setCaption(QStringLiteral("Select Number of Steps"));
     lblSteps.setEnabled(false);
     txtSteps.Move(6600, 330, 855, 315);
-    txtSteps.setText(kStepsPrompt);
+    txtSteps.setText(kSetupStepsPrompt);
     txtSteps.setEnabled(false);
 
     const struct {
@@ -205,7 +201,7 @@ void FrmSimulatorSetup::designWindow() {
     lblPoints1.Move(240, 4560, 1095, 255);
     lblPoints1.setCaption(QStringLiteral("Points per Step"));
     txtPointsPerStep.Move(1560, 4560, 855, 315);
-    txtPointsPerStep.setText(kValuePrompt);
+    txtPointsPerStep.setText(kSetupValuePrompt);
     lblPoints2.Move(2640, 4560, 7335, 255);
     lblPoints2.setCaption(QStringLiteral("(reasons why this may be POSITIVE or NEGATIVE)"));
     chkCompleted.Move(12360, 4560, 2295, 210);
@@ -217,13 +213,13 @@ void FrmSimulatorSetup::designWindow() {
 }
 
 void FrmSimulatorSetup::designGrid() {
-    for (const GridColumnDesign& column : kGridDesign) {
+    for (const SetupGridColumn& column : kSetupGridDesign) {
         const QString name = QString::fromLatin1(column.name);
         for (int i = 0; i < kCriteriaGridRows; ++i) {
             ui::Control* control = this->control(name, i);
             if (!control) continue;
-            const double top = kGridFirstRowTop + kGridRowPitch * i;
-            control->Move(column.left, top, column.width, control->isKind(kKindCombo) ? 315 : 255);
+            const double top = kSetupGridFirstRowTop + kSetupGridRowPitch * i;
+            control->Move(column.left, top, column.width, control->isKind(kSetupKindCombo) ? 315 : 255);
             if (control->hasCaption())
                 control->setCaption(QString::fromLatin1(column.text));
             else
@@ -269,7 +265,7 @@ void FrmSimulatorSetup::bindHandlers() {
 void FrmSimulatorSetup::Form_Load() {
     try {
         lblTitle.setCaption(QStringLiteral("Set up the Simulator to find a Class 34 Method"));
-        lblExplanation.setCaption(qText(simulatorExplanation(CurrentQuosGP.strEnvironmentName)));
+        lblExplanation.setCaption(setupText(simulatorExplanation(CurrentQuosGP.strEnvironmentName)));
         patternFormLoad(*this);
         FrameDisableLFH(*this, Frame2);
         FrameDisableLFH(*this, Frame3);
@@ -322,7 +318,7 @@ void FrmSimulatorSetup::SimulatorBeginSetUp() {
         strSecondaryObjectNameGP = kNotApplicable;
         strSecondaryObjectIDGP = kNotApplicable;
         lngSecondaryObjectGP = 0;
-        lblExplanation.setCaption(qText(simulatorExplanation(CurrentQuosGP.strEnvironmentName)));
+        lblExplanation.setCaption(setupText(simulatorExplanation(CurrentQuosGP.strEnvironmentName)));
         // Criteria numbered for another Environment's objects, or a trial of another set, must not reach
         // the engine: the set-up starts again.
         const std::string key = setUpKey();
@@ -352,8 +348,8 @@ void FrmSimulatorSetup::Frame1Reset() {
         Frame1.setEnabled(true);
         std::vector<std::string> trials;
         for (std::int32_t t = 1; t <= lngTrialsGP; ++t) trials.push_back(std::to_string(t));
-        fillList(cmbTrials, kTrialPrompt, trials);
-        txtSteps.setText(kStepsPrompt);
+        fillSetupList(cmbTrials, kSetupTrialPrompt, trials);
+        txtSteps.setText(kSetupStepsPrompt);
     } catch (...) {
         reportCurrentException("Frame1Reset", kSetupForm, true);
     }
@@ -362,8 +358,8 @@ void FrmSimulatorSetup::Frame1Reset() {
 void FrmSimulatorSetup::cmbTrials_Click() {
     try {
         if (blnResetInProgress) return;
-        recordChoice("cmbTrials", 0, listIndexText(cmbTrials), "");
-        if (cmbTrials.ListIndex() < 0 || cmbTrials.Text() == kTrialPrompt) return;
+        recordChoice("cmbTrials", 0, scriptListIndex(cmbTrials), "");
+        if (cmbTrials.ListIndex() < 0 || cmbTrials.Text() == kSetupTrialPrompt) return;
         lngSimulatorTrialGP = cmbTrials.ListIndex() + 1;
         lngCurrentTrialGP = lngSimulatorTrialGP;
         lblSteps.setEnabled(true);
@@ -378,11 +374,12 @@ void FrmSimulatorSetup::cmbTrials_Click() {
 void FrmSimulatorSetup::txtSteps_Change() {
     try {
         if (blnResetInProgress) return;
-        if (txtSteps.Text() == kStepsPrompt) return;
+        if (txtSteps.Text() == kSetupStepsPrompt) return;
         if (!txtSteps.Text().isEmpty()) {
             recordChoice("txtSteps", 0, txtSteps.Text().toStdString(), "");
             continueOff();
-            const QString vetted = TextBoxNumericVetLFH(txtSteps, kStepsLowest, kStepsHighest, "99", false);
+            const QString vetted =
+                TextBoxNumericVetLFH(txtSteps, kSetupStepsLowest, kSetupStepsHighest, "99", false);
             if (vetted != txtSteps.Text()) txtSteps.setText(vetted);
         }
         // Only a whole number from 1 to 100 is a number of steps; an entry on its way to one closes Step 2.
@@ -395,7 +392,7 @@ void FrmSimulatorSetup::txtSteps_Change() {
         lngNumberOfStepsFP = *steps;
         lngStepsGP = *steps;
         FrameFadeLFH(*this, Frame1);
-        FrameEmphasiseLFH(*this, Frame2, kKindOption);
+        FrameEmphasiseLFH(*this, Frame2, kSetupKindOption);
         CriteriaButtonsSet(0, false);
         optCriteria[1].setEnabled(false);
         optCriteria[2].setEnabled(false);
@@ -443,13 +440,13 @@ void FrmSimulatorSetup::optCriteria_Click(int Index) {
         markNext(cmdContinue, false);
         lngCriteriaSetChosen = OptionButtonNumberSetLFH(*this, Frame2);
         const CriteriaSetTexts texts = criteriaSetTexts(lngCriteriaSetChosen);
-        Frame3.setCaption(qText(texts.frameCaption));
+        Frame3.setCaption(setupText(texts.frameCaption));
         for (ui::Control* control :
              std::initializer_list<ui::Control*>{&lblPoints1, &lblPoints2, &txtPointsPerStep})
             control->setVisible(texts.pointsShown);
-        if (texts.pointsNote) lblPoints2.setCaption(qText(*texts.pointsNote));
+        if (texts.pointsNote) lblPoints2.setCaption(setupText(*texts.pointsNote));
         if (texts.pointsShown) txtPointsPerStep.setText(QString());
-        lblExplanation2.setCaption(qText(texts.explanation));
+        lblExplanation2.setCaption(setupText(texts.explanation));
         if (blnTimeTravellerGP) {
             CriteriaDisplay();
             FrameControlDisablerLFH(*this, Frame3, false);
@@ -481,13 +478,13 @@ void FrmSimulatorSetup::Frame3ComboBoxFiller(int option) {
             if (!box || !FrameControlExistsLFH(*this, Frame3, *box)) continue;
             const QString name = box->Name();
             if (name.startsWith(QLatin1String("cmbObject")))
-                fillList(*box, kObjectPrompt, objects);
+                fillSetupList(*box, kSetupObjectPrompt, objects);
             else if (name.startsWith(QLatin1String("cmbProperty")))
-                fillList(*box, kPropertyPrompt, properties);
+                fillSetupList(*box, kSetupPropertyPrompt, properties);
             else if (name == QLatin1String("cmbRelationship"))
-                fillList(*box, kRelationshipPrompt, relationshipItems());
+                fillSetupList(*box, kSetupRelationshipPrompt, relationshipItems());
             else if (name == QLatin1String("cmbAndOr"))
-                fillList(*box, kAndOrPrompt, connectorItems(option));
+                fillSetupList(*box, kSetupAndOrPrompt, connectorItems(option));
         }
     } catch (...) {
         reportCurrentException("Frame3ComboBoxFiller", kSetupForm, true);
@@ -495,18 +492,18 @@ void FrmSimulatorSetup::Frame3ComboBoxFiller(int option) {
 }
 
 void FrmSimulatorSetup::Frame3ControlHider(ui::Control& control, bool show) {
-    if (inAwardPart(control.Name())) control.setVisible(show);
+    if (setupAwardPart(control.Name())) control.setVisible(show);
 }
 
 void FrmSimulatorSetup::cmbAndOr_Click(int Index) {
     try {
         ui::ComboBox& connector = cmbAndOr[Index];
-        if (blnResetInProgress || connector.Text() == kAndOrPrompt || !Frame3.Enabled()) return;
-        recordChoice("cmbAndOr", Index, listIndexText(connector), "");
+        if (blnResetInProgress || connector.Text() == kSetupAndOrPrompt || !Frame3.Enabled()) return;
+        recordChoice("cmbAndOr", Index, scriptListIndex(connector), "");
         continueOff();
         FrameDisableOneLineIfValidLFH(*this, Frame3, Index - 1);
         FrameDisableOneLineIfValidLFH(*this, Frame3, Index + 1);
-        const int chosen = listNumber(connector);
+        const int chosen = setupListNumber(connector);
         if (chosen == 0) return;
         // The last row has no row below: AND and OR lead nowhere, DONE and Then still close the set.
         if (Index == kCriteriaGridRows - 1 && chosen != kConnectorDone) return;
@@ -592,7 +589,7 @@ void FrmSimulatorSetup::connectorEndState(int i, int connector) {
 void FrmSimulatorSetup::txtPointsPerStep_Change() {
     try {
         const QString text = txtPointsPerStep.Text();
-        if (blnResetInProgress || text == kValuePrompt) return;
+        if (blnResetInProgress || text == kSetupValuePrompt) return;
         if (text.isEmpty() && !txtPointsPerStep.Enabled()) return;
         recordChoice("txtPointsPerStep", 0, text.toStdString(), "");
         if (text.isEmpty()) {
@@ -602,7 +599,8 @@ void FrmSimulatorSetup::txtPointsPerStep_Change() {
             txtPointsPerStep.setFocus();
             return;
         }
-        const QString vetted = TextBoxNumericVetLFH(txtPointsPerStep, -kNumberLimit, kNumberLimit, "1", true);
+        const QString vetted =
+            TextBoxNumericVetLFH(txtPointsPerStep, -kSetupNumberLimit, kSetupNumberLimit, "1", true);
         if (vetted != txtPointsPerStep.Text()) txtPointsPerStep.setText(vetted);
         txtPointsPerStep.setCursorPosition(static_cast<int>(txtPointsPerStep.Text().size()));
         txtPointsPerStep.setBackColor(ui::vbButtonFace);
@@ -625,12 +623,12 @@ void FrmSimulatorSetup::chkCompleted_Click() {
         if (!gap.message.empty()) {
             hooks::message(gap.message);
             chkCompleted.setValue(0);
-            if (ui::Control* lacking = control(qText(gap.control), gap.row); lacking && lacking->widget())
+            if (ui::Control* lacking = control(setupText(gap.control), gap.row); lacking && lacking->widget())
                 lacking->widget()->setFocus();
             return;
         }
         if (pointsPerStepRefused()) return;
-        if (!adviceExpert() && engine::CopiesRunning() <= 1 && lngScriptModeGP != 2 &&
+        if (!setupAdviceExpert() && engine::CopiesRunning() <= 1 && lngScriptModeGP != 2 &&
             MBYesNoCancelLUVB(criteriaCompletionQuestion(), "QUOVIX") != vbYes)
             return;
         // Recorded once it goes ahead, so the replay of a set ends where the set was completed.
@@ -696,17 +694,17 @@ CriteriaGridContents FrmSimulatorSetup::gridContents() const {
     CriteriaGridContents grid;
     for (int i = 0; i < kCriteriaGridRows; ++i) {
         CriteriaRowContents& row = grid[static_cast<std::size_t>(i)];
-        row.objectA = listNumber(cmbObjectA[i]);
-        row.propertyA = listNumber(cmbPropertyA[i]);
-        row.relationship = listNumber(cmbRelationship[i]);
+        row.objectA = setupListNumber(cmbObjectA[i]);
+        row.propertyA = setupListNumber(cmbPropertyA[i]);
+        row.relationship = setupListNumber(cmbRelationship[i]);
         row.q1 = chkQ1[i].Value();
-        row.objectB = listNumber(cmbObjectB[i]);
-        row.propertyB = listNumber(cmbPropertyB[i]);
+        row.objectB = setupListNumber(cmbObjectB[i]);
+        row.propertyB = setupListNumber(cmbPropertyB[i]);
         row.value = txtValue[i].Text().toStdString();
-        row.andOr = listNumber(cmbAndOr[i]);
+        row.andOr = setupListNumber(cmbAndOr[i]);
         row.q2 = chkQ2[i].Value();
-        row.objectC = listNumber(cmbObjectC[i]);
-        row.propertyC = listNumber(cmbPropertyC[i]);
+        row.objectC = setupListNumber(cmbObjectC[i]);
+        row.propertyC = setupListNumber(cmbPropertyC[i]);
         row.award = txtAward[i].Text().toStdString();
         row.done = chkDone[i].Value();
     }
@@ -723,9 +721,9 @@ void FrmSimulatorSetup::Frame3ResetText() {
             if (!FrameControlExistsLFH(*this, Frame3, *control)) continue;
             const QString name = control->Name();
             if (auto* box = dynamic_cast<ui::ComboBox*>(control))
-                box->setText(gridPlaceholder(name));
+                box->setText(setupGridPlaceholder(name));
             else if (name == QLatin1String("txtValue") || name == QLatin1String("txtAward"))
-                control->setText(kValuePrompt);
+                control->setText(kSetupValuePrompt);
         }
     } catch (...) {
         reportCurrentException("Frame3ResetText", kSetupForm, true);
@@ -754,12 +752,12 @@ void FrmSimulatorSetup::Frame3Reset(int lngIndex, const ui::Control* ctlStart) {
                 // The award's Object and Property keep their choice; the award's "?" box decides on them.
                 if (name != QLatin1String("cmbObjectC") && name != QLatin1String("cmbPropertyC")) {
                     combo->setEnabled(true);
-                    combo->setText(gridPlaceholder(name));
+                    combo->setText(setupGridPlaceholder(name));
                 }
             } else if (auto* text = dynamic_cast<ui::TextBox*>(control)) {
                 text->setBackColor(ui::vbWindowBackground);
                 text->setEnabled(true);
-                text->setText(kValuePrompt);
+                text->setText(kSetupValuePrompt);
             } else {
                 control->setEnabled(true);
             }
@@ -823,7 +821,7 @@ bool FrmSimulatorSetup::gridEventIgnored() const {
 }
 
 bool FrmSimulatorSetup::comboEventIgnored(const ui::ComboBox& box) const {
-    return gridEventIgnored() || box.ListIndex() < 0 || box.Text() == gridPlaceholder(box.Name());
+    return gridEventIgnored() || box.ListIndex() < 0 || box.Text() == setupGridPlaceholder(box.Name());
 }
 
 // What every handled event of a row does first: record, Continue off, the rows above and below locked.
@@ -838,7 +836,7 @@ void FrmSimulatorSetup::rowEventOpened(const std::string& control, int i, const 
 // A choice in one combo of a row: everything right of it blank, the next combo open and focused.
 void FrmSimulatorSetup::comboChosen(const char* control, ui::ControlArray<ui::ComboBox>& boxes, int i,
                                     ui::ControlArray<ui::ComboBox>& next) {
-    rowEventOpened(control, i, listIndexText(boxes[i]), boxes[i].Text().toStdString());
+    rowEventOpened(control, i, scriptListIndex(boxes[i]), boxes[i].Text().toStdString());
     Frame3Reset(i, &boxes[i]);
     next[i].setEnabled(true);
     next[i].setFocus();
@@ -868,7 +866,7 @@ void FrmSimulatorSetup::cmbPropertyA_Click(int Index) {
 void FrmSimulatorSetup::cmbRelationship_Click(int Index) {
     try {
         if (comboEventIgnored(cmbRelationship[Index])) return;
-        rowEventOpened("cmbRelationship", Index, listIndexText(cmbRelationship[Index]), "");
+        rowEventOpened("cmbRelationship", Index, scriptListIndex(cmbRelationship[Index]), "");
         Frame3Reset(Index, &cmbRelationship[Index]);
         chkQ1[Index].setEnabled(true);
         markNext(chkQ1[Index], true);
@@ -892,7 +890,7 @@ void FrmSimulatorSetup::cmbObjectB_Click(int Index) {
 void FrmSimulatorSetup::cmbPropertyB_Click(int Index) {
     try {
         if (comboEventIgnored(cmbPropertyB[Index])) return;
-        rowEventOpened("cmbPropertyB", Index, listIndexText(cmbPropertyB[Index]),
+        rowEventOpened("cmbPropertyB", Index, scriptListIndex(cmbPropertyB[Index]),
                        cmbPropertyB[Index].Text().toStdString());
         markNext(chkQ1[Index], false);
         Frame3Reset(Index, &cmbPropertyB[Index]);
@@ -916,7 +914,7 @@ void FrmSimulatorSetup::cmbObjectC_Click(int Index) {
 void FrmSimulatorSetup::cmbPropertyC_Click(int Index) {
     try {
         if (comboEventIgnored(cmbPropertyC[Index])) return;
-        rowEventOpened("cmbPropertyC", Index, listIndexText(cmbPropertyC[Index]),
+        rowEventOpened("cmbPropertyC", Index, scriptListIndex(cmbPropertyC[Index]),
                        cmbPropertyC[Index].Text().toStdString());
         chkDone[Index].setEnabled(true);
         markNext(chkDone[Index], true);
@@ -955,7 +953,7 @@ void FrmSimulatorSetup::questionBoxClicked(ui::ControlArray<ui::CheckBox>& quest
     if (value == 0) {
         object[i].setEnabled(true);
         property[i].setEnabled(false);
-        number[i].setText(kValuePrompt);
+        number[i].setText(kSetupValuePrompt);
         number[i].setEnabled(false);
         number[i].setBackColor(ui::vbWindowBackground);
         FrameDisableOneLineRightOfLFH(*this, Frame3, property[i], i);
@@ -973,7 +971,7 @@ void FrmSimulatorSetup::questionBoxClicked(ui::ControlArray<ui::CheckBox>& quest
 
 void FrmSimulatorSetup::txtValue_Change(int Index) {
     try {
-        if (gridEventIgnored() || txtValue[Index].Text() == kValuePrompt) return;
+        if (gridEventIgnored() || txtValue[Index].Text() == kSetupValuePrompt) return;
         numberBoxChanged(txtValue, Index, false);
     } catch (...) {
         reportCurrentException("txtValue_Change", kSetupForm, true);
@@ -983,7 +981,7 @@ void FrmSimulatorSetup::txtValue_Change(int Index) {
 void FrmSimulatorSetup::txtAward_Change(int Index) {
     try {
         ui::TextBox& box = txtAward[Index];
-        if (gridEventIgnored() || box.Text() == kValuePrompt) return;
+        if (gridEventIgnored() || box.Text() == kSetupValuePrompt) return;
         if (box.Text().isEmpty() && !box.Enabled()) return;
         numberBoxChanged(txtAward, Index, true);
     } catch (...) {
@@ -997,7 +995,7 @@ void FrmSimulatorSetup::numberBoxChanged(ui::ControlArray<ui::TextBox>& boxes, i
     rowEventOpened(award ? "txtAward" : "txtValue", i, box.Text().toStdString(), "");
     ui::CheckBox& question = award ? chkQ2[i] : chkQ1[i];
     markNext(question, false);
-    const QString vetted = TextBoxNumericVetLFH(box, -kNumberLimit, kNumberLimit, "1", true);
+    const QString vetted = TextBoxNumericVetLFH(box, -kSetupNumberLimit, kSetupNumberLimit, "1", true);
     if (vetted != box.Text()) box.setText(vetted);
     box.setCursorPosition(static_cast<int>(box.Text().size()));
     Frame3Reset(i, &box);
@@ -1087,14 +1085,14 @@ void FrmSimulatorSetup::backToStepOne(bool refillTrials) {
     blnResetInProgress = true;
     lngCriteriaSetDone = -1;
     blnTimeTravellerGP = false;
-    FrameEmphasiseLFH(*this, Frame1, kKindCombo);
+    FrameEmphasiseLFH(*this, Frame1, kSetupKindCombo);
     FrameDisableLFH(*this, Frame2);
     FrameDisableLFH(*this, Frame3);
     lblTrials.setEnabled(true);
     cmbTrials.setEnabled(true);
     if (refillTrials) Frame1Reset();
-    cmbTrials.setText(kTrialPrompt);
-    txtSteps.setText(kStepsPrompt);
+    cmbTrials.setText(kSetupTrialPrompt);
+    txtSteps.setText(kSetupStepsPrompt);
     OptionButtonResetToBlankLFH(*this, Frame2);
     CriteriaButtonsSet(-1, false);
     FrameControlDisablerLFH(*this, Frame2, false);
@@ -1111,7 +1109,7 @@ void FrmSimulatorSetup::backToStepOne(bool refillTrials) {
 
 // Green (bold for check boxes and options) marks the control to use next; otherwise its plain look.
 void FrmSimulatorSetup::markNext(ui::Control& control, bool next) {
-    const bool boxKind = control.isKind(kKindCombo) || dynamic_cast<ui::TextBox*>(&control) != nullptr;
+    const bool boxKind = control.isKind(kSetupKindCombo) || dynamic_cast<ui::TextBox*>(&control) != nullptr;
     control.setBackColor(next ? ui::colourActNext : (boxKind ? ui::vbWindowBackground : ui::vbButtonFace));
     if (dynamic_cast<ui::CheckBox*>(&control) || dynamic_cast<ui::OptionButton*>(&control))
         control.setFontBold(next);
