@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QMessageBox>
+#include <algorithm>
 #include <deque>
 #include <variant>
 
@@ -24,6 +25,28 @@ std::vector<ModalRecord>& transcriptRecords() {
     return records;
 }
 
+std::vector<const QWidget*>& windowsShownModally() {
+    static std::vector<const QWidget*> windows;
+    return windows;
+}
+
+// Keeps the window on the list of modal windows while it is shown.
+class ShownModally {
+public:
+    explicit ShownModally(const QWidget& window) : window_(&window) {
+        windowsShownModally().push_back(window_);
+    }
+    ~ShownModally() {
+        auto& windows = windowsShownModally();
+        windows.erase(std::find(windows.begin(), windows.end(), window_));
+    }
+    ShownModally(const ShownModally&) = delete;
+    ShownModally& operator=(const ShownModally&) = delete;
+
+private:
+    const QWidget* window_;
+};
+
 int answerFromQueue(QWidget& window) {
     ModalAnswer next = std::move(modalQueue().front());
     modalQueue().pop_front();
@@ -33,6 +56,7 @@ int answerFromQueue(QWidget& window) {
         form->Show();
     } else {
         window.show();
+        if (runsOffscreen()) activateWindowOffscreen(window);
     }
     return std::get<ModalAction>(next)(window);
 }
@@ -108,6 +132,7 @@ int runModal(QWidget& window, int fallback, const QString& text) {
     const std::size_t entry = transcriptRecords().size();
     transcriptRecords().push_back({window.objectName(), window.windowTitle(), text, fallback, false});
     int answer = fallback;
+    const ShownModally shown(window);
     if (!modalQueue().empty()) {
         transcriptRecords()[entry].scripted = true;
         answer = answerFromQueue(window);
@@ -117,6 +142,11 @@ int runModal(QWidget& window, int fallback, const QString& text) {
     }
     transcriptRecords()[entry].answer = answer;
     return answer;
+}
+
+bool isShowingModally(const QWidget& window) {
+    const auto& windows = windowsShownModally();
+    return std::find(windows.begin(), windows.end(), &window) != windows.end();
 }
 
 int messageBox(const QString& prompt, MsgBoxButtons buttons, const QString& title) {

@@ -50,6 +50,9 @@ void clearModalScript();
 // the transcript.
 int runModal(QWidget& window, int fallback = 0, const QString& text = QString());
 
+// True while runModal shows the window (answered by the user or by a script).
+bool isShowingModally(const QWidget& window);
+
 // A modal message box; answers vbOK, vbCancel, vbYes or vbNo. Unanswered
 // offscreen it gives the answer Escape would: OK, Cancel, Cancel, No.
 int messageBox(const QString& prompt, MsgBoxButtons buttons = vbOKOnly,

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <algorithm>
+#include <cstddef>
+#include <vector>
 
 #include "ui/Colours.h"
 #include "ui/Control.h"
@@ -49,8 +51,90 @@ constexpr RoleHandler roleHandlers[] = {
 
 }  // namespace
 
-// One application-wide filter. Key preview: each key press goes to the window
-// of the widget it is sent to, before that widget sees it. Quitting: the
+// Keys on their way to the windows. Key preview: each key press goes to the
+// window of the widget it is sent to, before that widget sees it, and only
+// once. A modal box: a key it took ends there, with its auto-repeats and its
+// release, even when the box has closed before they arrive.
+class KeyRouting {
+public:
+    // True when the key must go no further.
+    bool route(QWidget& widget, QKeyEvent& key) {
+        if (belongsToModalBox(widget, key)) return true;
+        if (key.type() == QEvent::KeyRelease) {
+            forgetDelivery(&key);
+            return false;
+        }
+        if (continuesDelivery(&key, widget)) return false;
+        startDelivery(&key, widget);
+        auto* form = qobject_cast<QuovixForm*>(widget.window());
+        return form && form->previewKey(key);
+    }
+
+    // A key event reaching a top-level window begins a new delivery; an
+    // earlier one at the same address is over.
+    void windowReached(const QEvent* event) { forgetDelivery(event); }
+
+private:
+    // A press that a widget ignores travels on to its parents as the same
+    // event. A modal box opened by the preview handles other keys meanwhile,
+    // so every press in flight is remembered on its own.
+    struct Delivery {
+        const QEvent* event;
+        QPointer<QWidget> receiver;
+    };
+    static constexpr std::size_t kDeliveriesKept = 16;
+
+    bool continuesDelivery(const QEvent* event, QWidget& widget) {
+        for (Delivery& delivery : deliveries_) {
+            if (delivery.event != event || !delivery.receiver) continue;
+            if (delivery.receiver->parentWidget() != &widget) continue;
+            delivery.receiver = &widget;
+            return true;
+        }
+        return false;
+    }
+
+    void startDelivery(const QEvent* event, QWidget& widget) {
+        forgetDelivery(event);
+        deliveries_.push_back({event, &widget});
+        if (deliveries_.size() > kDeliveriesKept) deliveries_.erase(deliveries_.begin());
+    }
+
+    void forgetDelivery(const QEvent* event) {
+        deliveries_.erase(std::remove_if(deliveries_.begin(), deliveries_.end(),
+                                         [event](const Delivery& delivery) {
+                                             return delivery.event == event || !delivery.receiver;
+                                         }),
+                          deliveries_.end());
+    }
+
+    // The box closes on the press (Escape, Return) or on the release (Space);
+    // what follows of that key goes to the window beneath, whose key preview
+    // would open the box again.
+    bool belongsToModalBox(QWidget& widget, const QKeyEvent& key) {
+        QWidget* window = widget.window();
+        if (key.type() == QEvent::KeyPress && !key.isAutoRepeat()) {
+            modalKey_ = isModalWindow(*window) ? HeldKey{key.key(), window} : HeldKey{};
+            return false;
+        }
+        if (modalKey_.key == 0 || key.key() != modalKey_.key) return false;
+        const bool beneath = window != modalKey_.window;
+        if (key.type() == QEvent::KeyRelease && !key.isAutoRepeat()) modalKey_ = {};
+        return beneath;
+    }
+
+    static bool isModalWindow(const QWidget& window) { return window.isModal() || isShowingModally(window); }
+
+    struct HeldKey {
+        int key = 0;
+        QPointer<QWidget> window;
+    };
+
+    std::vector<Delivery> deliveries_;
+    HeldKey modalKey_;
+};
+
+// One application-wide filter: the keys (above), and quitting: the
 // application would refuse to quit while a window refuses to close, so the
 // windows step aside (hide) when it is asked to quit.
 class FormEventFilter : public QObject {
@@ -71,27 +155,19 @@ protected:
             for (QuovixForm* form : QuovixForm::loadedForms()) form->hide();
             return false;
         }
-        if (event->type() == QEvent::KeyRelease) {
-            lastPress_ = nullptr;
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+        if (!watched->isWidgetType()) {
+            keys_.windowReached(event);
             return false;
         }
-        if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
-        auto* widget = static_cast<QWidget*>(watched);
-        // A key the first widget ignores travels on to its parents as the same
-        // event; the window has seen it already.
-        if (event == lastPress_ && lastReceiver_ && widget == lastReceiver_->parentWidget()) {
-            lastReceiver_ = widget;
-            return false;
-        }
-        lastPress_ = event;
-        lastReceiver_ = widget;
-        auto* form = qobject_cast<QuovixForm*>(widget->window());
-        return form && form->previewKey(*static_cast<QKeyEvent*>(event));
+        auto& key = *static_cast<QKeyEvent*>(event);
+        if (!keys_.route(*static_cast<QWidget*>(watched), key)) return false;
+        key.accept();
+        return true;
     }
 
 private:
-    const QEvent* lastPress_ = nullptr;
-    QPointer<QWidget> lastReceiver_;
+    KeyRouting keys_;
 };
 
 QString patternCaption(const QString& formName) {
@@ -138,9 +214,8 @@ void QuovixForm::Show() {
 // The offscreen platform (tests) never activates a window again once it was
 // hidden; activate it directly, as a desktop would on showing it.
 void QuovixForm::activateOffscreen() {
-    if (QApplication::activeWindow() == this) return;
 #if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
-    QApplication::setActiveWindow(this);
+    activateWindowOffscreen(*this);
 #else
     noteActivated();
 #endif

@@ -133,7 +133,7 @@ protected:
 
 private:
     friend class Control;
-    friend class FormEventFilter;
+    friend class KeyRouting;
     void adoptControl(Control* control);
     void forgetControl(Control* control);
     bool previewKey(QKeyEvent& event);

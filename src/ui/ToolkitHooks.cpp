@@ -1,5 +1,6 @@
 #include "ui/ToolkitHooks.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QString>
@@ -19,6 +20,12 @@ void installToolkitHooks() {
 
 bool runsOffscreen() {
     return QGuiApplication::platformName() == QLatin1String("offscreen");
+}
+
+void activateWindowOffscreen([[maybe_unused]] QWidget& window) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    if (QApplication::activeWindow() != &window) QApplication::setActiveWindow(&window);
+#endif
 }
 
 }  // namespace quovix::ui

@@ -3,6 +3,8 @@
 // become message boxes (through the modal helper) and the event pump lets Qt
 // handle pending events.
 
+class QWidget;
+
 namespace quovix::ui {
 
 void installToolkitHooks();
@@ -10,5 +12,10 @@ void installToolkitHooks();
 // True on Qt's offscreen platform (the tests): nobody is there to answer a
 // modal window, and the platform raises no windows.
 bool runsOffscreen();
+
+// The offscreen platform never activates a window again once it was hidden,
+// nor a new box: this activates a shown window as a desktop would (on Qt
+// versions that allow it; later ones activate by themselves).
+void activateWindowOffscreen(QWidget& window);
 
 }  // namespace quovix::ui

@@ -44,6 +44,7 @@
 #include "services/prjMainState.h"
 #include "shell/frmOffice.h"
 #include "startup/ExitRoutine.h"
+#include "support/PlatformKeys.h"
 #include "support/QtTestSupport.h"
 #include "support/TestEnvironment.h"
 #include "ui/Colours.h"
@@ -740,6 +741,27 @@ TEST_F(RunWindowReview, FunctionKeysStepTheMethodAndTheBoxesShowTheRegisters) {
     const std::optional<double> ax = numberFromText(run.txtValue[0].Text().trimmed().toStdString());
     ASSERT_TRUE(ax) << run.txtValue[0].Text().toStdString();
     EXPECT_NEAR(*ax, 4.0, 1e-6);
+}
+
+// F7 before any step only says so; whichever key closes that box (held long
+// enough to repeat), the rest of it never reaches the run window to open it again.
+TEST_F(RunWindowReview, AKeyThatClosesTheF7BoxNeverOpensItAgain) {
+    FrmQuovix& run = startReview();
+    run.chkBackgroundInfoShow.setFocus();
+    for (Qt::Key closing : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Space}) {
+        ui::clearModalScript();
+        ui::queueModalAction([&](QWidget& box) {
+            test::holdKeyOnBox(box, run, closing);
+            EXPECT_FALSE(box.isVisible()) << closing;
+            return static_cast<int>(vbOK);
+        });
+        test::platformKeyClick(run, Qt::Key_F7);
+        const std::vector<QString> texts = messageTexts();
+        ASSERT_EQ(texts.size(), 1u) << closing;
+        EXPECT_TRUE(texts[0].startsWith("You cannot go back until you start moving through the Method!"));
+        EXPECT_EQ(ui::pendingModalAnswers(), 0u);
+        EXPECT_TRUE(run.isVisible()) << "Escape closed the box, not the review";
+    }
 }
 
 TEST_F(RunWindowReview, ATrialChosenBeforeContinueFillsTheBoxesAndIsRecorded) {

@@ -13,6 +13,7 @@
 #include "shell/ReceptionRules.h"
 #include "shell/frmReception.h"
 #include "startup/frmQualityControl.h"
+#include "support/PlatformKeys.h"
 #include "ui/Colours.h"
 #include "ui/KeyCodes.h"
 
@@ -212,6 +213,26 @@ TEST_F(ReceptionTest, TheTopFrameSpeaksInTheProgramsOwnWords) {
     EXPECT_EQ(reception.cmdReset.Tag(), "3");
     EXPECT_LT(reception.cmdInformation.Left(), reception.cmdReset.Left());
     EXPECT_LT(reception.cmdReset.Left(), reception.cmdEnd.Left());
+}
+
+// The box says Escape closes it; whichever key closes it (held long enough to
+// repeat), the rest of that key never reaches Reception to open it again.
+TEST_F(ReceptionTest, AKeyThatClosesTheTimeTravellersBoxNeverOpensItAgain) {
+    FrmReception& reception = frmReception();
+    reception.Show();
+    for (Qt::Key closing : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Space}) {
+        ui::clearModalScript();
+        reception.optMain[2].setFocus();
+        ui::queueModalAction([&](QWidget& box) {
+            test::holdKeyOnBox(box, reception, closing);
+            EXPECT_FALSE(box.isVisible()) << closing;
+            return static_cast<int>(vbOK);
+        });
+        test::platformKeyClick(reception, Qt::Key_Escape);
+        ASSERT_EQ(ui::modalTranscript().size(), 1u) << closing;
+        EXPECT_EQ(ui::modalTranscript()[0].title, "QUOVIX: Message to Time Travellers");
+        EXPECT_EQ(ui::pendingModalAnswers(), 0u);
+    }
 }
 
 }  // namespace
