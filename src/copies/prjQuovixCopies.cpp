@@ -223,6 +223,24 @@ void ScriptChangeFileNamePQC(std::int32_t mode) {
     }
 }
 
+bool scriptReplayable(const std::vector<ScriptRecord>& records) {
+    return std::any_of(records.begin() + (records.empty() ? 0 : 1), records.end(),
+                       [](const ScriptRecord& record) {
+                           return record.strFormName == "frmFactory" && record.strControlName != "chkScript";
+                       });
+}
+
+void ScriptDeleteWrittenFilePQC() {
+    try {
+        if (scriptFileWritten.empty()) return;
+        const std::filesystem::path file = scriptFilePath(scriptFileWritten);
+        scriptFileWritten.clear();
+        if (!file.empty() && isRegularFile(file)) FileDeleterLF(file);
+    } catch (...) {
+        reportCurrentException("ScriptDeleteWrittenFilePQC", kScriptModule);
+    }
+}
+
 bool ScriptReadFromDiskPQC(const std::string& fileName) {
     try {
         const std::filesystem::path file = scriptFilePath(fileName);

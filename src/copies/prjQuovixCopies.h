@@ -58,6 +58,14 @@ std::string scriptFileBeingRecorded();
 // update strScriptTitleGP. Nothing happens when that file does not exist.
 void ScriptChangeFileNamePQC(std::int32_t mode);
 
+// True when a whole play, which starts on the Factory, would replay anything:
+// the script holds a Factory record other than its script tick (a play never
+// replays the tick, and every later window is reached through the Factory).
+bool scriptReplayable(const std::vector<ScriptRecord>& records);
+
+// Removes the file this copy's recording wrote, and forgets it.
+void ScriptDeleteWrittenFilePQC();
+
 // Reads the named file of the script folder into ScriptRecordsGP. True when
 // the whole file was read; false when it is missing (the script stays as it
 // was), when its name is not a bare file name, or when a line was refused

@@ -259,13 +259,17 @@ ReviewOutcome ReviewStepper::clear() {
     return out;
 }
 
+bool ReviewStepper::expert() {
+    return hooks::adviceLevel() == 2;
+}
+
 ReviewOutcome ReviewStepper::keyDown(int keyCode, int shift) {
     ReviewOutcome out;
     try {
         const bool plain = shift == 0;
         out.openHelp = keyCode == kReviewKeyF1 && plain;
         if (!started_ && plain && keyCode != kReviewKeyEscape) {
-            if (reviewStepperKey(keyCode) && !setup_.expert) {
+            if (reviewStepperKey(keyCode) && !expert()) {
                 hooks::message("You cannot use the F" + reviewKeyNumber(keyCode) + " Key at this point" +
                                kReviewCrLf + kReviewCrLf + "Please click the Green Control");
             }
@@ -302,7 +306,7 @@ ReviewOutcome ReviewStepper::keyPastStart(int keyCode, int shift) {
     } else if (reviewStepperKey(keyCode)) {
         out = functionKey(keyCode);
     } else if (reviewOtherFunctionKey(keyCode)) {
-        if (!setup_.expert) {
+        if (!expert()) {
             hooks::message("You cannot use F" + reviewKeyNumber(keyCode) + " in this context.");
         }
     } else {
@@ -324,7 +328,7 @@ ReviewOutcome ReviewStepper::functionKey(int keyCode) {
             return out;
         }
         if (keyCode == kReviewKeyF4 && lineToRunTo_ < 0) {
-            if (!setup_.expert) {
+            if (!expert()) {
                 hooks::message(std::string("Please Highlight a Line to run to in Yellow ") + kReviewCrLf +
                                "and THEN press the F4 Key" + kReviewCrLf);
                 out.flashMethodBox = true;
@@ -339,7 +343,7 @@ ReviewOutcome ReviewStepper::functionKey(int keyCode) {
     display_.messageColour = ReviewMessageColour::window;
     if (keyCode == kReviewKeyF7) {
         if (fresh) {
-            if (!setup_.expert) {
+            if (!expert()) {
                 hooks::message(std::string("You cannot go back until you start moving through the Method!") +
                                kReviewCrLf + kReviewCrLf +
                                "Please Press F5 (or F8 a couple of times), then you can use F7" +
@@ -367,7 +371,7 @@ void ReviewStepper::scoreAdvice(int keyCode, int shift) {
     const bool steppingKey = keyCode == kReviewKeyF4 || keyCode == kReviewKeyF5 || keyCode == kReviewKeyF7 ||
                              keyCode == kReviewKeyF8;
     const std::string condition = scoreAdviceCondition(setup_.methodClass);
-    if (!steppingKey || shift != 0 || condition.empty() || setup_.expert) return;
+    if (!steppingKey || shift != 0 || condition.empty() || expert()) return;
     const std::string blank = std::string(kReviewCrLf) + kReviewCrLf;
     reviewAdvice("This message will only appear ONCE" + blank +
                      "For the Score to be meaningful, the following must be true:" + blank +
@@ -558,7 +562,7 @@ void ReviewStepper::showResult(double code) {
         display_.message = errorText_ ? errorText_(code) : reviewDefaultErrorText(code);
         display_.messageColour = ReviewMessageColour::red;
     }
-    if (display_.messageColour != ReviewMessageColour::red || setup_.expert) return;
+    if (display_.messageColour != ReviewMessageColour::red || expert()) return;
     reviewAdvice(
         std::string("Please note that in the current version of QUOVIX you can only step through this "
                     "Method (using F7 and F8) at the TOP level. This means that an error occurring at "

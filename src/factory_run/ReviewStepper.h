@@ -8,7 +8,8 @@
 // in, shows display(), and carries out the requests of each ReviewOutcome
 // (highlights, queued F9, step list selection, replay).
 //
-// Message boxes and advice go through the core hooks (CoreHooks.h). The
+// Message boxes and advice go through the core hooks (CoreHooks.h), and the
+// advice level is read from them whenever a message may be due. The
 // review scores against its own copy of the trial inputs, taken at start(),
 // so the R and S typed during a review never reach later runs.
 
@@ -52,7 +53,6 @@ struct ReviewSetup {
     std::int32_t primaryObject = 0;    // lngPrimaryObjectGP (classes 21, 22)
     std::int32_t secondaryObject = 0;  // lngSecondaryObjectGP (class 22)
     bool startedByFileClick = false;   // blnStartedByFileClickGP: the score is " Not Computable"
-    bool expert = false;               // advice level Expert: no messages or advice
 };
 
 // What the run window's boxes read (empty strings for empty boxes).
@@ -141,7 +141,6 @@ public:
     void setMethodText(std::string text) { methodText_ = std::move(text); }
     // The R and S boxes' texts; an empty text leaves the trial's input as it is.
     void setRandS(std::string r, std::string s);
-    void setExpert(bool expert) { setup_.expert = expert; }
     void setSimulator(ReviewSimulator simulator) { simulator_ = std::move(simulator); }
     void setScorer(ReviewScorer scorer) { scorer_ = std::move(scorer); }
     void setErrorText(ReviewErrorText errorText) { errorText_ = std::move(errorText); }
@@ -183,6 +182,8 @@ public:
     std::int32_t imageStep() const;
 
 private:
+    // The user may choose Expert on the advice window at any time.
+    static bool expert();
     ReviewOutcome keyPastStart(int keyCode, int shift);
     void takeTypedInputs();
     ReviewOutcome functionKey(int keyCode);

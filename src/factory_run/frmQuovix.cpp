@@ -45,6 +45,8 @@
 #include "services/libUtilitiesVB.h"
 #include "services/prjMainState.h"
 #include "ui/Colours.h"
+#include "ui/KeyCodes.h"
+#include "ui/libRTBs.h"
 
 namespace quovix {
 
@@ -57,6 +59,16 @@ constexpr const char* kRunStep1Caption =
     "  Step 1   Do you wish to Review a Particular Method? Tick 'No' if in doubt  ";
 constexpr const char* kRunStep1ReviewCaption =
     "  Step 1  Press 'Clear Text Box' and then paste the Method into the box below  ";
+constexpr const char* kRunReviewStartedCaption =
+    "  This is the Edited Review Method you input - see lower left  ";
+constexpr const char* kRunReviewStartedAdvice =
+    "Please Press F4, F5, F7 or F8 to Run your Review Method and F9 to Clear\r\n\r\n"
+    "A summary of these actions appears at the bottom left hand side of this form and will flash once you "
+    "press the 'Continue' button\r\n\r\n"
+    "We recommend that you start by pressing F8 and leave F4 to last once you are familiar with F5, F7 and "
+    "F8\r\n\r\n"
+    "If these buttons do not seem to work then please return focus to frmQuovix by clicking where "
+    "indicated in red\r\n";
 constexpr const char* kRunStep2Caption =
     "  Step 2   Select Initial Source of Computer Code. Tick 'Do NOT use'  if in doubt  ";
 constexpr const char* kRunStep3Caption =
@@ -150,6 +162,8 @@ long runSeconds(std::chrono::system_clock::time_point from, std::chrono::system_
 }  // namespace
 
 FrmQuovix::FrmQuovix() : QuovixForm(QStringLiteral("frmQuovix")) {
+    // The layout rules set the height at every change of step.
+    setKeepsOwnSize(true);
     buildControls();
     bindHandlers();
 }
@@ -173,7 +187,8 @@ void FrmQuovix::buildControls() {
     lblFocus.setVisible(false);
 
     FrameA.setCaption(QStringLiteral("  Background Information  "));
-    FrameA.Move(kRunFrameLeft, 500, kRunFrameWidth, 2300);
+    // Seven rows of background facts below the Show/Hide tick.
+    FrameA.Move(kRunFrameLeft, 500, kRunFrameWidth, 2420);
     chkBackgroundInfoShow.setCaption(QStringLiteral("Show/Hide"));
     chkBackgroundInfoShow.Move(6800, 240, 1400, 285);
     buildBackgroundRows();
@@ -548,7 +563,7 @@ void FrmQuovix::FormHeightSetter(bool centre) {
 void FrmQuovix::Form_KeyDown(int& KeyCode, int Shift) {
     try {
         if (!blnReviewMethodGP) {
-            EscapeKeyOrF1KeyPG(*this, KeyCode, Shift);
+            runKeyDown(KeyCode, Shift);
             return;
         }
         stepper_.setMethodText(rtbProg.Text().toStdString());
@@ -559,6 +574,17 @@ void FrmQuovix::Form_KeyDown(int& KeyCode, int Shift) {
     } catch (...) {
         reportCurrentException("Form_KeyDown", kRunForm, true);
     }
+}
+
+// Without a review only F1 and Escape do anything; once a search runs there
+// is no going back, and Escape only says so.
+void FrmQuovix::runKeyDown(int KeyCode, int Shift) {
+    const bool escape = KeyCode == ui::vbKeyEscape && Shift == 0;
+    if (!escape || !blnRunStartedGP) {
+        EscapeKeyOrF1KeyPG(*this, KeyCode, Shift);
+        return;
+    }
+    if (!runAdviceExpert()) hooks::message("Sorry! Once QUOVIX is running you cannot go back ...");
 }
 
 // --- the set-up steps
@@ -1343,7 +1369,6 @@ ReviewSetup FrmQuovix::reviewSetup() const {
     setup.simulatorTrial = lngSimulatorTrialGP;
     setup.step = lngStepNumberFP;
     setup.startedByFileClick = blnStartedByFileClickGP;
-    setup.expert = runAdviceExpert();
     return setup;
 }
 
@@ -1369,14 +1394,81 @@ void FrmQuovix::reviewStart() {
     }
     stepper_.setMethodText(rtbProg.Text().toStdString());
     if (!stepper_.start(setup)) return;
-    rtbButtons.setVisible(true);
-    FrameButtonsLayout(true);
-    Timer2.setInterval(100);
-    Timer2.setEnabled(true);
-    cmdContinue.setVisible(false);
+    reviewScriptEnds();
+    reviewStartLayout();
     const bool mathsClass = lngMethodClassGP >= 1 && lngMethodClassGP <= 3;
     FormHeightSetter(mathsClass);
-    if (!mathsClass) showReviewState();
+    if (!mathsClass) {
+        Move(0, std::max(0L, (ScreenHeightUseableLUVB() - Height()) / 2));
+        showReviewState();
+    }
+    reviewInputBoxesEnabled();
+    FrameButtonsKludgeLFH(*this);
+    reviewStartAdviceAndLegend();
+    activateWindow();
+    Timer2.setInterval(100);
+    Timer2.setEnabled(true);
+}
+
+// A review ends the recording of a script: the file says it was a review, and
+// one that holds nothing the player could replay from the Factory is not kept.
+void FrmQuovix::reviewScriptEnds() {
+    if (lngScriptModeGP != 1) return;
+    ScriptChangeFileNamePQC(1);
+    lngScriptModeGP = 0;
+    if (!scriptReplayable(ScriptRecordsGP)) ScriptDeleteWrittenFilePQC();
+}
+
+// The Method box moves up into the place of the Step 1 answers, which are
+// done with, and the F-key legend stands where Continue and Information were.
+void FrmQuovix::reviewStartLayout() {
+    cmdReset.setEnabled(true);
+    cmdPause.setEnabled(false);
+    for (ui::Control* hidden :
+         {static_cast<ui::Control*>(&Frame6), static_cast<ui::Control*>(&cmdClearRTB),
+          static_cast<ui::Control*>(&optSpecificMethod[0]), static_cast<ui::Control*>(&optSpecificMethod[1]),
+          static_cast<ui::Control*>(&chkContinue), static_cast<ui::Control*>(&cmdContinue),
+          static_cast<ui::Control*>(&cmdPause), static_cast<ui::Control*>(&cmdInformation)})
+        hidden->setVisible(false);
+    Frame1.setVisible(true);
+    rtbButtons.setVisible(true);
+    Frame1.setCaption(QString::fromLatin1(kRunReviewStartedCaption));
+    rtbProg.setTop(optSpecificMethod[0].Top());
+    Frame1.setHeight(rtbProg.Height() + 500);
+    FrameButtonsLayout(true);
+    rtbButtons.Move(cmdContinue.Left(), cmdReset.Top(),
+                    cmdInformation.Left() + cmdInformation.Width() - cmdContinue.Left(), cmdReset.Height());
+}
+
+void FrmQuovix::reviewInputBoxesEnabled() {
+    const std::int32_t methodClass = lngMethodClassGP;
+    if (methodClass == 34) {
+        cmbTrial.setEnabled(false);
+        cmbStep.setEnabled(false);
+        cmbStep.setVisible(true);
+        return;
+    }
+    const ReviewInputBoxes boxes = reviewInputBoxes(methodClass);
+    for (int i = 0; i < 2; ++i) {
+        const bool enabled = i == 0 ? boxes.r : boxes.s;
+        lblRandS[i].setEnabled(enabled);
+        txtRandS[i].setEnabled(enabled);
+    }
+    if (methodClass == 3) cmbTrial.setEnabled(false);
+}
+
+// The legend flashes to be found; Expert users get it plain, the others
+// yellow and bold, and first a word on the keys.
+void FrmQuovix::reviewStartAdviceAndLegend() {
+    const bool expert = runAdviceExpert();
+    if (!expert) {
+        hooks::advice(AdviceRequest{"Continue", "Print", "", kRunReviewStartedAdvice, 0, "WINVWIUN", false});
+    }
+    TimeDelayLT(250);
+    RtbFlashesLRTB(rtbButtons, 255, 100, 5);
+    ChangeAllBackgroundColorLRTB(rtbButtons, expert ? kRunWhite : kRunYellow);
+    ChangeAllForegroundColorLRTB(rtbButtons, 0, !expert);
+    rtbButtons.setSelLength(0);
 }
 
 // Object classes show the state of every object beside the run window.

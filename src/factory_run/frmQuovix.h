@@ -201,6 +201,7 @@ private:
     void buildLiveRows();
     void buildReviewBoxes();
     void bindHandlers();
+    void runKeyDown(int KeyCode, int Shift);
     bool stepEntryRefused(bool choiceMade) const;
     void step1Review();
     void step1Create();
@@ -223,6 +224,10 @@ private:
     ReviewSetup reviewSetup() const;
     ReviewOutcome choiceBeforeReview(bool trial, int index) const;
     void reviewStart();
+    void reviewScriptEnds();
+    void reviewStartLayout();
+    void reviewInputBoxesEnabled();
+    void reviewStartAdviceAndLegend();
     void showReviewState();
     void refreshReviewState();
     void applyReviewOutcome(const ReviewOutcome& outcome);

@@ -4,6 +4,9 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QResizeEvent>
+#include <QShowEvent>
+#include <QTimer>
 #include <algorithm>
 #include <cstddef>
 #include <vector>
@@ -288,16 +291,42 @@ long QuovixForm::Height() const {
 
 void QuovixForm::Move(double left, double top, double width, double height) {
     move(pixelsFromTwips(left), pixelsFromTwips(top));
-    resize(width < 0 ? this->width() : pixelsFromTwips(width),
-           height < 0 ? this->height() : pixelsFromTwips(height));
+    if (width < 0 && height < 0) return;
+    resizeOwn(width < 0 ? this->width() : pixelsFromTwips(width),
+              height < 0 ? this->height() : pixelsFromTwips(height));
 }
 
 void QuovixForm::setWidth(double twips) {
-    resize(pixelsFromTwips(twips), height());
+    resizeOwn(pixelsFromTwips(twips), height());
 }
 
 void QuovixForm::setHeight(double twips) {
-    resize(width(), pixelsFromTwips(twips));
+    resizeOwn(width(), pixelsFromTwips(twips));
+}
+
+void QuovixForm::resizeOwn(int pixelWidth, int pixelHeight) {
+    ownSize_ = QSize(pixelWidth, pixelHeight);
+    ownSizeRestores_ = 0;
+    resize(ownSize_);
+}
+
+void QuovixForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (keepsOwnSize_ && ownSize_.isValid() && size() != ownSize_) restoreOwnSizeLater();
+}
+
+void QuovixForm::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    if (keepsOwnSize_ && ownSize_.isValid() && event->size() != ownSize_) restoreOwnSizeLater();
+}
+
+void QuovixForm::restoreOwnSizeLater() {
+    constexpr int kRestoresAllowed = 3;
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible() || isMinimized() || isMaximized() || size() == ownSize_) return;
+        if (++ownSizeRestores_ > kRestoresAllowed) return;
+        resize(ownSize_);
+    });
 }
 
 void QuovixForm::setBackColor(long colour) {

@@ -18,6 +18,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <utility>
 #include <vector>
@@ -64,6 +65,11 @@ public:
     void Move(double left, double top, double width = -1, double height = -1);
     void setWidth(double twips);
     void setHeight(double twips);
+    // A window whose size comes from its own layout rules: any other size it
+    // is given (a window manager answering the first show in its own order,
+    // or clamping it) is put back, once events are handled, to the size the
+    // window last set itself. Off by default: other windows may be resized.
+    void setKeepsOwnSize(bool on) { keepsOwnSize_ = on; }
 
     long BackColor() const { return backColour_; }
     void setBackColor(long colour);
@@ -130,6 +136,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     friend class Control;
@@ -139,12 +147,19 @@ private:
     bool previewKey(QKeyEvent& event);
     void noteActivated();
     void activateOffscreen();
+    void resizeOwn(int pixelWidth, int pixelHeight);
+    void restoreOwnSizeLater();
 
     std::vector<Control*> controls_;
     bool loaded_ = false;
     bool deleteOnUnload_ = false;
     bool keyPreview_ = true;
     bool closesOnRequest_ = false;
+    bool keepsOwnSize_ = false;
+    QSize ownSize_;
+    // Sizes put back since the window last set its own: a window manager that
+    // insists is not fought for ever.
+    int ownSizeRestores_ = 0;
     long backColour_;
 };
 

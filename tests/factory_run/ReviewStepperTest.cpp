@@ -367,7 +367,6 @@ TEST_F(ReviewStepperTest, StepListFollowsF4OnlyForTheSimulation) {
         });
         ReviewSetup setup;
         setup.methodClass = methodClass;
-        setup.expert = true;
         ASSERT_TRUE(review.start(setup));
         review.methodBoxClicked(2);
         const ReviewOutcome out = review.keyDown(kF4, 0);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <QTextCursor>
 #include <QTimer>
 #include <cmath>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "SearchTestSupport.h"
 #include "common/FileStore.h"
 #include "common/OfficeValues.h"
+#include "common/libFilehandling.h"
 #include "common/libStringHandling.h"
 #include "copies/QuovixCopiesStarter.h"
 #include "copies/ScriptPlayer.h"
@@ -72,6 +74,16 @@ std::vector<QString> messageTexts() {
         if (record.window == QStringLiteral("MsgBox")) texts.push_back(record.text);
     }
     return texts;
+}
+
+// The advice level the user chose on the advice window (0 Introductory, 2 Expert).
+void chooseAdviceLevel(int level) {
+    AdviceWindowState state;
+    state.level = [level] { return level; };
+    state.setLevel = [](int) {};
+    state.fatalError = [] { return false; };
+    state.clearFatalError = [] {};
+    hooks::setAdviceWindowState(state);
 }
 
 class RunWindow : public test::LanguageEnvTest {
@@ -319,6 +331,30 @@ protected:
         settings.maxPages = 2000000;
     }
 
+    // Runs the search without success until its third screen of statistics;
+    // the user's action arrives after the first, between pages, delivered by
+    // the runner's event pump. Returns the screens shown.
+    static int runForThreeScreens(FrmQuovix& run, std::function<void()> userAction) {
+        int screens = 0;
+        run.adjustSearchSettings = [&](SearchSettings& settings) {
+            smallRun(settings);
+            settings.successScore = 1e300;
+            const auto screen = settings.onScreen;
+            settings.onScreen = [&, screen](const LiveSnapshot& snapshot) {
+                screen(snapshot);
+                ++screens;
+                if (screens == 1) {
+                    QTimer::singleShot(0, &run, userAction);
+                } else if (screens == 3) {
+                    run.searchRunner()->stop();
+                }
+            };
+        };
+        run.cmdContinue_Click();
+        run.adjustSearchSettings = {};
+        return screens;
+    }
+
     std::int32_t trials = 0;
 };
 
@@ -429,32 +465,45 @@ TEST_F(RunWindowSearch, PauseHoldsTheRunAndPoolSaveWritesThePool) {
 TEST_F(RunWindowSearch, EndIsAnsweredBetweenPagesAndDecliningItKeepsTheRunGoing) {
     FrmQuovix& run = openFor(1);
     answerClassOneSteps(run);
-    int screens = 0;
     std::size_t questionsBefore = 0;
-    run.adjustSearchSettings = [&](SearchSettings& settings) {
-        smallRun(settings);
-        settings.successScore = 1e300;
-        const auto screen = settings.onScreen;
-        settings.onScreen = [&, screen](const LiveSnapshot& snapshot) {
-            screen(snapshot);
-            ++screens;
-            if (screens == 1) {
-                questionsBefore = ui::modalTranscript().size();
-                ui::queueModalAnswer(vbNo);
-                // The click arrives while the search runs; the runner's event pump delivers it.
-                QTimer::singleShot(0, &run, [&run] { run.cmdEnd.click(); });
-            } else if (screens == 3) {
-                run.searchRunner()->stop();
-            }
-        };
-    };
-
-    run.cmdContinue_Click();
+    const int screens = runForThreeScreens(run, [&] {
+        questionsBefore = ui::modalTranscript().size();
+        ui::queueModalAnswer(vbNo);
+        run.cmdEnd.click();
+    });
 
     EXPECT_GE(screens, 3) << "the run went on after End was declined";
     ASSERT_GT(ui::modalTranscript().size(), questionsBefore) << "End asked the exit question";
     EXPECT_EQ(ui::pendingModalAnswers(), 0u);
     EXPECT_EQ(run.lastRunEnd().reason, RunEndReason::stopped);
+}
+
+// Once a search runs there is no walking back: Escape only says so, and at the
+// Expert level not even that.
+TEST_F(RunWindowSearch, EscapeDuringARunOnlySaysThereIsNoGoingBack) {
+    for (int level : {0, 2}) {
+        SCOPED_TRACE(level);
+        chooseAdviceLevel(level);
+        ui::clearModalScript();
+        ui::QuovixForm caller(QStringLiteral("frmCaller"));
+        FrmQuovix& run = openFor(1);
+        run.frmCalledByFP = &caller;
+        answerClassOneSteps(run);
+        const int screens = runForThreeScreens(run, [&run] { test::platformKeyClick(run, Qt::Key_Escape); });
+
+        EXPECT_GE(screens, 3);
+        const std::vector<QString> expected =
+            level == 2 ? std::vector<QString>{}
+                       : std::vector<QString>{"Sorry! Once QUOVIX is running you cannot go back ..."};
+        std::vector<QString> texts = messageTexts();
+        std::erase_if(texts, [](const QString& text) { return text.startsWith("You have a Processor"); });
+        EXPECT_EQ(texts, expected);
+        EXPECT_TRUE(run.isVisible());
+        EXPECT_FALSE(caller.isVisible());
+        EXPECT_FALSE(blnTimeTravellerGP);
+        ui::QuovixForm::unloadAll();
+        resetRunSetupState();
+    }
 }
 
 // A run that reaches its page limit hands the buttons back; the engine knows the built-in Methods.
@@ -762,6 +811,124 @@ TEST_F(RunWindowReview, AKeyThatClosesTheF7BoxNeverOpensItAgain) {
         EXPECT_EQ(ui::pendingModalAnswers(), 0u);
         EXPECT_TRUE(run.isVisible()) << "Escape closed the box, not the review";
     }
+}
+
+// The review start says what the Method box now holds, offers a word on the
+// keys (not to Experts) and makes the key legend flash before it settles,
+// yellow and bold, or plain for Experts.
+TEST_F(RunWindowReview, TheReviewStartCaptionsTheMethodAdvisesAndFlashesTheLegend) {
+    const std::string advice =
+        "Please Press F4, F5, F7 or F8 to Run your Review Method and F9 to Clear\r\n\r\n"
+        "A summary of these actions appears at the bottom left hand side of this form and will flash once "
+        "you "
+        "press the 'Continue' button\r\n\r\n"
+        "We recommend that you start by pressing F8 and leave F4 to last once you are familiar with F5, F7 "
+        "and "
+        "F8\r\n\r\n"
+        "If these buttons do not seem to work then please return focus to frmQuovix by clicking where "
+        "indicated in red\r\n";
+    for (int level : {0, 2}) {
+        SCOPED_TRACE(level);
+        chooseAdviceLevel(level);
+        std::vector<AdviceRequest> advised;
+        hooks::setAdviceSink([&advised](const AdviceRequest& request) {
+            advised.push_back(request);
+            return 1;
+        });
+        bool flashedRed = false;
+        hooks::setEventPump([&] {
+            if (FrmQuovix* run = ui::loadedInstance<FrmQuovix>(); run && run->rtbButtons.isVisible()) {
+                QTextCursor cursor(run->rtbButtons.document());
+                cursor.setPosition(1);
+                flashedRed = flashedRed || cursor.charFormat().foreground().color() == QColor(Qt::red);
+            }
+            QCoreApplication::processEvents();
+        });
+
+        FrmQuovix& run = startReview();
+
+        EXPECT_EQ(run.Frame1.Caption(), "  This is the Edited Review Method you input - see lower left  ");
+        if (level == 2) {
+            EXPECT_TRUE(advised.empty());
+        } else {
+            ASSERT_EQ(advised.size(), 1u);
+            EXPECT_EQ(advised[0].text, advice);
+            EXPECT_EQ(advised[0].calledFrom, "WINVWIUN");
+            EXPECT_EQ(advised[0].type, 0);
+            EXPECT_EQ(advised[0].caption1, "Continue");
+            EXPECT_EQ(advised[0].caption2, "Print");
+            EXPECT_FALSE(advised[0].force);
+        }
+        EXPECT_TRUE(flashedRed) << "the legend flashed";
+        EXPECT_EQ(run.rtbButtons.BackColor(), level == 2 ? 0xFFFFFF : 0x00FFFF);
+        QTextCursor cursor(run.rtbButtons.document());
+        cursor.setPosition(1);
+        EXPECT_EQ(cursor.charFormat().fontWeight() >= QFont::Bold, level != 2);
+        for (ui::Control* gone :
+             {static_cast<ui::Control*>(&run.optSpecificMethod[1]),
+              static_cast<ui::Control*>(&run.chkContinue), static_cast<ui::Control*>(&run.cmdClearRTB),
+              static_cast<ui::Control*>(&run.cmdInformation)})
+            EXPECT_FALSE(gone->Visible()) << gone->Name().toStdString();
+        EXPECT_EQ(run.rtbProg.Top(), run.optSpecificMethod[0].Top());
+        ui::QuovixForm::unloadAll();
+        ui::installToolkitHooks();
+    }
+}
+
+// The level is read when a key comes, not once: Experts get no word on the
+// keys before Continue, whenever they chose the level.
+TEST_F(RunWindowReview, BeforeContinueTheFunctionKeysSayNothingToExperts) {
+    FrmQuovix& run = openFor(1);
+    run.optSpecificMethod[1].setValue(true);
+    run.rtbProg.setText(QString::fromStdString(squareRootMethod()));
+    run.chkContinue.setValue(1);
+    for (int level : {0, 2}) {
+        chooseAdviceLevel(level);
+        ui::clearModalScript();
+        for (int key : {kReviewKeyF4, kReviewKeyF5, kReviewKeyF7, kReviewKeyF8, kReviewKeyF9})
+            press(run, key);
+        EXPECT_EQ(messageTexts().size(), level == 2 ? 0u : 5u) << level;
+    }
+    EXPECT_EQ(messageTexts(), std::vector<QString>{});
+    chooseAdviceLevel(0);
+    press(run, kReviewKeyF7);
+    EXPECT_EQ(messageTexts(),
+              std::vector<QString>{
+                  "You cannot use the F7 Key at this point\r\n\r\nPlease click the Green Control"});
+}
+
+// A review ends the recording: the script says it was a review, and a script
+// the player could not replay from the Factory is not left behind.
+TEST_F(RunWindowReview, AReviewEndsTheScriptAndKeepsItOnlyWhenItCanBeReplayed) {
+    for (bool factoryChoices : {true, false}) {
+        SCOPED_TRACE(factoryChoices);
+        resetScriptState();
+        fs::remove_all(scriptFolderPath());
+        strStartStampGP = "2017-02-20@09.12.43";
+        startRecording();
+        if (factoryChoices) ScriptRecorderPQC("frmFactory", "optMethodType", 0, "0", "");
+        strScriptTitleGP = "Class 01 Square Root";
+        ScriptChangeFileNamePQC(0);
+
+        startReview();
+
+        EXPECT_EQ(lngScriptModeGP, 0);
+        std::vector<std::string> names;
+        FilesInFolderLF(scriptFolderPath(), names);
+        names.erase(names.begin());
+        if (factoryChoices) {
+            EXPECT_EQ(names, std::vector<std::string>{
+                                 "Script 2017-02-20@09.12.43 Class 01 REVIEW Square Root.qsct"});
+        } else {
+            EXPECT_TRUE(names.empty()) << names.front();
+        }
+        // Nothing after the start is recorded.
+        const std::size_t records = ScriptRecordsGP.size();
+        ScriptRecorderPQC("frmAdvice", "cmd1", 0, "0", "");
+        EXPECT_EQ(ScriptRecordsGP.size(), records);
+        ui::QuovixForm::unloadAll();
+    }
+    strStartStampGP.clear();
 }
 
 TEST_F(RunWindowReview, ATrialChosenBeforeContinueFillsTheBoxesAndIsRecorded) {
