@@ -15,6 +15,7 @@
 #include "library/prjLibrary.h"
 #include "platform/PlatformServices.h"
 #include "platform/SettingsStore.h"
+#include "platform/TextViewer.h"
 #include "platform/WebOpener.h"
 #include "services/libUtilitiesVB.h"
 #include "services/prjMainState.h"
@@ -218,8 +219,18 @@ bool TimeTravellerPresentPG(ui::QuovixForm& form) {
 void UserPressedF1KeyPG(ui::QuovixForm& form) {
     try {
         const QString address = helpPageAddress(form.Name());
-        // Whether a browser opened is of no consequence.
-        if (!address.isEmpty()) platform::services().web->openWebAddress(address.toStdString());
+        if (address.isEmpty()) return;
+        // On a desktop with no program for web pages the program shows its own pages itself.
+        const QUrl url(address);
+        platform::WebOpener& web = *platform::services().web;
+        const bool local = url.isLocalFile();
+        if (local && web.desktopShowsLocalPages() && web.openWebAddress(address.toStdString())) return;
+        if (!local) {
+            web.openWebAddress(address.toStdString());
+            return;
+        }
+        platform::services().textViewer->openHelpPage(url.toLocalFile().toStdString(),
+                                                      url.query().toStdString());
     } catch (...) {
         reportCurrentException("UserPressedF1KeyPG", kNavigationModule);
     }

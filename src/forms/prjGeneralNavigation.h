@@ -66,7 +66,8 @@ void EscapeKeyOrF1KeyPG(ui::QuovixForm& form, int KeyCode, int Shift);
 // walked forward (the handler then does nothing more); false for an ordinary Continue.
 bool TimeTravellerPresentPG(ui::QuovixForm& form);
 
-// Opens the window's help page through the platform's web opener.
+// Opens the window's help page through the platform's web opener; on a desktop that
+// cannot show web pages, the shipped page shows in the program's own help window.
 void UserPressedF1KeyPG(ui::QuovixForm& form);
 
 // Asked by a Reset handler: true when the user chose to reset the window (the handler

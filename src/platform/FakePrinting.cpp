@@ -1,5 +1,7 @@
 #include "platform/FakePrinting.h"
 
+#include <utility>
+
 namespace quovix::platform {
 
 namespace {
@@ -8,8 +10,8 @@ constexpr double kFakeTwipsPerPoint = 20.0;
 
 class FakePrintJob : public PrintJob {
 public:
-    FakePrintJob(FakePrintout& out, int paperSize, double pageHeight)
-        : out_(out), paperSize_(paperSize), pageHeight_(pageHeight) {}
+    FakePrintJob(FakePrintout& out, int paperSize, double pageHeight, std::string file)
+        : out_(out), paperSize_(paperSize), pageHeight_(pageHeight), file_(std::move(file)) {}
 
     double currentX() const override { return x_; }
     double currentY() const override { return y_; }
@@ -45,12 +47,13 @@ public:
         out_.ended = true;
         return true;
     }
-    std::string outputFile() const override { return {}; }
+    std::string outputFile() const override { return file_; }
 
 private:
     FakePrintout& out_;
     int paperSize_;
     double pageHeight_;
+    std::string file_;
     double x_ = 0;
     double y_ = 0;
     std::string fontName_ = "Arial";
@@ -63,7 +66,10 @@ std::unique_ptr<PrintJob> FakePrinting::startJob(const std::string& documentName
     if (!canStart) return nullptr;
     printouts.push_back({});
     printouts.back().documentName = documentName;
-    return std::make_unique<FakePrintJob>(printouts.back(), paperSizeCode, pageHeight);
+    const std::string file = pdfFolder.empty()
+                                 ? std::string()
+                                 : pdfFolder + "/Printout " + std::to_string(printouts.size()) + ".pdf";
+    return std::make_unique<FakePrintJob>(printouts.back(), paperSizeCode, pageHeight, file);
 }
 
 }  // namespace quovix::platform

@@ -35,11 +35,14 @@ struct FakePrintout {
 class FakePrinting : public Printing {
 public:
     std::unique_ptr<PrintJob> startJob(const std::string& documentName) override;
+    std::string pdfFolderWithoutPrinter() override { return pdfFolder; }
 
     std::deque<FakePrintout> printouts;  // one per job, in order
     bool canStart = true;
     int paperSizeCode = 9;      // A4
     double pageHeight = 16838;  // A4's height in twips, no margins
+    // Set: there is no printer, and jobs "write" <pdfFolder>/Printout <n>.pdf.
+    std::string pdfFolder;
 };
 
 }  // namespace quovix::platform

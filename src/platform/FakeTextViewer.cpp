@@ -12,4 +12,9 @@ bool FakeTextViewer::showTextFileAndWait(const std::string& path) {
     return result;
 }
 
+bool FakeTextViewer::openHelpPage(const std::string& path, const std::string& topic) {
+    helpPages.emplace_back(path, topic);
+    return result;
+}
+
 }  // namespace quovix::platform

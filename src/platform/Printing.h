@@ -56,6 +56,10 @@ public:
     // A new job on the default printer, or on a PDF file when there is none;
     // null when no job can be started.
     virtual std::unique_ptr<PrintJob> startJob(const std::string& documentName) = 0;
+
+    // Empty while there is a default printer; else the folder that jobs are
+    // written to as PDF files, so that a question can say so beforehand.
+    virtual std::string pdfFolderWithoutPrinter() = 0;
 };
 
 }  // namespace quovix::platform

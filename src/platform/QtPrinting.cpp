@@ -139,9 +139,18 @@ std::unique_ptr<PrintJob> QtPrinting::startJob(const std::string& documentName) 
     }
 }
 
+std::string QtPrinting::pdfFolderWithoutPrinter() {
+    if (!QPrinterInfo::defaultPrinter().isNull()) return {};
+    return pdfFolder().string();
+}
+
+std::filesystem::path QtPrinting::pdfFolder() const {
+    return pdfFolder_.empty() ? dataPath({"Printouts"}) : pdfFolder_;
+}
+
 // A new file named by the present moment, in the PDF folder (made when missing).
 std::filesystem::path QtPrinting::newPdfFile() const {
-    const std::filesystem::path folder = pdfFolder_.empty() ? dataPath({"Printouts"}) : pdfFolder_;
+    const std::filesystem::path folder = pdfFolder();
     if (folder.empty()) return {};
     std::filesystem::create_directories(folder);
     const DateTime now = DateTime::now();

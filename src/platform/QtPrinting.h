@@ -19,8 +19,10 @@ public:
     explicit QtPrinting(std::filesystem::path pdfFolder = {});
 
     std::unique_ptr<PrintJob> startJob(const std::string& documentName) override;
+    std::string pdfFolderWithoutPrinter() override;
 
 private:
+    std::filesystem::path pdfFolder() const;
     std::filesystem::path newPdfFile() const;
 
     std::filesystem::path pdfFolder_;

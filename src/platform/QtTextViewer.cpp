@@ -3,25 +3,46 @@
 #include <QEventLoop>
 #include <QPointer>
 
+#include "platform/QtHelpWindow.h"
 #include "platform/QtTextWindow.h"
 
 namespace quovix::platform {
 
-QtTextWindow* QtTextViewer::open(const std::string& path) {
-    auto* window = new QtTextWindow;
+namespace {
+
+// A window of its own, gone when closed; none when it cannot load what it shows.
+template <class Window, class Load>
+Window* showOwnWindow(Load load, bool maximised) {
+    auto* window = new Window;
     window->setAttribute(Qt::WA_DeleteOnClose);
-    if (!window->load(path)) {
+    if (!load(*window)) {
         delete window;
         return nullptr;
     }
-    window->showMaximized();
+    if (maximised) {
+        window->showMaximized();
+    } else {
+        window->show();
+    }
     window->raise();
     window->activateWindow();
     return window;
 }
 
+}  // namespace
+
+QtTextWindow* QtTextViewer::open(const std::string& path) {
+    return showOwnWindow<QtTextWindow>([&path](QtTextWindow& window) { return window.load(path); }, true);
+}
+
 bool QtTextViewer::openTextFile(const std::string& path) {
     return open(path) != nullptr;
+}
+
+bool QtTextViewer::openHelpPage(const std::string& path, const std::string& topic) {
+    const QString name = QString::fromStdString(topic);
+    return showOwnWindow<QtHelpWindow>([&](QtHelpWindow& window) { return window.load(path, name); },
+                                       false) != nullptr;
 }
 
 bool QtTextViewer::showTextFileAndWait(const std::string& path) {

@@ -12,6 +12,7 @@ class QtTextViewer : public TextViewer {
 public:
     bool openTextFile(const std::string& path) override;
     bool showTextFileAndWait(const std::string& path) override;
+    bool openHelpPage(const std::string& path, const std::string& topic) override;
 
 private:
     QtTextWindow* open(const std::string& path);

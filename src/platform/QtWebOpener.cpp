@@ -2,6 +2,8 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace quovix::platform {
@@ -17,6 +19,23 @@ bool isLocalWebPage(const QUrl& url) {
     return page.isFile() && (suffix == "html" || suffix == "htm");
 }
 
+// The desktop hands a local page to xdg-open, which starts without complaint
+// even when it then finds no program for it.
+bool desktopShowsWebPages() {
+    if (!qEnvironmentVariableIsEmpty("BROWSER")) return true;
+    const QString query = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (query.isEmpty()) return false;
+    QProcess process;
+    process.start(query, {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("text/html")});
+    constexpr int kQueryMilliseconds = 3000;
+    if (!process.waitForFinished(kQueryMilliseconds)) {
+        process.kill();
+        process.waitForFinished();
+        return false;
+    }
+    return process.exitCode() == 0 && !process.readAllStandardOutput().trimmed().isEmpty();
+}
+
 }  // namespace
 
 bool QtWebOpener::openWebAddress(const std::string& address) {
@@ -25,6 +44,10 @@ bool QtWebOpener::openWebAddress(const std::string& address) {
     if (!url.isValid()) return false;
     if (url.scheme() != "http" && url.scheme() != "https" && !isLocalWebPage(url)) return false;
     return QDesktopServices::openUrl(url);
+}
+
+bool QtWebOpener::desktopShowsLocalPages() {
+    return desktopShowsWebPages();
 }
 
 }  // namespace quovix::platform

@@ -8,6 +8,7 @@ namespace quovix::platform {
 class QtWebOpener : public WebOpener {
 public:
     bool openWebAddress(const std::string& address) override;
+    bool desktopShowsLocalPages() override;
 };
 
 }  // namespace quovix::platform

@@ -1,6 +1,7 @@
 #pragma once
 // The program's own text window, in place of an external text editor: shows a
-// text file in a monospaced font and lets the user edit and save it.
+// text file in a monospaced font and lets the user edit and save it; and its
+// own help window, for a desktop with no program to show web pages.
 
 #include <string>
 
@@ -17,6 +18,11 @@ public:
     // Opens the file and returns only when the user has closed its window;
     // for callers that end the program afterwards.
     virtual bool showTextFileAndWait(const std::string& path) = 0;
+
+    // Shows a local help page read-only in the program's own help window and
+    // returns at once; topic names the window whose help was asked for.
+    // False when the page cannot be read.
+    virtual bool openHelpPage(const std::string& path, const std::string& topic) = 0;
 };
 
 }  // namespace quovix::platform

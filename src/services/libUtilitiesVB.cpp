@@ -529,10 +529,12 @@ bool exitRoutineSteps(ExitRoutineWindows& windows, bool restart) {
 
 std::string exitWarningText() {
     const std::string crlf = kUtilitiesCrLf;
+    // The data root the user actually has, wherever QUOVIX_ROOT put it.
+    const std::string root = dataRoot().string();
     return "IMPORTANT: If you uninstall or download a new version of QUOVIX, " + crlf +
-           "the files stored in 'C:\\QUOVIX' will be lost! If you wish to retain " + crlf +
-           "these files, please back them up or change the name of 'C:\\QUOVIX' " + crlf +
-           "to something else eg 'C:\\QUOVIX 2'" + crlf + crlf +
+           "the files stored in '" + root + "' will be lost! If you wish to retain " + crlf +
+           "these files, please back them up or change the name of '" + root + "' " + crlf +
+           "to something else eg '" + root + " 2'" + crlf + crlf +
            "Any changes you have made in the Office will be saved in the settings store." + crlf + crlf +
            "Please press 'Yes' if you wish to TOTALLY EXIT from QUOVIX" + crlf;
 }

@@ -40,10 +40,20 @@ bool& adviceResetBeforeLoad() {
     return reset;
 }
 
-std::string advicePrintQuestion() {
-    return std::string("Do you wish to print this advice?") + kAdviceCrLf + kAdviceCrLf +
-           "If you have no printer attached, the output will be placed in the " + kAdviceCrLf +
+// Without a printer the advice goes into a PDF file, and the question says where.
+std::string advicePrintQuestion(const std::string& pdfFolder) {
+    const std::string question = std::string("Do you wish to print this advice?") + kAdviceCrLf + kAdviceCrLf;
+    if (!pdfFolder.empty()) {
+        return question + "There is no printer, so the advice will be written as a PDF file in the " +
+               kAdviceCrLf + "folder '" + pdfFolder + "'" + kAdviceCrLf;
+    }
+    return question + "If you have no printer attached, the output will be placed in the " + kAdviceCrLf +
            "Printer Queue located at the end of the Task Bar" + kAdviceCrLf;
+}
+
+std::string advicePdfWritten(const std::string& file) {
+    return std::string("The advice has been written as a PDF file:") + kAdviceCrLf + kAdviceCrLf + file +
+           kAdviceCrLf;
 }
 
 std::string advicePaperWidthQuestion() {
@@ -200,6 +210,9 @@ void FrmAdvice::Advice(const std::string& Str1, const std::string& Str2, const s
         } else {
             HighlightPhraseLRTB(rtbAdvice, heading, kAdviceInformationText, kAdviceInformationBack, true);
         }
+        // The highlight leaves the heading selected; the box shows with nothing selected.
+        rtbAdvice.setSelStart(0);
+        rtbAdvice.setSelLength(0);
 
         const int answer = ShowModal();
         // A scripted answer that names a button presses it.
@@ -303,8 +316,11 @@ void FrmAdvice::endWithMessage() {
 }
 
 bool FrmAdvice::printAdvice() {
-    if (!optGuide[2].Value() && MBYesNoCancelLUVB(advicePrintQuestion(), "QUOVIX") != vbYes) return false;
-    std::unique_ptr<platform::PrintJob> job = platform::services().printing->startJob("QUOVIX Advice");
+    platform::Printing& printing = *platform::services().printing;
+    if (!optGuide[2].Value() &&
+        MBYesNoCancelLUVB(advicePrintQuestion(printing.pdfFolderWithoutPrinter()), "QUOVIX") != vbYes)
+        return false;
+    std::unique_ptr<platform::PrintJob> job = printing.startJob("QUOVIX Advice");
     if (!job) raiseError(800, "The advice cannot be printed: no print job could be started", "112");
     long width = PaperWidth(job->paperSizeCode());
     if (width <= 0) {
@@ -314,7 +330,8 @@ bool FrmAdvice::printAdvice() {
     job->setFont("Arial", 10);
     WrapTextLP(*job, rtbAdvice.Text().toStdString(), 500, static_cast<double>(width) * 1440 - 800, 300,
                false);
-    job->endDocument();
+    if (!job->endDocument()) raiseError(800, "The advice could not be printed", "112");
+    if (!job->outputFile().empty()) hooks::message(advicePdfWritten(job->outputFile()));
     return true;
 }
 

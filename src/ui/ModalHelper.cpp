@@ -1,7 +1,11 @@
 #include "ui/ModalHelper.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <algorithm>
 #include <deque>
 #include <variant>
@@ -99,7 +103,24 @@ QMessageBox::StandardButtons standardButtons(MsgBoxButtons buttons) {
     }
 }
 
+// A window manager shows the title in its own font, often bold, beside the
+// window's icon and buttons, and cuts it short when the box is narrower.
+void widenForTitle(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    grid->addItem(
+        new QSpacerItem(titleBarWidth(box.windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+        grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 }  // namespace
+
+int titleBarWidth(const QString& title) {
+    QFont font = QApplication::font();
+    font.setBold(true);
+    constexpr int kTitleBarAllowance = 160;  // the icon, three buttons and the frame
+    return QFontMetrics(font).horizontalAdvance(title) + kTitleBarAllowance;
+}
 
 QString programTitle() {
     return QString::fromUtf8(kProgramTitle);
@@ -156,6 +177,7 @@ int messageBox(const QString& prompt, MsgBoxButtons buttons, const QString& titl
     box.setTextFormat(Qt::PlainText);
     box.setText(QString(prompt).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     box.setStandardButtons(standardButtons(buttons));
+    widenForTitle(box);
     const bool shownToUser = pendingModalAnswers() == 0 && !runsOffscreen();
     const std::size_t entry = transcriptRecords().size();
     const int answer = runModal(box, escapeAnswer(buttons), prompt);

@@ -53,6 +53,9 @@ int runModal(QWidget& window, int fallback = 0, const QString& text = QString())
 // True while runModal shows the window (answered by the user or by a script).
 bool isShowingModally(const QWidget& window);
 
+// The width a window needs for its whole title to show in a title bar.
+int titleBarWidth(const QString& title);
+
 // A modal message box; answers vbOK, vbCancel, vbYes or vbNo. Unanswered
 // offscreen it gives the answer Escape would: OK, Cancel, Cancel, No.
 int messageBox(const QString& prompt, MsgBoxButtons buttons = vbOKOnly,

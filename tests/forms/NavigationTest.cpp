@@ -192,6 +192,25 @@ TEST_F(NavigationTest, F1OpensTheShippedHelpPageForTheWindow) {
     EXPECT_FALSE(blnTimeTravellerGP);
 }
 
+// A desktop with no program for web pages would take the page and show
+// nothing; the program shows its own page in its help window instead.
+TEST_F(NavigationTest, WithoutAProgramForWebPagesF1ShowsTheHelpInTheProgramsOwnWindow) {
+    ChainForm lineLibrary(QStringLiteral("frmLineLibrary"));
+    lineLibrary.Show();
+    for (bool desktopHasOne : {false, true}) {
+        platform::fakes().web.showsLocalPages = desktopHasOne;
+        platform::fakes().web.result = false;  // and if it has one that fails
+        platform::fakes().textViewer.helpPages.clear();
+        QTest::keyClick(&lineLibrary, Qt::Key_F1);
+        const auto& shown = platform::fakes().textViewer.helpPages;
+        ASSERT_EQ(shown.size(), 1u) << desktopHasOne;
+        EXPECT_TRUE(QString::fromStdString(shown[0].first).endsWith("/help/index.html")) << shown[0].first;
+        EXPECT_TRUE(QFileInfo(QString::fromStdString(shown[0].first)).isFile());
+        EXPECT_EQ(shown[0].second, "linelibrary");
+    }
+    EXPECT_EQ(platform::fakes().web.opened.size(), 1u) << "only the desktop with a program was asked";
+}
+
 TEST_F(NavigationTest, TheHelpAddressComesFromOneSettingInLowerCase) {
     struct Case {
         const char* setting;

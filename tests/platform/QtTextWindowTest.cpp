@@ -4,12 +4,16 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
+#include <QUrl>
 #include <filesystem>
 
 #include "PlatformTestFiles.h"
 #include "common/CoreHooks.h"
 #include "common/ErrorReport.h"
+#include "forms/prjGeneralNavigation.h"
+#include "platform/QtHelpWindow.h"
 #include "platform/QtTextViewer.h"
 #include "platform/QtTextWindow.h"
 #include "support/QtTestSupport.h"
@@ -125,6 +129,27 @@ TEST_F(TextWindow, AMissingFileOpensNoWindow) {
     EXPECT_EQ(openTextWindow(), nullptr);
     EXPECT_EQ(recordedErrors().size(), 1u);
     clearRecordedErrors();
+}
+
+// The help window shows the shipped page read-only, named for the window
+// whose help was asked for.
+TEST(HelpWindow, ShowsTheShippedHelpPageReadOnly) {
+    const QUrl help(defaultHelpAddress());
+    ASSERT_TRUE(help.isLocalFile());
+    QtTextViewer viewer;
+    ASSERT_TRUE(viewer.openHelpPage(help.toLocalFile().toStdString(), "factory"));
+    QtHelpWindow* window = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* found = qobject_cast<QtHelpWindow*>(w); found && found->isVisible()) window = found;
+    }
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), "QUOVIX Help - factory");
+    EXPECT_TRUE(window->text().contains("Moving between windows")) << window->text().toStdString();
+    EXPECT_TRUE(window->text().contains("You pressed F1 on the factory window."));
+    EXPECT_TRUE(window->findChild<QTextBrowser*>("txtHelp")->isReadOnly());
+    window->findChild<QPushButton*>("cmdClose")->click();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(viewer.openHelpPage("/no/such/help.html", ""));
 }
 
 }  // namespace

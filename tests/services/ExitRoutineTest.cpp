@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/CoreHooks.h"
+#include "common/DataRoot.h"
 #include "common/ErrorReport.h"
 #include "engine/CopyTable.h"
 #include "platform/FakeServices.h"
@@ -108,14 +109,22 @@ TEST_F(ExitRoutine, DecliningTheWarningLeavesEverythingAsItWas) {
     EXPECT_TRUE(recordedErrors().empty());
 }
 
-TEST_F(ExitRoutine, TheWarningReadsAsTheProgramAlwaysShowedIt) {
+// The warning names the data root in use and where the Office's settings go.
+TEST_F(ExitRoutine, TheWarningNamesTheRealDataRootAndTheSettingsStore) {
+    const std::string root = dataRoot().string();
     EXPECT_EQ(exitWarningText(),
               "IMPORTANT: If you uninstall or download a new version of QUOVIX, \r\n"
-              "the files stored in 'C:\\QUOVIX' will be lost! If you wish to retain \r\n"
-              "these files, please back them up or change the name of 'C:\\QUOVIX' \r\n"
-              "to something else eg 'C:\\QUOVIX 2'\r\n\r\n"
-              "Any changes you have made in the Office will be saved in the settings store.\r\n\r\n"
-              "Please press 'Yes' if you wish to TOTALLY EXIT from QUOVIX\r\n");
+              "the files stored in '" +
+                  root +
+                  "' will be lost! If you wish to retain \r\n"
+                  "these files, please back them up or change the name of '" +
+                  root +
+                  "' \r\n"
+                  "to something else eg '" +
+                  root +
+                  " 2'\r\n\r\n"
+                  "Any changes you have made in the Office will be saved in the settings store.\r\n\r\n"
+                  "Please press 'Yes' if you wish to TOTALLY EXIT from QUOVIX\r\n");
 }
 
 TEST_F(ExitRoutine, YesMarksTheCopyEndedSavesTheSettingsAndStops) {

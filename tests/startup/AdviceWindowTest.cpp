@@ -211,6 +211,8 @@ TEST_F(AdviceWindowTest, InformationShowsOneButtonAndAGreenHeading) {
             text.startsWith("Everything is FINE! Please press 'Continue' when you are ready.\r\n\r\nAll "
                             "set.\r\n\r\nYou can use"))
             << text.toStdString();
+        EXPECT_FALSE(shown.rtbAdvice.textCursor().hasSelection()) << "the heading shows in its colours";
+        EXPECT_EQ(shown.rtbAdvice.SelStart(), 0);
         shown.rtbAdvice.setSelStart(0);
         shown.rtbAdvice.setSelLength(5);
         EXPECT_TRUE(shown.rtbAdvice.SelBold());
@@ -432,6 +434,26 @@ TEST_F(AdvicePrintTest, AnUnknownPaperWidthIsAskedAbout) {
     bool wrapped = false;
     for (const auto& line : printout()->lines) wrapped = wrapped || line.text == std::string(30, 'y');
     EXPECT_TRUE(wrapped);
+    EXPECT_TRUE(unexpectedErrors().empty());
+}
+
+// With no printer the advice goes into a PDF file: the question says where it
+// will be written, and a closing message names the file.
+TEST_F(AdvicePrintTest, WithoutAPrinterTheQuestionAndAClosingMessageNameThePdf) {
+    FrmAdvice& advice = loadWindows(0);
+    platform::fakes().printing.pdfFolder = "/home/user/QUOVIX/Printouts";
+    pressWhenShown({2});
+    ui::queueModalAnswer(vbYes);
+    advice.Advice("Continue", "Print", "", "Print me", 0, "REF");
+    ASSERT_NE(printout(), nullptr);
+    EXPECT_TRUE(printout()->ended);
+    EXPECT_EQ(
+        messagesShown(),
+        (std::vector<QString>{
+            "Do you wish to print this advice?\r\n\r\nThere is no printer, so the advice will be written "
+            "as a PDF file in the \r\nfolder '/home/user/QUOVIX/Printouts'\r\n",
+            "The advice has been written as a PDF file:\r\n\r\n/home/user/QUOVIX/Printouts/Printout "
+            "1.pdf\r\n"}));
     EXPECT_TRUE(unexpectedErrors().empty());
 }
 

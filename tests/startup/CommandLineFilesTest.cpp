@@ -262,6 +262,29 @@ TEST_F(CommandLineFilesTest, YesToAMethodOfClassTwoReviewsItOnTheRunWindow) {
     EXPECT_TRUE(blnReviewMethodGP);
 }
 
+// The review of a Method file records its set-up as a script, as the Factory
+// does: the script takes the run's title with the review marker, and nothing
+// after the review's start goes into it; no untitled script is left behind.
+TEST_F(CommandLineFilesTest, AReviewedMethodFileLeavesOneTitledReviewScript) {
+    FileSaveFromStringLF("1, 2, 3", dataPath({"Library", "Problems Standard", "Class 2", "Squares.qtxt"}));
+    ui::queueModalAnswer(vbYes);
+    startWith(methodFile("2"));
+    ASSERT_EQ(errorsText(), "");
+    ASSERT_TRUE(frmQuovix().reviewStepper().started());
+    EXPECT_EQ(lngScriptModeGP, 0);
+    std::vector<std::string> scripts;
+    FilesInFolderLF(root() / "Factory" / "Scripts", scripts);
+    scripts.erase(scripts.begin());
+    ASSERT_EQ(scripts.size(), 1u);
+    const std::string start = "Script " + strStartStampGP + " Class 02 REVIEW ";
+    EXPECT_EQ(scripts[0].rfind(start, 0), 0u) << scripts[0];
+    EXPECT_TRUE(scripts[0].ends_with(".qsct")) << scripts[0];
+    EXPECT_GT(scripts[0].size(), start.size() + 5) << "the problem's title follows the marker";
+    const std::string recorded = FileEntireContentAsStringLF(root() / "Factory" / "Scripts" / scripts[0]);
+    EXPECT_NE(recorded.find("frmFactory"), std::string::npos);
+    EXPECT_EQ(recorded.find("frmAdvice"), std::string::npos) << recorded;
+}
+
 TEST_F(CommandLineFilesTest, AMethodAboveClassThreeIsRefusedAndTheProgramEnds) {
     ui::queueModalAnswer(vbYes);
     startWith(methodFile("11"));

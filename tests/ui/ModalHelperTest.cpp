@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QFontMetrics>
 #include <QTest>
 #include <QTimer>
 
@@ -49,6 +51,22 @@ TEST_F(ModalHelperTest, AnActionWorksAModalWindowWhileItShows) {
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(form.calls, (std::vector<std::string>{"Form_Load", "cmdContinue_Click"}));
     EXPECT_EQ(ui::modalTranscript().back().window, "frmTest");
+}
+
+// A short text must not cut the title short: the box is as wide as its title
+// needs in a bold title-bar font, beside the window's buttons.
+TEST_F(ModalHelperTest, AMessageBoxIsWideEnoughForItsTitle) {
+    const QString title = QStringLiteral("QUOVIX: Message to Time Travellers");
+    int width = 0;
+    ui::queueModalAction([&width](QWidget& box) {
+        width = box.width();
+        return static_cast<int>(vbOK);
+    });
+    ui::messageBox("Short.", ui::vbOKOnly, title);
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    EXPECT_GE(width, QFontMetrics(bold).horizontalAdvance(title) + 100);
+    EXPECT_GE(width, ui::titleBarWidth(title));
 }
 
 TEST_F(ModalHelperTest, CoreQuestionsBecomeMessageBoxes) {

@@ -1,0 +1,65 @@
+#include "platform/QtHelpWindow.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace quovix::platform {
+
+namespace {
+
+// The page names the window in its topic line with a script, which this
+// window does not run: the line is filled in here, or left out.
+QString withTopic(QString html, const QString& topic) {
+    const QString span = QStringLiteral("<span id=\"window\"></span>");
+    if (topic.isEmpty() || !html.contains(span)) {
+        static const QRegularExpression topicLine(QStringLiteral("<p id=\"topic\"[^>]*>.*?</p>"),
+                                                  QRegularExpression::DotMatchesEverythingOption);
+        return html.remove(topicLine);
+    }
+    html.replace(span, QStringLiteral("<span id=\"window\">%1</span>").arg(topic.toHtmlEscaped()));
+    return html.replace(QStringLiteral("<p id=\"topic\" hidden>"), QStringLiteral("<p id=\"topic\">"));
+}
+
+}  // namespace
+
+QtHelpWindow::QtHelpWindow(QWidget* parent)
+    : QWidget(parent), txtHelp_(new QTextBrowser(this)), cmdClose_(new QPushButton("&Close", this)) {
+    setObjectName("quovixHelpWindow");
+    txtHelp_->setObjectName("txtHelp");
+    cmdClose_->setObjectName("cmdClose");
+    txtHelp_->setReadOnly(true);
+    txtHelp_->setOpenExternalLinks(false);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdClose_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(txtHelp_);
+    layout->addLayout(buttons);
+    resize(760, 560);
+    connect(cmdClose_, &QPushButton::clicked, this, &QWidget::close);
+}
+
+bool QtHelpWindow::load(const std::filesystem::path& page, const QString& topic) {
+    QFile file(QString::fromStdString(page.string()));
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QString html = QString::fromUtf8(file.readAll());
+    if (html.trimmed().isEmpty()) return false;
+    // Links to the other pages of the help resolve beside this one.
+    txtHelp_->document()->setBaseUrl(QUrl::fromLocalFile(file.fileName()));
+    txtHelp_->setHtml(withTopic(html, topic));
+    setWindowTitle(topic.isEmpty() ? QStringLiteral("QUOVIX Help")
+                                   : QStringLiteral("QUOVIX Help - %1").arg(topic));
+    return true;
+}
+
+QString QtHelpWindow::text() const {
+    return txtHelp_->toPlainText();
+}
+
+}  // namespace quovix::platform
