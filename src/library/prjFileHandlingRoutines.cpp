@@ -417,8 +417,11 @@ void trialSetReadStepLine(const std::string& line, TrialSetReading& reading,
     if (announce) announce(reading.trial);
 }
 
+// "Background Colour, 16777215": a colour line without its number is no standard line.
 std::int32_t trialSetColourFrom(const std::string& line) {
-    return trialSetWholeNumberOrRaise(fhrSplitAtCommas(line)[1], line);
+    const std::vector<std::string> fields = fhrSplitAtCommas(line);
+    if (fields.size() < 2) trialSetRaiseNonStandardLine(line);
+    return trialSetWholeNumberOrRaise(fields[1], line);
 }
 
 // False when the classifier refused the line (it has reported it).

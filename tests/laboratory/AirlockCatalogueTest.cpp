@@ -35,7 +35,8 @@ TEST(AirlockCatalogue, EachTypeOffersOnlyTheClassesTheLaboratoryCanReach) {
     EXPECT_EQ(*airlockCatalogue(2).rows[3].option,
               "Explore behaviour of ALL Current Objects re ONE other Object");
     // MATHS leaves row 3's texts and labels as they were, and hides it.
-    const AirlockClassRow& mathsLast = airlockCatalogue(0).rows[3];
+    const AirlockTypeCatalogue maths = airlockCatalogue(0);
+    const AirlockClassRow& mathsLast = maths.rows[3];
     EXPECT_FALSE(mathsLast.option || mathsLast.classLabel || mathsLast.example || mathsLast.labelsEnabled);
     EXPECT_EQ(airlockCatalogue(0).step2Caption,
               " Step 2   Please select the SPECIFIC Class of Method you wish to Derive   ");

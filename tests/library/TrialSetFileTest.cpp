@@ -338,6 +338,9 @@ INSTANTIATE_TEST_SUITE_P(
                            std::string(kTrialNonStandard) + "2 Size,    200-000-002, 1.2.3'"},
         TrialMalformedCase{"malformed colour.qpkt", kTrialReader,
                            std::string(kTrialNonStandard) + "Foreground Colour, red'"},
+        // The colour's name alone: no field is read past the end of the line.
+        TrialMalformedCase{"malformed colour without number.qpkt", kTrialReader,
+                           std::string(kTrialNonStandard) + "Background Colour'"},
         TrialMalformedCase{
             "malformed decimal comma.qpkt", "TypeOfLineReadPFHR",
             "Non standard line detected in prjFileHandlingRoutines TypeOfLineReadPFHR, namely '2 Size,    "
