@@ -106,6 +106,10 @@ bool copiesWindowHooksInstalled() {
     return static_cast<bool>(copiesStarterHooks.setSkipTimer);
 }
 
+bool copiesProcessControlHookInstalled() {
+    return static_cast<bool>(copiesStarterHooks.usualSeqntSimul);
+}
+
 std::int32_t copiesOfferState() {
     return copiesOfferStateValue;
 }

@@ -25,6 +25,7 @@ void setCopiesWindowHooks(CopiesWindowHooks hooks);
 // True when the run window's part is installed (Process Control's part comes
 // with Process Control).
 bool copiesWindowHooksInstalled();
+bool copiesProcessControlHookInstalled();
 
 // Offers, once in the life of the process, to run one copy per processor core
 // when this copy runs alone, and on Yes starts the further copies one after

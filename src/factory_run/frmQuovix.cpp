@@ -1493,6 +1493,23 @@ void FrmQuovix::refreshReviewState() {
     state->setStepTitle(stepper_.step());
 }
 
+// F5 in a simulation plays the steps it ran through the step list: at each
+// step the state grid and the picture; an F9 handled meanwhile stops it.
+void FrmQuovix::GridAndStepUpdater(std::int32_t first, std::int32_t last) {
+    for (std::int32_t step = first; step <= last; ++step) {
+        hooks::pumpEvents();
+        if (stepper_.fKeyState() == kReviewCleared) return;
+        hooks::pumpEvents();
+        if (step > cmbStep.ListCount()) return;
+        if (cmbStep.ListIndex() == step - 1) {
+            cmbStep_Click();
+        } else {
+            cmbStep.setListIndex(step - 1);
+        }
+        TimeDelayLT(20);
+    }
+}
+
 void FrmQuovix::ImageUpdater() {
     try {
         FrmQuovixState* state = ui::loadedInstance<FrmQuovixState>();
@@ -1538,6 +1555,10 @@ void FrmQuovix::applyReviewOutcome(const ReviewOutcome& outcome) {
     }
     if (outcome.stepRan || outcome.whitenMethodBox || !outcome.yellowTextLines.empty()) showReviewDisplay();
     if (outcome.redrawState) refreshReviewState();
+    if (outcome.replaySteps > 0) {
+        hooks::pumpEvents();
+        GridAndStepUpdater(1, outcome.replaySteps);
+    }
     if (outcome.queueF9) {
         auto* event = new QKeyEvent(QEvent::KeyPress, Qt::Key_F9, Qt::NoModifier);
         QCoreApplication::postEvent(this, event);

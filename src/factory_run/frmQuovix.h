@@ -230,6 +230,7 @@ private:
     void reviewStartAdviceAndLegend();
     void showReviewState();
     void refreshReviewState();
+    void GridAndStepUpdater(std::int32_t first, std::int32_t last);
     void applyReviewOutcome(const ReviewOutcome& outcome);
     void showReviewDisplay();
     void colourMethodBox(long start, long length, long colour);

@@ -2,10 +2,14 @@
 
 #include <utility>
 
+#include "common/CoreHooks.h"
+#include "common/ErrorReport.h"
 #include "copies/QuovixCopiesStarter.h"
 #include "copies/ScriptPlayer.h"
 #include "display/frmDisplay.h"
 #include "factory/frmFactory.h"
+#include "factory_run/FactoryChoices.h"
+#include "factory_run/ReviewDisplay.h"
 #include "factory_run/frmQuovix.h"
 #include "forms/libFormHandler.h"
 #include "forms/prjGeneralNavigation.h"
@@ -47,6 +51,27 @@ void installDisplayForReview() {
 }
 
 }  // namespace
+
+std::vector<ProgramHook> programHooks() {
+    return {
+        {"error sink", errorSinkInstalled()},
+        {"advice sink", hooks::adviceSinkInstalled()},
+        {"question sink", hooks::questionSinkInstalled()},
+        {"event pump", hooks::eventPumpInstalled()},
+        {"process end", hooks::processEndInstalled()},
+        {"advice window state", hooks::adviceWindowStateInstalled()},
+        {"exit routine", exitRoutineInstalled()},
+        {"navigation: method class, review, script entry of a reset", navigationHooksInstalled()},
+        {"Factory's script replayer", scriptReplayerInstalled()},
+        {"Factory's choices for the run window", factoryChoicesProviderInstalled()},
+        {"run window for the copies' offer", copiesWindowHooksInstalled()},
+        {"Information window", informationWindowInstalled()},
+        {"start-up windows of the shell", startupWindowOpenersInstalled()},
+        {"Process Control's choice for the copies' offer", copiesProcessControlHookInstalled(),
+         "frmProcessControl"},
+        {"display for the review", reviewDisplayHooksInstalled()},
+    };
+}
 
 void installShellWindows() {
     setInformationWindow([]() -> ui::QuovixForm* { return &frmInformation(); });

@@ -34,7 +34,6 @@
 #include "forms/prjGeneralNavigation.h"
 #include "language/CurrentEnvironment.h"
 #include "language/CurrentNumberLookups.h"
-#include "language/CurrentNumberLookups.h"
 #include "language/LanguageEnvFixture.h"
 #include "language/PageListingWriter.h"
 #include "language/ScreenProperties.h"
@@ -1061,6 +1060,65 @@ TEST_F(RunWindowReview, ADynamicReviewsPictureFollowsTheStepChosen) {
     expectPictureOf(*state, 2, 2);
     run.cmbStep.setListIndex(2);
     expectPictureOf(*state, 2, 4);
+}
+
+// F5 in a simulation replays the steps it ran: the step list steps through
+// them with the state grid rebuilt and the picture drawn at each; an F9 in
+// the middle stops the replay.
+TEST_F(RunWindowReview, FiveInASimulationReplaysItsStepsAndNineStopsTheReplay) {
+    std::vector<std::int32_t> drawn;
+    FrmQuovix* review = nullptr;
+    bool nineAtStepThree = false;
+    ReviewDisplayHooks display;
+    display.drawStep = [&](std::int32_t trial, std::int32_t step) {
+        EXPECT_EQ(trial, 1);
+        drawn.push_back(step);
+        // The user presses F9 while step 3 of a long replay shows.
+        if (nineAtStepThree && step == 3) {
+            nineAtStepThree = false;
+            test::platformKeyClick(*review, Qt::Key_F9);
+        }
+        return ReviewPicture{QImage(4, 4, QImage::Format_RGB32), 0xFF};
+    };
+    display.showDisplay = [](ui::QuovixForm&) {};
+    setReviewDisplayHooks(display);
+
+    lngStepsGP = 40;
+    FrmQuovix& run = openFor(34);
+    review = &run;
+    run.optSpecificMethod[1].setValue(true);
+    run.rtbProg.setText(QStringLiteral("Private Sub Mover()\r\n1: ax = 1\r\nOut:\r\n"));
+    run.chkContinue.setValue(1);
+    run.cmdContinue_Click();
+    ASSERT_TRUE(run.reviewStepper().started());
+    FrmQuovixState* state = ui::loadedInstance<FrmQuovixState>();
+    ASSERT_NE(state, nullptr);
+    ASSERT_FALSE(drawn.empty()) << "the review start draws its step";
+
+    for (std::int32_t stepsRun : {4, 30}) {
+        SCOPED_TRACE(stepsRun);
+        run.reviewStepper().setSimulator([stepsRun](ReviewSimulation& simulation) {
+            simulation.stepsRun = stepsRun;
+            simulation.linesRun = 1;
+            return 0.0;
+        });
+        press(run, kReviewKeyF9);
+        drawn.clear();
+        nineAtStepThree = stepsRun == 30;
+        press(run, kReviewKeyF5);
+        QCoreApplication::processEvents();
+        if (stepsRun == 4) {
+            const std::vector<std::int32_t> replay(drawn.end() - 4, drawn.end());
+            EXPECT_EQ(replay, (std::vector<std::int32_t>{1, 2, 3, 4}));
+            EXPECT_EQ(run.cmbStep.ListIndex(), 3);
+            EXPECT_EQ(state->lblTitle.Caption(), "Values shown are for Step 4");
+            EXPECT_EQ(run.reviewStepper().fKeyState(), 5);
+        } else {
+            EXPECT_EQ(run.reviewStepper().fKeyState(), kReviewCleared);
+            EXPECT_LT(*std::max_element(drawn.begin(), drawn.end()), 30) << "F9 stopped the replay";
+        }
+    }
+    setReviewDisplayHooks({});
 }
 
 // The Method box before Continue: help, clearing, ticking and the refusals.

@@ -35,26 +35,23 @@ protected:
     }
 };
 
+// The program's own table of its hooks: after the start-up installation every
+// one is installed, but for those whose window is not built yet; a hook added
+// to the table without its installation fails here, and so does one whose
+// window has come without taking the note away.
 TEST_F(ProgramHooksTest, EveryHookIsInstalledAndNoWindowIsLoaded) {
     installProgramHooks();
 
-    const std::pair<const char*, bool> installed[] = {
-        {"error sink", errorSinkInstalled()},
-        {"advice sink", hooks::adviceSinkInstalled()},
-        {"question sink", hooks::questionSinkInstalled()},
-        {"event pump", hooks::eventPumpInstalled()},
-        {"process end", hooks::processEndInstalled()},
-        {"advice window state", hooks::adviceWindowStateInstalled()},
-        {"exit routine", exitRoutineInstalled()},
-        {"navigation", navigationHooksInstalled()},
-        {"script replayer", scriptReplayerInstalled()},
-        {"Factory's choices for the run window", factoryChoicesProviderInstalled()},
-        {"copies window", copiesWindowHooksInstalled()},
-        {"information window", informationWindowInstalled()},
-        {"start-up windows of the shell", startupWindowOpenersInstalled()},
-        {"display for the review", reviewDisplayHooksInstalled()},
-    };
-    for (const auto& [name, isInstalled] : installed) EXPECT_TRUE(isInstalled) << name;
+    const std::vector<ProgramHook> table = programHooks();
+    EXPECT_GE(table.size(), 13u);
+    for (const ProgramHook& hook : table) {
+        if (hook.awaitedWindow) {
+            EXPECT_FALSE(hook.installed) << hook.name << " is installed: " << hook.awaitedWindow
+                                         << " has come, so the table's note goes";
+        } else {
+            EXPECT_TRUE(hook.installed) << hook.name;
+        }
+    }
     EXPECT_EQ(ui::QuovixForm::loadedForms().size(), 0u);
     // With the advice window not loaded there is no level and no advice shown.
     EXPECT_EQ(hooks::adviceLevel(), -1);
