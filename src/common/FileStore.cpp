@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "common/ErrorReport.h"
@@ -77,13 +79,28 @@ void syncFolder(const fs::path& folder) {
     ::close(fd);
 }
 
-// A hidden name beside the target that no other save of this or another
-// copy will pick at the same moment.
-fs::path temporaryBeside(const fs::path& file) {
-    static std::atomic<unsigned> counter{0};
-    const std::string name = "." + file.filename().string() + "." + std::to_string(::getpid()) + "." +
-                             std::to_string(counter++) + ".tmp";
-    return file.parent_path() / name;
+// The process that wrote a temporary of temporaryBeside's naming
+// (".<name>.<pid>.<n>.tmp"); nothing for any other name.
+std::optional<pid_t> temporaryWriter(std::string_view name) {
+    constexpr std::string_view kEnding = ".tmp";
+    if (name.size() < 2 || name.front() != '.' || !name.ends_with(kEnding)) return std::nullopt;
+    name.remove_suffix(kEnding.size());
+    const auto digitsBefore = [](std::string_view text, std::size_t end) {
+        std::size_t start = end;
+        while (start > 0 && text[start - 1] >= '0' && text[start - 1] <= '9') --start;
+        return start;
+    };
+    const std::size_t counter = digitsBefore(name, name.size());
+    if (counter == name.size() || counter == 0 || name[counter - 1] != '.') return std::nullopt;
+    const std::size_t pid = digitsBefore(name, counter - 1);
+    if (pid == counter - 1 || pid == 0 || name[pid - 1] != '.' || counter - 1 - pid > 9) return std::nullopt;
+    return static_cast<pid_t>(std::stol(std::string(name.substr(pid, counter - 1 - pid))));
+}
+
+// A process that has gone: kill(pid, 0) finds no such process. One that only
+// refuses the signal lives.
+bool processGone(pid_t pid) {
+    return pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH;
 }
 
 char lowerAscii(char c) {
@@ -118,6 +135,23 @@ std::vector<std::string> listEntries(const fs::path& folder, EntryKind kind, std
 }
 
 }  // namespace
+
+fs::path temporaryBeside(const fs::path& file) {
+    static std::atomic<unsigned> counter{0};
+    const std::string name = "." + file.filename().string() + "." + std::to_string(::getpid()) + "." +
+                             std::to_string(counter++) + ".tmp";
+    return file.parent_path() / name;
+}
+
+void removeStaleTemporaries(const fs::path& folder) {
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error); !error && it != fs::directory_iterator();
+         it.increment(error)) {
+        const std::optional<pid_t> writer = temporaryWriter(it->path().filename().string());
+        if (!writer || *writer == ::getpid() || !processGone(*writer)) continue;
+        ::unlink(it->path().c_str());
+    }
+}
 
 void requireAbsolutePath(const fs::path& path) {
     if (!path.is_absolute()) raiseFor(76, "Path not found", path);
@@ -191,6 +225,7 @@ void saveBytesAtomically(const fs::path& file, std::string_view bytes) {
         throw;
     }
     syncFolder(file.parent_path());
+    removeStaleTemporaries(file.parent_path());
 }
 
 void saveBytesWithoutReplacing(const fs::path& file, std::string_view bytes) {
@@ -207,6 +242,7 @@ void saveBytesWithoutReplacing(const fs::path& file, std::string_view bytes) {
         throw;
     }
     syncFolder(file.parent_path());
+    removeStaleTemporaries(file.parent_path());
 }
 
 void saveTextFileAtomically(const fs::path& file, std::string_view utf8Text) {

@@ -51,6 +51,15 @@ void saveBytesAtomically(const std::filesystem::path& file, std::string_view byt
 // is taken (by another copy, too) fails with 58 and leaves that file as it was.
 void saveBytesWithoutReplacing(const std::filesystem::path& file, std::string_view bytes);
 
+// The hidden name of a temporary file beside `file` that no other save of this
+// or another copy picks at the same moment: ".<name>.<process id>.<n>.tmp".
+std::filesystem::path temporaryBeside(const std::filesystem::path& file);
+
+// Removes the temporaries of that naming in the folder whose process has gone
+// (a copy killed in the middle of a save); never one of a live process. The
+// saves above do it after each save, so no folder keeps them for long.
+void removeStaleTemporaries(const std::filesystem::path& folder);
+
 // Appends one record (encoded as Windows-1252) to a file that several copies of
 // the program share: O_APPEND, one write() under an exclusive flock. The file
 // is created when missing. The caller puts any line end in the record.

@@ -123,6 +123,14 @@ bool anyLiveSlot(const CopyTableRecord& table) {
     return false;
 }
 
+// The lowest number whose copy has ended or gone and that no live starting
+// copy has written in advance; 0 when every number is in use.
+std::int32_t lowestEndedCopy(const CopyTableRecord& table) {
+    for (std::int32_t copy = 1; copy <= COPIES_MAX; ++copy)
+        if (!slotLive(table.copySlots[copy])) return copy;
+    return 0;
+}
+
 std::int32_t countRunning(const CopyTableRecord& table) {
     std::int32_t running = 0;
     for (std::int32_t copy = 1; copy <= COPIES_MAX; ++copy)
@@ -276,7 +284,10 @@ std::int32_t CopyTable::takeCopyNumber(const ProcessIdentity& self) {
     return withTable(true, std::int32_t{0}, [&](CopyTableRecord& table) {
         std::int32_t number = table.copiesCreated + 1;
         while (number <= COPIES_MAX && heldByAnotherLiveCopy(table.copySlots[number], self)) ++number;
-        if (number > COPIES_MAX) return std::int32_t{0};
+        // Copies that ended gave their numbers back: without them a long day of
+        // starting and ending copies would run out of numbers.
+        if (number > COPIES_MAX) number = lowestEndedCopy(table);
+        if (number == 0) return std::int32_t{0};
         claimSlot(table.copySlots[number], self);
         table.copiesCreated = number;
         return number;

@@ -67,9 +67,11 @@ public:
 
     // Gives the caller the next copy number (copies started plus 1), records
     // the caller in that slot and stores the new count, all in one locked step.
-    // A number still held by another live copy is skipped. A status written in
-    // advance by a live starting copy (n > 0) is kept; otherwise the status
-    // becomes 0, running. Returns 0 when no number up to COPIES_MAX is free.
+    // A number still held by another live copy is skipped. Past COPIES_MAX the
+    // lowest number whose copy has ended (or whose process has gone) is taken
+    // again. A status written in advance by a live starting copy (n > 0) is
+    // kept; otherwise the status becomes 0, running. Returns 0 only when every
+    // number is held by a live copy.
     std::int32_t takeCopyNumber(const ProcessIdentity& self = ProcessIdentity::current());
 
     // Empties the table, keeping the caller's own slots, unless another copy

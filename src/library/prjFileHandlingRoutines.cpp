@@ -1,6 +1,5 @@
 #include "library/prjFileHandlingRoutines.h"
 
-#include <unistd.h>
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -295,10 +294,10 @@ std::filesystem::path trialSetPublishUnderFreeStamp(const std::filesystem::path&
                "113");
 }
 
-std::filesystem::path trialSetStagingPath(const std::filesystem::path& folder) {
-    static unsigned counter = 0;
-    return folder /
-           (".trial set " + std::to_string(::getpid()) + " " + std::to_string(counter++) + ".staging");
+// A hidden name of the atomic saves' naming, so that a copy killed before it
+// published the trial set leaves nothing the next save keeps.
+std::filesystem::path trialSetStagingPath(const std::filesystem::path& folder, const std::string& nameRest) {
+    return temporaryBeside(folder / nameRest);
 }
 
 void requireTrialSetName(const std::string& nameRest) {
@@ -589,7 +588,7 @@ std::string ProcessTrialSetSaverPFHR(const std::filesystem::path& folder, const 
         trialSetRequireWritableContent(firstTrial, lastTrial, lastKeptStep, steps, names, header);
         const std::string text = trialSetText(firstTrial, lastTrial, lastKeptStep, steps, names, header);
         requireTrialSetFolder(folder);
-        staged = trialSetStagingPath(folder);
+        staged = trialSetStagingPath(folder, nameRest);
         saveTextFileAtomically(staged, text);
         const std::filesystem::path saved = trialSetPublishUnderFreeStamp(folder, nameRest, staged);
         return "Successfully Saved Complete Trial Set in " + saved.string();

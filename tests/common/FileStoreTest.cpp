@@ -4,9 +4,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "common/ErrorReport.h"
 #include "common/FileStore.h"
@@ -185,6 +188,60 @@ TEST_F(FileStoreTest, SavingWithoutReplacingTakesOnlyAFreeNameAndLeavesNoTempora
     EXPECT_EQ(errorNumberOf([] { saveBytesWithoutReplacing("relative.qthd", "x"); }), 76);
     EXPECT_EQ(errorNumberOf([&] { saveBytesWithoutReplacing(folder / "no folder" / "x", "x"); }), 76);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+// The hidden temporaries in the folder written by the process.
+std::vector<std::string> temporariesOf(const fs::path& folder, pid_t pid) {
+    std::vector<std::string> names;
+    const std::string mark = "." + std::to_string(pid) + ".";
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.front() == '.' && name.ends_with(".tmp") && name.find(mark) != std::string::npos)
+            names.push_back(name);
+    }
+    return names;
+}
+
+// A copy killed in the middle of a save leaves its temporary behind; the next
+// save in that folder removes it, but never the temporary of a live copy.
+TEST_F(FileStoreTest, TheNextSaveRemovesTheTemporaryOfACopyKilledWhileSaving) {
+    const pid_t live = fork();
+    if (live == 0) {
+        for (;;) pause();
+    }
+    const fs::path liveTemporary = folder / ("Method 9.qthd." + std::to_string(live) + ".0.tmp");
+    writeBytes(folder / ("." + liveTemporary.filename().string()), "being written");
+    for (const bool withoutReplacing : {true, false}) {
+        SCOPED_TRACE(withoutReplacing);
+        const pid_t saver = fork();
+        if (saver == 0) {
+            const std::string bytes(4 << 20, 'x');
+            for (int n = 0;; ++n) {
+                const fs::path file = folder / ("Method " + std::to_string(n % 3) + ".qthd");
+                if (withoutReplacing) {
+                    fs::remove(file);
+                    saveBytesWithoutReplacing(file, bytes);
+                } else {
+                    saveBytesAtomically(file, bytes);
+                }
+            }
+        }
+        std::vector<std::string> left;
+        for (long look = 0; look < 10000000 && left.empty(); ++look) left = temporariesOf(folder, saver);
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+        ASSERT_FALSE(temporariesOf(folder, saver).empty()) << "killed in the middle of a save";
+
+        if (withoutReplacing) {
+            saveTextFileAtomically(folder / "Method 1.qthd", "next save\r\n");
+        } else {
+            saveBytesWithoutReplacing(folder / "Method 7.qthd", "next save\r\n");
+        }
+        EXPECT_TRUE(temporariesOf(folder, saver).empty());
+        EXPECT_EQ(temporariesOf(folder, live).size(), 1u) << "a live copy's temporary stays";
+    }
+    kill(live, SIGKILL);
+    waitpid(live, nullptr, 0);
 }
 
 TEST_F(FileStoreTest, OfSeveralProcessesAppendingToANewFileExactlyOneWritesTheHeader) {

@@ -110,5 +110,61 @@ TEST(CopyTableProcesses, CopiesStartedTogetherGetDistinctNumbersAndAKilledCopySt
     useCopyTableFile("");
 }
 
+// One copy started on its own: it takes its number, reports it and either
+// ends as the exit routine ends it (status -1) or idles until it is killed.
+struct OneCopy {
+    pid_t pid = 0;
+    std::int32_t number = 0;
+};
+
+OneCopy startOneCopy(bool endsByItself) {
+    int report[2];
+    if (::pipe(report) != 0) return {};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(report[0]);
+        const std::int32_t number = TakeCopyNumber();
+        if (::write(report[1], &number, sizeof number) != static_cast<ssize_t>(sizeof number)) ::_exit(1);
+        if (endsByItself) {
+            CopyStatusReadWrite(1, number, -1);
+            ::_exit(0);
+        }
+        for (;;) ::pause();
+    }
+    ::close(report[1]);
+    OneCopy copy{pid, 0};
+    if (::read(report[0], &copy.number, sizeof copy.number) != static_cast<ssize_t>(sizeof copy.number))
+        copy.number = -1;
+    ::close(report[0]);
+    return copy;
+}
+
+// A long day: copies end (by themselves or killed) and new ones start, well
+// past the 64 numbers, while three keep running; every new copy gets a number
+// that no live copy holds.
+TEST(CopyTableProcesses, EndedCopiesGiveTheirNumbersBackPastTheLastOne) {
+    useCopyTableFile(test::freshFolder("copy-day") + "/quovix-copies");
+    ASSERT_EQ(CopiesRunning(), 1);
+    std::vector<OneCopy> staying;
+    for (int i = 0; i < 3; ++i) staying.push_back(startOneCopy(false));
+    for (int started = 0; started < 3 * COPIES_MAX; ++started) {
+        const bool endsByItself = started % 2 == 0;
+        const OneCopy copy = startOneCopy(endsByItself);
+        ASSERT_GT(copy.pid, 0);
+        EXPECT_GE(copy.number, 1) << "copy " << started << " was refused";
+        EXPECT_LE(copy.number, COPIES_MAX);
+        for (const OneCopy& live : staying) EXPECT_NE(copy.number, live.number) << started;
+        if (!endsByItself) ::kill(copy.pid, SIGKILL);
+        ::waitpid(copy.pid, nullptr, 0);
+    }
+    EXPECT_EQ(CopiesRunning(), 4) << "the three that stayed and this process";
+    for (const OneCopy& live : staying) {
+        EXPECT_EQ(CopyStatusReadWrite(0, live.number, 0), 0);
+        ::kill(live.pid, SIGKILL);
+        ::waitpid(live.pid, nullptr, 0);
+    }
+    useCopyTableFile("");
+}
+
 }  // namespace
 }  // namespace quovix::engine
