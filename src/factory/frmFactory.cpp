@@ -19,6 +19,7 @@
 #include "factory/FactoryRunTitle.h"
 #include "factory/FactorySteps.h"
 #include "factory/ProblemFile.h"
+#include "factory/frmProcessControl.h"
 #include "factory/prjProblemSetClasses.h"
 #include "factory_run/FactoryChoices.h"
 #include "factory_run/frmQuovix.h"
@@ -855,11 +856,14 @@ bool FrmFactory::nextWindowOpened() {
     raiseError(800, " in cmdContinue_Click in frmFactory", "114");
 }
 
-// Process Control sets up the dynamic classes; until it is built the user is told.
+// Process Control sets up the dynamic classes from the objects chosen here.
 bool FrmFactory::openProcessControl() {
-    hooks::message("Process Control, which sets up a Class " + std::to_string(lngMethodClassGP) +
-                   " run, is not there yet in this version of QUOVIX.");
-    return false;
+    FrmProcessControl& control = frmProcessControl();
+    frmNextFP = &control;
+    control.Show();
+    control.frmCalledByFP = this;
+    control.ProcessControlBeginSetUp();
+    return true;
 }
 
 // Class 34 is set up on the Simulator Setup window, which then opens the run window; the run window

@@ -57,6 +57,7 @@ PageScore EnginePageScoring::scorePage(const RunPage& page, std::int32_t lines, 
     request.properties = propertiesUb_;
     request.propertyTargets = propertyTargets_.empty() ? nullptr : propertyTargets_.data();
     request.propertyTargetCount = static_cast<std::int32_t>(propertyTargets_.size());
+    request.sequential = input_.sequentialRun;
     // This scoring owns its copies of the Library's Methods: only slot 0 changes between pages, so the
     // scorer keeps the Library decoded.
     request.onlyPageChanged = true;

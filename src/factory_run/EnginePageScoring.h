@@ -27,6 +27,7 @@ struct EngineScoringInput {
     // The property associations' X and Y when they are set (associatedPositionProperties()), else 0 and 0
     // (the Environment's XAxis and YAxis then), for the angle between two objects.
     engine::PositionProperties associatedPosition;
+    bool sequentialRun = false;  // lngSequentialRunGP: Process Control finds one Sub Method at a time
 };
 
 class EnginePageScoring : public PageScoring {

@@ -19,6 +19,7 @@
 #include "copies/ScriptPlayer.h"
 #include "copies/prjQuovixCopies.h"
 #include "engine/BuiltinMethods.h"
+#include "engine/ClassChecks.h"
 #include "engine/Constants.h"
 #include "engine/CopyTable.h"
 #include "engine/Random.h"
@@ -26,6 +27,7 @@
 #include "factory_run/EnginePageScoring.h"
 #include "factory_run/FactoryChoices.h"
 #include "factory_run/LineLibraryPool.h"
+#include "factory_run/ProcessControlTargets.h"
 #include "factory_run/ReviewDisplay.h"
 #include "factory_run/ReviewEntry.h"
 #include "factory_run/RunSetupSteps.h"
@@ -1009,9 +1011,11 @@ void FrmQuovix::cmbTrialFill() {
     cmbTrial.setText(QStringLiteral("Trial"));
 }
 
+// A dynamic Method learns a step from the next one, so the last step is not offered.
 void FrmQuovix::cmbStepFill() {
     cmbStep.Clear();
-    for (std::int32_t step = 1; step <= lngStepsGP; ++step) cmbStep.AddItem(QString::number(step));
+    const std::int32_t last = engine::isDynamicClass(lngMethodClassGP) ? lngStepsGP - 1 : lngStepsGP;
+    for (std::int32_t step = 1; step <= last; ++step) cmbStep.AddItem(QString::number(step));
     cmbStep.setText(QStringLiteral("Step"));
 }
 
@@ -1048,6 +1052,8 @@ void FrmQuovix::cmbStep_Click() {
         ScriptRecorderPQC(*this, "cmbStep", 0, std::to_string(index), "");
         cmbStep.setBackColor(kRunWhite);
         lngStepNumberFP = index + 1;
+        // The review scores the dynamic classes against the targets of the step chosen.
+        if (engine::isDynamicClass(lngMethodClassGP)) SolutionsSetter(lngStepNumberFP);
         applyReviewOutcome(stepper_.started() ? stepper_.stepChosen(index)
                                               : choiceBeforeReview(false, index));
     } catch (...) {
@@ -1316,6 +1322,7 @@ void FrmQuovix::runSearch() {
         input.trials = settings.trials;
         input.step = lngStepNumberFP;
         input.associatedPosition = associatedPositionProperties();
+        input.sequentialRun = lngSequentialRunGP == 1;
         scoring_ = std::make_unique<EnginePageScoring>(input);
     }
     runner_ = std::make_unique<SearchRunner>(std::move(settings), *scoring_);
@@ -1368,6 +1375,8 @@ ReviewSetup FrmQuovix::reviewSetup() const {
     setup.trial = std::max(1, cmbTrial.ListIndex() + 1);
     setup.simulatorTrial = lngSimulatorTrialGP;
     setup.step = lngStepNumberFP;
+    setup.primaryObject = lngPrimaryObjectGP;
+    setup.secondaryObject = lngSecondaryObjectGP;
     setup.startedByFileClick = blnStartedByFileClickGP;
     return setup;
 }

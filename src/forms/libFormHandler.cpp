@@ -193,6 +193,11 @@ ExitRoutine& formHandlerExitRoutine() {
     return routine;
 }
 
+OrderlyEnd& formHandlerOrderlyEnd() {
+    static OrderlyEnd end;
+    return end;
+}
+
 InformationWindow& formHandlerInformationWindow() {
     static InformationWindow window;
     return window;
@@ -443,6 +448,19 @@ bool exitRoutineInstalled() {
 
 void patternEndClick() {
     callExitRoutine(nullptr, false);
+}
+
+void setOrderlyEnd(OrderlyEnd end) {
+    formHandlerOrderlyEnd() = std::move(end);
+}
+
+void callOrderlyEnd() {
+    const OrderlyEnd end = formHandlerOrderlyEnd();
+    if (end) end();
+}
+
+bool orderlyEndInstalled() {
+    return static_cast<bool>(formHandlerOrderlyEnd());
 }
 
 void setInformationWindow(InformationWindow window) {

@@ -99,6 +99,14 @@ bool exitRoutineInstalled();
 // cmdEnd_Click of every window: the exit routine with no window, no restart.
 void patternEndClick();
 
+// The program's end once its work is done and the user has been told (after
+// Process Control's last run): the exit routine's steps without its
+// question. Start-up installs it; until then nothing happens.
+using OrderlyEnd = std::function<void()>;
+void setOrderlyEnd(OrderlyEnd end);
+void callOrderlyEnd();
+bool orderlyEndInstalled();
+
 // cmdInformation opens the Information window, which the shell installs
 // here; until then Information does nothing.
 using InformationWindow = std::function<ui::QuovixForm*()>;

@@ -15,6 +15,7 @@ std::string strPrimaryObjectIDGP;
 std::string strSecondaryObjectNameGP;
 std::int32_t lngSecondaryObjectGP = 0;
 std::string strSecondaryObjectIDGP;
+std::int32_t lngSequentialRunGP = 0;
 MethodInstructionTable lngMethodInstructionsGP;
 
 namespace {
@@ -55,6 +56,7 @@ void resetCurrentEnvironment() {
     strSecondaryObjectNameGP.clear();
     lngSecondaryObjectGP = 0;
     strSecondaryObjectIDGP.clear();
+    lngSequentialRunGP = 0;
     lngMethodInstructionsGP.clear();
 }
 

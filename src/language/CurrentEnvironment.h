@@ -79,6 +79,10 @@ extern std::string strSecondaryObjectNameGP;
 extern std::int32_t lngSecondaryObjectGP;
 extern std::string strSecondaryObjectIDGP;
 
+// 1 while Process Control runs its Sub Methods one after the other, else 0;
+// the run hands it to the scorer. Listing the Environments sets it back to 0.
+extern std::int32_t lngSequentialRunGP;
+
 // The engine's fixed limits of an Environment.
 inline constexpr int kMaxObjects = 7;
 inline constexpr int kMaxProperties = 32;

@@ -196,6 +196,8 @@ bool environmentOffersClass(const std::string& classesLine, std::int32_t methodC
 std::vector<std::string> FillEnvironmentComboBox(std::int32_t methodClass) {
     std::vector<std::string> items;
     try {
+        // A new choice of Environment starts a new set-up: no sequence runs yet.
+        lngSequentialRunGP = 0;
         proxyEnsureLoaded();
         const int listed = proxyFillListing("ENVIRONMENTS");
         GridModel& grid = proxyGrid();

@@ -513,10 +513,10 @@ void exitRoutineRestart(std::int32_t statusBefore) {
     raiseError(800, "QUOVIX could not be started again, so this copy of QUOVIX carries on running", "112");
 }
 
-// True when the process is to stop.
-bool exitRoutineSteps(ExitRoutineWindows& windows, bool restart) {
+// True when the process is to stop. An end the user has been told of already asks nothing.
+bool exitRoutineSteps(ExitRoutineWindows& windows, bool restart, bool ask) {
     if (exitRoutineStartedByTrialSet()) return true;
-    if (!exitRoutineUserAgrees(windows)) return false;
+    if (ask && !exitRoutineUserAgrees(windows)) return false;
 
     const std::int32_t statusBefore = engine::CopyStatusReadWrite(0, lngCopyNumberGP, 0);
     engine::CopyStatusReadWrite(1, lngCopyNumberGP, -1);
@@ -539,16 +539,28 @@ std::string exitWarningText() {
            "Please press 'Yes' if you wish to TOTALLY EXIT from QUOVIX" + crlf;
 }
 
-void EnderLUVB(ExitRoutineWindows& windows, bool restart) {
+namespace {
+
+void exitRoutineRun(ExitRoutineWindows& windows, bool restart, bool ask, const char* procedure) {
     bool stop = false;
     try {
-        stop = exitRoutineSteps(windows, restart);
+        stop = exitRoutineSteps(windows, restart, ask);
     } catch (...) {
-        reportCurrentException("EnderLUVB", kUtilitiesModule);
+        reportCurrentException(procedure, kUtilitiesModule);
         return;
     }
     // Outside the handler: ending the process is no error of this routine.
     if (stop) hooks::endProcess(0);
+}
+
+}  // namespace
+
+void EnderLUVB(ExitRoutineWindows& windows, bool restart) {
+    exitRoutineRun(windows, restart, true, "EnderLUVB");
+}
+
+void EnderWithoutQuestionLUVB(ExitRoutineWindows& windows) {
+    exitRoutineRun(windows, false, false, "EnderWithoutQuestionLUVB");
 }
 
 }  // namespace quovix

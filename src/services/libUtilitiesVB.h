@@ -166,5 +166,8 @@ std::string exitWarningText();
 // when asked to, and stops the process. A restart that fails marks the copy
 // running again, tells the user and returns; so does any other error.
 void EnderLUVB(ExitRoutineWindows& windows, bool restart);
+// The same steps without the question, for an end the user has been told of
+// already: marks the copy ended, saves the Office settings, stops the process.
+void EnderWithoutQuestionLUVB(ExitRoutineWindows& windows);
 
 }  // namespace quovix

@@ -37,6 +37,11 @@ void EnderLUVB(ui::QuovixForm* window, bool restart) {
     EnderLUVB(windows, restart);
 }
 
+void ProgramEndWithoutQuestion() {
+    ExitRoutineOnWindows windows(nullptr);
+    EnderWithoutQuestionLUVB(windows);
+}
+
 void installErrorAndExitRoutines() {
     installErrorLogger();
     installStoppingRoutine();

@@ -14,6 +14,9 @@ class QuovixForm;
 // question); every other caller passes nullptr. Returns only when the user
 // declines, a restart fails, or after a reported error.
 void EnderLUVB(ui::QuovixForm* window, bool restart);
+// The program's orderly end after work that is done (start-up makes it the
+// forms' orderly end): the exit routine's steps without its question.
+void ProgramEndWithoutQuestion();
 
 // Start-up calls this first of all: handled errors go to the error logger,
 // the process-end hook to the stopping routine, every window's End (and the

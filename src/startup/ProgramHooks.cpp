@@ -1,5 +1,6 @@
 #include "startup/ProgramHooks.h"
 
+#include <cstdint>
 #include <utility>
 
 #include "common/CoreHooks.h"
@@ -8,6 +9,7 @@
 #include "copies/ScriptPlayer.h"
 #include "display/frmDisplay.h"
 #include "factory/frmFactory.h"
+#include "factory/frmProcessControl.h"
 #include "factory_run/FactoryChoices.h"
 #include "factory_run/ReviewDisplay.h"
 #include "factory_run/frmQuovix.h"
@@ -36,11 +38,16 @@ void installRunStateForNavigation() {
     installNavigationHooks(navigation);
 }
 
-// The offer of further copies pauses the run window's timer while it asks.
+// The offer of further copies pauses the run window's timer while it asks,
+// and words its question for Process Control's mode.
 void installRunWindowForCopies() {
     CopiesWindowHooks copies;
     copies.setSkipTimer = [](bool skip) {
         if (FrmQuovix* run = ui::loadedInstance<FrmQuovix>()) run->blnSkipTimerFP = skip;
+    };
+    copies.usualSeqntSimul = []() -> std::int32_t {
+        const FrmProcessControl* control = ui::loadedInstance<FrmProcessControl>();
+        return control ? control->lngUsualSeqntSimul_012FP : 0;
     };
     setCopiesWindowHooks(copies);
 }
@@ -67,8 +74,8 @@ std::vector<ProgramHook> programHooks() {
         {"run window for the copies' offer", copiesWindowHooksInstalled()},
         {"Information window", informationWindowInstalled()},
         {"start-up windows of the shell", startupWindowOpenersInstalled()},
-        {"Process Control's choice for the copies' offer", copiesProcessControlHookInstalled(),
-         "frmProcessControl"},
+        {"Process Control's choice for the copies' offer", copiesProcessControlHookInstalled()},
+        {"orderly end after Process Control's last run", orderlyEndInstalled()},
         {"display for the review", reviewDisplayHooksInstalled()},
     };
 }
@@ -92,6 +99,7 @@ void installProgramHooks() {
     installRunWindowForCopies();
     installShellWindows();
     installDisplayForReview();
+    setOrderlyEnd(ProgramEndWithoutQuestion);
 }
 
 }  // namespace quovix

@@ -6,6 +6,7 @@
 
 #include "ui/Colours.h"
 #include "ui/QuovixForm.h"
+#include "ui/ScrollPanel.h"
 #include "ui/Twips.h"
 
 namespace quovix::ui {
@@ -64,7 +65,10 @@ QString Control::Name() const {
 
 QWidget* Control::Container() const {
     const QWidget* w = widget();
-    return w ? w->parentWidget() : nullptr;
+    QWidget* container = w ? w->parentWidget() : nullptr;
+    // Rows on a scrolled panel belong to the frame the panel stands in.
+    while (isPanelLayer(container)) container = container->parentWidget();
+    return container;
 }
 
 long Control::Left() const {

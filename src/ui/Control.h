@@ -58,7 +58,8 @@ public:
     int Index() const { return index_; }
     bool isArrayMember() const { return index_ >= 0; }
     QuovixForm* form() const { return form_; }
-    // The frame or window the control sits on directly; nullptr for a timer.
+    // The frame or window the control sits on (looking through a scrolled
+    // panel, ScrollPanel.h); nullptr for a timer.
     QWidget* Container() const;
 
     QString Tag() const { return tag_; }

@@ -8,6 +8,7 @@
 #include "common/DataRoot.h"
 #include "common/libFilehandling.h"
 #include "display/frmPropertyAssociations.h"
+#include "factory/frmProcessControl.h"
 #include "language/prjStringReturn.h"
 #include "simulator/frmSimulatorSetup.h"
 #include "ui/Colours.h"
@@ -99,35 +100,35 @@ TEST_F(FactoryWindowTest, AnObjectClassGoesThroughTheAssociationsAndThenWorksOut
     EXPECT_TRUE(noFatalRecord());
 }
 
-TEST_F(FactoryWindowTest, TheDynamicClassesSayTheirSetUpIsNotThereYetAndStayUsable) {
+TEST_F(FactoryWindowTest, TheDynamicClassesOpenProcessControlWithTheFactorysObjects) {
     associationsMade();
     struct Case {
-        int general;
         int specific;
         std::string title;
-        std::string message;
+        std::string primary;
+        std::string secondary;
     };
-    for (const Case& c :
-         {Case{2, 0, "'Primary Object is 03 (Moon)'",
-               "Process Control, which sets up a Class 21 run, is not there yet in this version of QUOVIX."},
-          Case{2, 1, "Object 1 is 03 (Moon) and Object 2 is 01 (Sun)",
-               "Process Control, which sets up a Class 22 run, is not there yet in this version of QUOVIX."},
-          Case{2, 2, "'No Primary Object (Class 23)'",
-               "Process Control, which sets up a Class 23 run, is not there yet in this version of "
-               "QUOVIX."}}) {
+    for (const Case& c : {Case{0, "'Primary Object is 03 (Moon)'", " Moon", " Not appliccable"},
+                          Case{1, "Object 1 is 03 (Moon) and Object 2 is 01 (Sun)", " Moon", " Sun"},
+                          Case{2, "'No Primary Object (Class 23)'", " All", " Not appliccable"}}) {
         SCOPED_TRACE(c.title);
         ui::QuovixForm::unloadAll();
         ui::clearModalScript();
-        FrmFactory& factory = upToTrialFile(c.general, c.specific);
+        FrmFactory& factory = upToTrialFile(2, c.specific);
         if (factory.cmbBox1.isEnabled()) factory.cmbBox1.setListIndex(2);
         if (factory.cmbBox2.isEnabled()) factory.cmbBox2.setListIndex(0);
         ASSERT_TRUE(factory.cmdContinue.isEnabled());
         factory.cmdContinue.setValue(true);
-        EXPECT_EQ(messageBoxTexts(), std::vector<QString>{QString::fromStdString(c.message)});
-        EXPECT_TRUE(factory.isVisible());
-        EXPECT_TRUE(factory.cmdContinue.isEnabled()) << "the Factory stays usable";
-        EXPECT_EQ(factory.frmNextFP.data(), nullptr);
+        EXPECT_EQ(messageBoxTexts(), std::vector<QString>{});
+        FrmProcessControl* control = ui::loadedInstance<FrmProcessControl>();
+        ASSERT_NE(control, nullptr);
+        EXPECT_TRUE(control->isVisible());
+        EXPECT_FALSE(factory.isVisible());
+        EXPECT_EQ(factory.frmNextFP.data(), control);
+        EXPECT_EQ(control->frmCalledByFP.data(), &factory);
         EXPECT_EQ(strProblemDescriptionGP, c.title);
+        EXPECT_EQ(control->txtDetails[3].Text().toStdString(), c.primary);
+        EXPECT_EQ(control->txtDetails[6].Text().toStdString(), c.secondary);
         EXPECT_EQ(ui::loadedInstance<FrmQuovix>(), nullptr);
     }
     EXPECT_TRUE(noFatalRecord());

@@ -25,6 +25,7 @@ protected:
         setErrorSink({});
         hooks::resetAll();
         setExitRoutine({});
+        setOrderlyEnd({});
         resetNavigationHooks();
         setScriptReplayer({});
         setFactoryChoicesProvider({});
