@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QTest>
 #include <QTextCursor>
 #include <QTimer>
@@ -954,6 +955,45 @@ TEST_F(RunWindowReview, ATrialChosenBeforeContinueFillsTheBoxesAndIsRecorded) {
     run.cmdContinue_Click();
     ASSERT_TRUE(run.reviewStepper().started());
     EXPECT_EQ(run.reviewStepper().trial(), 3);
+}
+
+// The step list of a dynamic class's review sets the targets of the step chosen, as Process Control
+// would, without Process Control being loaded: the reviewed Method's score follows the step.
+TEST_F(RunWindowReview, ADynamicStepChosenInTheReviewSetsItsTargetsAndTheScoreFollows) {
+    lngTrialsGP = 1;
+    lngStepsGP = 3;
+    // The Yellow Ball moves by its Speed (3) from step 1 to 2, then by 7.
+    const double x[] = {6100, 6103, 6110};
+    for (int s = 1; s <= 3; ++s) {
+        dblTrialValuesGP(4, 1, 1, s) = x[s - 1];
+        dblTrialValuesGP(4, 3, 1, s) = 3;
+    }
+    lngPrimaryObjectGP = 4;
+    CurrentQuosGP.lngPropertyTargets.assign(CurrentQuosGP.strPropertyNames.size() + 1, 0);
+    CurrentQuosGP.lngPropertyTargets[1] = 1;
+    FrmQuovix& run = openFor(21);
+    run.optSpecificMethod[1].setValue(true);
+    run.cmdClearRTB_Click();
+    run.rtbProg.setText(QStringLiteral("1: ax = R.XAxis + R.Speed\r\n2: ax ==> NextStep(R.XAxis)\r\n"));
+    run.chkContinue.setValue(1);
+    EXPECT_EQ(run.cmbStep.ListCount(), 2) << "the last step has no next step to learn";
+    run.cmbTrial.setListIndex(0);
+    run.cmbStep.setListIndex(0);
+    EXPECT_EQ(dblTrialTargetsGP(4, 1, 1), 6103);
+    EXPECT_EQ(dblTrialInputsGP(1, 1), 4);
+    EXPECT_EQ(ui::QuovixForm::findLoaded(QStringLiteral("frmProcessControl")), nullptr);
+    run.cmdContinue_Click();
+    ASSERT_TRUE(run.reviewStepper().started());
+    press(run, kReviewKeyF5);
+    const QString exact = run.txtScore.Text();
+    EXPECT_EQ(exact.trimmed(), "1E+16") << "R.XAxis + R.Speed is step 2 exactly";
+
+    run.cmbStep.setListIndex(1);
+    EXPECT_EQ(dblTrialTargetsGP(4, 1, 1), 6110);
+    QCoreApplication::processEvents();  // the stepper clears for the new step
+    press(run, kReviewKeyF5);
+    EXPECT_EQ(run.txtScore.Text().trimmed(), "1.75") << "4 short of the 7 the ball moves to step 3";
+    EXPECT_TRUE(recordedErrors().empty());
 }
 
 TEST_F(RunWindowReview, ADynamicClassTrialLeadsToTheStepListAndTheStepToContinue) {
