@@ -39,7 +39,8 @@ constexpr long kControlHeight = 11430;
 constexpr long kFrameLeft = 240;
 constexpr long kFrameWidth = 10815;
 constexpr long kFrameGap = 140;
-constexpr long kButtonsMargin = 750;
+// Below the buttons: 750 twips as designed counted the title bar and borders, which Height leaves out here.
+constexpr long kButtonsMargin = 240;
 constexpr long kStep2Green = 0x00FF00;
 constexpr long kRowRed = 0x0000FF;
 // The rows: the first at 840 in Frame3, 360 apart; the panel starts just above the first.
