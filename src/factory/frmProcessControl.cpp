@@ -484,20 +484,20 @@ void FrmProcessControl::rowBoxesEnable(int row, bool enable) {
 }
 
 void FrmProcessControl::txtProperty_Change(int Index) {
-    try {
-        if (blnResetting) return;
-        ScriptRecorderPQC(*this, "txtProperty", Index, controlText(txtProperty[Index].Text()), "");
-    } catch (...) {
-        reportCurrentException("txtProperty_Change", kControlForm, true);
-    }
+    rowTextRecorded("txtProperty_Change", txtProperty[Index]);
 }
 
 void FrmProcessControl::txtStepB_Change(int Index) {
+    rowTextRecorded("txtStepB_Change", txtStepB[Index]);
+}
+
+// The boxes the window fills itself only report their text to the script recorder.
+void FrmProcessControl::rowTextRecorded(const char* procedure, ui::TextBox& box) {
     try {
         if (blnResetting) return;
-        ScriptRecorderPQC(*this, "txtStepB", Index, controlText(txtStepB[Index].Text()), "");
+        ScriptRecorderPQC(*this, controlText(box.Name()), box.Index(), controlText(box.Text()), "");
     } catch (...) {
-        reportCurrentException("txtStepB_Change", kControlForm, true);
+        reportCurrentException(procedure, kControlForm, true);
     }
 }
 

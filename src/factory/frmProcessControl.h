@@ -102,6 +102,7 @@ private:
     void txtProperty_Change(int Index);
     void txtStepA_Change(int Index);
     void txtStepB_Change(int Index);
+    void rowTextRecorded(const char* procedure, ui::TextBox& box);
     void txtTrial_Change();
     void optMethodMode_Click(int Index);
     void cmdReset_Click();

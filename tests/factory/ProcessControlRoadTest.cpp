@@ -86,6 +86,16 @@ protected:
         return frmProcessControl();
     }
 
+    // Proceed, the mode of Step 4 (0 Sequential, 1 Simultaneous) and Continue, on a fresh start.
+    FrmProcessControl& sequenceStarted(int level, int specific, int mode) {
+        start(level);
+        FrmProcessControl& control = processControlFor(specific);
+        control.optProceed[1].setValue(true);
+        control.optMethodMode[mode].setValue(true);
+        control.cmdContinue.setValue(true);
+        return control;
+    }
+
     static FrmQuovix& runWindowShown() {
         EXPECT_TRUE(shown<FrmQuovix>());
         return frmQuovix();
@@ -136,11 +146,7 @@ protected:
 // Two rows, Sequential: the first run window is set up by hand; the second is set up and started by
 // the script's partial replay; each finds its Sub Method, then the program tells where they are and ends.
 TEST_F(ProcessControlRoad, SequentialRunsOneFreshRunWindowPerRowAndEndsTheProgram) {
-    start(1);
-    FrmProcessControl& control = processControlFor(0);
-    control.optProceed[1].setValue(true);
-    control.optMethodMode[0].setValue(true);
-    control.cmdContinue.setValue(true);
+    FrmProcessControl& control = sequenceStarted(1, 0, 0);
     EXPECT_EQ(strProblemDescriptionGP, "'Primary Object is 04 (YlwBall) Sequential'");
     // The script being recorded is marked as a Sequential one.
     const std::string script = scriptFileBeingRecorded();
@@ -196,11 +202,7 @@ TEST_F(ProcessControlRoad, SequentialRunsOneFreshRunWindowPerRowAndEndsTheProgra
 // Class 24, Simultaneous: one run window with both properties flagged at the common step, which goes on
 // searching after each success until the page limit ends it; then the end follows.
 TEST_F(ProcessControlRoad, SimultaneousRunsOneWindowThatGoesOnAfterItsSuccesses) {
-    start(1);
-    FrmProcessControl& control = processControlFor(3);
-    control.optProceed[1].setValue(true);
-    control.optMethodMode[1].setValue(true);
-    control.cmdContinue.setValue(true);
+    sequenceStarted(1, 3, 1);
     EXPECT_EQ(strProblemDescriptionGP, "ALL objects and Object 1 is 04 (YlwBall) Simultaneous");
     EXPECT_NE(scriptFileBeingRecorded().find(" Class 24 Simultaneous ALL objects"), std::string::npos)
         << scriptFileBeingRecorded();
@@ -241,11 +243,7 @@ class ProcessControlAbandon : public ProcessControlRoad, public ::testing::WithP
 
 TEST_P(ProcessControlAbandon, AReviewOnTheRunWindowAbandonsTheSequence) {
     const int level = GetParam();
-    start(level);
-    FrmProcessControl& control = processControlFor(0);
-    control.optProceed[1].setValue(true);
-    control.optMethodMode[0].setValue(true);
-    control.cmdContinue.setValue(true);
+    FrmProcessControl& control = sequenceStarted(level, 0, 0);
     FrmQuovix& run = runWindowShown();
     run.optSpecificMethod[1].setValue(true);
     run.cmdClearRTB_Click();
