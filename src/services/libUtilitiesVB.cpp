@@ -542,12 +542,14 @@ std::string exitWarningText() {
 namespace {
 
 void exitRoutineRun(ExitRoutineWindows& windows, bool restart, bool ask, const char* procedure) {
-    bool stop = false;
+    // An end the user has been told of happens even when a step of its bookkeeping fails: nothing is
+    // left on screen to go on with.
+    bool stop = !ask;
     try {
         stop = exitRoutineSteps(windows, restart, ask);
     } catch (...) {
         reportCurrentException(procedure, kUtilitiesModule);
-        return;
+        if (ask) return;
     }
     // Outside the handler: ending the process is no error of this routine.
     if (stop) hooks::endProcess(0);

@@ -167,7 +167,8 @@ std::string exitWarningText();
 // running again, tells the user and returns; so does any other error.
 void EnderLUVB(ExitRoutineWindows& windows, bool restart);
 // The same steps without the question, for an end the user has been told of
-// already: marks the copy ended, saves the Office settings, stops the process.
+// already: marks the copy ended, saves the Office settings, stops the process
+// (also after a step that failed, which is reported).
 void EnderWithoutQuestionLUVB(ExitRoutineWindows& windows);
 
 }  // namespace quovix

@@ -21,10 +21,10 @@
 namespace quovix {
 namespace {
 
-constexpr std::int32_t kX = 1;
-constexpr std::int32_t kY = 2;
-constexpr std::int32_t kSpeed = 3;
-constexpr double kSentinel = -777;
+constexpr std::int32_t kXAxis = 1;
+constexpr std::int32_t kYAxis = 2;
+constexpr std::int32_t kSpeedProperty = 3;
+constexpr double kUntouched = -777;
 
 // Sun, Earth and Moon with XAxis, YAxis and Speed over two trials of four steps.
 class ProcessControlFixture : public ::testing::Test {
@@ -60,11 +60,11 @@ class ProcessControlRows : public ProcessControlFixture {
 protected:
     void SetUp() override {
         ProcessControlFixture::SetUp();
-        changeFrom(1, kY, 2, 4, 5);
-        changeFrom(2, kX, 1, 2, 0.5);
-        changeFrom(2, kX, 1, 3, 1);
-        changeFrom(2, kX, 2, 3, 1);
-        changeFrom(2, kY, 1, 2, -3);
+        changeFrom(1, kYAxis, 2, 4, 5);
+        changeFrom(2, kXAxis, 1, 2, 0.5);
+        changeFrom(2, kXAxis, 1, 3, 1);
+        changeFrom(2, kXAxis, 2, 3, 1);
+        changeFrom(2, kYAxis, 1, 2, -3);
     }
     static std::vector<std::string> captions(const std::vector<ProcessControlRow>& rows) {
         std::vector<std::string> texts;
@@ -243,9 +243,9 @@ protected:
                         dblTrialValuesGP(o, p, t, s) = 1000.0 * o + 100.0 * p + 10.0 * t + s;
         for (int o = 0; o <= 7; ++o)
             for (int p = 0; p <= 3; ++p)
-                for (int t = 0; t <= 3; ++t) dblTrialTargetsGP(o, p, t) = kSentinel;
+                for (int t = 0; t <= 3; ++t) dblTrialTargetsGP(o, p, t) = kUntouched;
         for (int slot = 0; slot <= 5; ++slot)
-            for (int t = 0; t <= 3; ++t) dblTrialInputsGP(slot, t) = kSentinel;
+            for (int t = 0; t <= 3; ++t) dblTrialInputsGP(slot, t) = kUntouched;
         lngPrimaryObjectGP = 2;
         lngSecondaryObjectGP = 3;
     }
@@ -278,15 +278,15 @@ TEST_F(ProcessControlTargets, EachClassLearnsFromTheChosenStepToTheNext) {
             for (int o = 0; o <= 7; ++o) {
                 for (int p = 1; p <= 3; ++p) {
                     const int step = c.stepOf[static_cast<std::size_t>(o)];
-                    const double expected = step == 0    ? kSentinel
+                    const double expected = step == 0    ? kUntouched
                                             : step == -1 ? 0.0
                                                          : 1000.0 * o + 100.0 * p + 10.0 * t + step;
                     EXPECT_EQ(dblTrialTargetsGP(o, p, t), expected) << "object " << o << " property " << p;
                 }
             }
         }
-        EXPECT_EQ(dblTrialTargetsGP(2, 1, 3), kSentinel) << "a trial beyond the set";
-        EXPECT_EQ(dblTrialTargetsGP(2, 0, 1), kSentinel) << "property 0";
+        EXPECT_EQ(dblTrialTargetsGP(2, 1, 3), kUntouched) << "a trial beyond the set";
+        EXPECT_EQ(dblTrialTargetsGP(2, 0, 1), kUntouched) << "property 0";
         EXPECT_TRUE(recordedErrors().empty());
     }
 }
@@ -313,9 +313,9 @@ TEST_F(ProcessControlTargets, AStepWithoutANextStepOrAnObjectOutsideTheEnvironme
         lngMethodClassGP = c.methodClass;
         lngPrimaryObjectGP = c.primary;
         SolutionsSetter(c.step);
-        EXPECT_EQ(dblTrialInputsGP(1, 1), kSentinel);
-        EXPECT_EQ(dblTrialTargetsGP(1, 1, 1), kSentinel);
-        EXPECT_EQ(dblTrialTargetsGP(2, 1, 1), kSentinel);
+        EXPECT_EQ(dblTrialInputsGP(1, 1), kUntouched);
+        EXPECT_EQ(dblTrialTargetsGP(1, 1, 1), kUntouched);
+        EXPECT_EQ(dblTrialTargetsGP(2, 1, 1), kUntouched);
         EXPECT_EQ(recordedErrors().size(), c.reported ? 1u : 0u);
         clearRecordedErrors();
     }
@@ -360,7 +360,8 @@ protected:
     ProcessControlSequence sequence{host};
 
     static std::vector<SequenceRun> threeRows() {
-        return {{"Earth.XAxis", {kX}, 2}, {"Earth.YAxis", {kY}, 1}, {"Earth.Speed", {kSpeed}, 3}};
+        return {
+            {"Earth.XAxis", {kXAxis}, 2}, {"Earth.YAxis", {kYAxis}, 1}, {"Earth.Speed", {kSpeedProperty}, 3}};
     }
     void succeed() { sequence.runEnded(sequence.currentRunId(), RunEndReason::successReached); }
 };
@@ -394,7 +395,7 @@ TEST_F(ProcessControlSequenceTest, NoRowTakingPartGoesStraightToTheEnd) {
 }
 
 TEST_F(ProcessControlSequenceTest, SimultaneousRunsOnceGoesOnAfterSuccessesAndEndsAtTheLimitWithoutClosing) {
-    sequence.start(SequenceMode::simultaneous, {{"", {kX, kY}, 2}});
+    sequence.start(SequenceMode::simultaneous, {{"", {kXAxis, kYAxis}, 2}});
     sequence.reviewStarted();
     EXPECT_EQ(sequence.state(), SequenceState::waiting) << "a review changes nothing";
     sequence.runEnded(sequence.currentRunId(), RunEndReason::pageLimit);
@@ -436,7 +437,7 @@ TEST_F(ProcessControlSequenceTest, AnEndThatArrivesDuringATransitionIsHandledAft
         succeed();
         host.calls.push_back("run ended");
     };
-    sequence.start(SequenceMode::sequential, {{"Earth.XAxis", {kX}, 2}, {"Earth.YAxis", {kY}, 1}});
+    sequence.start(SequenceMode::sequential, {{"Earth.XAxis", {kXAxis}, 2}, {"Earth.YAxis", {kYAxis}, 1}});
     EXPECT_EQ(host.calls,
               (std::vector<std::string>{
                   "prepare seq Earth.XAxis p1 s2", "open seq Earth.XAxis p1 s2 #1", "replay", "run ended",
@@ -456,7 +457,7 @@ TEST_F(ProcessControlSequenceTest, ResetClosesTheOpenRunWindowAndAStartBeginsAfr
     sequence.runEnded(first, RunEndReason::successReached);
     sequence.reset();
     EXPECT_TRUE(host.calls.empty()) << "the closed window's end and a second reset change nothing";
-    sequence.start(SequenceMode::simultaneous, {{"", {kX}, 1}});
+    sequence.start(SequenceMode::simultaneous, {{"", {kXAxis}, 1}});
     EXPECT_EQ(host.calls.front(), "prepare sim  p1 s1");
 }
 

@@ -137,6 +137,27 @@ TEST_F(ExitRoutine, YesMarksTheCopyEndedSavesTheSettingsAndStops) {
     EXPECT_TRUE(recordedErrors().empty());
 }
 
+// The end after work the user has been told of asks nothing; a save that fails is reported and the
+// process still stops, since nothing is left on screen to go on with.
+TEST_F(ExitRoutine, TheEndWithoutTheQuestionMarksTheCopySavesAndStopsEvenWhenSavingFails) {
+    for (const bool failing : {false, true}) {
+        SCOPED_TRACE(failing);
+        engine::CopyStatusReadWrite(1, lngCopyNumberGP, 0);
+        windows.failSaving = failing;
+        bool stopped = false;
+        try {
+            EnderWithoutQuestionLUVB(windows);
+        } catch (const ProcessStopped& stop) {
+            stopped = stop.exitCode == 0;
+        }
+        EXPECT_TRUE(stopped);
+        EXPECT_TRUE(questions.empty());
+        EXPECT_EQ(ownStatus(), -1);
+        EXPECT_EQ(recordedErrors().size(), failing ? 1u : 0u);
+    }
+    EXPECT_EQ(windows.saves, 1);
+}
+
 enum class QuietExit { Expert, TwoCopies, ScriptPlaying };
 
 class ExitRoutineWithoutQuestion : public ExitRoutine, public ::testing::WithParamInterface<QuietExit> {};
