@@ -215,25 +215,20 @@ void FrmProcessControl::bindHandlers() {
 void FrmProcessControl::Form_Load() {
     try {
         patternFormLoad(*this);
-        for (ui::Frame* frame : {&Frame3, &Frame4}) {
-            FrameDisableLFH(*this, *frame);
-            frame->setVisible(false);
-        }
-        FormHeightAndFrameSetter();
         strObjectsPrompt = cmbObjects.Text();
-        FrameCheckBoxDisablerLFH(*this, Frame3, false);
         objectListFill();
-        Frame3.setVisible(false);
-        FormHeightAndFrameSetter();
-        Frame2.setForeColor(kStep2Green);
-        Frame2.setFontBold(true);
-        cmdContinue.setEnabled(false);
-        lblTitle.setCaption(controlText(kControlTitle + std::to_string(lngMethodClassGP)));
-        LabelCentreLFH(*this, lblTitle);
+        openedState();
+        titleShown();
         FormCentreAbsoluteLFH(*this);
     } catch (...) {
         reportCurrentException("Form_Load", kControlForm, true);
     }
+}
+
+// "Welcome to Process Method Control - Class " and the class, centred.
+void FrmProcessControl::titleShown() {
+    lblTitle.setCaption(controlText(kControlTitle + std::to_string(lngMethodClassGP)));
+    LabelCentreLFH(*this, lblTitle);
 }
 
 void FrmProcessControl::Form_Activate() {
@@ -272,8 +267,7 @@ void FrmProcessControl::ProcessControlBeginSetUp() {
         for (int i = 1; i <= 8; ++i)
             txtDetails[i].setText(controlText(background[static_cast<std::size_t>(i - 1)]));
         // Another Environment or class may have been chosen since this window last showed.
-        lblTitle.setCaption(controlText(kControlTitle + std::to_string(lngMethodClassGP)));
-        LabelCentreLFH(*this, lblTitle);
+        titleShown();
         objectListFill();
         openedState();
     } catch (...) {
@@ -293,6 +287,7 @@ void FrmProcessControl::openedState() {
         FrameDisableLFH(*this, *frame);
         frame->setVisible(false);
     }
+    FrameCheckBoxDisablerLFH(*this, Frame3, false);
     cmbObjects.setEnabled(false);
     Frame2.setEnabled(true);
     Frame2.setForeColor(kStep2Green);

@@ -93,6 +93,7 @@ private:
     void buildRows();
     void bindHandlers();
     void objectListFill();
+    void titleShown();
     void openedState();
     void optProceed_Click(int Index);
     void proceedObjectChoice();
