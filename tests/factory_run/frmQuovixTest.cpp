@@ -962,13 +962,13 @@ TEST_F(RunWindowReview, ATrialChosenBeforeContinueFillsTheBoxesAndIsRecorded) {
 TEST_F(RunWindowReview, ADynamicStepChosenInTheReviewSetsItsTargetsAndTheScoreFollows) {
     lngTrialsGP = 1;
     lngStepsGP = 3;
-    // The Yellow Ball moves by its Speed (3) from step 1 to 2, then by 7.
+    // The Green object moves by its Speed (3) from step 1 to 2, then by 7.
     const double x[] = {6100, 6103, 6110};
     for (int s = 1; s <= 3; ++s) {
-        dblTrialValuesGP(4, 1, 1, s) = x[s - 1];
-        dblTrialValuesGP(4, 3, 1, s) = 3;
+        dblTrialValuesGP(2, 1, 1, s) = x[s - 1];
+        dblTrialValuesGP(2, 3, 1, s) = 3;
     }
-    lngPrimaryObjectGP = 4;
+    lngPrimaryObjectGP = 2;
     CurrentQuosGP.lngPropertyTargets.assign(CurrentQuosGP.strPropertyNames.size() + 1, 0);
     CurrentQuosGP.lngPropertyTargets[1] = 1;
     FrmQuovix& run = openFor(21);
@@ -979,8 +979,8 @@ TEST_F(RunWindowReview, ADynamicStepChosenInTheReviewSetsItsTargetsAndTheScoreFo
     EXPECT_EQ(run.cmbStep.ListCount(), 2) << "the last step has no next step to learn";
     run.cmbTrial.setListIndex(0);
     run.cmbStep.setListIndex(0);
-    EXPECT_EQ(dblTrialTargetsGP(4, 1, 1), 6103);
-    EXPECT_EQ(dblTrialInputsGP(1, 1), 4);
+    EXPECT_EQ(dblTrialTargetsGP(2, 1, 1), 6103);
+    EXPECT_EQ(dblTrialInputsGP(1, 1), 2);
     EXPECT_EQ(ui::QuovixForm::findLoaded(QStringLiteral("frmProcessControl")), nullptr);
     run.cmdContinue_Click();
     ASSERT_TRUE(run.reviewStepper().started());
@@ -989,7 +989,7 @@ TEST_F(RunWindowReview, ADynamicStepChosenInTheReviewSetsItsTargetsAndTheScoreFo
     EXPECT_EQ(exact.trimmed(), "1E+16") << "R.XAxis + R.Speed is step 2 exactly";
 
     run.cmbStep.setListIndex(1);
-    EXPECT_EQ(dblTrialTargetsGP(4, 1, 1), 6110);
+    EXPECT_EQ(dblTrialTargetsGP(2, 1, 1), 6110);
     QCoreApplication::processEvents();  // the stepper clears for the new step
     press(run, kReviewKeyF5);
     EXPECT_EQ(run.txtScore.Text().trimmed(), "1.75") << "4 short of the 7 the ball moves to step 3";
