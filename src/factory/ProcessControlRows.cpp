@@ -18,7 +18,7 @@ namespace quovix {
 namespace {
 
 constexpr const char* kRowsModule = "ProcessControlRows";
-constexpr const char* kAllObjects = "All";
+constexpr const char* kRowsAllObjects = "All";
 
 std::int32_t rowsUpperBound(std::size_t listSize, std::int32_t limit) {
     return std::clamp(static_cast<std::int32_t>(listSize) - 1, 0, limit);
@@ -118,11 +118,11 @@ std::optional<ScannedObjects> scannedObjects(std::int32_t methodClass, bool fact
     if (factoryObjects) {
         if (oneObjectClass)
             return ScannedObjects{lngPrimaryObjectGP, lngPrimaryObjectGP, strPrimaryObjectNameGP};
-        return ScannedObjects{1, rowsObjectCount(), kAllObjects};
+        return ScannedObjects{1, rowsObjectCount(), kRowsAllObjects};
     }
     const std::optional<std::int32_t> number = rowsListObject(listText);
     if (!number) return std::nullopt;
-    std::string name = kAllObjects;
+    std::string name = kRowsAllObjects;
     if (oneObjectClass) name = trimSpaces(listText.substr(2));
     return ScannedObjects{*number, *number, name};
 }
@@ -194,7 +194,7 @@ void processControlObjectsSet(std::int32_t methodClass, const std::string& prima
                               const std::string& secondaryText) {
     strEnvironmentIDGP = CurrentQuosGP.strEnvironmentID;
     const RowsObject primary =
-        methodClass == 23 ? rowsObjectNone(kAllObjects) : rowsObjectFromList(primaryText);
+        methodClass == 23 ? rowsObjectNone(kRowsAllObjects) : rowsObjectFromList(primaryText);
     const RowsObject secondary =
         methodClass == 22 ? rowsObjectFromList(secondaryText) : rowsObjectNone(kObjectNotApplicable);
     strPrimaryObjectNameGP = primary.name;

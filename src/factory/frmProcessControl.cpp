@@ -26,44 +26,44 @@ namespace {
 
 constexpr const char* kControlForm = "frmProcessControl";
 constexpr const char* kControlTitle = "Welcome to Process Method Control - Class ";
-constexpr const char* kObjectsPrompt = "Please select an Object of Interest";
-constexpr const char* kAllObjectsSelected = "ALL Changing Objects Selected";
-constexpr const char* kNothingChanges =
+constexpr const char* kControlObjectsPrompt = "Please select an Object of Interest";
+constexpr const char* kControlAllObjectsSelected = "ALL Changing Objects Selected";
+constexpr const char* kControlNothingChanges =
     "No properties change for this Object - please try another selection!";
-constexpr const char* kStepsDiffer = "Please ensure that ALL 'First Step' entries are the SAME";
-constexpr const char* kStep3OpenedCaption =
+constexpr const char* kControlStepsDiffer = "Please ensure that ALL 'First Step' entries are the SAME";
+constexpr const char* kControlStep3OpenedCaption =
     "  Step 3  Examine Values for Different Objects if you wish, this is for interest only - it will have NO "
     "effect  ";
 constexpr long kControlWidth = 11280;
 constexpr long kControlHeight = 11430;
-constexpr long kFrameLeft = 240;
-constexpr long kFrameWidth = 10815;
-constexpr long kFrameGap = 140;
+constexpr long kControlFrameLeft = 240;
+constexpr long kControlFrameWidth = 10815;
+constexpr long kControlFrameGap = 140;
 // Below the buttons: 750 twips as designed counted the title bar and borders, which Height leaves out here.
-constexpr long kButtonsMargin = 240;
-constexpr long kStep2Green = 0x00FF00;
-constexpr long kRowRed = 0x0000FF;
+constexpr long kControlButtonsMargin = 240;
+constexpr long kControlStep2Green = 0x00FF00;
+constexpr long kControlRowRed = 0x0000FF;
 // The rows: the first at 840 in Frame3, 360 apart; the panel starts just above the first.
-constexpr long kRowsFirstTop = 840;
-constexpr long kRowPitch = 360;
-constexpr long kRowHeight = 285;
-constexpr long kPanelTop = 780;
-constexpr long kPanelMargin = 60;
-constexpr long kRowsBelowLast = 200;
-constexpr long kEmptyStep3Height = 700;
+constexpr long kControlRowsFirstTop = 840;
+constexpr long kControlRowPitch = 360;
+constexpr long kControlRowHeight = 285;
+constexpr long kControlPanelTop = 780;
+constexpr long kControlPanelMargin = 60;
+constexpr long kControlRowsBelowLast = 200;
+constexpr long kControlEmptyStep3Height = 700;
 // Fourteen rows show at once; more scroll.
-constexpr long kStep3MostHeight = 6015;
-constexpr int kReviewWatchMs = 100;
-constexpr int kKindOption = 1;
-constexpr int kKindCheck = 2;
-constexpr int kKindText = 6;
-constexpr int kExpertLevel = 2;
+constexpr long kControlStep3MostHeight = 6015;
+constexpr int kControlReviewWatchMs = 100;
+constexpr int kControlKindOption = 1;
+constexpr int kControlKindCheck = 2;
+constexpr int kControlKindText = 6;
+constexpr int kControlExpertLevel = 2;
 
-QString controlText(const std::string& text) {
+QString processControlText(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-std::string controlText(const QString& text) {
+std::string processControlText(const QString& text) {
     return text.toStdString();
 }
 
@@ -78,7 +78,7 @@ FrmProcessControl::FrmProcessControl() : QuovixForm(QStringLiteral("frmProcessCo
     buildSteps();
     buildRows();
     StandardButtonsSetLFH(cmdContinue, cmdInformation, cmdReset, cmdEnd);
-    tmrReview.setInterval(kReviewWatchMs);
+    tmrReview.setInterval(kControlReviewWatchMs);
     // The frames' captions are larger than their controls, which keep the window's font.
     for (ui::Frame* frame : {&Frame1, &Frame2, &Frame3, &Frame4}) frame->setFontSize(9.75);
     bindHandlers();
@@ -88,7 +88,7 @@ FrmProcessControl::~FrmProcessControl() = default;
 
 void FrmProcessControl::buildBackground() {
     Frame1.setCaption(QStringLiteral("  Background  "));
-    Frame1.Move(kFrameLeft, 600, kFrameWidth, 1575);
+    Frame1.Move(kControlFrameLeft, 600, kControlFrameWidth, 1575);
     const struct {
         const char* caption;
         long labelLeft;
@@ -111,31 +111,31 @@ void FrmProcessControl::buildBackground() {
         ui::Label& label = lblDetails.add(new ui::Label(&Frame1, QStringLiteral("lblDetails"), i));
         label.setCaption(QString::fromLatin1(d.caption));
         label.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        label.Move(d.labelLeft, d.top, d.labelWidth, kRowHeight);
+        label.Move(d.labelLeft, d.top, d.labelWidth, kControlRowHeight);
         ui::TextBox& box = txtDetails.add(new ui::TextBox(&Frame1, QStringLiteral("txtDetails"), i));
         box.setLocked(true);
         box.setBackColor(ui::vbButtonFace);
-        box.Move(d.boxLeft, d.top, d.boxWidth, kRowHeight);
+        box.Move(d.boxLeft, d.top, d.boxWidth, kControlRowHeight);
     }
 }
 
 void FrmProcessControl::buildSteps() {
     Frame2.setCaption(QStringLiteral("  Step 2   Experiment or Proceed?  If in doubt Proceed  "));
-    Frame2.Move(kFrameLeft, 2280, kFrameWidth, 855);
+    Frame2.Move(kControlFrameLeft, 2280, kControlFrameWidth, 855);
     optProceed.add(new ui::OptionButton(&Frame2, QStringLiteral("optProceed"), 0))
         .setCaption(QStringLiteral("Experiment with Various Objects"));
-    optProceed[0].Move(240, 420, 3360, kRowHeight);
+    optProceed[0].Move(240, 420, 3360, kControlRowHeight);
     cmbObjects.Move(3720, 360, 2895, 315);
-    cmbObjects.setText(QString::fromLatin1(kObjectsPrompt));
+    cmbObjects.setText(QString::fromLatin1(kControlObjectsPrompt));
     optProceed.add(new ui::OptionButton(&Frame2, QStringLiteral("optProceed"), 1))
         .setCaption(QStringLiteral("Proceed to next Step"));
-    optProceed[1].Move(7080, 420, 3000, kRowHeight);
+    optProceed[1].Move(7080, 420, 3000, kControlRowHeight);
 
     Frame3.setCaption(
         QStringLiteral("  Step 3   Please select the Properties for which you wish to find a Sub Method"));
-    Frame3.Move(kFrameLeft, 3240, kFrameWidth, kStep3MostHeight);
+    Frame3.Move(kControlFrameLeft, 3240, kControlFrameWidth, kControlStep3MostHeight);
     chkSelectAll.setCaption(QStringLiteral("Select All Properties"));
-    chkSelectAll.Move(240, 360, 1935, kRowHeight);
+    chkSelectAll.Move(240, 360, 1935, kControlRowHeight);
     const struct {
         ui::Label* label;
         const char* caption;
@@ -150,19 +150,19 @@ void FrmProcessControl::buildSteps() {
         h.label->setCaption(QString::fromLatin1(h.caption));
         h.label->Move(h.left, 390, h.width, 255);
     }
-    txtTrial.Move(6000, 360, 615, kRowHeight);
+    txtTrial.Move(6000, 360, 615, kControlRowHeight);
 
     Frame4.setCaption(
         QStringLiteral("  Step 4  Find Sub Methods Sequentially or Full  Methods Simultaneously  "));
-    Frame4.Move(kFrameLeft, 9360, kFrameWidth, 735);
+    Frame4.Move(kControlFrameLeft, 9360, kControlFrameWidth, 735);
     optMethodMode.add(new ui::OptionButton(&Frame4, QStringLiteral("optMethodMode"), 0))
         .setCaption(QStringLiteral("Sub Methods Sequentially - choose this if in doubt"));
-    optMethodMode[0].Move(240, 360, 4800, kRowHeight);
+    optMethodMode[0].Move(240, 360, 4800, kControlRowHeight);
     optMethodMode.add(new ui::OptionButton(&Frame4, QStringLiteral("optMethodMode"), 1))
         .setCaption(QStringLiteral("Full  Methods Simultaneously"));
-    optMethodMode[1].Move(7080, 360, 3500, kRowHeight);
+    optMethodMode[1].Move(7080, 360, 3500, kControlRowHeight);
 
-    FrameButtons.Move(kFrameLeft, 10320, kFrameWidth, 855);
+    FrameButtons.Move(kControlFrameLeft, 10320, kControlFrameWidth, 855);
 }
 
 // Up to one row per property of an Environment, on the panel that scrolls inside Frame3.
@@ -180,13 +180,13 @@ void FrmProcessControl::buildRows() {
                    {&txtStepB, "txtStepB", 7080, 615, true},
                    {&txtValueB, "txtValueB", 8160, 1815, true}};
     for (int i = 0; i < kProcessControlRows; ++i) {
-        const long top = kRowsFirstTop - kPanelTop + kRowPitch * i;
+        const long top = kControlRowsFirstTop - kControlPanelTop + kControlRowPitch * i;
         chkProperty.add(new ui::CheckBox(rows, QStringLiteral("chkProperty"), i))
-            .Move(240, top, 1815, kRowHeight);
+            .Move(240, top, 1815, kControlRowHeight);
         for (const auto& column : columns) {
             ui::TextBox& box = column.boxes->add(new ui::TextBox(rows, QString::fromLatin1(column.name), i));
             box.setLocked(column.locked);
-            box.Move(column.left, top, column.width, kRowHeight);
+            box.Move(column.left, top, column.width, kControlRowHeight);
         }
     }
     rowsHeight(kProcessControlRows);
@@ -227,7 +227,7 @@ void FrmProcessControl::Form_Load() {
 
 // "Welcome to Process Method Control - Class " and the class, centred.
 void FrmProcessControl::titleShown() {
-    lblTitle.setCaption(controlText(kControlTitle + std::to_string(lngMethodClassGP)));
+    lblTitle.setCaption(processControlText(kControlTitle + std::to_string(lngMethodClassGP)));
     LabelCentreLFH(*this, lblTitle);
 }
 
@@ -251,7 +251,8 @@ void FrmProcessControl::objectListFill() {
     const std::vector<std::string>& names = CurrentQuosGP.strObjectNames;
     const int objects = std::clamp(static_cast<int>(names.size()) - 1, 0, engine::OBJECTS_MAX);
     for (int n = 1; n <= objects; ++n)
-        cmbObjects.AddItem(controlText(processControlObjectItem(n, names[static_cast<std::size_t>(n)])));
+        cmbObjects.AddItem(
+            processControlText(processControlObjectItem(n, names[static_cast<std::size_t>(n)])));
     cmbObjects.setText(strObjectsPrompt);
     blnResetting = resetting;
 }
@@ -259,13 +260,13 @@ void FrmProcessControl::objectListFill() {
 void FrmProcessControl::ProcessControlBeginSetUp() {
     try {
         const FrmFactory* factory = ui::loadedInstance<FrmFactory>();
-        const std::string primary = factory ? controlText(factory->cmbBox1.Text()) : std::string();
-        const std::string secondary = factory ? controlText(factory->cmbBox2.Text()) : std::string();
+        const std::string primary = factory ? processControlText(factory->cmbBox1.Text()) : std::string();
+        const std::string secondary = factory ? processControlText(factory->cmbBox2.Text()) : std::string();
         processControlObjectsSet(lngMethodClassGP, primary, secondary);
-        Frame3.setCaption(QString::fromLatin1(kStep3OpenedCaption));
+        Frame3.setCaption(QString::fromLatin1(kControlStep3OpenedCaption));
         const std::array<std::string, 8> background = processControlBackground();
         for (int i = 1; i <= 8; ++i)
-            txtDetails[i].setText(controlText(background[static_cast<std::size_t>(i - 1)]));
+            txtDetails[i].setText(processControlText(background[static_cast<std::size_t>(i - 1)]));
         // Another Environment or class may have been chosen since this window last showed.
         titleShown();
         objectListFill();
@@ -290,7 +291,7 @@ void FrmProcessControl::openedState() {
     FrameCheckBoxDisablerLFH(*this, Frame3, false);
     cmbObjects.setEnabled(false);
     Frame2.setEnabled(true);
-    Frame2.setForeColor(kStep2Green);
+    Frame2.setForeColor(kControlStep2Green);
     Frame2.setFontBold(true);
     optProceed[1].setBackColor(ui::vbButtonFace);
     continueGreen(false);
@@ -312,7 +313,7 @@ void FrmProcessControl::optProceed_Click(int Index) {
         FrameFadeLFH(*this, Frame2);
         FrameDisableLFH(*this, Frame4);
         blnProceedChosen = Index == 1;
-        FrameEmphasiseLFH(*this, Frame3, kKindOption);
+        FrameEmphasiseLFH(*this, Frame3, kControlKindOption);
         cmbObjects.setEnabled(true);
         continueGreen(false);
         if (Index == 0) {
@@ -354,7 +355,7 @@ void FrmProcessControl::proceedObjectChoice() {
         cmbObjects.setListIndex(0);
         blnObjectChoiceQuiet = false;
     }
-    cmbObjects.setText(QString::fromLatin1(kAllObjectsSelected));
+    cmbObjects.setText(QString::fromLatin1(kControlAllObjectsSelected));
 }
 
 void FrmProcessControl::cmbObjects_Click() {
@@ -380,7 +381,7 @@ void FrmProcessControl::ProcessControlFinalSetUp(bool blnFactoryObjects, bool& b
     try {
         blnRowsListed = false;
         const std::optional<ScannedObjects> objects =
-            scannedObjects(lngMethodClassGP, blnFactoryObjects, controlText(cmbObjects.Text()));
+            scannedObjects(lngMethodClassGP, blnFactoryObjects, processControlText(cmbObjects.Text()));
         const std::vector<ProcessControlRow> rows =
             objects ? processControlRows(*objects, lngUsualSeqntSimul_012FP == 2)
                     : std::vector<ProcessControlRow>{};
@@ -389,7 +390,7 @@ void FrmProcessControl::ProcessControlFinalSetUp(bool blnFactoryObjects, bool& b
         if (listed == 0) {
             Frame3.setVisible(false);
             Frame4.setVisible(false);
-            Frame3.setHeight(kEmptyStep3Height);
+            Frame3.setHeight(kControlEmptyStep3Height);
             chkSelectAll.setValue(0);
             continueGreen(false);
             cmbObjects.setText(strObjectsPrompt);
@@ -403,7 +404,7 @@ void FrmProcessControl::ProcessControlFinalSetUp(bool blnFactoryObjects, bool& b
         }
         FormHeightAndFrameSetter();
         FormCentreAbsoluteLFH(*this);
-        if (listed == 0) hooks::message(kNothingChanges);
+        if (listed == 0) hooks::message(kControlNothingChanges);
     } catch (...) {
         reportCurrentException("ProcessControlFinalSetUp", kControlForm, true);
     }
@@ -420,7 +421,7 @@ void FrmProcessControl::rowsShow(const std::vector<ProcessControlRow>& rows) {
             control->setVisible(listed);
         if (!listed) continue;
         const ProcessControlRow& row = rows[static_cast<std::size_t>(i)];
-        chkProperty[i].setCaption(controlText(row.caption));
+        chkProperty[i].setCaption(processControlText(row.caption));
         txtProperty[i].setText(QString::number(row.property));
         txtStepA[i].setText(QString::number(row.firstStep));
         txtStepB[i].setText(QString::number(row.firstStep + 1));
@@ -429,11 +430,13 @@ void FrmProcessControl::rowsShow(const std::vector<ProcessControlRow>& rows) {
 
 // Step 3 reaches just below its last row; beyond fourteen rows the panel scrolls.
 void FrmProcessControl::rowsHeight(int listed) {
-    const long lastTop = kRowsFirstTop + kRowPitch * std::max(listed - 1, 0);
-    const long height = std::min(lastTop + kRowHeight + kRowsBelowLast, kStep3MostHeight);
+    const long lastTop = kControlRowsFirstTop + kControlRowPitch * std::max(listed - 1, 0);
+    const long height =
+        std::min(lastTop + kControlRowHeight + kControlRowsBelowLast, kControlStep3MostHeight);
     Frame3.setHeight(height);
-    panRows.Move(0, kPanelTop, kFrameWidth - kPanelMargin, height - kPanelTop - kPanelMargin);
-    panRows.setContentHeight(lastTop - kPanelTop + kRowHeight + kPanelMargin);
+    panRows.Move(0, kControlPanelTop, kControlFrameWidth - kControlPanelMargin,
+                 height - kControlPanelTop - kControlPanelMargin);
+    panRows.setContentHeight(lastTop - kControlPanelTop + kControlRowHeight + kControlPanelMargin);
 }
 
 // --- Step 3
@@ -461,10 +464,10 @@ void FrmProcessControl::chkProperty_Click(int Index) {
         OptionButtonResetToBlankLFH(*this, Frame4);
         if (!rowsTakingPart(rowChoices()).empty() && blnProceedChosen) {
             FrameFadeLFH(*this, Frame3);
-            FrameEmphasiseLFH(*this, Frame4, kKindOption);
+            FrameEmphasiseLFH(*this, Frame4, kControlKindOption);
         } else {
-            FrameEmphasiseLFH(*this, Frame3, kKindCheck);
-            FrameEmphasiseLFH(*this, Frame3, kKindText);
+            FrameEmphasiseLFH(*this, Frame3, kControlKindCheck);
+            FrameEmphasiseLFH(*this, Frame3, kControlKindText);
             FrameDisableLFH(*this, Frame4);
         }
     } catch (...) {
@@ -490,7 +493,8 @@ void FrmProcessControl::txtStepB_Change(int Index) {
 void FrmProcessControl::rowTextRecorded(const char* procedure, ui::TextBox& box) {
     try {
         if (blnResetting) return;
-        ScriptRecorderPQC(*this, controlText(box.Name()), box.Index(), controlText(box.Text()), "");
+        ScriptRecorderPQC(*this, processControlText(box.Name()), box.Index(), processControlText(box.Text()),
+                          "");
     } catch (...) {
         reportCurrentException(procedure, kControlForm, true);
     }
@@ -502,12 +506,13 @@ void FrmProcessControl::txtStepA_Change(int Index) {
         if (blnResetting) return;
         ui::TextBox& box = txtStepA[Index];
         if (txtTrial.Text().isEmpty() || box.Text().isEmpty() || txtStepB[0].Text().isEmpty()) return;
-        ScriptRecorderPQC(*this, "txtStepA", Index, controlText(box.Text()), "");
-        if (!firstStepAccepted(controlText(box.Text()))) {
+        ScriptRecorderPQC(*this, "txtStepA", Index, processControlText(box.Text()), "");
+        if (!firstStepAccepted(processControlText(box.Text()))) {
             box.setText(QStringLiteral("1"));
             return;
         }
-        txtStepB[Index].setText(QString::number(wholeNumberInBox(controlText(box.Text())).value_or(1) + 1));
+        txtStepB[Index].setText(
+            QString::number(wholeNumberInBox(processControlText(box.Text())).value_or(1) + 1));
         ValueSetter();
     } catch (...) {
         reportCurrentException("txtStepA_Change", kControlForm, true);
@@ -518,8 +523,8 @@ void FrmProcessControl::txtStepA_Change(int Index) {
 void FrmProcessControl::txtTrial_Change() {
     try {
         if (blnResetting || txtTrial.Text().isEmpty()) return;
-        ScriptRecorderPQC(*this, "txtTrial", 0, controlText(txtTrial.Text()), "");
-        if (!trialAccepted(controlText(txtTrial.Text()))) {
+        ScriptRecorderPQC(*this, "txtTrial", 0, processControlText(txtTrial.Text()), "");
+        if (!trialAccepted(processControlText(txtTrial.Text()))) {
             txtTrial.setText(QStringLiteral("1"));
             return;
         }
@@ -533,8 +538,8 @@ void FrmProcessControl::txtTrial_Change() {
 void FrmProcessControl::ValueSetter() {
     try {
         if (txtTrial.Text().isEmpty() || cmbObjects.Text() == strObjectsPrompt) return;
-        const std::int32_t trial = wholeNumberInBox(controlText(txtTrial.Text())).value_or(0);
-        const std::string listText = controlText(cmbObjects.Text());
+        const std::int32_t trial = wholeNumberInBox(processControlText(txtTrial.Text())).value_or(0);
+        const std::string listText = processControlText(cmbObjects.Text());
         const QString notApplicable = QString::fromLatin1(kValueNotApplicable);
         for (int i = 0; i < kProcessControlRows; ++i) {
             if (!txtStepA[i].Visible()) {
@@ -542,10 +547,10 @@ void FrmProcessControl::ValueSetter() {
                 continue;
             }
             if (txtStepA[i].Text().isEmpty()) break;
-            const std::int32_t step = wholeNumberInBox(controlText(txtStepA[i].Text())).value_or(0);
+            const std::int32_t step = wholeNumberInBox(processControlText(txtStepA[i].Text())).value_or(0);
             const std::array<std::string, 2> values =
-                rowValueTexts(listText, controlText(chkProperty[i].Caption()), trial, step);
-            valueBoxesSet(i, controlText(values[0]), controlText(values[1]));
+                rowValueTexts(listText, processControlText(chkProperty[i].Caption()), trial, step);
+            valueBoxesSet(i, processControlText(values[0]), processControlText(values[1]));
         }
     } catch (...) {
         reportCurrentException("ValueSetter", kControlForm, true);
@@ -589,12 +594,12 @@ void FrmProcessControl::continueGreen(bool enable) {
 // Frames stack 140 twips apart below Step 2, whose place never changes.
 void FrmProcessControl::FormHeightAndFrameSetter() {
     try {
-        long y = Frame2.Top() + Frame2.Height() + kFrameGap;
-        if (Frame3.Visible()) y = Frame3.Top() + Frame3.Height() + kFrameGap;
+        long y = Frame2.Top() + Frame2.Height() + kControlFrameGap;
+        if (Frame3.Visible()) y = Frame3.Top() + Frame3.Height() + kControlFrameGap;
         Frame4.setTop(y);
-        if (Frame4.Visible()) y = Frame4.Top() + Frame4.Height() + kFrameGap;
+        if (Frame4.Visible()) y = Frame4.Top() + Frame4.Height() + kControlFrameGap;
         FrameButtons.setTop(y);
-        setHeight(y + FrameButtons.Height() + kButtonsMargin);
+        setHeight(y + FrameButtons.Height() + kControlButtonsMargin);
     } catch (...) {
         reportCurrentException("FormHeightAndFrameSetter", kControlForm, true);
     }
@@ -612,9 +617,9 @@ std::vector<RowChoice> FrmProcessControl::rowChoices() const {
         RowChoice row;
         row.ticked = chkProperty[i].Value() == 1;
         row.visible = chkProperty[i].Visible();
-        row.caption = controlText(chkProperty[i].Caption());
-        row.property = controlText(txtProperty[i].Text());
-        row.firstStep = controlText(txtStepA[i].Text());
+        row.caption = processControlText(chkProperty[i].Caption());
+        row.property = processControlText(txtProperty[i].Text());
+        row.firstStep = processControlText(txtStepA[i].Text());
         rows.push_back(row);
     }
     return rows;
@@ -657,7 +662,7 @@ void FrmProcessControl::cmdContinue_Click() {
         if (sequence_.active()) return;
         // Checked first, so that a refused Continue leaves the title and script as they were.
         if (lngUsualSeqntSimul_012FP == 2 && !AllStepsTheSame(rowChoices())) {
-            hooks::message(kStepsDiffer);
+            hooks::message(kControlStepsDiffer);
             return;
         }
         ScriptRecorderPQC(*this, "cmdContinue", 0, "0", "");
@@ -680,7 +685,7 @@ void FrmProcessControl::cmdContinue_Click() {
 // A First Step box that holds no step of the set is put to "1" before it is used.
 void FrmProcessControl::rowStepsCommitted() {
     for (int i = 0; i < kProcessControlRows; ++i) {
-        if (rowTakesPart(i) && !firstStepAccepted(controlText(txtStepA[i].Text())))
+        if (rowTakesPart(i) && !firstStepAccepted(processControlText(txtStepA[i].Text())))
             txtStepA[i].setText(QStringLiteral("1"));
     }
 }
@@ -688,10 +693,10 @@ void FrmProcessControl::rowStepsCommitted() {
 std::vector<SequenceRun> FrmProcessControl::sequenceRuns(SequenceMode mode) {
     std::vector<SequenceRun> runs;
     for (int i : rowsTakingPart(rowChoices())) {
-        const std::int32_t property = wholeNumberInBox(controlText(txtProperty[i].Text())).value_or(0);
-        const std::int32_t step = wholeNumberInBox(controlText(txtStepA[i].Text())).value_or(1);
+        const std::int32_t property = wholeNumberInBox(processControlText(txtProperty[i].Text())).value_or(0);
+        const std::int32_t step = wholeNumberInBox(processControlText(txtStepA[i].Text())).value_or(1);
         if (mode == SequenceMode::sequential || runs.empty()) {
-            runs.push_back(SequenceRun{controlText(chkProperty[i].Caption()), {property}, step});
+            runs.push_back(SequenceRun{processControlText(chkProperty[i].Caption()), {property}, step});
         } else {
             runs.front().properties.push_back(property);
         }
@@ -747,8 +752,8 @@ void FrmProcessControl::openRunWindow(const SequenceRun& run, SequenceMode mode,
         window.blnRefreshFormSequenceFP = true;
         ui::Label& found = window.lblBackValue[11];
         found.setFontBold(true);
-        found.setForeColor(kRowRed);
-        found.setCaption(controlText("=   " + run.caption));
+        found.setForeColor(kControlRowRed);
+        found.setCaption(processControlText("=   " + run.caption));
         window.lblBackTitle[11].setVisible(true);
         found.setVisible(true);
     }
@@ -789,7 +794,7 @@ void FrmProcessControl::abandonAdvice(const SequenceRun& run) {
     const int level = hooks::adviceLevel();
     if (level != 0 && level != 1) return;
     const FrmQuovix* window = ui::loadedInstance<FrmQuovix>();
-    const std::string found = window ? controlText(window->lblBackValue[11].Caption()) : std::string();
+    const std::string found = window ? processControlText(window->lblBackValue[11].Caption()) : std::string();
     const std::string text = std::string("The sequence of Sub Methods sought via Process Control ") +
                              "has been abandoned since you have just irrevocably chosen to " +
                              "examine a Review Method. " + "\r\n\r\n" +
@@ -800,7 +805,7 @@ void FrmProcessControl::abandonAdvice(const SequenceRun& run) {
 }
 
 void FrmProcessControl::closingAdvice() {
-    if (hooks::adviceLevel() == kExpertLevel) return;
+    if (hooks::adviceLevel() == kControlExpertLevel) return;
     const std::string text =
         std::string("QUOVIX will now terminate to enable you to evaluate the results which are to ") +
         "found here:" + "\r\n\r\n" + successMethodFolder().string();

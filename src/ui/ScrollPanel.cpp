@@ -9,10 +9,10 @@ namespace quovix::ui {
 
 namespace {
 
-constexpr const char* kPanelLayer = "quovixPanelLayer";
+constexpr const char* kScrollPanelLayer = "quovixPanelLayer";
 
-void markPanelLayer(QWidget* widget) {
-    widget->setProperty(kPanelLayer, true);
+void scrollPanelLayerMark(QWidget* widget) {
+    widget->setProperty(kScrollPanelLayer, true);
 }
 
 }  // namespace
@@ -29,9 +29,9 @@ ScrollPanel::ScrollPanel(QWidget* container, const QString& name)
     viewport()->setAutoFillBackground(false);
     content_->setAutoFillBackground(false);
     setWidget(content_);
-    markPanelLayer(this);
-    markPanelLayer(viewport());
-    markPanelLayer(content_);
+    scrollPanelLayerMark(this);
+    scrollPanelLayerMark(viewport());
+    scrollPanelLayerMark(content_);
 }
 
 void ScrollPanel::Move(double left, double top, double width, double height) {
@@ -44,7 +44,7 @@ void ScrollPanel::setContentHeight(double twips) {
 }
 
 bool isPanelLayer(const QWidget* widget) {
-    return widget && widget->property(kPanelLayer).toBool();
+    return widget && widget->property(kScrollPanelLayer).toBool();
 }
 
 }  // namespace quovix::ui
