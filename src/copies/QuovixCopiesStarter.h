@@ -15,15 +15,14 @@
 
 namespace quovix {
 
-// What the offer needs of the windows. The run window installs these; until
+// What the offer needs of the windows, which start-up installs; until
 // then the timer flag goes nowhere and no Process Control choice is made (0).
 struct CopiesWindowHooks {
     std::function<void(bool)> setSkipTimer;         // the run window's blnSkipTimerFP
     std::function<std::int32_t()> usualSeqntSimul;  // Process Control's lngUsualSeqntSimul_012FP
 };
 void setCopiesWindowHooks(CopiesWindowHooks hooks);
-// True when the run window's part is installed (Process Control's part comes
-// with Process Control).
+// Whether the run window's part and Process Control's part are installed.
 bool copiesWindowHooksInstalled();
 bool copiesProcessControlHookInstalled();
 
