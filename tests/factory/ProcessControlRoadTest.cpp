@@ -16,6 +16,7 @@
 #include "factory/frmProcessControl.h"
 #include "factory_run/SuccessMethodFile.h"
 #include "forms/libFormHandler.h"
+#include "language/prjStringReturn.h"
 #include "platform/FakeServices.h"
 #include "platform/PlatformServices.h"
 #include "startup/ExitRoutine.h"
