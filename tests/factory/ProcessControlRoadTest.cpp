@@ -11,15 +11,18 @@
 #include "FactoryRoadSupport.h"
 #include "ProcessControlTestSupport.h"
 #include "display/frmPropertyAssociations.h"
+#include "common/ErrorReport.h"
 #include "engine/CopyTable.h"
 #include "engine/Random.h"
 #include "factory/frmProcessControl.h"
+#include "factory_run/ReviewDisplay.h"
 #include "factory_run/SuccessMethodFile.h"
 #include "forms/libFormHandler.h"
 #include "language/prjStringReturn.h"
 #include "platform/FakeServices.h"
 #include "platform/PlatformServices.h"
-#include "startup/ExitRoutine.h"
+#include "shell/StartupWindowOpeners.h"
+#include "startup/ProgramHooks.h"
 
 namespace quovix::test {
 namespace {
@@ -41,8 +44,12 @@ class ProcessControlRoad : public FactoryRoadTest {
 protected:
     void SetUp() override {
         FactoryRoadTest::SetUp();
-        // The program's end after the sequence, as start-up installs it.
-        setOrderlyEnd(ProgramEndWithoutQuestion);
+        // The program's own installation (its orderly end after the sequence, the copies' offer that
+        // reads the mode), but for the errors, recorded for the test, and the process end, which records
+        // and, since the program never comes back from it, unwinds to the event loop's handler that took
+        // the sequence's last transition.
+        installProgramHooks();
+        setErrorSink({});
         hooks::setProcessEnd([this](int code) {
             ++processEnds;
             endedWith = code;
@@ -50,7 +57,12 @@ protected:
         });
     }
     void TearDown() override {
+        setExitRoutine({});
         setOrderlyEnd({});
+        setScriptReplayer({});
+        setInformationWindow({});
+        setStartupWindowOpeners({});
+        setReviewDisplayHooks({});
         FactoryRoadTest::TearDown();
     }
 
@@ -195,6 +207,7 @@ TEST_F(ProcessControlRoad, SequentialRunsOneFreshRunWindowPerRowAndEndsTheProgra
                   successMethodFolder().string());
     EXPECT_EQ(processEnds, 1);
     EXPECT_EQ(endedWith, 0);
+    EXPECT_EQ(control.sequence().state(), SequenceState::ended) << "the last transition ran to its end";
     EXPECT_LT(engine::CopyStatusReadWrite(0, lngCopyNumberGP, 0), 0) << "this copy is marked ended";
     EXPECT_FALSE(platform::fakes().settings.values.empty()) << "the Office settings were written";
     EXPECT_EQ(errorsText(), "");
@@ -203,7 +216,7 @@ TEST_F(ProcessControlRoad, SequentialRunsOneFreshRunWindowPerRowAndEndsTheProgra
 // Class 24, Simultaneous: one run window with both properties flagged at the common step, which goes on
 // searching after each success until the page limit ends it; then the end follows.
 TEST_F(ProcessControlRoad, SimultaneousRunsOneWindowThatGoesOnAfterItsSuccesses) {
-    sequenceStarted(1, 3, 1);
+    FrmProcessControl& control = sequenceStarted(1, 3, 1);
     EXPECT_EQ(strProblemDescriptionGP, "ALL objects and Object 1 is 04 (YlwBall) Simultaneous");
     EXPECT_NE(scriptFileBeingRecorded().find(" Class 24 Simultaneous ALL objects"), std::string::npos)
         << scriptFileBeingRecorded();
@@ -228,6 +241,7 @@ TEST_F(ProcessControlRoad, SimultaneousRunsOneWindowThatGoesOnAfterItsSuccesses)
     run.cmdContinue.setValue(true);
     EXPECT_EQ(run.lastRunEnd().reason, RunEndReason::pageLimit) << run.lastRunEnd().text;
     EXPECT_GE(run.successCount(), 2);
+    EXPECT_TRUE(fs::exists(successFile("600-001-001")));
     EXPECT_TRUE(fs::exists(successFile("600-001-002")));
 
     EXPECT_TRUE(QTest::qWaitFor([this] { return processEnds > 0; }, 20000));
@@ -235,6 +249,8 @@ TEST_F(ProcessControlRoad, SimultaneousRunsOneWindowThatGoesOnAfterItsSuccesses)
     ASSERT_NE(closingAdvice(), nullptr);
     EXPECT_EQ(closingAdvice()->type, 103);
     EXPECT_LT(engine::CopyStatusReadWrite(0, lngCopyNumberGP, 0), 0);
+    EXPECT_EQ(processEnds, 1);
+    EXPECT_EQ(control.sequence().state(), SequenceState::ended);
     EXPECT_EQ(errorsText(), "");
 }
 
