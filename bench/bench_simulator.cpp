@@ -285,19 +285,19 @@ CriteriaRowContents greenBallRow(int property, int relation, double value, int c
     return row;
 }
 
-// The set-up of the program's own road, exported by the set-up's core: failure when Green Ball passes 2000
-// to the right of its start or 4000 below it (1 point a step), success when it is 1000 right and 1000 below
+// The set-up of the program's own road, exported by the set-up's core: failure when Green Ball passes 250
+// to the right of its start or 500 above it (1 point a step), success when it is 125 right and 125 above
 // (-0.5 points a step), and the same region awarding 1000 at the end.
 SimulatorSetupValues playgroundSetup(std::int32_t steps) {
     const double x0 = dblTrialValuesGP(kGreenBall, 1, 1, 1);
     const double y0 = dblTrialValuesGP(kGreenBall, 2, 1, 1);
     SimulatorSetupValues values;
     CriteriaGridContents failure{};
-    failure[0] = greenBallRow(1, 4, x0 + 2000, kConnectorOr);
-    failure[1] = greenBallRow(2, 4, y0 + 4000, kConnectorDone);
+    failure[0] = greenBallRow(1, 4, x0 + 250, kConnectorOr);
+    failure[1] = greenBallRow(2, 4, y0 + 500, kConnectorDone);
     CriteriaGridContents success{};
-    success[0] = greenBallRow(1, 5, x0 + 1000, kConnectorAnd);
-    success[1] = greenBallRow(2, 5, y0 + 1000, kConnectorDone);
+    success[0] = greenBallRow(1, 5, x0 + 125, kConnectorAnd);
+    success[1] = greenBallRow(2, 5, y0 + 125, kConnectorDone);
     CriteriaGridContents endState = success;
     endState[1].q2 = 1;
     endState[1].award = "1000";

@@ -70,6 +70,7 @@ protected:
     // Runs the example named `name` for object r (and s) on the current step; the prediction becomes the
     // current step, as the next step of a trial would.
     void step(const std::string& name, double r, double s = 0.0) {
+        const std::vector<double>& env = CurrentQuosGP.dblEnvPropertyValues;
         const std::int32_t slot = QuoCurrentNumberFromShortNamePVBS("METHODS", name);
         ASSERT_GT(slot, 0) << name;
         next = now;
@@ -79,6 +80,8 @@ protected:
         view.paramR = r;
         view.paramS = s;
         view.objects = engine::OBJECTS_MAX;
+        view.envProperties = env.data();
+        view.envPropertyCount = static_cast<std::int32_t>(env.size()) - 1;
         interpreter.setTotalBudget(engine::LRM_PER_TRIALS);
         const engine::RunOutcome out = interpreter.run(slot, view);
         ASSERT_EQ(out.code, 0.0) << name;
@@ -122,6 +125,36 @@ TEST_F(ExampleMovers, ROrbitsSClockwiseKeepingItsDistance) {
     }
     EXPECT_GT(swept, 100.0);
     EXPECT_EQ(X(now, 2), 6000.0);  // S stays
+}
+
+// R runs straight at S, or straight away from it, by its speed; S stays.
+TEST_F(ExampleMovers, RMovesToAndFromSAlongTheLineBetweenThem) {
+    const struct {
+        const char* name;
+        double closer;  // how much nearer S a step takes R
+    } movers[] = {{"R_MovesTo_S_Fll", kMoversSpeed}, {"R_MvsFrm_S_Fll", -kMoversSpeed}};
+    for (const auto& mover : movers) {
+        place(2, 3000, 4000);
+        place(5, 3600, 4800);  // 1000 away from R
+        step(mover.name, 2, 5);
+        EXPECT_NEAR(engine::DistanceBetweenTwoPoints(X(now, 2), Y(now, 2), 3600, 4800), 1000.0 - mover.closer,
+                    1e-9)
+            << mover.name;
+        // Still on the line through the two: the move is parallel to (600, 800).
+        EXPECT_NEAR((X(now, 2) - 3000) * 800 - (Y(now, 2) - 4000) * 600, 0.0, 1e-6) << mover.name;
+        EXPECT_EQ(X(now, 5), 3600.0) << mover.name;
+        EXPECT_EQ(Y(now, 5), 4800.0) << mover.name;
+    }
+}
+
+// West is the Environment's angle in degrees: every object steps its speed towards smaller X.
+TEST_F(ExampleMovers, ObjectsHeadWestBySpeed) {
+    const std::vector<double> before = now;
+    step("ObjectsHeadWest", 0);
+    for (int o = 1; o <= engine::OBJECTS_MAX; ++o) {
+        EXPECT_NEAR(X(now, o), X(before, o) - kMoversSpeed, 1e-9) << o;
+        EXPECT_NEAR(Y(now, o), Y(before, o), 1e-9) << o;
+    }
 }
 
 // Every other object runs from R along X at its speed; R stays.

@@ -50,7 +50,7 @@ TEST_F(EnvironmentService, ChoosingTheExampleEnvironmentBuildsTheRecord) {
     EXPECT_EQ(q.strPropertyNames,
               (std::vector<std::string>{"", "XAxis", "YAxis", "Speed", "Radius", "Colour"}));
     EXPECT_EQ(q.strEnvPropertyNames, (std::vector<std::string>{"", "West", "ClrBck", "ClrFr"}));
-    EXPECT_DOUBLE_EQ(q.dblEnvPropertyValues[1], 4.71238898);
+    EXPECT_DOUBLE_EQ(q.dblEnvPropertyValues[1], 270.0);
     EXPECT_EQ(q.lngPropertyTargets, (std::vector<std::int32_t>{0, 999}));
     // The method lists are extended to the fixed 128 entries.
     ASSERT_EQ(q.strMethodNames.size(), 128u);
@@ -68,8 +68,8 @@ TEST_F(EnvironmentService, ChoosingTheExampleEnvironmentBuildsTheRecord) {
     const CurrentObjectRecord& ball = q.Objects[3];
     EXPECT_EQ(ball.strPropertyIDs, (std::vector<std::string>{"", "200-000-001", "200-000-002", "200-000-003",
                                                              "200-000-007", "200-000-008"}));
-    EXPECT_EQ(ball.dblValues, (std::vector<double>{0, 6000, 4000, 200, 300, 65280}));
-    EXPECT_EQ(ball.dblMaximum, (std::vector<double>{0, 10000, 10000, 1000, 2000, 16777215}));
+    EXPECT_EQ(ball.dblValues, (std::vector<double>{0, 720, 260, 25, 38, 65280}));
+    EXPECT_EQ(ball.dblMaximum, (std::vector<double>{0, 1280, 720, 100, 250, 16777215}));
     EXPECT_EQ(ball.strMethodNames,
               (std::vector<std::string>{"", "Wait", "StepEast", "StepWest", "StepSouth", "StepNorth"}));
     ASSERT_EQ(advice.shown.size(), 1u);

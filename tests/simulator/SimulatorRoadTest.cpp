@@ -81,26 +81,26 @@ protected:
         return frmSimulatorSetup();
     }
 
-    // Where Green Ball succeeds: 1000 right of and 1000 below where trial 1 starts it.
+    // Where Green Ball succeeds: 125 right of and 125 above where trial 1 starts it, five of its steps each way.
     struct SimulatorRegion {
         double x = 0;
         double y = 0;
     };
 
     // Trial 1, 30 steps, and the thresholds taken from Green Ball's place in that trial (its Library values
-    // XAxis 6000 and YAxis 4000 would give failure beyond 8000, success from 7000 and 5000). Continue opens
+    // XAxis 720 and YAxis 260 would give failure beyond 970, success from 845 and 385). Continue opens
     // the run window.
     static SimulatorRegion setUpTheSimulator(FrmSimulatorSetup& s) {
         const double x0 = dblTrialValuesGP(kGreenBall, kXAxis, 1, 1);
         const double y0 = dblTrialValuesGP(kGreenBall, kYAxis, 1, 1);
         EXPECT_GT(x0, 0);
-        const SimulatorRegion region{x0 + 1000, y0 + 1000};
+        const SimulatorRegion region{x0 + 125, y0 + 125};
         s.cmbTrials.setListIndex(0);
         s.txtSteps.setText("30");
-        // Failure, 1 point a step: its XAxis passes x0 + 2000 or its YAxis y0 + 4000.
+        // Failure, 1 point a step: its XAxis passes x0 + 250 or its YAxis y0 + 500.
         s.optCriteria[0].setValue(true);
-        row(s, 0, kXAxis, kGreater, x0 + 2000, kOr);
-        row(s, 1, kYAxis, kGreater, y0 + 4000, kDone);
+        row(s, 0, kXAxis, kGreater, x0 + 250, kOr);
+        row(s, 1, kYAxis, kGreater, y0 + 500, kDone);
         s.txtPointsPerStep.setText("1");
         completed(s);
         // Success, -0.5 points a step: it reaches the region.
