@@ -29,6 +29,8 @@ struct CurrentObjectRecord {
     std::vector<double> dblMinimum;    // likewise
     std::vector<double> dblRangeFrom;  // random-start range, set by the starting states
     std::vector<double> dblRangeTo;
+    // True once the starting states stored a range: a range of 0 to 0 is a range.
+    std::vector<bool> blnRangeSet;
     std::vector<std::string> strPropertyNames;
     std::vector<double> dblValues;
 };

@@ -109,6 +109,7 @@ void finderSizeObjectProperties(CurrentObjectRecord& object, int p) {
     object.dblMinimum.assign(size, 0.0);
     object.dblRangeFrom.assign(size, 0.0);
     object.dblRangeTo.assign(size, 0.0);
+    object.blnRangeSet.assign(size, false);
     object.dblValues.assign(size, 0.0);
 }
 
