@@ -207,6 +207,27 @@ void GridModel::setBackColorFixed(std::uint32_t colour) {
     layoutChanged();
 }
 
+void GridModel::setForeColorFixed(std::uint32_t colour) {
+    foreColorFixed_ = colour;
+    layoutChanged();
+}
+
+void GridModel::setGridColorFixed(std::uint32_t colour) {
+    gridColorFixed_ = colour;
+    layoutChanged();
+}
+
+void GridModel::setCellPicture(CellMark mark) {
+    rows_[static_cast<std::size_t>(row_)].cells[static_cast<std::size_t>(col_)].mark = mark;
+    cellsChanged(row_, row_, col_, col_);
+}
+
+CellMark GridModel::CellMarkAt(int row, int col) const {
+    checkRow(row);
+    checkCol(col);
+    return rows_[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(col)].mark;
+}
+
 std::uint32_t GridModel::CellBackColor() const {
     return CellBackColorAt(row_, col_);
 }

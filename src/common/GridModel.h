@@ -36,6 +36,10 @@ public:
     virtual void layoutChanged() {}
 };
 
+// A cell's option mark, drawn as a small round option button: none, the
+// chosen option (a dot in it) or an option not chosen (empty).
+enum class CellMark { none, chosen, notChosen };
+
 class GridModel {
 public:
     // Sort settings the program writes to Sort.
@@ -53,6 +57,9 @@ public:
     // cell size that suits 8-point Arial.
     static constexpr std::uint32_t defaultBackColor = 0x80000005u;
     static constexpr std::uint32_t defaultBackColorFixed = 0x8000000Fu;
+    // The fixed row's text (the button text system colour) and its lines (black).
+    static constexpr std::uint32_t defaultForeColorFixed = 0x80000012u;
+    static constexpr std::uint32_t defaultGridColorFixed = 0x0u;
     static constexpr int defaultRowHeight = 240;
     static constexpr int defaultColWidth = 960;
     // The grid's frame takes this much of its Height (the sizing helpers add it).
@@ -101,6 +108,17 @@ public:
     // The colour any cell shows, without making it current (for views).
     std::uint32_t CellBackColorAt(int row, int col) const;
 
+    // The fixed row's text colour and the colour of its lines.
+    std::uint32_t ForeColorFixed() const { return foreColorFixed_; }
+    void setForeColorFixed(std::uint32_t colour);
+    std::uint32_t GridColorFixed() const { return gridColorFixed_; }
+    void setGridColorFixed(std::uint32_t colour);
+
+    // The option mark of the current cell; it moves with its row in a sort.
+    CellMark CellPicture() const { return CellMarkAt(row_, col_); }
+    void setCellPicture(CellMark mark);
+    CellMark CellMarkAt(int row, int col) const;
+
     // Text of the current cell.
     const std::string& Text() const { return TextMatrix(row_, col_); }
     void setText(std::string text) { setTextMatrix(row_, col_, std::move(text)); }
@@ -145,6 +163,7 @@ private:
     struct Cell {
         std::string text;
         std::optional<std::uint32_t> backColor;
+        CellMark mark = CellMark::none;
     };
     struct RowData {
         std::vector<Cell> cells;
@@ -188,6 +207,8 @@ private:
     bool redraw_ = true;
     std::uint32_t backColor_ = defaultBackColor;
     std::uint32_t backColorFixed_ = defaultBackColorFixed;
+    std::uint32_t foreColorFixed_ = defaultForeColorFixed;
+    std::uint32_t gridColorFixed_ = defaultGridColorFixed;
     int height_ = 3000;
     int width_ = 4800;
     Pending pending_;

@@ -194,6 +194,31 @@ TextBox::TextBox(QWidget* container, const QString& name, int index)
     QObject::connect(this, &QLineEdit::textChanged, this, [this](const QString&) { run(onChange); });
 }
 
+void TextBox::keyPressEvent(QKeyEvent* event) {
+    // Copies: a handler may rebind itself or move the focus away.
+    if (const auto keyDown = onKeyDown) {
+        int keyCode = keyCodeFromQtKey(event->key());
+        if (keyCode != 0) {
+            keyDown(keyCode, shiftStateFromModifiers(event->modifiers()));
+            if (keyCode == 0) {
+                event->accept();
+                return;
+            }
+        }
+    }
+    if (const auto keyPress = onKeyPress) {
+        int keyAscii = keyAsciiOf(event->key(), event->text());
+        if (keyAscii != 0) {
+            keyPress(keyAscii);
+            if (keyAscii == 0) {
+                event->accept();
+                return;
+            }
+        }
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
 // --- MultiLineTextBox
 
 MultiLineTextBox::MultiLineTextBox(QWidget* container, const QString& name, int index)

@@ -138,9 +138,15 @@ protected:
 };
 
 // A single-line text box; onChange runs on every change, typed or set.
+// onKeyDown hears every key pressed in the box (its code and shift state),
+// then onKeyPress the character it types; either setting its argument to 0
+// keeps the key from the box.
 class TextBox : public ControlOf<QLineEdit> {
 public:
     TextBox(QWidget* container, const QString& name, int index = -1);
+
+    std::function<void(int& KeyCode, int Shift)> onKeyDown;
+    std::function<void(int& KeyAscii)> onKeyPress;
 
     bool Locked() const { return isReadOnly(); }
     void setLocked(bool locked) { setReadOnly(locked); }
@@ -150,6 +156,9 @@ public:
     void setText(const QString& text) override { QLineEdit::setText(text); }
 
     Handler onChange;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A multi-line text box. Its Text has CR LF line ends, as the files and

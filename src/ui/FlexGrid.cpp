@@ -2,13 +2,19 @@
 
 #include <QAbstractTableModel>
 #include <QBrush>
+#include <QFocusEvent>
 #include <QHeaderView>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <algorithm>
 
 #include "common/ErrorReport.h"
 #include "ui/Colours.h"
+#include "ui/KeyCodes.h"
 #include "ui/Twips.h"
 
 namespace quovix::ui {
@@ -27,7 +33,84 @@ Qt::Alignment flexGridAlignment(int code, const std::string& text) {
     return (number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
 }
 
+// The option marks: a small round option button, with a dot when chosen,
+// in a 23 by 16 pixel cell picture.
+QImage optionMarkImage(CellMark mark) {
+    QImage image(23, 16, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF ring(5.5, 2.5, 11, 11);
+    painter.setPen(QPen(QColor(96, 96, 96), 1));
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(ring);
+    if (mark == CellMark::chosen) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        painter.drawEllipse(ring.center(), 2.5, 2.5);
+    }
+    return image;
+}
+
+const QImage& optionMark(CellMark mark) {
+    static const QImage chosen = optionMarkImage(CellMark::chosen);
+    static const QImage notChosen = optionMarkImage(CellMark::notChosen);
+    return mark == CellMark::chosen ? chosen : notChosen;
+}
+
+// True for a key whose text the grid must not use to jump to a cell.
+bool typesCharacter(const QKeyEvent& event) {
+    const int key = event.key();
+    return !event.text().isEmpty() && key != Qt::Key_Tab && key != Qt::Key_Backtab && key != Qt::Key_Return &&
+           key != Qt::Key_Enter && key != Qt::Key_Escape;
+}
+
+int mouseButtons(Qt::MouseButtons buttons) {
+    int button = 0;
+    if (buttons & Qt::LeftButton) button |= 1;
+    if (buttons & Qt::RightButton) button |= 2;
+    if (buttons & Qt::MiddleButton) button |= 4;
+    return button;
+}
+
 }  // namespace
+
+// The header: the fixed row, its lines drawn in the grid's GridColorFixed.
+// A press on it never moves the current cell (the table view would select
+// the column).
+class FlexGridHeader : public QHeaderView {
+public:
+    explicit FlexGridHeader(FlexGrid& grid) : QHeaderView(Qt::Horizontal, &grid), grid_(grid) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        keepingTheCurrentCell([&] { QHeaderView::mousePressEvent(event); });
+    }
+    void mouseMoveEvent(QMouseEvent* event) override {
+        keepingTheCurrentCell([&] { QHeaderView::mouseMoveEvent(event); });
+    }
+
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
+        QHeaderView::paintSection(painter, rect, logicalIndex);
+        painter->save();
+        painter->setPen(colourFromValue(static_cast<long>(grid_.grid().GridColorFixed())));
+        painter->drawLine(rect.topRight(), rect.bottomRight());
+        painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+        painter->restore();
+    }
+
+private:
+    template <typename Event>
+    void keepingTheCurrentCell(Event event) {
+        const bool syncing = grid_.syncing_;
+        grid_.syncing_ = true;
+        event();
+        grid_.syncing_ = syncing;
+        grid_.showCurrent();
+    }
+
+    FlexGrid& grid_;
+};
 
 // The table model the view reads: the grid model's data rows as its rows and
 // row 0 as the horizontal header. It also hears the grid model's changes and
@@ -89,6 +172,14 @@ private:
                 return QString::fromStdString(grid_->TextMatrix(row, col));
             case Qt::BackgroundRole:
                 return QBrush(colourFromValue(static_cast<long>(grid_->CellBackColorAt(row, col))));
+            case Qt::ForegroundRole:
+                if (row >= grid_->FixedRows()) return {};
+                return QBrush(colourFromValue(static_cast<long>(grid_->ForeColorFixed())));
+            case Qt::DecorationRole: {
+                const CellMark mark = grid_->CellMarkAt(row, col);
+                if (mark == CellMark::none) return {};
+                return optionMark(mark);
+            }
             case Qt::TextAlignmentRole:
                 return flexGridAlignment(grid_->ColAlignment(col), grid_->TextMatrix(row, col)).toInt();
             default:
@@ -106,7 +197,11 @@ FlexGrid::FlexGrid(QWidget* container, const QString& name, int index)
       grid_(ownGrid_.get()),
       items_(new FlexGridItems(*this, grid_)),
       agreedSize_(size()) {
+    setHorizontalHeader(new FlexGridHeader(*this));
     setModel(items_);
+    setIconSize(QSize(23, 16));
+    // The pointer's moves over the cells are heard without a button held.
+    viewport()->setMouseTracking(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -245,6 +340,73 @@ void FlexGrid::cellClicked(int viewRow, int col) {
 void FlexGrid::headerClicked(int col) {
     setMouseCell(0, col);
     run(onClick);
+}
+
+// The user's keys and clicks move the view's current cell first; the model
+// follows, once the old cell has been left.
+void FlexGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    if (syncing_ || !current.isValid()) return;
+    const int row = current.row() + grid_->FixedRows();
+    const int col = current.column();
+    if (row == grid_->Row() && col == grid_->Col()) return;
+    run(onLeaveCell);
+    try {
+        grid_->setRow(row);
+        grid_->setCol(col);
+    } catch (...) {
+        reportCurrentException("currentChanged", kFlexGridModule);
+    }
+}
+
+void FlexGrid::keyPressEvent(QKeyEvent* event) {
+    int keyAscii = keyAsciiOf(event->key(), event->text());
+    bool keptOut = false;
+    if (keyAscii != 0) {
+        if (const auto keyPress = onKeyPress) keyPress(keyAscii);
+        keptOut = keyAscii == 0;
+    }
+    if (keptOut || typesCharacter(*event)) {
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void FlexGrid::focusInEvent(QFocusEvent* event) {
+    QTableView::focusInEvent(event);
+    run(onGotFocus);
+}
+
+void FlexGrid::mouseMoveEvent(QMouseEvent* event) {
+    QTableView::mouseMoveEvent(event);
+    const auto mouseMove = onMouseMove;
+    if (!mouseMove) return;
+    const QPoint at = viewport()->mapTo(this, event->position().toPoint());
+    mouseMove(mouseButtons(event->buttons()), shiftStateFromModifiers(event->modifiers()),
+              static_cast<double>(twipsFromPixels(at.x())), static_cast<double>(twipsFromPixels(at.y())));
+}
+
+QRect FlexGrid::currentCellRect() const {
+    const int row = grid_->Row() - grid_->FixedRows();
+    if (row < 0) return {};
+    return visualRect(items_->index(row, grid_->Col())).translated(viewport()->mapTo(this, QPoint(0, 0)));
+}
+
+long FlexGrid::CellLeft() const {
+    return twipsFromPixels(currentCellRect().x());
+}
+
+long FlexGrid::CellTop() const {
+    return twipsFromPixels(currentCellRect().y());
+}
+
+long FlexGrid::CellWidth() const {
+    return twipsFromPixels(currentCellRect().width());
+}
+
+long FlexGrid::CellHeight() const {
+    return twipsFromPixels(currentCellRect().height());
 }
 
 void FlexGrid::resizeEvent(QResizeEvent* event) {

@@ -11,11 +11,20 @@
 // MouseRow 0 and leaves the current cell alone, as the fixed row cannot be
 // current. MouseRow and MouseCol keep the cell of the last click.
 //
+// The current cell also follows the arrow keys. Before it moves (a click on
+// another cell, a key) onLeaveCell runs with the model still on the old
+// cell; onGotFocus runs as the grid takes the focus; onKeyPress hears the
+// character a key types (the grid itself never jumps to a cell by a typed
+// character); onMouseMove hears the pointer's place over the cells in twips.
+// Cells with an option mark show a small round option button drawn here.
+// The fixed row's text and lines take ForeColorFixed and GridColorFixed.
+//
 // The grid owns a model, or shows one bound to it; the helpers take the
 // model: GridRowColourToggleLGH(Grid1, colour, row) works through the
 // conversion below.
 
 #include <QTableView>
+#include <functional>
 #include <memory>
 
 #include "common/GridModel.h"
@@ -24,6 +33,7 @@
 namespace quovix::ui {
 
 class FlexGridItems;
+class FlexGridHeader;
 
 class FlexGrid : public ControlOf<QTableView> {
 public:
@@ -44,14 +54,33 @@ public:
     // For code that runs a click handler itself.
     void setMouseCell(int row, int col);
 
+    // The current cell's place (in the grid's own coordinates) and size, twips.
+    long CellLeft() const;
+    long CellTop() const;
+    long CellWidth() const;
+    long CellHeight() const;
+
     Handler onClick;
     Handler onDblClick;
+    Handler onLeaveCell;
+    Handler onGotFocus;
+    // KeyAscii set to 0 keeps the key from the grid.
+    std::function<void(int& KeyAscii)> onKeyPress;
+    // Button: 1 left, 2 right, 4 middle, added; X and Y in twips within the grid.
+    std::function<void(int Button, int Shift, double X, double Y)> onMouseMove;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
     friend class FlexGridItems;
+    friend class FlexGridHeader;
+
+    QRect currentCellRect() const;
 
     void connectView();
     void applyLayout();

@@ -54,4 +54,21 @@ int shiftStateFromModifiers(Qt::KeyboardModifiers modifiers) {
     return shift;
 }
 
+int keyAsciiOf(int qtKey, const QString& text) {
+    if (!text.isEmpty()) return text.at(0).unicode();
+    switch (qtKey) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return vbKeyReturn;
+        case Qt::Key_Backspace:
+            return vbKeyBack;
+        case Qt::Key_Tab:
+            return vbKeyTab;
+        case Qt::Key_Escape:
+            return vbKeyEscape;
+        default:
+            return 0;
+    }
+}
+
 }  // namespace quovix::ui

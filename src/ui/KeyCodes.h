@@ -2,6 +2,7 @@
 // Key handlers get the key codes and shift states the windows were written
 // for (the Windows virtual-key numbers), not Qt's.
 
+#include <QString>
 #include <Qt>
 
 namespace quovix::ui {
@@ -21,5 +22,10 @@ inline constexpr int vbAltMask = 4;
 int keyCodeFromQtKey(int qtKey);
 
 int shiftStateFromModifiers(Qt::KeyboardModifiers modifiers);
+
+// The character code a key press types (KeyAscii): the code of its text's
+// first character, or 13, 8, 9 and 27 for Enter, Backspace, Tab and Escape;
+// 0 for a key that types nothing.
+int keyAsciiOf(int qtKey, const QString& text);
 
 }  // namespace quovix::ui

@@ -57,18 +57,33 @@ INSTANTIATE_TEST_SUITE_P(
         SortCase{7, {"Key", "B", "a", "ab", "b", "b", "é"}, {"Tag", "b", "c", "f", "a", "d", "e"}},
         SortCase{8, {"Key", "é", "b", "b", "ab", "a", "B"}, {"Tag", "e", "a", "d", "f", "c", "b"}}));
 
-TEST(GridModel, SortCarriesColoursAndHeightsWithTheRowsAndRefusesOtherSettings) {
+TEST(GridModel, SortCarriesColoursMarksAndHeightsWithTheRowsAndRefusesOtherSettings) {
     GridModel grid;
     fill(grid, {{"Key"}, {"2"}, {"1"}});
     grid.setRow(1);
     grid.setCellBackColor(0xFF7444);
+    grid.setCellPicture(CellMark::chosen);
     grid.setRowHeight(1, 500);
     grid.setSort(GridModel::flexSortNumericAscending);
+    EXPECT_EQ(grid.CellMarkAt(1, 0), CellMark::none);
     grid.setRow(2);
     EXPECT_EQ(grid.Text(), "2");
     EXPECT_EQ(grid.CellBackColor(), 0xFF7444u);
+    EXPECT_EQ(grid.CellPicture(), CellMark::chosen);
     EXPECT_EQ(grid.RowHeight(2), 500);
     EXPECT_THROW(grid.setSort(5), std::invalid_argument);
+}
+
+TEST(GridModel, TheFixedRowsTextAndLinesTakeTheirOwnColours) {
+    GridModel grid;
+    EXPECT_EQ(grid.ForeColorFixed(), 0x80000012u);
+    EXPECT_EQ(grid.GridColorFixed(), 0u);
+    grid.setForeColorFixed(0x808080);
+    grid.setGridColorFixed(0xC0C0C0);
+    EXPECT_EQ(grid.ForeColorFixed(), 0x808080u);
+    EXPECT_EQ(grid.GridColorFixed(), 0xC0C0C0u);
+    EXPECT_EQ(grid.CellMarkAt(0, 1), CellMark::none);
+    EXPECT_THROW(grid.CellMarkAt(2, 0), std::out_of_range);
 }
 
 TEST(GridModel, UnpaintedCellsReportTheColourTheyShow) {

@@ -122,6 +122,30 @@ TEST_F(ControlsTest, TextBoxChangeRunsOnEveryChange) {
     EXPECT_EQ(form.calls, expected);
 }
 
+TEST_F(ControlsTest, TextBoxKeysReachKeyDownThenKeyPressWhichMayKeepThemOut) {
+    TestForm form;
+    form.Show();
+    form.txtEntry.onKeyDown = [&](int& KeyCode, int Shift) {
+        form.log("KeyDown " + std::to_string(KeyCode) + " " + std::to_string(Shift));
+    };
+    form.txtEntry.onKeyPress = [&](int& KeyAscii) {
+        form.log("KeyPress " + std::to_string(KeyAscii));
+        if (KeyAscii == 13 || KeyAscii == 'x') KeyAscii = 0;
+    };
+    form.calls.clear();
+    QTest::keyClick(&form.txtEntry, Qt::Key_5);
+    QTest::keyClick(&form.txtEntry, Qt::Key_X);
+    QTest::keyClick(&form.txtEntry, Qt::Key_Up, Qt::ShiftModifier);
+    QTest::keyClick(&form.txtEntry, Qt::Key_Return);
+    QTest::keyClick(&form.txtEntry, Qt::Key_Backspace);
+    const std::vector<std::string> expected{"KeyDown 53 0", "KeyPress 53",  "txtEntry_Change 5",
+                                            "KeyDown 88 0", "KeyPress 120", "KeyDown 16 1",
+                                            "KeyDown 38 1", "KeyDown 13 0", "KeyPress 13",
+                                            "KeyDown 8 0",  "KeyPress 8",   "txtEntry_Change "};
+    EXPECT_EQ(form.calls, expected);
+    EXPECT_EQ(form.txtEntry.Text(), "");
+}
+
 TEST_F(ControlsTest, MultiLineTextKeepsCrLfLineEnds) {
     TestForm form;
     auto& box = *new ui::MultiLineTextBox(&form, "rtbText");

@@ -152,6 +152,84 @@ TEST_F(FlexGridTest, ClickOnTheHeaderRunsClickWithMouseRowZero) {
     EXPECT_EQ(form.Grid1.grid().Col(), 0);
 }
 
+TEST_F(FlexGridTest, OptionMarksShowAsRoundButtonsAndTheFixedRowTakesItsColours) {
+    GridModel& grid = form.Grid1;
+    grid.setRow(2);
+    grid.setCol(1);
+    grid.setCellPicture(CellMark::chosen);
+    grid.setCol(2);
+    grid.setCellPicture(CellMark::notChosen);
+    const QImage chosen = shown(2, 1, Qt::DecorationRole).value<QImage>();
+    const QImage notChosen = shown(2, 2, Qt::DecorationRole).value<QImage>();
+    ASSERT_FALSE(chosen.isNull());
+    ASSERT_FALSE(notChosen.isNull());
+    EXPECT_EQ(chosen.size(), QSize(23, 16));
+    EXPECT_EQ(chosen.pixelColor(11, 8), QColor(Qt::black)) << "the dot";
+    EXPECT_EQ(notChosen.pixelColor(11, 8), QColor(Qt::white));
+    EXPECT_FALSE(shown(2, 0, Qt::DecorationRole).isValid());
+
+    grid.setForeColorFixed(0x808080);
+    EXPECT_EQ(shown(0, 1, Qt::ForegroundRole).value<QBrush>().color(), ui::colourFromValue(0x808080));
+    EXPECT_FALSE(shown(2, 1, Qt::ForegroundRole).isValid()) << "body cells keep the grid's own text colour";
+}
+
+TEST_F(FlexGridTest, KeysAndClicksLeaveTheOldCellBeforeTheModelMoves) {
+    std::vector<std::pair<int, int>> left;
+    form.Grid1.onLeaveCell = [&] { left.emplace_back(form.Grid1.grid().Row(), form.Grid1.grid().Col()); };
+    form.Grid1.setFocus();
+    form.Grid1.grid().setRow(3);
+    form.Grid1.grid().setCol(1);
+    QTest::keyClick(&form.Grid1, Qt::Key_Down);
+    EXPECT_EQ(form.Grid1.grid().Row(), 4);
+    QTest::keyClick(&form.Grid1, Qt::Key_Right);
+    EXPECT_EQ(form.Grid1.grid().Col(), 2);
+    QTest::mouseClick(form.Grid1.viewport(), Qt::LeftButton, {}, cellCentre(2, 0));
+    EXPECT_EQ(left, (std::vector<std::pair<int, int>>{{3, 1}, {4, 1}, {4, 2}}));
+    EXPECT_EQ(form.Grid1.grid().Row(), 2);
+
+    form.Grid1.grid().setRow(6);  // the program's own moves leave nothing
+    EXPECT_EQ(left.size(), 3u);
+}
+
+TEST_F(FlexGridTest, TypedCharactersGoToKeyPressAndNeverMoveTheCell) {
+    std::vector<int> typed;
+    form.Grid1.onKeyPress = [&](int& KeyAscii) { typed.push_back(KeyAscii); };
+    form.Grid1.setFocus();
+    form.Grid1.grid().setRow(3);
+    QTest::keyClick(&form.Grid1, Qt::Key_5);
+    QTest::keyClick(&form.Grid1, Qt::Key_6);
+    QTest::keyClick(&form.Grid1, Qt::Key_Backspace);
+    QTest::keyClick(&form.Grid1, Qt::Key_Space);
+    EXPECT_EQ(typed, (std::vector<int>{'5', '6', 8, 32}));
+    EXPECT_EQ(form.Grid1.grid().Row(), 3) << "no jump to the row whose text begins so";
+}
+
+TEST_F(FlexGridTest, FocusPointerAndTheCurrentCellsPlaceAreInTwips) {
+    int focused = 0;
+    std::vector<std::pair<double, double>> moves;
+    form.Grid1.onGotFocus = [&] { ++focused; };
+    form.Grid1.onMouseMove = [&](int Button, int, double X, double Y) {
+        if (Button == 0) moves.emplace_back(X, Y);
+    };
+    form.Grid1.clearFocus();
+    form.Grid1.setFocus();
+    EXPECT_EQ(focused, 1);
+
+    form.Grid1.grid().setRow(2);
+    form.Grid1.grid().setCol(1);
+    const QRect cell = form.Grid1.visualRect(form.Grid1.model()->index(1, 1));
+    const QPoint offset = form.Grid1.viewport()->mapTo(&form.Grid1, QPoint(0, 0));
+    EXPECT_EQ(form.Grid1.CellLeft(), (cell.x() + offset.x()) * 15);
+    EXPECT_EQ(form.Grid1.CellTop(), (cell.y() + offset.y()) * 15);
+    EXPECT_EQ(form.Grid1.CellWidth(), cell.width() * 15);
+    EXPECT_EQ(form.Grid1.CellHeight(), cell.height() * 15);
+    EXPECT_GT(form.Grid1.CellTop(), 0) << "below the fixed row";
+
+    QTest::mouseMove(form.Grid1.viewport(), QPoint(10, 20));
+    ASSERT_FALSE(moves.empty());
+    EXPECT_EQ(moves.back(), std::make_pair((10.0 + offset.x()) * 15, (20.0 + offset.y()) * 15));
+}
+
 TEST_F(FlexGridTest, TopRowFollowsTheScrollAndTheScrollFollowsTopRow) {
     QScrollBar* bar = form.Grid1.verticalScrollBar();
     ASSERT_GT(bar->maximum(), 10);
