@@ -20,6 +20,7 @@
 #include "shell/ShellWindowLabels.h"
 #include "shell/StartupWindowOpeners.h"
 #include "shell/frmOffice.h"
+#include "trials/frmWorkshop.h"
 #include "ui/Colours.h"
 #include "ui/KeyCodes.h"
 #include "ui/ModalHelper.h"
@@ -36,6 +37,8 @@ ui::QuovixForm* receptionPlaceWindow(int index) {
     switch (index) {
         case kReceptionStores:
             return &frmStores();
+        case kReceptionWorkshop:
+            return &frmWorkshop();
         case kReceptionFactory:
             return &frmFactory();
         case kReceptionQualityControl:
@@ -56,8 +59,14 @@ ui::QuovixForm* receptionPlaceWindow(int index) {
 }
 
 // The Workshop's display takes the mouse and keys only when the Workshop is
-// the place chosen; the Workshop joins here when the program has it.
-void workshopChangeAllowed(bool /*allowed*/) {}
+// the place chosen. A Workshop not loaded yet starts without them.
+void workshopChangeAllowed(bool allowed) {
+    if (allowed) {
+        frmWorkshop().blnChangeAllowedFP = true;
+    } else if (FrmWorkshop* workshop = ui::loadedInstance<FrmWorkshop>()) {
+        workshop->blnChangeAllowedFP = false;
+    }
+}
 
 ReceptionTarget receptionTargetOf(const ui::QuovixForm& window) {
     const QString name = window.Name();

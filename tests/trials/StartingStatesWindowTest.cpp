@@ -1,0 +1,367 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "engine/Random.h"
+#include "forms/libFormHandler.h"
+#include "language/EnvironmentService.h"
+#include "trials/StaticTrialGenerator.h"
+#include "trials/TrialRecords.h"
+#include "trials/TrialWindowsFixture.h"
+#include "trials/frmObjectStartingStates.h"
+#include "ui/Colours.h"
+
+namespace quovix::test {
+namespace {
+
+constexpr int kX = 1, kY = 2, kSpeed = 3, kRadius = 4, kColour = 5;
+
+class StartingStatesWindow : public TrialWindowsTest {
+protected:
+    void SetUp() override {
+        TrialWindowsTest::SetUp();
+        lngMethodClassGP = 11;
+        ASSERT_TRUE(CurrentQuosCreation("Playground"));
+    }
+
+    FrmObjectStartingStates& opened() {
+        FrmObjectStartingStates& states = frmObjectStartingStates();
+        states.Show();
+        return states;
+    }
+
+    // Step 1 "No - I will do it", the count confirmed and an object chosen.
+    FrmObjectStartingStates& onObject(int index) {
+        FrmObjectStartingStates& states = opened();
+        states.optEasySetup[1].setValue(true);
+        states.chkTrials.setValue(1);
+        states.optObject[index].setValue(true);
+        return states;
+    }
+
+    static GridModel& grid(FrmObjectStartingStates& states) { return states.MyGrid.grid(); }
+
+    // A click on a body cell as the user makes it.
+    static void click(FrmObjectStartingStates& states, int row, int col) {
+        grid(states).setRow(row);
+        grid(states).setCol(col);
+        states.MyGrid.setMouseCell(row, col);
+        states.MyGrid.onClick();
+    }
+
+    static void doubleClick(FrmObjectStartingStates& states, int row, int col) {
+        click(states, row, col);
+        states.MyGrid.onDblClick();
+    }
+
+    static std::vector<CellMark> marks(FrmObjectStartingStates& states, int row) {
+        return {grid(states).CellMarkAt(row, 6), grid(states).CellMarkAt(row, 7),
+                grid(states).CellMarkAt(row, 8)};
+    }
+
+    static const CurrentObjectRecord& object(int k) {
+        return CurrentQuosGP.Objects[static_cast<std::size_t>(k)];
+    }
+
+    static const std::vector<CellMark> kFixed, kRandom, kRange;
+};
+
+const std::vector<CellMark> StartingStatesWindow::kFixed = {CellMark::chosen, CellMark::notChosen,
+                                                            CellMark::notChosen};
+const std::vector<CellMark> StartingStatesWindow::kRandom = {CellMark::notChosen, CellMark::chosen,
+                                                             CellMark::notChosen};
+const std::vector<CellMark> StartingStatesWindow::kRange = {CellMark::notChosen, CellMark::notChosen,
+                                                            CellMark::chosen};
+
+TEST_F(StartingStatesWindow, OpensOnTheEnvironmentsObjectsWithOnlyStepOneOpen) {
+    FrmObjectStartingStates& states = opened();
+    EXPECT_EQ(states.lblTitle.Caption(), "Create a Set of STATIC Trials in the Environment 'Playground'");
+    EXPECT_TRUE(
+        states.lblGudance[0].Caption().contains("objects in the environment 'Playground'. These can then"));
+    EXPECT_TRUE(states.lblGudance[1].Caption().contains("In a future version"));
+    for (int i = 0; i < 7; ++i) EXPECT_TRUE(states.optObject[i].Visible()) << i;
+    EXPECT_EQ(states.optObject[0].Caption(), "RedBall");
+    EXPECT_EQ(states.optObject[6].Caption(), "OrgBall");
+    EXPECT_EQ(grid(states).Cols(), 11);
+    EXPECT_EQ(grid(states).Rows(), 15);
+    EXPECT_EQ(grid(states).TextMatrix(0, 8), "Rand Range");
+    EXPECT_TRUE(states.Frame1.isEnabled());
+    EXPECT_FALSE(states.Frame2.isEnabled());
+    EXPECT_FALSE(states.Frame3.isEnabled());
+    EXPECT_FALSE(states.cmdContinue.isEnabled());
+    EXPECT_FALSE(states.txtCellEntry.Visible());
+}
+
+TEST_F(StartingStatesWindow, TheFillInConfirmsTenTrialsRangesThePlaceAndVariesSpeedAndSize) {
+    FrmObjectStartingStates& states = opened();
+    states.optEasySetup[0].setValue(true);
+    EXPECT_EQ(states.chkTrials.Value(), 1);
+    EXPECT_EQ(lngTrialsGP, 10);
+    EXPECT_TRUE(states.optObject[0].Value()) << "it ends on the first object";
+    EXPECT_FALSE(states.Frame2.isEnabled()) << "the count is final once an object is chosen";
+    EXPECT_EQ(states.cmdContinue.BackColor(), ui::colourActNext);
+    EXPECT_EQ(grid(states).Rows(), 6);
+    EXPECT_EQ(grid(states).TextMatrix(1, 2), "XAxis");
+    EXPECT_EQ(marks(states, kX), kRange);
+    EXPECT_EQ(marks(states, kY), kRange);
+    EXPECT_EQ(marks(states, kSpeed), kRandom);
+    EXPECT_EQ(marks(states, kRadius), kRandom);
+    EXPECT_EQ(marks(states, kColour), kFixed);
+    EXPECT_EQ(grid(states).TextMatrix(kX, 9), "0");
+    EXPECT_EQ(grid(states).TextMatrix(kX, 10), "10000");
+    EXPECT_EQ(grid(states).CellBackColorAt(kX, 9), kRangeCellColour);
+    EXPECT_EQ(grid(states).CellBackColorAt(kSpeed, 9), GridModel::defaultBackColor);
+    for (int k = 1; k <= 7; ++k) {
+        EXPECT_TRUE(states.startOptions().chosen(k, kY, kStatesColumnRange)) << k;
+        EXPECT_TRUE(states.startOptions().chosen(k, kRadius, kStatesColumnRandom)) << k;
+        EXPECT_TRUE(object(k).blnRangeSet[kX]) << k;
+        EXPECT_EQ(object(k).dblRangeTo[kY], 10000) << k;
+    }
+}
+
+TEST_F(StartingStatesWindow, TheCountIsAWholeNumberFromOneToTwentyAndCanBeWithdrawnUntilAnObjectIsChosen) {
+    FrmObjectStartingStates& states = opened();
+    states.optEasySetup[1].setValue(true);
+    EXPECT_TRUE(states.txtTrials.isEnabled());
+    for (const char* typed : {"25", "word", "0", "-", ""}) {
+        states.txtTrials.setText(QString::fromLatin1(typed));
+        states.chkTrials.setValue(1);
+        EXPECT_EQ(states.txtTrials.Text(), "10") << typed;
+        EXPECT_EQ(lngTrialsGP, 10) << typed;
+        EXPECT_FALSE(states.txtTrials.isEnabled());
+        EXPECT_TRUE(states.Frame3.isEnabled());
+        EXPECT_TRUE(states.Frame3.Caption().startsWith("  Step 3  Please select the RedBall or the BluBall"));
+        states.chkTrials.setValue(0);
+        EXPECT_TRUE(states.txtTrials.isEnabled());
+        EXPECT_FALSE(states.Frame3.isEnabled());
+        EXPECT_EQ(states.Frame3.Caption(), "  Step 3  ");
+        EXPECT_EQ(grid(states).ForeColorFixed(), 0x808080u);
+        EXPECT_EQ(grid(states).GridColorFixed(), 0xC0C0C0u);
+    }
+    states.txtTrials.setText(QStringLiteral("20"));
+    states.chkTrials.setValue(1);
+    EXPECT_EQ(lngTrialsGP, 20);
+}
+
+TEST_F(StartingStatesWindow, GridClicksMarkTheRowsPropertyAlsoAfterASort) {
+    FrmObjectStartingStates& states = onObject(0);
+    ui::clearModalScript();
+    click(states, kSpeed, 3);
+    click(states, kSpeed, 9);
+    EXPECT_EQ(messageBoxTexts(), (std::vector<QString>{QString::fromLatin1(kStatesReadOnlyMessage),
+                                                       QString::fromLatin1(kStatesRangeFirstMessage)}));
+
+    // Sorted by the short name, descending after a second click: YAxis, XAxis, Speed, Radius, Colour.
+    states.MyGrid.setMouseCell(0, 2);
+    states.MyGrid.onClick();
+    states.MyGrid.onClick();
+    ASSERT_EQ(grid(states).TextMatrix(1, 2), "YAxis");
+    ASSERT_EQ(grid(states).TextMatrix(3, 2), "Speed");
+    click(states, 3, kStatesColumnRandom);
+    EXPECT_TRUE(states.startOptions().chosen(1, kSpeed, kStatesColumnRandom));
+    EXPECT_FALSE(states.startOptions().chosen(1, 3 + 0, kStatesColumnFixed)) << "property 3 is Speed";
+    EXPECT_TRUE(states.startOptions().chosen(1, kY, kStatesColumnFixed))
+        << "the property that row 3 had before";
+    EXPECT_EQ(marks(states, 3), kRandom);
+    EXPECT_EQ(grid(states).Col(), kStatesColumnRandom);
+
+    click(states, 1, kStatesColumnRange);  // YAxis
+    EXPECT_TRUE(states.startOptions().chosen(1, kY, kStatesColumnRange));
+    EXPECT_EQ(grid(states).TextMatrix(1, 10), "10000");
+    EXPECT_EQ(grid(states).Col(), kStatesColumnTo);
+
+    // Switching objects keeps every object's marks.
+    states.optObject[1].setValue(true);
+    EXPECT_EQ(marks(states, kSpeed), kFixed);
+    states.optObject[0].setValue(true);
+    EXPECT_EQ(marks(states, kSpeed), kRandom);
+    EXPECT_EQ(marks(states, kY), kRange);
+}
+
+TEST_F(StartingStatesWindow, TheRangeEntryOpensOnlyOnARangedRowsFromAndToAndStoresWhatIsTyped) {
+    FrmObjectStartingStates& states = onObject(0);
+    ui::clearModalScript();
+    doubleClick(states, kRadius, 9);
+    EXPECT_FALSE(states.txtCellEntry.Visible());
+    EXPECT_EQ(messageBoxTexts().back(), QString::fromLatin1(kStatesRangeEntryGateMessage));
+
+    click(states, kRadius, kStatesColumnRange);
+    EXPECT_EQ(grid(states).TextMatrix(kRadius, 9), "10");
+    doubleClick(states, kRadius, 9);
+    ASSERT_TRUE(states.txtCellEntry.Visible());
+    EXPECT_EQ(states.txtCellEntry.Text(), "10") << "opened on the cell's text";
+    EXPECT_EQ(states.txtCellEntry.cursorPosition(), 2);
+    EXPECT_NEAR(states.txtCellEntry.Left(), states.MyGrid.Left() + states.MyGrid.CellLeft(), 15);
+    states.txtCellEntry.setText(QStringLiteral("55.5"));
+    QTest::keyClick(&states.txtCellEntry, Qt::Key_Return);
+    EXPECT_FALSE(states.txtCellEntry.Visible());
+    EXPECT_EQ(grid(states).TextMatrix(kRadius, 9), "55.5");
+    EXPECT_EQ(object(1).dblRangeFrom[kRadius], 55.5);
+    EXPECT_EQ(object(1).dblRangeTo[kRadius], 2000) << "the other end as stored";
+
+    // A typed character opens the box holding it.
+    grid(states).setCol(10);
+    int key = '5';
+    states.MyGrid.onKeyPress(key);
+    ASSERT_TRUE(states.txtCellEntry.Visible());
+    EXPECT_EQ(states.txtCellEntry.Text(), "5");
+    states.EditKeyCode(13);
+    EXPECT_EQ(messageBoxTexts().back(),
+              "The new entry of '5' appears to be OUTSIDE the limits of '10' to '2000'");
+    EXPECT_EQ(grid(states).TextMatrix(kRadius, 10), "2000");
+    EXPECT_FALSE(states.txtCellEntry.Visible());
+
+    for (const char* typed : {"abc", "-", "1E"}) {
+        states.MyGridEdit(32);
+        states.txtCellEntry.setText(QString::fromLatin1(typed));
+        states.EditKeyCode(13);
+        EXPECT_EQ(messageBoxTexts().back(), QStringLiteral("The new entry of '%1' appears to be non-numeric")
+                                                .arg(QString::fromLatin1(typed)));
+    }
+    key = 27;  // Escape opens nothing
+    states.MyGrid.onKeyPress(key);
+    EXPECT_FALSE(states.txtCellEntry.Visible());
+    for (const char* typed : {"10", "2000"}) {
+        states.MyGridEdit(32);
+        states.txtCellEntry.setText(QString::fromLatin1(typed));
+        states.EditKeyCode(13);
+        EXPECT_EQ(grid(states).TextMatrix(kRadius, 10), typed) << "the limits are allowed";
+    }
+    EXPECT_EQ(object(1).dblRangeFrom[kRadius], 55.5);
+    EXPECT_EQ(object(1).dblRangeTo[kRadius], 2000);
+}
+
+TEST_F(StartingStatesWindow, ASecondRandRangeKeepsTheRangeAndZeroToZeroIsARange) {
+    FrmObjectStartingStates& states = onObject(0);
+    click(states, kX, kStatesColumnRange);
+    for (int column : {9, 10}) {
+        grid(states).setCol(column);
+        states.MyGridEdit(32);
+        states.txtCellEntry.setText(QStringLiteral("0"));
+        states.EditKeyCode(13);
+    }
+    click(states, kX, kStatesColumnRange);
+    EXPECT_EQ(grid(states).TextMatrix(kX, 9), "0");
+    EXPECT_EQ(grid(states).TextMatrix(kX, 10), "0");
+    states.optObject[1].setValue(true);
+    states.optObject[0].setValue(true);
+    EXPECT_EQ(grid(states).TextMatrix(kX, 10), "0") << "what is shown is what is drawn from";
+    click(states, kX, kStatesColumnFixed);
+    EXPECT_EQ(grid(states).TextMatrix(kX, 9), "");
+    EXPECT_EQ(grid(states).CellBackColorAt(kX, 9), GridModel::defaultBackColor);
+    click(states, kX, kStatesColumnRange);
+    EXPECT_EQ(grid(states).TextMatrix(kX, 10), "0") << "the stored range, not the limits";
+}
+
+TEST_F(StartingStatesWindow, UpAndDownCommitAndMoveButNeverPastTheEnds) {
+    FrmObjectStartingStates& states = onObject(0);
+    click(states, kX, kStatesColumnRange);
+    click(states, kColour, kStatesColumnRange);
+    grid(states).setRow(kX);
+    grid(states).setCol(9);
+    states.MyGridEdit('7');
+    states.EditKeyCode(38);
+    EXPECT_EQ(grid(states).TextMatrix(kX, 9), "7");
+    EXPECT_EQ(grid(states).Row(), kX) << "the first row stays";
+    grid(states).setRow(kColour);
+    states.MyGridEdit('8');
+    states.EditKeyCode(40);
+    EXPECT_EQ(grid(states).TextMatrix(kColour, 9), "8");
+    EXPECT_EQ(grid(states).Row(), kColour) << "the last row stays";
+    states.MyGridEdit('9');
+    states.EditKeyCode(38);
+    EXPECT_EQ(grid(states).Row(), kRadius);
+}
+
+TEST_F(StartingStatesWindow, OnlyADoubleClickedEntryIsCommittedByThePointerLeavingIt) {
+    FrmObjectStartingStates& states = onObject(0);
+    click(states, kX, kStatesColumnRange);
+    grid(states).setCol(9);
+    states.MyGridEdit('3');
+    states.MyGrid_MouseMove(0, 0, 0, 0);
+    EXPECT_TRUE(states.txtCellEntry.Visible()) << "opened by a key";
+    states.MyGrid_LeaveCell();
+    EXPECT_FALSE(states.txtCellEntry.Visible());
+    EXPECT_EQ(grid(states).TextMatrix(kX, 9), "3");
+
+    doubleClick(states, kX, 10);
+    states.txtCellEntry.setText(QStringLiteral("4"));
+    states.MyGrid_MouseMove(0, 0, states.txtCellEntry.Left() - states.MyGrid.Left() + 10,
+                            states.txtCellEntry.Top() - states.MyGrid.Top() + 10);
+    EXPECT_TRUE(states.txtCellEntry.Visible()) << "still over the box";
+    states.MyGrid_MouseMove(0, 0, 0, 0);
+    EXPECT_FALSE(states.txtCellEntry.Visible());
+    EXPECT_EQ(grid(states).TextMatrix(kX, 10), "4");
+    EXPECT_EQ(object(1).dblRangeTo[kX], 4);
+}
+
+TEST_F(StartingStatesWindow, ContinueGeneratesTheTrialsHandsThemOverAndTheWindowGoes) {
+    ui::QuovixForm opener(QStringLiteral("frmOpener"));
+    FrmObjectStartingStates& states = opened();
+    states.frmCalledByFP = &opener;
+    states.optEasySetup[0].setValue(true);
+    const StartOptions chosen = states.startOptions();
+    dblTrialValuesGP(1, kX, 11, 1) = -1;
+    engine::Random32BitWordSeed(7, 8, 9);
+    states.cmdContinue.setValue(true);
+    EXPECT_EQ(lngTrialsGP, 10);
+    EXPECT_EQ(lngStepsGP, 1);
+    EXPECT_FALSE(ui::loadedInstance<FrmObjectStartingStates>()) << "unloaded: the next visit starts afresh";
+
+    TrialValueArray expected;
+    engine::Random32BitWordSeed(7, 8, 9);
+    generateStaticTrials(CurrentQuosGP, chosen, {1, 2, 3, 4, 5, 6, 7}, 10, expected);
+    for (int t = 1; t <= 10; ++t) {
+        for (int k = 1; k <= 7; ++k) {
+            for (int p = 1; p <= 5; ++p) EXPECT_EQ(dblTrialValuesGP(k, p, t, 1), expected(k, p, t, 1));
+        }
+    }
+    EXPECT_GE(dblTrialValuesGP(3, kX, 4, 1), 0);
+    EXPECT_LE(dblTrialValuesGP(3, kX, 4, 1), 10000);
+    EXPECT_EQ(dblTrialValuesGP(1, kX, 11, 1), -1);
+}
+
+TEST_F(StartingStatesWindow, ResetClearsTheChoicesButKeepsRangesAndTheCount) {
+    FrmObjectStartingStates& states = opened();
+    states.optEasySetup[0].setValue(true);
+    ui::queueModalAnswer(vbNo);
+    states.cmdReset.setValue(true);
+    EXPECT_EQ(states.chkTrials.Value(), 0);
+    EXPECT_EQ(states.txtTrials.Text(), "10");
+    EXPECT_FALSE(states.optEasySetup[0].Value());
+    EXPECT_EQ(OptionButtonNumberSetLFH(states, states.Frame3), -1);
+    EXPECT_TRUE(states.Frame1.isEnabled());
+    EXPECT_FALSE(states.Frame3.isEnabled());
+    EXPECT_FALSE(states.cmdContinue.isEnabled());
+    EXPECT_EQ(grid(states).Rows(), 15);
+    EXPECT_EQ(grid(states).TextMatrix(1, 2), "");
+    EXPECT_EQ(grid(states).TextMatrix(0, 10), "To");
+    EXPECT_FALSE(states.startOptions().chosen(1, kX, kStatesColumnRange));
+    EXPECT_FALSE(states.startOptions().chosen(1, kColour, kStatesColumnFixed));
+    EXPECT_EQ(lngTrialsGP, 10);
+    EXPECT_TRUE(object(1).blnRangeSet[kX]);
+}
+
+TEST_F(StartingStatesWindow, AnObjectWithoutPropertiesShowsTheTitlesAndOneWithManyScrolls) {
+    CurrentQuosGP = ballsRecord({"Bare", "Busy"});
+    CurrentQuosGP.Objects[1] = objectRecord({});
+    std::vector<PropertyDesign> many;
+    for (int i = 1; i <= 20; ++i)
+        many.push_back({"200-000-0" + std::to_string(10 + i), "P" + std::to_string(i), 1, 0, 2});
+    CurrentQuosGP.Objects[2] = objectRecord(many);
+    FrmObjectStartingStates& states = onObject(0);
+    EXPECT_FALSE(states.optObject[2].Visible());
+    EXPECT_EQ(grid(states).Rows(), 1);
+    states.optObject[1].setValue(true);
+    EXPECT_EQ(grid(states).Rows(), 21);
+    EXPECT_EQ(grid(states).Height(), grid(states).RowHeight(1) * 15 + 70);
+    int columns = 0;
+    for (int c = 0; c < 11; ++c) columns += grid(states).ColWidth(c) + 20;
+    EXPECT_EQ(grid(states).Width(), columns + 260) << "room for the scroll bar";
+}
+
+}  // namespace
+}  // namespace quovix::test
