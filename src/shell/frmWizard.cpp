@@ -17,6 +17,7 @@
 #include "shell/ShellWindowLabels.h"
 #include "shell/frmInformation.h"
 #include "shell/frmReception.h"
+#include "trials/frmWorkshop.h"
 #include "ui/Colours.h"
 #include "ui/KeyCodes.h"
 #include "ui/ModalHelper.h"
@@ -82,9 +83,10 @@ void libraryNameBox(bool named) {
     box.setBackColor(named ? kWizardGreen : ui::vbWindowBackground);
 }
 
-// The Workshop's run mode; the Workshop joins here when the program has it
-// (until then its Reception step stops the plan, the Workshop not shown).
-void workshopRunMode(int /*mode*/) {}
+// The Workshop's run mode, ticked as the user ticks it.
+void workshopRunMode(int mode) {
+    frmWorkshop().optRunMode[mode].setValue(true);
+}
 
 bool carryOutStep(const WizardStep& step) {
     switch (step.kind) {

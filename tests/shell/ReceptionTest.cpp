@@ -33,7 +33,7 @@ TEST_F(ReceptionTest, EachPlaceExplainsItselfAndContinueOpensItsWindowWithRecept
     };
     const Place places[] = {
         {0, "Stores", "frmStores"},
-        {1, "Workshop", ""},
+        {1, "Workshop", "frmWorkshop"},
         {2, "Factory and Simulator", "frmFactory"},
         {3, "Quality Control", "frmQualityControl"},
         {4, "Darkroom", "frmDarkroom"},

@@ -25,7 +25,6 @@ namespace {
 // Windows that the Wizard drives in full only once other work has brought
 // them into the program: a row that needs one of them is skipped, naming it.
 const std::set<std::string> kWindowsStillToCome = {
-    "frmWorkshop (the Workshop)",
 };
 
 struct WalkRow {
