@@ -83,23 +83,11 @@ FrmObjectStartingStates::FrmObjectStartingStates() : QuovixForm(QStringLiteral("
         ui::Label& label = lblGudance.add(new ui::Label(this, QStringLiteral("lblGudance"), i));
         label.setFontSize(9.75);
         label.setWordWrap(true);
+        // The first lines show; the closing line breaks fall below the label.
+        label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label.Move(240, guidanceTops[i], 13095, guidanceHeights[i]);
     }
 
-    const struct {
-        ui::Frame* frame;
-        long top;
-        long height;
-    } frames[] = {{&Frame1, 2880, 735}, {&Frame2, 3720, 735}, {&Frame3, 4560, 4455}};
-    for (const auto& f : frames) {
-        f.frame->setFontSize(9.75);
-        f.frame->Move(240, f.top, 13095, f.height);
-    }
-    Frame1.setCaption(QStringLiteral("  Step 1  "));
-    Frame1.setForeColor(kStep1CaptionColour);
-    Frame1.setFontBold(true);
-    Frame2.setCaption(QStringLiteral("  Step 2  "));
-    Frame3.setCaption(QStringLiteral("  Step 3  "));
     const char* easySetup[] = {"Please fill this form in for me!", "No - I will do it"};
     for (int i = 0; i < 2; ++i) {
         ui::OptionButton& option =
@@ -128,6 +116,21 @@ FrmObjectStartingStates::FrmObjectStartingStates() : QuovixForm(QStringLiteral("
         object.setVisible(false);
         object.setEnabled(false);
     }
+    // The frames' captions are larger than the controls inside them, which keep their own font.
+    const struct {
+        ui::Frame* frame;
+        long top;
+        long height;
+    } frames[] = {{&Frame1, 2880, 735}, {&Frame2, 3720, 735}, {&Frame3, 4560, 4455}};
+    for (const auto& f : frames) {
+        f.frame->setFontSize(9.75);
+        f.frame->Move(240, f.top, 13095, f.height);
+    }
+    Frame1.setCaption(QStringLiteral("  Step 1  "));
+    Frame1.setForeColor(kStep1CaptionColour);
+    Frame1.setFontBold(true);
+    Frame2.setCaption(QStringLiteral("  Step 2  "));
+    Frame3.setCaption(QStringLiteral("  Step 3  "));
     MyGrid.Move(1320, 360, 11535, 3855);
     MyGrid.grid().setRows(kGridRowsDesigned);
     txtCellEntry.setFrame(false);

@@ -62,8 +62,6 @@ FrmWorkshop::FrmWorkshop() : QuovixForm(QStringLiteral("frmWorkshop")) {
         f.frame->setCaption(QString::fromLatin1(f.caption));
         f.frame->Move(240, f.top, 8895, f.height);
     }
-    Frame1.setForeColor(kStep1CaptionColour);
-    Frame1.setFontBold(true);
     const char* modes[] = {"AMEND Static Trials ie starting positions that have been created earlier",
                            "CREATE Static Trials ie starting positions", "CREATE Dynamic Trials"};
     const char* classes[] = {"11, 12, 13, 14 and 34", "11, 12, 13, 14 and 34", "21, 22, 23 and 24"};
@@ -78,6 +76,9 @@ FrmWorkshop::FrmWorkshop() : QuovixForm(QStringLiteral("frmWorkshop")) {
         label.setCaption(QString::fromLatin1(classes[i]));
         label.Move(6120, 630 + 330 * i, 2535, 255);
     }
+    // The caption only: the options inside keep their own font.
+    Frame1.setForeColor(kStep1CaptionColour);
+    Frame1.setFontBold(true);
     cmbEnvironment.Move(240, 480, 8415, 315);
     cmbEnvironment.setText(QString::fromLatin1(kWorkshopEnvironmentPrompt));
     cmbFile.Move(240, 480, 8415, 315);
