@@ -9,11 +9,11 @@
 #include "library/TrialData.h"
 #include "trials/DynamicGeneratorRules.h"
 #include "trials/MovementRules.h"
+#include "trials/TrialRecords.h"
 
 namespace quovix::test {
 namespace {
 
-constexpr int kX = 1, kY = 2, kSpeed = 3, kRadius = 4, kColour = 5;
 constexpr double kNear = 1e-9;
 
 class MovementRules : public ::testing::Test {
@@ -23,20 +23,20 @@ protected:
 
     // Object k at (x, y) with its speed and radius at step 1 of trial t.
     static void place(int k, double x, double y, double speed, double radius = 10, int t = 1) {
-        dblTrialValuesGP(k, kX, t, 1) = x;
-        dblTrialValuesGP(k, kY, t, 1) = y;
-        dblTrialValuesGP(k, kSpeed, t, 1) = speed;
-        dblTrialValuesGP(k, kRadius, t, 1) = radius;
+        dblTrialValuesGP(k, kBallX, t, 1) = x;
+        dblTrialValuesGP(k, kBallY, t, 1) = y;
+        dblTrialValuesGP(k, kBallSpeed, t, 1) = speed;
+        dblTrialValuesGP(k, kBallRadius, t, 1) = radius;
     }
 
     static MovementPlan plan(std::int32_t trials, std::int32_t steps, std::vector<MovementRow> rows) {
         MovementPlan p;
         p.trials = trials;
         p.steps = steps;
-        p.propertyX = kX;
-        p.propertyY = kY;
-        p.propertyRadius = kRadius;
-        p.propertySpeed = kSpeed;
+        p.propertyX = kBallX;
+        p.propertyY = kBallY;
+        p.propertyRadius = kBallRadius;
+        p.propertySpeed = kBallSpeed;
         p.rows = std::move(rows);
         return p;
     }
@@ -47,9 +47,9 @@ protected:
         generateDynamicTrials(p, dblTrialValuesGP);
     }
 
-    static double x(int k, int s, int t = 1) { return dblTrialValuesGP(k, kX, t, s); }
-    static double y(int k, int s, int t = 1) { return dblTrialValuesGP(k, kY, t, s); }
-    static double radius(int k, int s, int t = 1) { return dblTrialValuesGP(k, kRadius, t, s); }
+    static double x(int k, int s, int t = 1) { return dblTrialValuesGP(k, kBallX, t, s); }
+    static double y(int k, int s, int t = 1) { return dblTrialValuesGP(k, kBallY, t, s); }
+    static double radius(int k, int s, int t = 1) { return dblTrialValuesGP(k, kBallRadius, t, s); }
     static double distance(int a, int b, int s) {
         return engine::DistanceBetweenTwoPoints(x(a, s), y(a, s), x(b, s), y(b, s));
     }
@@ -58,10 +58,10 @@ protected:
         MovementRequest r;
         r.trials = 2;
         r.steps = 5;
-        r.screenX = kX;
-        r.screenY = kY;
-        r.screenRadius = kRadius;
-        r.speedProperty = kSpeed;
+        r.screenX = kBallX;
+        r.screenY = kBallY;
+        r.screenRadius = kBallRadius;
+        r.speedProperty = kBallSpeed;
         r.objectNames = {"", "RedBall", "BluBall", "GrnBall"};
         r.rows = std::move(rows);
         return r;
@@ -163,16 +163,16 @@ TEST_F(MovementRules, OfTwoRowsOnOneMoverTheLaterMoveWinsAndAnExpansionAddsToIt)
 TEST_F(MovementRules, UntouchedObjectsAndPropertiesKeepStepOneAndSpeedNeverChanges) {
     place(1, 0, 0, 5);
     place(3, 7, 8, 9, 11, 2);
-    dblTrialValuesGP(1, kColour, 2, 1) = 255;
-    dblTrialValuesGP(0, kX, 2, 7) = -1;  // index 0 is left alone by the spread
+    dblTrialValuesGP(1, kBallColour, 2, 1) = 255;
+    dblTrialValuesGP(0, kBallX, 2, 7) = -1;  // index 0 is left alone by the spread
     run(plan(2, 30, {{1, kActionAngle, 0, 0}}));
     for (int s = 1; s <= 100; ++s) {
         EXPECT_DOUBLE_EQ(x(3, s, 2), 7) << s;
         EXPECT_DOUBLE_EQ(radius(3, s, 2), 11) << s;
-        EXPECT_DOUBLE_EQ(dblTrialValuesGP(1, kColour, 2, s), 255) << s;
-        EXPECT_DOUBLE_EQ(dblTrialValuesGP(1, kSpeed, 1, s), 5) << s;
+        EXPECT_DOUBLE_EQ(dblTrialValuesGP(1, kBallColour, 2, s), 255) << s;
+        EXPECT_DOUBLE_EQ(dblTrialValuesGP(1, kBallSpeed, 1, s), 5) << s;
     }
-    EXPECT_DOUBLE_EQ(dblTrialValuesGP(0, kX, 2, 7), -1);
+    EXPECT_DOUBLE_EQ(dblTrialValuesGP(0, kBallX, 2, 7), -1);
     EXPECT_NEAR(y(1, 30), 145, kNear);
     EXPECT_NEAR(y(1, 31), 0, kNear) << "steps after S keep the starting state";
 }
@@ -234,14 +234,14 @@ TEST_F(MovementRules, APlanTheRulesCannotCarryOutIsRefusedBeforeAnythingIsWritte
         {"Please complete the number on row 3", [](MovementRequest& r) { r.rows[2].number = "0+"; }},
         {"Please complete the number on row 3", [](MovementRequest& r) { r.rows[2].number = ""; }},
         {"The Object 'BluBall' on row 2 has a negative Speed in Trial 2 and cannot orbit",
-         [](MovementRequest&) { dblTrialValuesGP(2, kSpeed, 2, 1) = -1; }},
+         [](MovementRequest&) { dblTrialValuesGP(2, kBallSpeed, 2, 1) = -1; }},
         {"The Objects on row 1 have a negative Radius in Trial 1 and cannot move on a tangent",
-         [](MovementRequest&) { dblTrialValuesGP(2, kRadius, 1, 1) = -1; }},
+         [](MovementRequest&) { dblTrialValuesGP(2, kBallRadius, 1, 1) = -1; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
-        dblTrialValuesGP(2, kSpeed, 2, 1) = 5;
-        dblTrialValuesGP(2, kRadius, 1, 1) = 10;
+        dblTrialValuesGP(2, kBallSpeed, 2, 1) = 5;
+        dblTrialValuesGP(2, kBallRadius, 1, 1) = 10;
         MovementRequest r = request({{"RedBall", kActionClockwiseTangent, "BluBall", ""},
                                      {"BluBall", kActionAntiClockwiseOrbit, "RedBall", ""},
                                      {"GrnBall", kActionExpand, "", "2"}});
@@ -260,8 +260,8 @@ TEST_F(MovementRules, AGoodPlanNamesItsObjectsNumbersAndProperties) {
     const MovementPlan& p = *planning.plan;
     EXPECT_EQ(p.trials, 2);
     EXPECT_EQ(p.steps, 5);
-    EXPECT_EQ(p.propertySpeed, kSpeed);
-    EXPECT_EQ(p.propertyRadius, kRadius);
+    EXPECT_EQ(p.propertySpeed, kBallSpeed);
+    EXPECT_EQ(p.propertyRadius, kBallRadius);
     ASSERT_EQ(p.rows.size(), 2u);
     EXPECT_EQ(p.rows[0].mover, 3);
     EXPECT_EQ(p.rows[0].destination, 1);

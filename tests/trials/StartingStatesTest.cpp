@@ -10,8 +10,6 @@
 namespace quovix::test {
 namespace {
 
-constexpr int kX = 1, kSpeed = 3, kRadius = 4;
-
 class StartingStates : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -29,51 +27,52 @@ protected:
 };
 
 TEST_F(StartingStates, ARowShowsThePropertyItsMarksAndItsRangeOnlyWithRandRange) {
-    const StartingStateRow fixed = row(kRadius);
+    const StartingStateRow fixed = row(kBallRadius);
     EXPECT_EQ(fixed.texts, (std::array<std::string, kStatesColumns>{"4", "200-000-007", "Radius", "200", "10",
                                                                     "2000", "", "", "", "", ""}));
     EXPECT_EQ(fixed.chosen, (std::array<bool, 3>{true, false, false}));
     EXPECT_FALSE(fixed.rangeCells);
 
-    EXPECT_EQ(click(kRadius, kStatesColumnRange).currentColumn, kStatesColumnTo);
-    const StartingStateRow ranged = row(kRadius);
+    EXPECT_EQ(click(kBallRadius, kStatesColumnRange).currentColumn, kStatesColumnTo);
+    const StartingStateRow ranged = row(kBallRadius);
     EXPECT_EQ(ranged.chosen, (std::array<bool, 3>{false, false, true}));
     EXPECT_TRUE(ranged.rangeCells);
     EXPECT_EQ(ranged.texts[kStatesColumnFrom], "10");
     EXPECT_EQ(ranged.texts[kStatesColumnTo], "2000");
-    EXPECT_TRUE(object.blnRangeSet[kRadius]) << "the first Rand Range stores the limits";
-    EXPECT_EQ(object.dblRangeFrom[kRadius], 10);
-    EXPECT_EQ(object.dblRangeTo[kRadius], 2000);
+    EXPECT_TRUE(object.blnRangeSet[kBallRadius]) << "the first Rand Range stores the limits";
+    EXPECT_EQ(object.dblRangeFrom[kBallRadius], 10);
+    EXPECT_EQ(object.dblRangeTo[kBallRadius], 2000);
 }
 
 TEST_F(StartingStates, OptionClicksKeepOneMarkAndTheStoredRange) {
-    EXPECT_EQ(click(kX, kStatesColumnFixed).currentColumn, kStatesColumnFixed);
-    EXPECT_EQ(row(kX).chosen, (std::array<bool, 3>{true, false, false})) << "Fixed on a Fixed row";
-    EXPECT_EQ(row(kX).texts[kStatesColumnFrom], "");
+    EXPECT_EQ(click(kBallX, kStatesColumnFixed).currentColumn, kStatesColumnFixed);
+    EXPECT_EQ(row(kBallX).chosen, (std::array<bool, 3>{true, false, false})) << "Fixed on a Fixed row";
+    EXPECT_EQ(row(kBallX).texts[kStatesColumnFrom], "");
 
-    EXPECT_EQ(click(kX, kStatesColumnRandom).currentColumn, kStatesColumnRandom);
-    EXPECT_EQ(row(kX).chosen, (std::array<bool, 3>{false, true, false}));
-    EXPECT_EQ(row(kX).texts[kStatesColumnTo], "");
+    EXPECT_EQ(click(kBallX, kStatesColumnRandom).currentColumn, kStatesColumnRandom);
+    EXPECT_EQ(row(kBallX).chosen, (std::array<bool, 3>{false, true, false}));
+    EXPECT_EQ(row(kBallX).texts[kStatesColumnTo], "");
 
-    click(kX, kStatesColumnRange);
-    storeRangeEnd(object, kX, kStatesColumnFrom, 0);
-    storeRangeEnd(object, kX, kStatesColumnTo, 0);
-    click(kX, kStatesColumnFixed);
-    click(kX, kStatesColumnRange);
-    EXPECT_EQ(row(kX).texts[kStatesColumnFrom], "0") << "0 to 0 is a range once it is set";
-    EXPECT_EQ(row(kX).texts[kStatesColumnTo], "0");
-    click(kX, kStatesColumnRange);  // again on a Rand Range row
-    EXPECT_EQ(row(kX).texts[kStatesColumnFrom], "0") << "the stored range stays shown";
-    EXPECT_TRUE(row(kX).rangeCells);
+    click(kBallX, kStatesColumnRange);
+    storeRangeEnd(object, kBallX, kStatesColumnFrom, 0);
+    storeRangeEnd(object, kBallX, kStatesColumnTo, 0);
+    click(kBallX, kStatesColumnFixed);
+    click(kBallX, kStatesColumnRange);
+    EXPECT_EQ(row(kBallX).texts[kStatesColumnFrom], "0") << "0 to 0 is a range once it is set";
+    EXPECT_EQ(row(kBallX).texts[kStatesColumnTo], "0");
+    click(kBallX, kStatesColumnRange);  // again on a Rand Range row
+    EXPECT_EQ(row(kBallX).texts[kStatesColumnFrom], "0") << "the stored range stays shown";
+    EXPECT_TRUE(row(kBallX).rangeCells);
 }
 
 TEST_F(StartingStates, ClicksThatCannotChangeAnythingSayWhy) {
-    for (int column = 0; column <= 5; ++column) EXPECT_EQ(click(kX, column).message, kStatesReadOnlyMessage);
-    EXPECT_EQ(click(kX, kStatesColumnFrom).message, kStatesRangeFirstMessage);
-    EXPECT_EQ(click(kX, kStatesColumnTo).message, kStatesRangeFirstMessage);
-    EXPECT_EQ(click(kX, kStatesColumnFixed, std::nullopt).message, kStatesNoObjectMessage);
-    click(kX, kStatesColumnRange);
-    const StatesCellClick onFrom = click(kX, kStatesColumnFrom);
+    for (int column = 0; column <= 5; ++column)
+        EXPECT_EQ(click(kBallX, column).message, kStatesReadOnlyMessage);
+    EXPECT_EQ(click(kBallX, kStatesColumnFrom).message, kStatesRangeFirstMessage);
+    EXPECT_EQ(click(kBallX, kStatesColumnTo).message, kStatesRangeFirstMessage);
+    EXPECT_EQ(click(kBallX, kStatesColumnFixed, std::nullopt).message, kStatesNoObjectMessage);
+    click(kBallX, kStatesColumnRange);
+    const StatesCellClick onFrom = click(kBallX, kStatesColumnFrom);
     EXPECT_EQ(onFrom.message, "");
     EXPECT_FALSE(onFrom.rowChanged) << "a double click opens the entry there";
 }
@@ -119,13 +118,13 @@ TEST_F(StartingStates, TheEntryOpensOnTheKeyWithTheCellsTextOrTheCharacter) {
         EXPECT_EQ(opening->text, *c.text);
         EXPECT_EQ(opening->caret, c.caret);
     }
-    EXPECT_TRUE(rangeEntryAllowed(1, kX, kStatesColumnFrom, [] {
+    EXPECT_TRUE(rangeEntryAllowed(1, kBallX, kStatesColumnFrom, [] {
         StartOptions ranged;
-        ranged.choose(1, kX, kStatesColumnRange);
+        ranged.choose(1, kBallX, kStatesColumnRange);
         return ranged;
     }()));
-    EXPECT_FALSE(rangeEntryAllowed(1, kX, kStatesColumnFrom, options));
-    EXPECT_FALSE(rangeEntryAllowed(std::nullopt, kX, kStatesColumnFrom, options));
+    EXPECT_FALSE(rangeEntryAllowed(1, kBallX, kStatesColumnFrom, options));
+    EXPECT_FALSE(rangeEntryAllowed(std::nullopt, kBallX, kStatesColumnFrom, options));
 }
 
 TEST_F(StartingStates, TheEntryIsAStrictNumberWithinTheLimitsBothIncluded) {
@@ -153,19 +152,19 @@ TEST_F(StartingStates, TheEntryIsAStrictNumberWithinTheLimitsBothIncluded) {
 }
 
 TEST_F(StartingStates, AStoredEndTakesTheOtherFromTheStoredRange) {
-    click(kSpeed, kStatesColumnRange);
-    storeRangeEnd(object, kSpeed, kStatesColumnTo, 5);
-    EXPECT_EQ(object.dblRangeFrom[kSpeed], 0);
-    EXPECT_EQ(object.dblRangeTo[kSpeed], 5);
-    storeRangeEnd(object, kSpeed, kStatesColumnFrom, 9);  // From above To is allowed
-    EXPECT_EQ(object.dblRangeFrom[kSpeed], 9);
-    EXPECT_EQ(object.dblRangeTo[kSpeed], 5);
+    click(kBallSpeed, kStatesColumnRange);
+    storeRangeEnd(object, kBallSpeed, kStatesColumnTo, 5);
+    EXPECT_EQ(object.dblRangeFrom[kBallSpeed], 0);
+    EXPECT_EQ(object.dblRangeTo[kBallSpeed], 5);
+    storeRangeEnd(object, kBallSpeed, kStatesColumnFrom, 9);  // From above To is allowed
+    EXPECT_EQ(object.dblRangeFrom[kBallSpeed], 9);
+    EXPECT_EQ(object.dblRangeTo[kBallSpeed], 5);
 
     // A range never stored starts from the limits.
-    storeRangeEnd(object, kRadius, kStatesColumnFrom, 50);
-    EXPECT_EQ(object.dblRangeFrom[kRadius], 50);
-    EXPECT_EQ(object.dblRangeTo[kRadius], 2000);
-    EXPECT_TRUE(object.blnRangeSet[kRadius]);
+    storeRangeEnd(object, kBallRadius, kStatesColumnFrom, 50);
+    EXPECT_EQ(object.dblRangeFrom[kBallRadius], 50);
+    EXPECT_EQ(object.dblRangeTo[kBallRadius], 2000);
+    EXPECT_TRUE(object.blnRangeSet[kBallRadius]);
 }
 
 TEST_F(StartingStates, TheConfirmedCountIsAWholeNumberFromOneToTwentyElseTen) {

@@ -17,8 +17,6 @@
 namespace quovix::test {
 namespace {
 
-constexpr int kX = 1, kY = 2, kSpeed = 3, kRadius = 4, kColour = 5;
-
 class StartingStatesWindow : public TrialWindowsTest {
 protected:
     void SetUp() override {
@@ -105,20 +103,20 @@ TEST_F(StartingStatesWindow, TheFillInConfirmsTenTrialsRangesThePlaceAndVariesSp
     EXPECT_EQ(states.cmdContinue.BackColor(), ui::colourActNext);
     EXPECT_EQ(grid(states).Rows(), 6);
     EXPECT_EQ(grid(states).TextMatrix(1, 2), "XAxis");
-    EXPECT_EQ(marks(states, kX), kRange);
-    EXPECT_EQ(marks(states, kY), kRange);
-    EXPECT_EQ(marks(states, kSpeed), kRandom);
-    EXPECT_EQ(marks(states, kRadius), kRandom);
-    EXPECT_EQ(marks(states, kColour), kFixed);
-    EXPECT_EQ(grid(states).TextMatrix(kX, 9), "0");
-    EXPECT_EQ(grid(states).TextMatrix(kX, 10), "10000");
-    EXPECT_EQ(grid(states).CellBackColorAt(kX, 9), kRangeCellColour);
-    EXPECT_EQ(grid(states).CellBackColorAt(kSpeed, 9), GridModel::defaultBackColor);
+    EXPECT_EQ(marks(states, kBallX), kRange);
+    EXPECT_EQ(marks(states, kBallY), kRange);
+    EXPECT_EQ(marks(states, kBallSpeed), kRandom);
+    EXPECT_EQ(marks(states, kBallRadius), kRandom);
+    EXPECT_EQ(marks(states, kBallColour), kFixed);
+    EXPECT_EQ(grid(states).TextMatrix(kBallX, 9), "0");
+    EXPECT_EQ(grid(states).TextMatrix(kBallX, 10), "10000");
+    EXPECT_EQ(grid(states).CellBackColorAt(kBallX, 9), kRangeCellColour);
+    EXPECT_EQ(grid(states).CellBackColorAt(kBallSpeed, 9), GridModel::defaultBackColor);
     for (int k = 1; k <= 7; ++k) {
-        EXPECT_TRUE(states.startOptions().chosen(k, kY, kStatesColumnRange)) << k;
-        EXPECT_TRUE(states.startOptions().chosen(k, kRadius, kStatesColumnRandom)) << k;
-        EXPECT_TRUE(object(k).blnRangeSet[kX]) << k;
-        EXPECT_EQ(object(k).dblRangeTo[kY], 10000) << k;
+        EXPECT_TRUE(states.startOptions().chosen(k, kBallY, kStatesColumnRange)) << k;
+        EXPECT_TRUE(states.startOptions().chosen(k, kBallRadius, kStatesColumnRandom)) << k;
+        EXPECT_TRUE(object(k).blnRangeSet[kBallX]) << k;
+        EXPECT_EQ(object(k).dblRangeTo[kBallY], 10000) << k;
     }
 }
 
@@ -149,8 +147,8 @@ TEST_F(StartingStatesWindow, TheCountIsAWholeNumberFromOneToTwentyAndCanBeWithdr
 TEST_F(StartingStatesWindow, GridClicksMarkTheRowsPropertyAlsoAfterASort) {
     FrmObjectStartingStates& states = onObject(0);
     ui::clearModalScript();
-    click(states, kSpeed, 3);
-    click(states, kSpeed, 9);
+    click(states, kBallSpeed, 3);
+    click(states, kBallSpeed, 9);
     EXPECT_EQ(messageBoxTexts(), (std::vector<QString>{QString::fromLatin1(kStatesReadOnlyMessage),
                                                        QString::fromLatin1(kStatesRangeFirstMessage)}));
 
@@ -161,36 +159,36 @@ TEST_F(StartingStatesWindow, GridClicksMarkTheRowsPropertyAlsoAfterASort) {
     ASSERT_EQ(grid(states).TextMatrix(1, 2), "YAxis");
     ASSERT_EQ(grid(states).TextMatrix(3, 2), "Speed");
     click(states, 3, kStatesColumnRandom);
-    EXPECT_TRUE(states.startOptions().chosen(1, kSpeed, kStatesColumnRandom));
+    EXPECT_TRUE(states.startOptions().chosen(1, kBallSpeed, kStatesColumnRandom));
     EXPECT_FALSE(states.startOptions().chosen(1, 3 + 0, kStatesColumnFixed)) << "property 3 is Speed";
-    EXPECT_TRUE(states.startOptions().chosen(1, kY, kStatesColumnFixed))
+    EXPECT_TRUE(states.startOptions().chosen(1, kBallY, kStatesColumnFixed))
         << "the property that row 3 had before";
     EXPECT_EQ(marks(states, 3), kRandom);
     EXPECT_EQ(grid(states).Col(), kStatesColumnRandom);
 
     click(states, 1, kStatesColumnRange);  // YAxis
-    EXPECT_TRUE(states.startOptions().chosen(1, kY, kStatesColumnRange));
+    EXPECT_TRUE(states.startOptions().chosen(1, kBallY, kStatesColumnRange));
     EXPECT_EQ(grid(states).TextMatrix(1, 10), "10000");
     EXPECT_EQ(grid(states).Col(), kStatesColumnTo);
 
     // Switching objects keeps every object's marks.
     states.optObject[1].setValue(true);
-    EXPECT_EQ(marks(states, kSpeed), kFixed);
+    EXPECT_EQ(marks(states, kBallSpeed), kFixed);
     states.optObject[0].setValue(true);
-    EXPECT_EQ(marks(states, kSpeed), kRandom);
-    EXPECT_EQ(marks(states, kY), kRange);
+    EXPECT_EQ(marks(states, kBallSpeed), kRandom);
+    EXPECT_EQ(marks(states, kBallY), kRange);
 }
 
 TEST_F(StartingStatesWindow, TheRangeEntryOpensOnlyOnARangedRowsFromAndToAndStoresWhatIsTyped) {
     FrmObjectStartingStates& states = onObject(0);
     ui::clearModalScript();
-    doubleClick(states, kRadius, 9);
+    doubleClick(states, kBallRadius, 9);
     EXPECT_FALSE(states.txtCellEntry.Visible());
     EXPECT_EQ(messageBoxTexts().back(), QString::fromLatin1(kStatesRangeEntryGateMessage));
 
-    click(states, kRadius, kStatesColumnRange);
-    EXPECT_EQ(grid(states).TextMatrix(kRadius, 9), "10");
-    doubleClick(states, kRadius, 9);
+    click(states, kBallRadius, kStatesColumnRange);
+    EXPECT_EQ(grid(states).TextMatrix(kBallRadius, 9), "10");
+    doubleClick(states, kBallRadius, 9);
     ASSERT_TRUE(states.txtCellEntry.Visible());
     EXPECT_EQ(states.txtCellEntry.Text(), "10") << "opened on the cell's text";
     EXPECT_EQ(states.txtCellEntry.cursorPosition(), 2);
@@ -198,9 +196,9 @@ TEST_F(StartingStatesWindow, TheRangeEntryOpensOnlyOnARangedRowsFromAndToAndStor
     states.txtCellEntry.setText(QStringLiteral("55.5"));
     QTest::keyClick(&states.txtCellEntry, Qt::Key_Return);
     EXPECT_FALSE(states.txtCellEntry.Visible());
-    EXPECT_EQ(grid(states).TextMatrix(kRadius, 9), "55.5");
-    EXPECT_EQ(object(1).dblRangeFrom[kRadius], 55.5);
-    EXPECT_EQ(object(1).dblRangeTo[kRadius], 2000) << "the other end as stored";
+    EXPECT_EQ(grid(states).TextMatrix(kBallRadius, 9), "55.5");
+    EXPECT_EQ(object(1).dblRangeFrom[kBallRadius], 55.5);
+    EXPECT_EQ(object(1).dblRangeTo[kBallRadius], 2000) << "the other end as stored";
 
     // A typed character opens the box holding it.
     grid(states).setCol(10);
@@ -211,7 +209,7 @@ TEST_F(StartingStatesWindow, TheRangeEntryOpensOnlyOnARangedRowsFromAndToAndStor
     states.EditKeyCode(13);
     EXPECT_EQ(messageBoxTexts().back(),
               "The new entry of '5' appears to be OUTSIDE the limits of '10' to '2000'");
-    EXPECT_EQ(grid(states).TextMatrix(kRadius, 10), "2000");
+    EXPECT_EQ(grid(states).TextMatrix(kBallRadius, 10), "2000");
     EXPECT_FALSE(states.txtCellEntry.Visible());
 
     for (const char* typed : {"abc", "-", "1E"}) {
@@ -228,74 +226,74 @@ TEST_F(StartingStatesWindow, TheRangeEntryOpensOnlyOnARangedRowsFromAndToAndStor
         states.MyGridEdit(32);
         states.txtCellEntry.setText(QString::fromLatin1(typed));
         states.EditKeyCode(13);
-        EXPECT_EQ(grid(states).TextMatrix(kRadius, 10), typed) << "the limits are allowed";
+        EXPECT_EQ(grid(states).TextMatrix(kBallRadius, 10), typed) << "the limits are allowed";
     }
-    EXPECT_EQ(object(1).dblRangeFrom[kRadius], 55.5);
-    EXPECT_EQ(object(1).dblRangeTo[kRadius], 2000);
+    EXPECT_EQ(object(1).dblRangeFrom[kBallRadius], 55.5);
+    EXPECT_EQ(object(1).dblRangeTo[kBallRadius], 2000);
 }
 
 TEST_F(StartingStatesWindow, ASecondRandRangeKeepsTheRangeAndZeroToZeroIsARange) {
     FrmObjectStartingStates& states = onObject(0);
-    click(states, kX, kStatesColumnRange);
+    click(states, kBallX, kStatesColumnRange);
     for (int column : {9, 10}) {
         grid(states).setCol(column);
         states.MyGridEdit(32);
         states.txtCellEntry.setText(QStringLiteral("0"));
         states.EditKeyCode(13);
     }
-    click(states, kX, kStatesColumnRange);
-    EXPECT_EQ(grid(states).TextMatrix(kX, 9), "0");
-    EXPECT_EQ(grid(states).TextMatrix(kX, 10), "0");
+    click(states, kBallX, kStatesColumnRange);
+    EXPECT_EQ(grid(states).TextMatrix(kBallX, 9), "0");
+    EXPECT_EQ(grid(states).TextMatrix(kBallX, 10), "0");
     states.optObject[1].setValue(true);
     states.optObject[0].setValue(true);
-    EXPECT_EQ(grid(states).TextMatrix(kX, 10), "0") << "what is shown is what is drawn from";
-    click(states, kX, kStatesColumnFixed);
-    EXPECT_EQ(grid(states).TextMatrix(kX, 9), "");
-    EXPECT_EQ(grid(states).CellBackColorAt(kX, 9), GridModel::defaultBackColor);
-    click(states, kX, kStatesColumnRange);
-    EXPECT_EQ(grid(states).TextMatrix(kX, 10), "0") << "the stored range, not the limits";
+    EXPECT_EQ(grid(states).TextMatrix(kBallX, 10), "0") << "what is shown is what is drawn from";
+    click(states, kBallX, kStatesColumnFixed);
+    EXPECT_EQ(grid(states).TextMatrix(kBallX, 9), "");
+    EXPECT_EQ(grid(states).CellBackColorAt(kBallX, 9), GridModel::defaultBackColor);
+    click(states, kBallX, kStatesColumnRange);
+    EXPECT_EQ(grid(states).TextMatrix(kBallX, 10), "0") << "the stored range, not the limits";
 }
 
 TEST_F(StartingStatesWindow, UpAndDownCommitAndMoveButNeverPastTheEnds) {
     FrmObjectStartingStates& states = onObject(0);
-    click(states, kX, kStatesColumnRange);
-    click(states, kColour, kStatesColumnRange);
-    grid(states).setRow(kX);
+    click(states, kBallX, kStatesColumnRange);
+    click(states, kBallColour, kStatesColumnRange);
+    grid(states).setRow(kBallX);
     grid(states).setCol(9);
     states.MyGridEdit('7');
     states.EditKeyCode(38);
-    EXPECT_EQ(grid(states).TextMatrix(kX, 9), "7");
-    EXPECT_EQ(grid(states).Row(), kX) << "the first row stays";
-    grid(states).setRow(kColour);
+    EXPECT_EQ(grid(states).TextMatrix(kBallX, 9), "7");
+    EXPECT_EQ(grid(states).Row(), kBallX) << "the first row stays";
+    grid(states).setRow(kBallColour);
     states.MyGridEdit('8');
     states.EditKeyCode(40);
-    EXPECT_EQ(grid(states).TextMatrix(kColour, 9), "8");
-    EXPECT_EQ(grid(states).Row(), kColour) << "the last row stays";
+    EXPECT_EQ(grid(states).TextMatrix(kBallColour, 9), "8");
+    EXPECT_EQ(grid(states).Row(), kBallColour) << "the last row stays";
     states.MyGridEdit('9');
     states.EditKeyCode(38);
-    EXPECT_EQ(grid(states).Row(), kRadius);
+    EXPECT_EQ(grid(states).Row(), kBallRadius);
 }
 
 TEST_F(StartingStatesWindow, OnlyADoubleClickedEntryIsCommittedByThePointerLeavingIt) {
     FrmObjectStartingStates& states = onObject(0);
-    click(states, kX, kStatesColumnRange);
+    click(states, kBallX, kStatesColumnRange);
     grid(states).setCol(9);
     states.MyGridEdit('3');
     states.MyGrid_MouseMove(0, 0, 0, 0);
     EXPECT_TRUE(states.txtCellEntry.Visible()) << "opened by a key";
     states.MyGrid_LeaveCell();
     EXPECT_FALSE(states.txtCellEntry.Visible());
-    EXPECT_EQ(grid(states).TextMatrix(kX, 9), "3");
+    EXPECT_EQ(grid(states).TextMatrix(kBallX, 9), "3");
 
-    doubleClick(states, kX, 10);
+    doubleClick(states, kBallX, 10);
     states.txtCellEntry.setText(QStringLiteral("4"));
     states.MyGrid_MouseMove(0, 0, states.txtCellEntry.Left() - states.MyGrid.Left() + 10,
                             states.txtCellEntry.Top() - states.MyGrid.Top() + 10);
     EXPECT_TRUE(states.txtCellEntry.Visible()) << "still over the box";
     states.MyGrid_MouseMove(0, 0, 0, 0);
     EXPECT_FALSE(states.txtCellEntry.Visible());
-    EXPECT_EQ(grid(states).TextMatrix(kX, 10), "4");
-    EXPECT_EQ(object(1).dblRangeTo[kX], 4);
+    EXPECT_EQ(grid(states).TextMatrix(kBallX, 10), "4");
+    EXPECT_EQ(object(1).dblRangeTo[kBallX], 4);
 }
 
 TEST_F(StartingStatesWindow, ContinueGeneratesTheTrialsHandsThemOverAndTheWindowGoes) {
@@ -304,7 +302,7 @@ TEST_F(StartingStatesWindow, ContinueGeneratesTheTrialsHandsThemOverAndTheWindow
     states.frmCalledByFP = &opener;
     states.optEasySetup[0].setValue(true);
     const StartOptions chosen = states.startOptions();
-    dblTrialValuesGP(1, kX, 11, 1) = -1;
+    dblTrialValuesGP(1, kBallX, 11, 1) = -1;
     engine::Random32BitWordSeed(7, 8, 9);
     states.cmdContinue.setValue(true);
     EXPECT_EQ(lngTrialsGP, 10);
@@ -319,9 +317,9 @@ TEST_F(StartingStatesWindow, ContinueGeneratesTheTrialsHandsThemOverAndTheWindow
             for (int p = 1; p <= 5; ++p) EXPECT_EQ(dblTrialValuesGP(k, p, t, 1), expected(k, p, t, 1));
         }
     }
-    EXPECT_GE(dblTrialValuesGP(3, kX, 4, 1), 0);
-    EXPECT_LE(dblTrialValuesGP(3, kX, 4, 1), 10000);
-    EXPECT_EQ(dblTrialValuesGP(1, kX, 11, 1), -1);
+    EXPECT_GE(dblTrialValuesGP(3, kBallX, 4, 1), 0);
+    EXPECT_LE(dblTrialValuesGP(3, kBallX, 4, 1), 10000);
+    EXPECT_EQ(dblTrialValuesGP(1, kBallX, 11, 1), -1);
 }
 
 TEST_F(StartingStatesWindow, ResetClearsTheChoicesButKeepsRangesAndTheCount) {
@@ -339,10 +337,10 @@ TEST_F(StartingStatesWindow, ResetClearsTheChoicesButKeepsRangesAndTheCount) {
     EXPECT_EQ(grid(states).Rows(), 15);
     EXPECT_EQ(grid(states).TextMatrix(1, 2), "");
     EXPECT_EQ(grid(states).TextMatrix(0, 10), "To");
-    EXPECT_FALSE(states.startOptions().chosen(1, kX, kStatesColumnRange));
-    EXPECT_FALSE(states.startOptions().chosen(1, kColour, kStatesColumnFixed));
+    EXPECT_FALSE(states.startOptions().chosen(1, kBallX, kStatesColumnRange));
+    EXPECT_FALSE(states.startOptions().chosen(1, kBallColour, kStatesColumnFixed));
     EXPECT_EQ(lngTrialsGP, 10);
-    EXPECT_TRUE(object(1).blnRangeSet[kX]);
+    EXPECT_TRUE(object(1).blnRangeSet[kBallX]);
 }
 
 TEST_F(StartingStatesWindow, AnObjectWithoutPropertiesShowsTheTitlesAndOneWithManyScrolls) {

@@ -12,8 +12,6 @@
 namespace quovix::test {
 namespace {
 
-constexpr int kX = 1, kY = 2, kSpeed = 3, kRadius = 4, kColour = 5;
-
 // Answers the queued numbers in turn and keeps the bounds it was asked for.
 struct ScriptedDraws {
     std::vector<double> answers;
@@ -50,12 +48,12 @@ protected:
 };
 
 TEST_F(StaticTrialGenerator, ScriptedDrawsGiveExactValuesDrawnInTrialObjectPropertyOrder) {
-    options.choose(1, kX, kStatesColumnRandom);
-    setRange(1, kY, 5, 9);
+    options.choose(1, kBallX, kStatesColumnRandom);
+    setRange(1, kBallY, 5, 9);
     // Several marks on one property: both draws are made, the range wins.
-    setRange(2, kRadius, 300, 400);
-    options.set(2, kRadius, kStatesColumnFixed, true);
-    options.set(2, kRadius, kStatesColumnRandom, true);
+    setRange(2, kBallRadius, 300, 400);
+    options.set(2, kBallRadius, kStatesColumnFixed, true);
+    options.set(2, kBallRadius, kStatesColumnRandom, true);
     ScriptedDraws draws;
     draws.answers = {-30, 7, 10, 350, 30, 5, 0, 400};
 
@@ -64,70 +62,70 @@ TEST_F(StaticTrialGenerator, ScriptedDrawsGiveExactValuesDrawnInTrialObjectPrope
     const std::vector<std::pair<double, double>> expected = {{-30, 30}, {5, 9}, {-30, 30}, {300, 400},
                                                              {-30, 30}, {5, 9}, {-30, 30}, {300, 400}};
     EXPECT_EQ(draws.asked, expected);
-    EXPECT_DOUBLE_EQ(values(1, kX, 1, 1), 700);  // 1000 moved down 30 per cent
-    EXPECT_DOUBLE_EQ(values(1, kY, 1, 1), 7);
-    EXPECT_DOUBLE_EQ(values(2, kRadius, 1, 1), 350);
-    EXPECT_DOUBLE_EQ(values(1, kX, 2, 1), 1300);
-    EXPECT_DOUBLE_EQ(values(1, kY, 2, 1), 5);
-    EXPECT_DOUBLE_EQ(values(2, kRadius, 2, 1), 400);
-    EXPECT_DOUBLE_EQ(values(1, kSpeed, 2, 1), 100) << "Fixed: the Library value";
-    EXPECT_DOUBLE_EQ(values(2, kColour, 1, 1), 255);
+    EXPECT_DOUBLE_EQ(values(1, kBallX, 1, 1), 700);  // 1000 moved down 30 per cent
+    EXPECT_DOUBLE_EQ(values(1, kBallY, 1, 1), 7);
+    EXPECT_DOUBLE_EQ(values(2, kBallRadius, 1, 1), 350);
+    EXPECT_DOUBLE_EQ(values(1, kBallX, 2, 1), 1300);
+    EXPECT_DOUBLE_EQ(values(1, kBallY, 2, 1), 5);
+    EXPECT_DOUBLE_EQ(values(2, kBallRadius, 2, 1), 400);
+    EXPECT_DOUBLE_EQ(values(1, kBallSpeed, 2, 1), 100) << "Fixed: the Library value";
+    EXPECT_DOUBLE_EQ(values(2, kBallColour, 1, 1), 255);
     EXPECT_EQ(recordedErrors().size(), 0u);
 }
 
 TEST_F(StaticTrialGenerator, ValuesAreNotHeldToTheLimitsAndZeroStaysZero) {
-    record.Objects[1].dblValues[kColour] = 16777215;  // at its upper limit
-    record.Objects[1].dblValues[kSpeed] = 0;
-    options.choose(1, kColour, kStatesColumnRandom);
-    options.choose(1, kSpeed, kStatesColumnRandom);
-    setRange(1, kX, 9, 1);  // From above To
+    record.Objects[1].dblValues[kBallColour] = 16777215;  // at its upper limit
+    record.Objects[1].dblValues[kBallSpeed] = 0;
+    options.choose(1, kBallColour, kStatesColumnRandom);
+    options.choose(1, kBallSpeed, kStatesColumnRandom);
+    setRange(1, kBallX, 9, 1);  // From above To
     ScriptedDraws draws;
     draws.answers = {4, 30, 30};
     generateStaticTrials(record, options, {1}, 1, values, draws.draw());
-    EXPECT_DOUBLE_EQ(values(1, kColour, 1, 1), 16777215 * 1.3);
-    EXPECT_DOUBLE_EQ(values(1, kSpeed, 1, 1), 0);
+    EXPECT_DOUBLE_EQ(values(1, kBallColour, 1, 1), 16777215 * 1.3);
+    EXPECT_DOUBLE_EQ(values(1, kBallSpeed, 1, 1), 0);
     EXPECT_EQ(draws.asked.front(), std::make_pair(9.0, 1.0));
 }
 
 TEST_F(StaticTrialGenerator, OnlyTheListedObjectsAndStepOneOfTheTrialsAskedForAreWritten) {
-    values(7, kX, 1, 1) = -1;  // an object the Environment does not have
-    values(2, kX, 1, 1) = -2;  // an object whose option is not listed
-    values(1, kX, 3, 1) = -3;  // a trial beyond the count
-    values(1, kX, 1, 2) = -4;  // step 2
+    values(7, kBallX, 1, 1) = -1;  // an object the Environment does not have
+    values(2, kBallX, 1, 1) = -2;  // an object whose option is not listed
+    values(1, kBallX, 3, 1) = -3;  // a trial beyond the count
+    values(1, kBallX, 1, 2) = -4;  // step 2
     generateStaticTrials(record, options, {1}, 2, values);
-    EXPECT_DOUBLE_EQ(values(1, kX, 1, 1), 1000);
-    EXPECT_DOUBLE_EQ(values(1, kX, 2, 1), 1000);
-    EXPECT_DOUBLE_EQ(values(7, kX, 1, 1), -1);
-    EXPECT_DOUBLE_EQ(values(2, kX, 1, 1), -2);
-    EXPECT_DOUBLE_EQ(values(1, kX, 3, 1), -3);
-    EXPECT_DOUBLE_EQ(values(1, kX, 1, 2), -4);
+    EXPECT_DOUBLE_EQ(values(1, kBallX, 1, 1), 1000);
+    EXPECT_DOUBLE_EQ(values(1, kBallX, 2, 1), 1000);
+    EXPECT_DOUBLE_EQ(values(7, kBallX, 1, 1), -1);
+    EXPECT_DOUBLE_EQ(values(2, kBallX, 1, 1), -2);
+    EXPECT_DOUBLE_EQ(values(1, kBallX, 3, 1), -3);
+    EXPECT_DOUBLE_EQ(values(1, kBallX, 1, 2), -4);
 }
 
 TEST_F(StaticTrialGenerator, APropertyMissingFromTheEnvironmentIsSkippedAndReportedOnce) {
-    record.Objects[1].strPropertyNames[kSpeed] = "Velocity";
-    values(1, kSpeed, 1, 1) = -1;
-    values(1, kSpeed, 2, 1) = -1;
+    record.Objects[1].strPropertyNames[kBallSpeed] = "Velocity";
+    values(1, kBallSpeed, 1, 1) = -1;
+    values(1, kBallSpeed, 2, 1) = -1;
     generateStaticTrials(record, options, {1}, 2, values);
     ASSERT_EQ(recordedErrors().size(), 1u);
     EXPECT_EQ(recordedErrors()[0].source, "112");
     EXPECT_NE(recordedErrors()[0].description.find("'RedBall'"), std::string::npos);
     EXPECT_NE(recordedErrors()[0].description.find("'Velocity'"), std::string::npos);
-    EXPECT_DOUBLE_EQ(values(1, kSpeed, 1, 1), -1);
-    EXPECT_DOUBLE_EQ(values(1, kSpeed, 2, 1), -1);
-    EXPECT_DOUBLE_EQ(values(1, kRadius, 2, 1), 200) << "the other properties are written";
+    EXPECT_DOUBLE_EQ(values(1, kBallSpeed, 1, 1), -1);
+    EXPECT_DOUBLE_EQ(values(1, kBallSpeed, 2, 1), -1);
+    EXPECT_DOUBLE_EQ(values(1, kBallRadius, 2, 1), 200) << "the other properties are written";
 }
 
 TEST_F(StaticTrialGenerator, OneSeedGivesTheSameSetTwiceAndAnotherSeedAnotherSet) {
-    options.choose(1, kX, kStatesColumnRandom);
-    setRange(2, kY, 0, 10000);
+    options.choose(1, kBallX, kStatesColumnRandom);
+    setRange(2, kBallY, 0, 10000);
     const auto generated = [this](std::int32_t seed) {
         engine::Random32BitWordSeed(seed, 2, 3);
         TrialValueArray set;
         generateStaticTrials(record, options, {1, 2}, 20, set);
         std::vector<double> drawn;
         for (int t = 1; t <= 20; ++t) {
-            drawn.push_back(set(1, kX, t, 1));
-            drawn.push_back(set(2, kY, t, 1));
+            drawn.push_back(set(1, kBallX, t, 1));
+            drawn.push_back(set(2, kBallY, t, 1));
         }
         return drawn;
     };

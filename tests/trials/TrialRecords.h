@@ -10,6 +10,13 @@
 
 namespace quovix::test {
 
+// The property numbers of the balls, as the Playground has them.
+inline constexpr int kBallX = 1;
+inline constexpr int kBallY = 2;
+inline constexpr int kBallSpeed = 3;
+inline constexpr int kBallRadius = 4;
+inline constexpr int kBallColour = 5;
+
 struct PropertyDesign {
     std::string id;
     std::string name;
