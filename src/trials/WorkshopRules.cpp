@@ -68,9 +68,9 @@ WorkshopHeight workshopHeight(bool step3Shown, const WorkshopHeight& atLoad, lon
     return height;
 }
 
-DisplayColours environmentDisplayColours(const std::vector<std::string>& propertyNames,
-                                         const std::vector<double>& propertyValues) {
-    DisplayColours colours;
+WorkshopDisplayColours environmentDisplayColours(const std::vector<std::string>& propertyNames,
+                                                 const std::vector<double>& propertyValues) {
+    WorkshopDisplayColours colours;
     for (std::size_t i = 1; i < propertyNames.size() && i < propertyValues.size(); ++i) {
         std::optional<std::int32_t>* target = nullptr;
         if (propertyNames[i] == "ClrBck") target = &colours.background;

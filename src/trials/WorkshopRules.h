@@ -52,12 +52,12 @@ WorkshopHeight workshopHeight(bool step3Shown, const WorkshopHeight& atLoad, lon
 // properties named exactly "ClrBck" and "ClrFr" (a later property of the same
 // name wins). A value is rounded half to even; one that is no colour (outside
 // 0 to 0xFFFFFF) is reported as a problem and leaves that colour as it was.
-struct DisplayColours {
+struct WorkshopDisplayColours {
     std::optional<std::int32_t> background;
     std::optional<std::int32_t> foreground;
 };
-DisplayColours environmentDisplayColours(const std::vector<std::string>& propertyNames,
-                                         const std::vector<double>& propertyValues);
+WorkshopDisplayColours environmentDisplayColours(const std::vector<std::string>& propertyNames,
+                                                 const std::vector<double>& propertyValues);
 
 // Where Continue leads.
 enum class WorkshopRoute {

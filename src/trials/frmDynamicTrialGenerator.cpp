@@ -15,7 +15,7 @@
 #include "trials/DynamicGeneratorRules.h"
 #include "trials/FrozenWindow.h"
 #include "trials/MovementRules.h"
-#include "trials/TrialSetNaming.h"
+#include "trials/TrialSetHandOver.h"
 #include "ui/Colours.h"
 #include "ui/ModalHelper.h"
 

@@ -13,7 +13,7 @@
 #include "language/CurrentEnvironment.h"
 #include "library/TrialData.h"
 #include "trials/StaticTrialGenerator.h"
-#include "trials/TrialSetNaming.h"
+#include "trials/TrialSetHandOver.h"
 #include "ui/Colours.h"
 #include "ui/KeyCodes.h"
 #include "ui/ModalHelper.h"

@@ -277,7 +277,7 @@ bool FrmWorkshop::trialFileRead(const std::string& fileName) {
     }
     lngTrialsGP = std::min(trials, engine::TRIALS_MAX);
     lngStepsGP = steps;
-    displayColoursSet(DisplayColours{header.lngBackgroundColour, header.lngForegroundColour});
+    displayColoursSet(WorkshopDisplayColours{header.lngBackgroundColour, header.lngForegroundColour});
     return true;
 }
 
@@ -346,7 +346,7 @@ void FrmWorkshop::cmdReset_Click() {
 // --- the hand-overs
 
 // The display's background and foreground colours.
-void FrmWorkshop::displayColoursSet([[maybe_unused]] const DisplayColours& colours) {}
+void FrmWorkshop::displayColoursSet([[maybe_unused]] const WorkshopDisplayColours& colours) {}
 
 // The display and the trial player, set for editing the static set just read.
 void FrmWorkshop::openDisplayForAmending() {

@@ -71,7 +71,7 @@ private:
     bool trialFileRead(const std::string& fileName);
 
     // --- where the Workshop hands over to other windows
-    void displayColoursSet(const DisplayColours& colours);
+    void displayColoursSet(const WorkshopDisplayColours& colours);
     void openDisplayForAmending();
     void openPropertyAssociations();
     void openStartingStates();

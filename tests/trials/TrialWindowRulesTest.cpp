@@ -52,13 +52,14 @@ TEST(WorkshopRules, HidingStepThreeRaisesTheButtonsAndShortensTheWindow) {
 
 TEST(WorkshopRules, DisplayColoursComeOnlyFromPropertiesNamedExactlySo) {
     clearRecordedErrors();
-    const DisplayColours colours =
+    const WorkshopDisplayColours colours =
         environmentDisplayColours({"", "West", "clrbck", "ClrBck", "ClrFr"}, {0, 4.7, 99, 2.5, 3.5});
     EXPECT_EQ(colours.background, 2) << "halves to even";
     EXPECT_EQ(colours.foreground, 4);
     EXPECT_FALSE(environmentDisplayColours({"", "clrbck", "CLRFR"}, {0, 1, 2}).background.has_value());
 
-    const DisplayColours refused = environmentDisplayColours({"", "ClrBck", "ClrFr"}, {0, 16777216, -1});
+    const WorkshopDisplayColours refused =
+        environmentDisplayColours({"", "ClrBck", "ClrFr"}, {0, 16777216, -1});
     EXPECT_FALSE(refused.background.has_value());
     EXPECT_FALSE(refused.foreground.has_value());
     ASSERT_EQ(recordedErrors().size(), 2u);

@@ -1,4 +1,4 @@
-#include "trials/TrialSetNaming.h"
+#include "trials/TrialSetHandOver.h"
 
 #include "ui/QuovixForm.h"
 
