@@ -257,6 +257,28 @@ TEST_F(DynamicGeneratorWindow, ContinueRefusesWhatTheRulesCannotDoAndChangesNoth
     EXPECT_EQ(dblTrialValuesGP(1, 1, 1, 2), -7) << "nothing written";
 }
 
+TEST_F(DynamicGeneratorWindow, WhileItGeneratesTheWindowIsLockedButForEndAndShowsItsProgress) {
+    usePlaygroundAssociations();
+    FrmDynamicTrialGenerator& generator = confirmed("2", "3");
+    rowConfirmed(generator, 1, "RedBall", 6, "90");
+    std::vector<std::string> seen;
+    hooks::setEventPump([&] {
+        const std::string state = generator.txtTrialProgress.Text().toStdString() + " " +
+                                  generator.txtStepProgress.Text().toStdString() +
+                                  (generator.cmdReset.isEnabled() ? " reset" : "") +
+                                  (generator.cmdContinue.isEnabled() ? " continue" : "") +
+                                  (generator.cmbObjectsLive[1].isEnabled() ? " rows" : "") +
+                                  (generator.cmdEnd.isEnabled() ? " end" : "") +
+                                  (generator.lblTitle.isVisible() ? " title" : "");
+        if (seen.empty() || seen.back() != state) seen.push_back(state);
+    });
+    generator.cmdContinue.setValue(true);
+    hooks::setEventPump({});
+    EXPECT_EQ(seen, (std::vector<std::string>{"Trial 1  end", "Trial 2 Step 2 end"}));
+    EXPECT_EQ(generator.txtTrialProgress.BackColor(), ui::vbButtonFace);
+    EXPECT_FALSE(generator.txtTrialProgress.Visible());
+}
+
 TEST_F(DynamicGeneratorWindow, ContinueMovesTheObjectsByTheRowsAndHandsTheSetOver) {
     usePlaygroundAssociations();
     std::int32_t counter = 0;
