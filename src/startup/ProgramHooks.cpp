@@ -7,7 +7,9 @@
 #include "common/ErrorReport.h"
 #include "copies/QuovixCopiesStarter.h"
 #include "copies/ScriptPlayer.h"
+#include "display/WorkshopValues.h"
 #include "display/frmDisplay.h"
+#include "display/frmPropertyValues.h"
 #include "factory/frmFactory.h"
 #include "factory/frmProcessControl.h"
 #include "factory_run/FactoryChoices.h"
@@ -22,6 +24,7 @@
 #include "startup/frmAdvice.h"
 #include "startup/frmQualityControl.h"
 #include "startup/frmQuovixConstants.h"
+#include "trials/frmWorkshop.h"
 #include "ui/QuovixForm.h"
 #include "ui/ToolkitHooks.h"
 
@@ -77,6 +80,8 @@ std::vector<ProgramHook> programHooks() {
         {"Process Control's choice for the copies' offer", copiesProcessControlHookInstalled()},
         {"orderly end after Process Control's last run", orderlyEndInstalled()},
         {"display for the review", reviewDisplayHooksInstalled()},
+        {"Workshop's values for the display and the trial player", workshopValuesProviderInstalled()},
+        {"generator behind the property values' Auto Trials", autoTrialsOpenerInstalled()},
     };
 }
 
@@ -100,6 +105,7 @@ void installProgramHooks() {
     installShellWindows();
     installDisplayForReview();
     setOrderlyEnd(ProgramEndWithoutQuestion);
+    installWorkshopForDisplay();
 }
 
 }  // namespace quovix

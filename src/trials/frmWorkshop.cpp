@@ -6,7 +6,12 @@
 #include "common/DataRoot.h"
 #include "common/ErrorReport.h"
 #include "common/libFilehandling.h"
+#include "display/WorkshopValues.h"
+#include "display/frmDisplay.h"
 #include "display/frmPropertyAssociations.h"
+#include "display/frmPropertyValues.h"
+#include "display/frmTrialPlayer.h"
+#include "display/prjObjectDisplay.h"
 #include "engine/Constants.h"
 #include "forms/FormControlRules.h"
 #include "forms/prjGeneralNavigation.h"
@@ -35,6 +40,20 @@ QString workshopText(const std::string& text) {
 }
 
 }  // namespace
+
+void installWorkshopForDisplay() {
+    setWorkshopValuesProvider([] {
+        WorkshopAmendValues values;
+        const FrmWorkshop* workshop = ui::loadedInstance<FrmWorkshop>();
+        if (!workshop) return values;
+        values.blnChangeAllowed = workshop->blnChangeAllowedFP;
+        if (workshop->cmbFile.ListIndex() >= 0)
+            values.selectedFileLine = workshop->cmbFile.Text().toStdString();
+        values.strPath = workshop->strPathFP;
+        return values;
+    });
+    setAutoTrialsOpener([](ui::QuovixForm& panel) { frmDynamicTrialGenerator().OpenFrom(panel, false); });
+}
 
 FrmWorkshop::FrmWorkshop() : QuovixForm(QStringLiteral("frmWorkshop")) {
     setWidth(9360);
@@ -346,11 +365,19 @@ void FrmWorkshop::cmdReset_Click() {
 // --- the hand-overs
 
 // The display's background and foreground colours.
-void FrmWorkshop::displayColoursSet([[maybe_unused]] const WorkshopDisplayColours& colours) {}
+void FrmWorkshop::displayColoursSet(const WorkshopDisplayColours& colours) {
+    if (colours.background) displayColoursGP.background = *colours.background;
+    if (colours.foreground) displayColoursGP.foreground = *colours.foreground;
+}
 
 // The display and the trial player, set for editing the static set just read.
 void FrmWorkshop::openDisplayForAmending() {
-    Show();
+    frmDisplay().Show();
+    FrmTrialPlayer& player = frmTrialPlayer();
+    player.frmCalledByFP = this;
+    player.lngFormStateFP = 4;
+    player.FormStateSetup();
+    player.ClearPlaceNameDisplayObjects();
 }
 
 void FrmWorkshop::openPropertyAssociations() {

@@ -23,6 +23,11 @@
 
 namespace quovix {
 
+// Lets the display and the trial player read what the Workshop amends, and
+// the property-values panel's Auto Trials open the dynamic trial generator.
+// Start-up calls it once.
+void installWorkshopForDisplay();
+
 class FrmWorkshop : public ui::QuovixForm {
 public:
     FrmWorkshop();

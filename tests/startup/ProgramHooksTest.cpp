@@ -6,6 +6,8 @@
 #include "common/CoreHooks.h"
 #include "common/ErrorReport.h"
 #include "copies/QuovixCopiesStarter.h"
+#include "display/WorkshopValues.h"
+#include "display/frmPropertyValues.h"
 #include "factory/frmFactory.h"
 #include "factory_run/FactoryChoices.h"
 #include "factory_run/ReviewDisplay.h"
@@ -33,6 +35,8 @@ protected:
         setInformationWindow({});
         setStartupWindowOpeners({});
         setReviewDisplayHooks({});
+        setWorkshopValuesProvider({});
+        setAutoTrialsOpener({});
     }
 };
 

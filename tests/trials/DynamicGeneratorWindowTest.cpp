@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "display/TrialSetNaming.h"
+#include "display/frmTrialPlayerSave.h"
 #include "display/prjObjectDisplay.h"
 #include "language/EnvironmentService.h"
 #include "language/SolarEnvironment.h"
@@ -27,6 +29,7 @@ protected:
     }
     void TearDown() override {
         ui::QuovixForm::unloadAll();
+        lngTypeOfFileWriteGP = 0;
         delete opener.data();
         TrialWindowsTest::TearDown();
     }
@@ -300,6 +303,13 @@ TEST_F(DynamicGeneratorWindow, ContinueMovesTheObjectsByTheRowsAndHandsTheSetOve
     EXPECT_TRUE(generator.lblTitle.Visible());
     EXPECT_FALSE(generator.txtTrialProgress.Visible());
     EXPECT_TRUE(generator.cmdReset.isEnabled()) << "unlocked after the generation";
+    EXPECT_FALSE(generator.isVisible());
+    FrmTrialPlayerSave& naming = frmTrialPlayerSave();
+    EXPECT_TRUE(naming.isVisible());
+    EXPECT_EQ(naming.lngTrialsFP, 3);
+    EXPECT_EQ(naming.lngStepsFP, 6);
+    EXPECT_EQ(naming.frmCalledByFP, &generator);
+    EXPECT_EQ(lngTypeOfFileWriteGP, 2);
 
     const TrialValueArray generated = dblTrialValuesGP;
     MovementPlan plan;

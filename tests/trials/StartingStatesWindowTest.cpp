@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "display/TrialSetNaming.h"
+#include "display/frmTrialPlayerSave.h"
 #include "engine/Random.h"
 #include "forms/libFormHandler.h"
 #include "language/EnvironmentService.h"
@@ -308,6 +310,13 @@ TEST_F(StartingStatesWindow, ContinueGeneratesTheTrialsHandsThemOverAndTheWindow
     EXPECT_EQ(lngTrialsGP, 10);
     EXPECT_EQ(lngStepsGP, 1);
     EXPECT_FALSE(ui::loadedInstance<FrmObjectStartingStates>()) << "unloaded: the next visit starts afresh";
+    FrmTrialPlayerSave& naming = frmTrialPlayerSave();
+    EXPECT_TRUE(naming.isVisible());
+    EXPECT_EQ(naming.lngTrialsFP, 10);
+    EXPECT_EQ(naming.lngStepsFP, 1);
+    EXPECT_EQ(naming.txtName.Text(), "");
+    EXPECT_EQ(naming.frmCalledByFP, &opener) << "the window that opened the starting states";
+    EXPECT_EQ(lngTypeOfFileWriteGP, 1);
 
     TrialValueArray expected;
     engine::Random32BitWordSeed(7, 8, 9);

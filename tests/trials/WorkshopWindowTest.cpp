@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "common/libFilehandling.h"
+#include "display/frmDisplay.h"
 #include "display/frmPropertyAssociations.h"
+#include "display/frmTrialPlayer.h"
+#include "display/prjObjectDisplay.h"
 #include "forms/prjGeneralNavigation.h"
 #include "language/ScreenProperties.h"
 #include "shell/frmReception.h"
@@ -25,6 +28,11 @@ constexpr const char* kShippedSet = "2017-02-20@09.12.00 Playground Start V001.q
 
 class WorkshopWindow : public TrialWindowsTest {
 protected:
+    void TearDown() override {
+        displayColoursGP = {};
+        TrialWindowsTest::TearDown();
+    }
+
     FrmWorkshop& opened() {
         FrmWorkshop& workshop = frmWorkshop();
         workshop.Show();
@@ -130,6 +138,33 @@ TEST_F(WorkshopWindow, AStoredSetIsReadAndTheAssociationsComeFirstThenTheWorkGoe
     EXPECT_EQ(advice.shown[0].caption1, "Continue");
     EXPECT_EQ(advice.shown[0].caption2, "Print");
     EXPECT_EQ(advice.shown[0].type, 0);
+    EXPECT_TRUE(frmDisplay().isVisible());
+    FrmTrialPlayer& player = frmTrialPlayer();
+    EXPECT_TRUE(player.isVisible());
+    EXPECT_EQ(player.lngFormStateFP, 4);
+    EXPECT_EQ(player.frmCalledByFP, &workshop);
+    EXPECT_FALSE(workshop.isVisible());
+}
+
+TEST_F(WorkshopWindow, TheDisplayTakesItsColoursFromTheEnvironmentOrWhenAmendingFromTheFile) {
+    displayColoursGP = {1, 2};
+    FrmWorkshop& creating = atStepThree(1);
+    EXPECT_EQ(displayColoursGP.background, 16777215) << "the Playground's ClrBck";
+    EXPECT_EQ(displayColoursGP.foreground, 0);
+    ui::queueModalAnswer(vbNo);
+    creating.cmdReset.setValue(true);
+
+    // Amending: the file's header, not the Environment's properties.
+    std::string text = FileEntireContentAsStringLF(staticFolder() / kShippedSet);
+    text.replace(text.find("Background Colour, 16777215"), 27, "Background Colour, 255");
+    fs::remove(staticFolder() / kShippedSet);
+    std::ofstream(staticFolder() / kShippedSet, std::ios::binary) << text;
+    displayColoursGP = {1, 2};
+    FrmWorkshop& amending = atStepThree(0);
+    EXPECT_EQ(displayColoursGP.background, 1);
+    amending.cmbFile.setListIndex(0);
+    EXPECT_EQ(displayColoursGP.background, 255);
+    EXPECT_EQ(displayColoursGP.foreground, 0);
 }
 
 TEST_F(WorkshopWindow, TheExpertAmendsWithoutTheMouseAdvice) {
