@@ -39,6 +39,12 @@ QString workshopText(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// Continue's longer captions take two lines, so that they fit the button.
+void continueCaptionSet(ui::CommandButton& button, const char* caption) {
+    QString text = QString::fromLatin1(caption);
+    LongButtonCaptionSetLFH(button, text);
+}
+
 }  // namespace
 
 void installWorkshopForDisplay() {
@@ -112,6 +118,7 @@ FrmWorkshop::FrmWorkshop() : QuovixForm(QStringLiteral("frmWorkshop")) {
                         {cmdInformation, "Information", 2},
                         {cmdReset, "Reset this Form", 3},
                         {cmdEnd, "End QUOVIX", 4}});
+    continueCaptionSet(cmdContinue, kWorkshopContinueAtLoad);
     cmdContinue.setEnabled(false);
 
     optRunMode.onClick([this](int Index) { optRunMode_Click(Index); });
@@ -210,7 +217,7 @@ void FrmWorkshop::cmbEnvironment_Click() {
             FrameEmphasiseLFH(*this, Frame3, kKindComboBox);
             cmbFile.setVisible(true);
             stepThreeFilesFill();
-            cmdContinue.setCaption(QString::fromLatin1(kWorkshopContinueAssociations));
+            continueCaptionSet(cmdContinue, kWorkshopContinueAssociations);
             if (isVisible()) cmbFile.setFocus();
         }
         // Amending takes the colours of the file it reads.
@@ -225,13 +232,10 @@ void FrmWorkshop::cmbEnvironment_Click() {
 // The Environment's static trial files; the list is emptied first, so an
 // Environment without them leaves it empty.
 void FrmWorkshop::stepThreeFilesFill() {
-    cmbFile.Clear();
-    trialFiles_.clear();
-    cmbFile.setText(strFilePrompt);
     ComboBoxContent files;
-    ComboBoxFilesFromEnvironmentPG(files, CurrentQuosGP.strEnvironmentName, strTrialFolder,
-                                   strFilePrompt.toStdString());
-    for (const std::string& item : files.items) cmbFile.AddItem(workshopText(item));
+    files.text = strFilePrompt.toStdString();
+    ComboBoxFilesFromEnvironmentPG(files, CurrentQuosGP.strEnvironmentName, strTrialFolder, files.text);
+    ComboBoxFillLFH(cmbFile, files);
     trialFiles_ = files.files;
 }
 
@@ -344,8 +348,8 @@ void FrmWorkshop::cmdReset_Click() {
         FrameDisableLFH(*this, Frame2);
         FrameDisableLFH(*this, Frame3);
         Frame3.setVisible(true);
-        ContinueButtonEnabledLFH(*this, ui::vbButtonFace, false,
-                                 QString::fromLatin1(kWorkshopContinueAtLoad));
+        ContinueButtonEnabledLFH(*this, ui::vbButtonFace, false, QString());
+        continueCaptionSet(cmdContinue, kWorkshopContinueAtLoad);
         OptionButtonResetToBlankLFH(*this, Frame1);
         cmbEnvironment.setListIndex(-1);
         cmbEnvironment.setText(strEnvironmentPrompt);

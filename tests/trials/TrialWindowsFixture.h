@@ -22,6 +22,7 @@
 #include "library/TrialData.h"
 #include "services/prjMainState.h"
 #include "support/QtTestSupport.h"
+#include "trials/ComboChoice.h"
 #include "ui/Controls.h"
 #include "ui/ModalHelper.h"
 #include "ui/QuovixForm.h"
@@ -52,22 +53,8 @@ protected:
         LanguageEnvTest::TearDown();
     }
 
-    // Chooses the list row that ends with the text.
-    static void choose(ui::ComboBox& box, const QString& end) {
-        for (int row = 0; row < box.ListCount(); ++row) {
-            if (box.List(row).endsWith(end)) {
-                box.setListIndex(row);
-                return;
-            }
-        }
-        ADD_FAILURE() << end.toStdString() << " is not listed";
-    }
-
-    static std::vector<std::string> listed(const ui::ComboBox& box) {
-        std::vector<std::string> rows;
-        for (int row = 0; row < box.ListCount(); ++row) rows.push_back(box.List(row).toStdString());
-        return rows;
-    }
+    static void choose(ui::ComboBox& box, const QString& end) { chooseRowEndingWith(box, end); }
+    static std::vector<std::string> listed(const ui::ComboBox& box) { return listedRows(box); }
 
     // The associations as the Playground needs them: the form's own fill, and
     // the angle (which it has no property for) given the speed.

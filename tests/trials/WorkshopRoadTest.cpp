@@ -28,6 +28,7 @@
 #include "library/prjFileHandlingRoutines.h"
 #include "shell/ShellRoadSupport.h"
 #include "startup/ExitRoutine.h"
+#include "trials/ComboChoice.h"
 #include "trials/DynamicGeneratorRules.h"
 #include "trials/MovementRules.h"
 #include "trials/StaticTrialGenerator.h"
@@ -116,15 +117,7 @@ protected:
         return workshop;
     }
 
-    static void choose(ui::ComboBox& box, const QString& end) {
-        for (int row = 0; row < box.ListCount(); ++row) {
-            if (box.List(row).endsWith(end)) {
-                box.setListIndex(row);
-                return;
-            }
-        }
-        ADD_FAILURE() << end.toStdString() << " is not listed";
-    }
+    static void choose(ui::ComboBox& box, const QString& end) { chooseRowEndingWith(box, end); }
 
     // A number typed into a range cell of the chosen object's grid and
     // committed with Enter.

@@ -58,7 +58,7 @@ TEST_F(WorkshopWindow, EachModeSetsTheClassTheStepsAndTheWindowsHeight) {
     FrmWorkshop& workshop = opened();
     EXPECT_EQ(workshop.Caption(), QStringLiteral(u"QUOVIX\u00AE Workshop"));
     EXPECT_NEAR(workshop.Height(), 6735, 15);
-    EXPECT_EQ(workshop.cmdContinue.Caption(), "Associations or Continue");
+    EXPECT_EQ(workshop.cmdContinue.Caption(), "Associations\r\nor Continue") << "on two lines, to fit";
     EXPECT_FALSE(workshop.Frame2.isEnabled());
 
     workshop.optRunMode[1].setValue(true);  // as the Wizard sets it
@@ -110,7 +110,7 @@ TEST_F(WorkshopWindow, CreatingStaticTrialsGoesStraightToTheStartingStates) {
 
 TEST_F(WorkshopWindow, AStoredSetIsReadAndTheAssociationsComeFirstThenTheWorkGoesOnWithoutASecondPress) {
     FrmWorkshop& workshop = atStepThree(0);
-    EXPECT_EQ(workshop.cmdContinue.Caption(), "Do Property Associations");
+    EXPECT_EQ(workshop.cmdContinue.Caption(), "Do Property\r\nAssociations");
     EXPECT_FALSE(workshop.cmdContinue.isEnabled());
     ASSERT_EQ(listed(workshop.cmbFile), std::vector<std::string>{std::string("1    ") + kShippedSet});
     lngTrialsGP = 20;
@@ -263,7 +263,7 @@ TEST_F(WorkshopWindow, ResetPutsTheStepsBackAsLoaded) {
     EXPECT_EQ(workshop.cmbEnvironment.ListIndex(), -1);
     EXPECT_EQ(workshop.cmbEnvironment.Text(), "Please select an Environment");
     EXPECT_EQ(workshop.cmbFile.Text(), "Please select a File");
-    EXPECT_EQ(workshop.cmdContinue.Caption(), "Associations or Continue");
+    EXPECT_EQ(workshop.cmdContinue.Caption(), "Associations\r\nor Continue") << "on two lines, to fit";
     EXPECT_FALSE(workshop.cmdContinue.isEnabled());
     EXPECT_FALSE(blnPropertyAssociationsDoneGP);
     EXPECT_EQ(CurrentQuosGP.strEnvironmentName, "Playground") << "the handlers stayed silent";
