@@ -25,27 +25,27 @@ namespace {
 
 constexpr const char* kGeneratorForm = "frmDynamicTrialGenerator";
 constexpr const char* kGeneratorTitle = "Generate Dynamic Trials in the Environment ";
-constexpr long kConfirmBoxDesignColour = 0x00FF00;
+constexpr long kGeneratorConfirmBoxColour = 0x00FF00;
 // The window's width: the right edge of the rows' confirm boxes and a margin.
 constexpr long kGeneratorWidth = 10680 + 240;
 // The pause at the start of each trial, so that the user sees the progress.
-constexpr long kTrialPause = 100;
-const NumericField kTrialsField{1, 20, "10", false};
-const NumericField kStepsField{1, 100, "15", false};
-const NumericField kDegreesField{0, 359, "0", false};
+constexpr long kGeneratorTrialPause = 100;
+const NumericField kGeneratorTrialsField{1, 20, "10", false};
+const NumericField kGeneratorStepsField{1, 100, "15", false};
+const NumericField kGeneratorDegreesField{0, 359, "0", false};
 
 QString generatorText(const std::string& text) {
     return QString::fromStdString(text);
 }
 
 // What tells one Environment from another here: its identifier and its objects.
-std::string environmentKey() {
+std::string generatorEnvironmentKey() {
     std::string key = CurrentQuosGP.strEnvironmentID;
     for (const std::string& name : CurrentQuosGP.strObjectNames) key += "\n" + name;
     return key;
 }
 
-int objectCount() {
+int generatorObjectCount() {
     return std::clamp<int>(lngObjectCountGP, 0, kGeneratorRows);
 }
 
@@ -118,7 +118,7 @@ void FrmDynamicTrialGenerator::designControls() {
     lblStepsGuidance.setCaption(QStringLiteral("(15 if unsure)"));
     lblStepsGuidance.Move(7320, 2280, 2055, 255);
     chkTrialsAndSteps.setCaption(QStringLiteral("Confirmed?"));
-    chkTrialsAndSteps.setBackColor(kConfirmBoxDesignColour);
+    chkTrialsAndSteps.setBackColor(kGeneratorConfirmBoxColour);
     chkTrialsAndSteps.Move(9240, 2280, 1215, 255);
 
     for (int i = 1; i <= kGeneratorRows; ++i) {
@@ -195,7 +195,7 @@ void FrmDynamicTrialGenerator::Form_KeyDown(int& KeyCode, int Shift) {
 // objects, the layout and Step 1 as the window first shows them.
 void FrmDynamicTrialGenerator::setUpForCurrentEnvironment() {
     blnResetInProgress = true;
-    strSetUpFor = environmentKey();
+    strSetUpFor = generatorEnvironmentKey();
     lblTitle.setCaption(generatorText(kGeneratorTitle + CurrentQuosGP.strEnvironmentName));
     LabelCentreLFH(*this, lblTitle);
     for (int i = 1; i <= kGeneratorRows; ++i) {
@@ -208,7 +208,7 @@ void FrmDynamicTrialGenerator::setUpForCurrentEnvironment() {
     ResetDone(*this);
     FormLayout();
     SetupObjectsComboBox(0);
-    for (int i = 1; i <= objectCount(); ++i) {
+    for (int i = 1; i <= generatorObjectCount(); ++i) {
         for (const std::string& action : generatorActionTexts()) cmbAction[i].AddItem(generatorText(action));
     }
     txtTrials.setText(QStringLiteral("0"));
@@ -228,7 +228,7 @@ void FrmDynamicTrialGenerator::setUpForCurrentEnvironment() {
 void FrmDynamicTrialGenerator::OpenFrom(ui::QuovixForm& caller, bool openStepOne) {
     try {
         lngTrialsLimit = std::min(lngTrialsGP, engine::TRIALS_MAX);
-        if (isLoaded() && environmentKey() != strSetUpFor) setUpForCurrentEnvironment();
+        if (isLoaded() && generatorEnvironmentKey() != strSetUpFor) setUpForCurrentEnvironment();
         Show();
         frmCalledByFP = &caller;
         if (!openStepOne) return;
@@ -320,7 +320,7 @@ void FrmDynamicTrialGenerator::numberBoxVetted(ui::TextBox& box, const NumericFi
 void FrmDynamicTrialGenerator::txtTrials_Change() {
     try {
         if (blnResetInProgress) return;
-        numberBoxVetted(txtTrials, kTrialsField);
+        numberBoxVetted(txtTrials, kGeneratorTrialsField);
         // Any edit withdraws a confirmed Step 1.
         chkTrialsAndSteps.setEnabled(true);
         chkTrialsAndSteps.setValue(0);
@@ -332,7 +332,7 @@ void FrmDynamicTrialGenerator::txtTrials_Change() {
 void FrmDynamicTrialGenerator::txtSteps_Change() {
     try {
         if (blnResetInProgress) return;
-        numberBoxVetted(txtSteps, kStepsField);
+        numberBoxVetted(txtSteps, kGeneratorStepsField);
         chkTrialsAndSteps.setEnabled(true);
         chkTrialsAndSteps.setValue(0);
     } catch (...) {
@@ -441,7 +441,7 @@ void FrmDynamicTrialGenerator::cmbDestinationObject_Click(int Index) {
 void FrmDynamicTrialGenerator::txtDegrees_Change(int Index) {
     try {
         if (blnResetInProgress) return;
-        numberBoxVetted(txtDegrees[Index], kDegreesField);
+        numberBoxVetted(txtDegrees[Index], kGeneratorDegreesField);
         FrameControlDisplayAndEnableLFH(*this, Frame4[Index], !txtDegrees[Index].Text().isEmpty(), true);
     } catch (...) {
         reportCurrentException("txtDegrees_Change", kGeneratorForm, true);
@@ -570,7 +570,7 @@ bool FrmDynamicTrialGenerator::generationRun() {
             *planning.plan, dblTrialValuesGP,
             [this](std::int32_t trial) {
                 txtTrialProgress.setText(QStringLiteral("Trial %1").arg(trial));
-                TimeDelayLT(kTrialPause);
+                TimeDelayLT(kGeneratorTrialPause);
             },
             [this](std::int32_t step) { txtStepProgress.setText(QStringLiteral("Step %1").arg(step)); });
         blnGenerating = false;

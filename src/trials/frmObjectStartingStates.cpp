@@ -24,21 +24,21 @@ namespace {
 
 constexpr const char* kStatesForm = "frmObjectStartingStates";
 constexpr const char* kStatesTitle = "Create a Set of STATIC Trials in the Environment ";
-constexpr long kStep1CaptionColour = 0x0000FF;
-constexpr long kCellEntryColour = 0x00FFFF;
-constexpr std::uint32_t kFixedRowTextGreyed = 0x808080;
-constexpr std::uint32_t kFixedRowLinesGreyed = 0xC0C0C0;
-constexpr int kGridRowsDesigned = 15;
-constexpr int kKeyUp = 38;
-constexpr int kKeyDown = 40;
+constexpr long kStatesStep1Colour = 0x0000FF;
+constexpr long kStatesCellEntryColour = 0x00FFFF;
+constexpr std::uint32_t kStatesFixedRowTextGreyed = 0x808080;
+constexpr std::uint32_t kStatesFixedRowLinesGreyed = 0xC0C0C0;
+constexpr int kStatesGridRowsDesigned = 15;
+constexpr int kStatesKeyUp = 38;
+constexpr int kStatesKeyDown = 40;
 // The fill-in's pause after each object, so that the user sees it filled.
-constexpr long kFillInPause = 50;
+constexpr long kStatesFillInPause = 50;
 
 QString statesText(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-std::string guidanceText(const std::string& environment, int label) {
+std::string statesGuidanceText(const std::string& environment, int label) {
     const std::string crLf = "\r\n";
     switch (label) {
         case 0:
@@ -127,14 +127,14 @@ FrmObjectStartingStates::FrmObjectStartingStates() : QuovixForm(QStringLiteral("
         f.frame->Move(240, f.top, 13095, f.height);
     }
     Frame1.setCaption(QStringLiteral("  Step 1  "));
-    Frame1.setForeColor(kStep1CaptionColour);
+    Frame1.setForeColor(kStatesStep1Colour);
     Frame1.setFontBold(true);
     Frame2.setCaption(QStringLiteral("  Step 2  "));
     Frame3.setCaption(QStringLiteral("  Step 3  "));
     MyGrid.Move(1320, 360, 11535, 3855);
-    MyGrid.grid().setRows(kGridRowsDesigned);
+    MyGrid.grid().setRows(kStatesGridRowsDesigned);
     txtCellEntry.setFrame(false);
-    txtCellEntry.setBackColor(kCellEntryColour);
+    txtCellEntry.setBackColor(kStatesCellEntryColour);
     txtCellEntry.setVisible(false);
     Frame3.setEnabled(false);
 
@@ -169,7 +169,7 @@ void FrmObjectStartingStates::Form_Load() {
         const std::string& environment = CurrentQuosGP.strEnvironmentName;
         lblTitle.setCaption(statesText(kStatesTitle + ("'" + environment + "'")));
         lngGridRowsAtLoad = MyGrid.grid().Rows();
-        for (int i = 0; i < 3; ++i) lblGudance[i].setCaption(statesText(guidanceText(environment, i)));
+        for (int i = 0; i < 3; ++i) lblGudance[i].setCaption(statesText(statesGuidanceText(environment, i)));
         for (std::size_t j = 1; j < CurrentQuosGP.strObjectNames.size() && j <= 7; ++j) {
             ui::OptionButton& object = optObject[static_cast<int>(j) - 1];
             object.setCaption(statesText(CurrentQuosGP.strObjectNames[j]));
@@ -233,7 +233,7 @@ void FrmObjectStartingStates::automaticFill() {
         };
         choose(fillInRangeIdentifiers(), kStatesColumnRange);
         choose(fillInRandomIdentifiers(), kStatesColumnRandom);
-        TimeDelayLT(kFillInPause);
+        TimeDelayLT(kStatesFillInPause);
     }
 }
 
@@ -275,8 +275,8 @@ void FrmObjectStartingStates::trialCountWithdrawn() {
     FrameEmphasiseLFH(*this, Frame2, kKindCheckBox);
     FrameEmphasiseLFH(*this, Frame2, kKindLabel);
     FrameEmphasiseLFH(*this, Frame2, kKindTextBox);
-    MyGrid.grid().setForeColorFixed(kFixedRowTextGreyed);
-    MyGrid.grid().setGridColorFixed(kFixedRowLinesGreyed);
+    MyGrid.grid().setForeColorFixed(kStatesFixedRowTextGreyed);
+    MyGrid.grid().setGridColorFixed(kStatesFixedRowLinesGreyed);
     MyGrid.setEnabled(false);
     Frame3.setCaption(QStringLiteral("  Step 3  "));
 }
@@ -457,7 +457,8 @@ void FrmObjectStartingStates::txtCellEntry_KeyPress(int& KeyAscii) {
 
 void FrmObjectStartingStates::EditKeyCode(int intKeyCode) {
     try {
-        if (intKeyCode != ui::vbKeyReturn && intKeyCode != kKeyUp && intKeyCode != kKeyDown) return;
+        if (intKeyCode != ui::vbKeyReturn && intKeyCode != kStatesKeyUp && intKeyCode != kStatesKeyDown)
+            return;
         // The grid taking the focus commits the entry; a window not active
         // hears no focus, so the entry is committed here then.
         MyGrid.setFocus();
@@ -465,8 +466,8 @@ void FrmObjectStartingStates::EditKeyCode(int intKeyCode) {
         if (intKeyCode == ui::vbKeyReturn) return;
         hooks::pumpEvents();
         GridModel& grid = MyGrid;
-        if (intKeyCode == kKeyUp && grid.Row() > grid.FixedRows()) grid.setRow(grid.Row() - 1);
-        if (intKeyCode == kKeyDown && grid.Row() < grid.Rows() - 1) grid.setRow(grid.Row() + 1);
+        if (intKeyCode == kStatesKeyUp && grid.Row() > grid.FixedRows()) grid.setRow(grid.Row() - 1);
+        if (intKeyCode == kStatesKeyDown && grid.Row() < grid.Rows() - 1) grid.setRow(grid.Row() + 1);
     } catch (...) {
         reportCurrentException("EditKeyCode", kStatesForm, true);
     }

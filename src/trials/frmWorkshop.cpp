@@ -32,15 +32,15 @@ namespace quovix {
 namespace {
 
 constexpr const char* kWorkshopForm = "frmWorkshop";
-constexpr long kStep1CaptionColour = 0x00C000;
-constexpr int kExpertLevel = 2;
+constexpr long kWorkshopStep1Colour = 0x00C000;
+constexpr int kWorkshopExpertLevel = 2;
 
 QString workshopText(const std::string& text) {
     return QString::fromStdString(text);
 }
 
 // Continue's longer captions take two lines, so that they fit the button.
-void continueCaptionSet(ui::CommandButton& button, const char* caption) {
+void workshopContinueCaption(ui::CommandButton& button, const char* caption) {
     QString text = QString::fromLatin1(caption);
     LongButtonCaptionSetLFH(button, text);
 }
@@ -102,7 +102,7 @@ FrmWorkshop::FrmWorkshop() : QuovixForm(QStringLiteral("frmWorkshop")) {
         label.Move(6120, 630 + 330 * i, 2535, 255);
     }
     // The caption only: the options inside keep their own font.
-    Frame1.setForeColor(kStep1CaptionColour);
+    Frame1.setForeColor(kWorkshopStep1Colour);
     Frame1.setFontBold(true);
     cmbEnvironment.Move(240, 480, 8415, 315);
     cmbEnvironment.setText(QString::fromLatin1(kWorkshopEnvironmentPrompt));
@@ -118,7 +118,7 @@ FrmWorkshop::FrmWorkshop() : QuovixForm(QStringLiteral("frmWorkshop")) {
                         {cmdInformation, "Information", 2},
                         {cmdReset, "Reset this Form", 3},
                         {cmdEnd, "End QUOVIX", 4}});
-    continueCaptionSet(cmdContinue, kWorkshopContinueAtLoad);
+    workshopContinueCaption(cmdContinue, kWorkshopContinueAtLoad);
     cmdContinue.setEnabled(false);
 
     optRunMode.onClick([this](int Index) { optRunMode_Click(Index); });
@@ -217,7 +217,7 @@ void FrmWorkshop::cmbEnvironment_Click() {
             FrameEmphasiseLFH(*this, Frame3, kKindComboBox);
             cmbFile.setVisible(true);
             stepThreeFilesFill();
-            continueCaptionSet(cmdContinue, kWorkshopContinueAssociations);
+            workshopContinueCaption(cmdContinue, kWorkshopContinueAssociations);
             if (isVisible()) cmbFile.setFocus();
         }
         // Amending takes the colours of the file it reads.
@@ -317,7 +317,7 @@ void FrmWorkshop::cmdContinue_Click() {
         Hide();
         switch (route) {
             case WorkshopRoute::amendOnDisplay:
-                if (hooks::adviceLevel() != kExpertLevel) {
+                if (hooks::adviceLevel() != kWorkshopExpertLevel) {
                     hooks::advice({"Continue", "Print", "", workshopMouseAdviceText(), 0,
                                    kWorkshopMouseAdviceReference, false});
                 }
@@ -349,7 +349,7 @@ void FrmWorkshop::cmdReset_Click() {
         FrameDisableLFH(*this, Frame3);
         Frame3.setVisible(true);
         ContinueButtonEnabledLFH(*this, ui::vbButtonFace, false, QString());
-        continueCaptionSet(cmdContinue, kWorkshopContinueAtLoad);
+        workshopContinueCaption(cmdContinue, kWorkshopContinueAtLoad);
         OptionButtonResetToBlankLFH(*this, Frame1);
         cmbEnvironment.setListIndex(-1);
         cmbEnvironment.setText(strEnvironmentPrompt);
