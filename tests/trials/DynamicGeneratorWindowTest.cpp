@@ -10,6 +10,7 @@
 #include "language/EnvironmentService.h"
 #include "language/SolarEnvironment.h"
 #include "trials/MovementRules.h"
+#include "trials/TrialRecords.h"
 #include "trials/TrialWindowsFixture.h"
 #include "trials/frmDynamicTrialGenerator.h"
 #include "ui/Colours.h"
@@ -312,14 +313,7 @@ TEST_F(DynamicGeneratorWindow, ContinueMovesTheObjectsByTheRowsAndHandsTheSetOve
     EXPECT_EQ(lngTypeOfFileWriteGP, 2);
 
     const TrialValueArray generated = dblTrialValuesGP;
-    MovementPlan plan;
-    plan.trials = 3;
-    plan.steps = 6;
-    plan.propertyX = 1;
-    plan.propertyY = 2;
-    plan.propertyRadius = 4;
-    plan.propertySpeed = 3;
-    plan.rows = {{1, 0, 2, 0}, {3, 3, 1, 0}, {5, 7, 0, 2}};
+    const MovementPlan plan = ballsPlan(3, 6, {{1, 0, 2, 0}, {3, 3, 1, 0}, {5, 7, 0, 2}});
     dblTrialValuesGP = startingStates;
     SetupAllTrialsPOD();
     generateDynamicTrials(plan, dblTrialValuesGP);

@@ -30,15 +30,7 @@ protected:
     }
 
     static MovementPlan plan(std::int32_t trials, std::int32_t steps, std::vector<MovementRow> rows) {
-        MovementPlan p;
-        p.trials = trials;
-        p.steps = steps;
-        p.propertyX = kBallX;
-        p.propertyY = kBallY;
-        p.propertyRadius = kBallRadius;
-        p.propertySpeed = kBallSpeed;
-        p.rows = std::move(rows);
-        return p;
+        return ballsPlan(trials, steps, std::move(rows));
     }
 
     // Spread step 1, then move, as the window does.

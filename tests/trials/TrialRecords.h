@@ -2,11 +2,14 @@
 // Current-environment records built by hand for the trial-creation cores: a
 // few balls with the first-run Library's properties and limits.
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "language/CurrentEnvironment.h"
 #include "library/FirstRunLibrary.h"
+#include "trials/MovementRules.h"
 
 namespace quovix::test {
 
@@ -70,6 +73,19 @@ inline CurrentQuosRecord ballsRecord(const std::vector<std::string>& balls) {
     }
     record.strPropertyNames = {"", "XAxis", "YAxis", "Speed", "Radius", "Colour"};
     return record;
+}
+
+// A plan over the balls' X, Y, radius and speed.
+inline MovementPlan ballsPlan(std::int32_t trials, std::int32_t steps, std::vector<MovementRow> rows) {
+    MovementPlan plan;
+    plan.trials = trials;
+    plan.steps = steps;
+    plan.propertyX = kBallX;
+    plan.propertyY = kBallY;
+    plan.propertyRadius = kBallRadius;
+    plan.propertySpeed = kBallSpeed;
+    plan.rows = std::move(rows);
+    return plan;
 }
 
 }  // namespace quovix::test

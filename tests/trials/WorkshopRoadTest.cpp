@@ -252,17 +252,11 @@ TEST_F(WorkshopRoad, AStaticSetFromStartingStatesAndADynamicSetFromItAreSavedAsG
     EXPECT_EQ(savedDynamic.steps, 30);
     readBack(staticFile);
     SetupAllTrialsPOD();
-    MovementPlan plan;
-    plan.trials = 10;
-    plan.steps = 30;
-    plan.propertyX = kBallX;
-    plan.propertyY = kBallY;
-    plan.propertyRadius = kBallRadius;
-    plan.propertySpeed = kBallSpeed;
-    plan.rows = {{kRedBall, kActionTowards, kBluBall, 0},
-                 {kGrnBall, kActionClockwiseOrbit, kRedBall, 0},
-                 {kYlwBall, kActionAngle, 0, 270},
-                 {kWhtBall, kActionExpand, 0, 2}};
+    const MovementPlan plan = ballsPlan(10, 30,
+                                        {{kRedBall, kActionTowards, kBluBall, 0},
+                                         {kGrnBall, kActionClockwiseOrbit, kRedBall, 0},
+                                         {kYlwBall, kActionAngle, 0, 270},
+                                         {kWhtBall, kActionExpand, 0, 2}});
     generateDynamicTrials(plan, dblTrialValuesGP);
     expectSameValues(savedDynamic.values, dblTrialValuesGP, 10, 30);
     EXPECT_NE(savedDynamic.values(kYlwBall, kBallX, 1, 30), savedDynamic.values(kYlwBall, kBallX, 1, 1));
