@@ -41,14 +41,7 @@ void environmentListsFromTrialSet(const TrialSetNames& names) {
     CurrentQuosGP.strObjectNames = names.strObjectNames;
     CurrentQuosGP.strPropertyIDs = names.strPropertyIDs;
     CurrentQuosGP.strPropertyNames = names.strPropertyNames;
-    lngObjectCountGP =
-        static_cast<std::int32_t>(names.strObjectNames.empty() ? 0 : names.strObjectNames.size() - 1);
-}
-
-// Continue's longer captions take two lines, so that they fit the button.
-void continueCaption(ui::CommandButton& button, const char* caption) {
-    QString text = QString::fromLatin1(caption);
-    LongButtonCaptionSetLFH(button, text);
+    lngObjectCountGP = objectCountOf(names.strObjectNames);
 }
 
 }  // namespace
@@ -102,7 +95,7 @@ FrmStores::FrmStores() : QuovixForm(QStringLiteral("frmStores")) {
     FrameDisableLFH(*this, Frame3);
     FrameButtons.Move(240, 5760, 8895, 1020);
     StandardButtonsSetLFH(cmdContinue, cmdInformation, cmdReset, cmdEnd);
-    continueCaption(cmdContinue, "Associations or Continue");
+    LongButtonCaptionSetLFH(cmdContinue, "Associations or Continue");
     cmdContinue.setEnabled(false);
 
     optRunMode.onClick([this](int Index) { optRunMode_Click(Index); });
@@ -171,7 +164,7 @@ void FrmStores::cmbEnvironment_Click() {
         if (cmbEnvironment.Text().toStdString() == strEnvironmentPrompt) return;
         blnCriticalLocationsSetGP = true;
         blnPropertyAssociationsDoneGP = false;
-        continueCaption(cmdContinue, "Do Property Associations");
+        LongButtonCaptionSetLFH(cmdContinue, "Do Property Associations");
         FrameFadeLFH(*this, Frame2);
         FrameEmphasiseLFH(*this, Frame3, kKindComboBox);
         cmbFile.setVisible(true);
@@ -301,7 +294,7 @@ void FrmStores::cmdReset_Click() {
         FrameDisableLFH(*this, Frame3);
         cmdContinue.setEnabled(false);
         cmdContinue.setBackColor(ui::vbButtonFace);
-        continueCaption(cmdContinue, "Associations or Continue");
+        LongButtonCaptionSetLFH(cmdContinue, "Associations or Continue");
         OptionButtonResetToBlankLFH(*this, Frame1);
         cmbEnvironment.setListIndex(-1);
         cmbEnvironment.setText(QString::fromStdString(strEnvironmentPrompt));

@@ -303,6 +303,11 @@ void LongButtonCaptionSetLFH(ui::CommandButton& button, QString& caption) {
     }
 }
 
+void LongButtonCaptionSetLFH(ui::CommandButton& button, const char* caption) {
+    QString text = QString::fromLatin1(caption);
+    LongButtonCaptionSetLFH(button, text);
+}
+
 void FormCentreAbsoluteLFH(ui::QuovixForm& form) {
     try {
         if (form.isMinimized() || form.isMaximized()) return;

@@ -60,6 +60,8 @@ void LabelCentreLFH(ui::QuovixForm& form, ui::Control& label);
 // Puts the caption on two lines of nearly equal length; trims the caller's
 // text and shortens its runs of spaces to one.
 void LongButtonCaptionSetLFH(ui::CommandButton& button, QString& caption);
+// The same for a fixed caption.
+void LongButtonCaptionSetLFH(ui::CommandButton& button, const char* caption);
 // Centres the window on the screen unless it is minimised or maximised.
 void FormCentreAbsoluteLFH(ui::QuovixForm& form);
 // Centres the first window over the second (the result may be off screen).

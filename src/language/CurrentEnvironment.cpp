@@ -18,6 +18,10 @@ std::string strSecondaryObjectIDGP;
 std::int32_t lngSequentialRunGP = 0;
 MethodInstructionTable lngMethodInstructionsGP;
 
+std::int32_t objectCountOf(const std::vector<std::string>& strObjectNames) {
+    return strObjectNames.empty() ? 0 : static_cast<std::int32_t>(strObjectNames.size() - 1);
+}
+
 namespace {
 
 void checkMethodTableIndexes(int field, int line, int method) {

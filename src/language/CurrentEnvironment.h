@@ -69,6 +69,8 @@ extern std::int32_t lngMethodClassGP;
 // The number of objects of the current Environment (the upper bound of its
 // object-name list); set where an Environment is chosen.
 extern std::int32_t lngObjectCountGP;
+// The count of an object-name list whose names start at index 1.
+std::int32_t objectCountOf(const std::vector<std::string>& strObjectNames);
 
 // The Environment and the objects a set-up chose, as Process Control and the
 // Simulator set-up record them for the run: identifiers, short names and

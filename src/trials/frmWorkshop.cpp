@@ -39,12 +39,6 @@ QString workshopText(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// Continue's longer captions take two lines, so that they fit the button.
-void workshopContinueCaption(ui::CommandButton& button, const char* caption) {
-    QString text = QString::fromLatin1(caption);
-    LongButtonCaptionSetLFH(button, text);
-}
-
 }  // namespace
 
 void installWorkshopForDisplay() {
@@ -118,7 +112,7 @@ FrmWorkshop::FrmWorkshop() : QuovixForm(QStringLiteral("frmWorkshop")) {
                         {cmdInformation, "Information", 2},
                         {cmdReset, "Reset this Form", 3},
                         {cmdEnd, "End QUOVIX", 4}});
-    workshopContinueCaption(cmdContinue, kWorkshopContinueAtLoad);
+    LongButtonCaptionSetLFH(cmdContinue, kWorkshopContinueAtLoad);
     cmdContinue.setEnabled(false);
 
     optRunMode.onClick([this](int Index) { optRunMode_Click(Index); });
@@ -205,9 +199,7 @@ void FrmWorkshop::cmbEnvironment_Click() {
         }
         blnCriticalLocationsSetGP = true;
         blnPropertyAssociationsDoneGP = false;
-        lngObjectCountGP = CurrentQuosGP.strObjectNames.empty()
-                               ? 0
-                               : static_cast<std::int32_t>(CurrentQuosGP.strObjectNames.size() - 1);
+        lngObjectCountGP = objectCountOf(CurrentQuosGP.strObjectNames);
         FrameDisableLFH(*this, Frame1);
         FrameDisableLFH(*this, Frame2);
         if (lngRunMode == kWorkshopCreateStatic) {
@@ -217,7 +209,7 @@ void FrmWorkshop::cmbEnvironment_Click() {
             FrameEmphasiseLFH(*this, Frame3, kKindComboBox);
             cmbFile.setVisible(true);
             stepThreeFilesFill();
-            workshopContinueCaption(cmdContinue, kWorkshopContinueAssociations);
+            LongButtonCaptionSetLFH(cmdContinue, kWorkshopContinueAssociations);
             if (isVisible()) cmbFile.setFocus();
         }
         // Amending takes the colours of the file it reads.
@@ -349,7 +341,7 @@ void FrmWorkshop::cmdReset_Click() {
         FrameDisableLFH(*this, Frame3);
         Frame3.setVisible(true);
         ContinueButtonEnabledLFH(*this, ui::vbButtonFace, false, QString());
-        workshopContinueCaption(cmdContinue, kWorkshopContinueAtLoad);
+        LongButtonCaptionSetLFH(cmdContinue, kWorkshopContinueAtLoad);
         OptionButtonResetToBlankLFH(*this, Frame1);
         cmbEnvironment.setListIndex(-1);
         cmbEnvironment.setText(strEnvironmentPrompt);

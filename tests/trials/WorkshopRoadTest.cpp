@@ -23,11 +23,14 @@
 #include "engine/Random.h"
 #include "factory/frmFactory.h"
 #include "factory/frmProcessControl.h"
+#include "factory_run/FactoryChoices.h"
+#include "factory_run/ReviewDisplay.h"
 #include "factory_run/frmQuovix.h"
 #include "library/TrialData.h"
 #include "library/prjFileHandlingRoutines.h"
+#include "services/libUtilitiesVB.h"
 #include "shell/ShellRoadSupport.h"
-#include "startup/ExitRoutine.h"
+#include "startup/ProgramHooks.h"
 #include "trials/ComboChoice.h"
 #include "trials/DynamicGeneratorRules.h"
 #include "trials/MovementRules.h"
@@ -90,15 +93,24 @@ class WorkshopRoad : public ShellRoadTest {
 protected:
     void SetUp() override {
         ShellRoadTest::SetUp();
-        installWorkshopForDisplay();
+        // The installation app/main.cpp makes; errors stay recorded for the
+        // test to read, advices are kept by reference, and the last step of a
+        // stop comes back to the test.
+        installProgramHooks();
+        setErrorSink({});
+        recordAdvices();
+        setFinalExitStep([](int) { throw MainTestStop(); });
         // End All on the player asks through the exit routine, which reads the Office.
         frmOffice();
-        setExitRoutine([](ui::QuovixForm* window, bool restart) { EnderLUVB(window, restart); });
     }
     void TearDown() override {
+        setFinalExitStep({});
+        setExitRoutine({});
+        setFactoryChoicesProvider({});
+        setCopiesWindowHooks({});
+        setReviewDisplayHooks({});
         setWorkshopValuesProvider({});
         setAutoTrialsOpener({});
-        setExitRoutine({});
         lngTypeOfFileWriteGP = 0;
         displayColoursGP = {};
         bytDisplayPixelsGP.resize(0, 0);
