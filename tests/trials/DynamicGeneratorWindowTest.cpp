@@ -325,7 +325,8 @@ TEST_F(DynamicGeneratorWindow, ContinueMovesTheObjectsByTheRowsAndHandsTheSetOve
         }
     }
     EXPECT_NE(generated(1, 1, 1, 6), generated(1, 1, 1, 1)) << "RedBall moved";
-    EXPECT_EQ(generated(5, 4, 2, 3), 220 * 1.02 * 1.02) << "WhtBall expanded";
+    EXPECT_DOUBLE_EQ(generated(5, kBallRadius, 2, 3), startingStates(5, kBallRadius, 2, 1) * 1.02 * 1.02)
+        << "WhtBall expanded";
 }
 
 }  // namespace

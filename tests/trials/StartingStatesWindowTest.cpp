@@ -111,14 +111,14 @@ TEST_F(StartingStatesWindow, TheFillInConfirmsTenTrialsRangesThePlaceAndVariesSp
     EXPECT_EQ(marks(states, kBallRadius), kRandom);
     EXPECT_EQ(marks(states, kBallColour), kFixed);
     EXPECT_EQ(grid(states).TextMatrix(kBallX, 9), "0");
-    EXPECT_EQ(grid(states).TextMatrix(kBallX, 10), "10000");
+    EXPECT_EQ(grid(states).TextMatrix(kBallX, 10), "1280");
     EXPECT_EQ(grid(states).CellBackColorAt(kBallX, 9), kRangeCellColour);
     EXPECT_EQ(grid(states).CellBackColorAt(kBallSpeed, 9), GridModel::defaultBackColor);
     for (int k = 1; k <= 7; ++k) {
         EXPECT_TRUE(states.startOptions().chosen(k, kBallY, kStatesColumnRange)) << k;
         EXPECT_TRUE(states.startOptions().chosen(k, kBallRadius, kStatesColumnRandom)) << k;
         EXPECT_TRUE(object(k).blnRangeSet[kBallX]) << k;
-        EXPECT_EQ(object(k).dblRangeTo[kBallY], 10000) << k;
+        EXPECT_EQ(object(k).dblRangeTo[kBallY], 720) << k;
     }
 }
 
@@ -170,7 +170,7 @@ TEST_F(StartingStatesWindow, GridClicksMarkTheRowsPropertyAlsoAfterASort) {
 
     click(states, 1, kStatesColumnRange);  // YAxis
     EXPECT_TRUE(states.startOptions().chosen(1, kBallY, kStatesColumnRange));
-    EXPECT_EQ(grid(states).TextMatrix(1, 10), "10000");
+    EXPECT_EQ(grid(states).TextMatrix(1, 10), "720");
     EXPECT_EQ(grid(states).Col(), kStatesColumnTo);
 
     // Switching objects keeps every object's marks.
@@ -189,29 +189,29 @@ TEST_F(StartingStatesWindow, TheRangeEntryOpensOnlyOnARangedRowsFromAndToAndStor
     EXPECT_EQ(messageBoxTexts().back(), QString::fromLatin1(kStatesRangeEntryGateMessage));
 
     click(states, kBallRadius, kStatesColumnRange);
-    EXPECT_EQ(grid(states).TextMatrix(kBallRadius, 9), "10");
+    EXPECT_EQ(grid(states).TextMatrix(kBallRadius, 9), "2");
     doubleClick(states, kBallRadius, 9);
     ASSERT_TRUE(states.txtCellEntry.Visible());
-    EXPECT_EQ(states.txtCellEntry.Text(), "10") << "opened on the cell's text";
-    EXPECT_EQ(states.txtCellEntry.cursorPosition(), 2);
+    EXPECT_EQ(states.txtCellEntry.Text(), "2") << "opened on the cell's text";
+    EXPECT_EQ(states.txtCellEntry.cursorPosition(), 1);
     EXPECT_NEAR(states.txtCellEntry.Left(), states.MyGrid.Left() + states.MyGrid.CellLeft(), 15);
     states.txtCellEntry.setText(QStringLiteral("55.5"));
     QTest::keyClick(&states.txtCellEntry, Qt::Key_Return);
     EXPECT_FALSE(states.txtCellEntry.Visible());
     EXPECT_EQ(grid(states).TextMatrix(kBallRadius, 9), "55.5");
     EXPECT_EQ(object(1).dblRangeFrom[kBallRadius], 55.5);
-    EXPECT_EQ(object(1).dblRangeTo[kBallRadius], 2000) << "the other end as stored";
+    EXPECT_EQ(object(1).dblRangeTo[kBallRadius], 250) << "the other end as stored";
 
     // A typed character opens the box holding it.
     grid(states).setCol(10);
-    int key = '5';
+    int key = '1';
     states.MyGrid.onKeyPress(key);
     ASSERT_TRUE(states.txtCellEntry.Visible());
-    EXPECT_EQ(states.txtCellEntry.Text(), "5");
+    EXPECT_EQ(states.txtCellEntry.Text(), "1");
     states.EditKeyCode(13);
     EXPECT_EQ(messageBoxTexts().back(),
-              "The new entry of '5' appears to be OUTSIDE the limits of '10' to '2000'");
-    EXPECT_EQ(grid(states).TextMatrix(kBallRadius, 10), "2000");
+              "The new entry of '1' appears to be OUTSIDE the limits of '2' to '250'");
+    EXPECT_EQ(grid(states).TextMatrix(kBallRadius, 10), "250");
     EXPECT_FALSE(states.txtCellEntry.Visible());
 
     for (const char* typed : {"abc", "-", "1E"}) {
@@ -224,14 +224,14 @@ TEST_F(StartingStatesWindow, TheRangeEntryOpensOnlyOnARangedRowsFromAndToAndStor
     key = 27;  // Escape opens nothing
     states.MyGrid.onKeyPress(key);
     EXPECT_FALSE(states.txtCellEntry.Visible());
-    for (const char* typed : {"10", "2000"}) {
+    for (const char* typed : {"2", "250"}) {
         states.MyGridEdit(32);
         states.txtCellEntry.setText(QString::fromLatin1(typed));
         states.EditKeyCode(13);
         EXPECT_EQ(grid(states).TextMatrix(kBallRadius, 10), typed) << "the limits are allowed";
     }
     EXPECT_EQ(object(1).dblRangeFrom[kBallRadius], 55.5);
-    EXPECT_EQ(object(1).dblRangeTo[kBallRadius], 2000);
+    EXPECT_EQ(object(1).dblRangeTo[kBallRadius], 250);
 }
 
 TEST_F(StartingStatesWindow, ASecondRandRangeKeepsTheRangeAndZeroToZeroIsARange) {
@@ -327,7 +327,7 @@ TEST_F(StartingStatesWindow, ContinueGeneratesTheTrialsHandsThemOverAndTheWindow
         }
     }
     EXPECT_GE(dblTrialValuesGP(3, kBallX, 4, 1), 0);
-    EXPECT_LE(dblTrialValuesGP(3, kBallX, 4, 1), 10000);
+    EXPECT_LE(dblTrialValuesGP(3, kBallX, 4, 1), 1280);
     EXPECT_EQ(dblTrialValuesGP(1, kBallX, 11, 1), -1);
 }
 

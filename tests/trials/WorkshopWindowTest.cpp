@@ -117,7 +117,7 @@ TEST_F(WorkshopWindow, AStoredSetIsReadAndTheAssociationsComeFirstThenTheWorkGoe
     workshop.cmbFile.setListIndex(0);
     EXPECT_EQ(lngTrialsGP, 10);
     EXPECT_EQ(lngStepsGP, 1);
-    EXPECT_EQ(dblTrialValuesGP(2, 1, 1, 1), 3979) << "BluBall's X in trial 1";
+    EXPECT_EQ(dblTrialValuesGP(2, 1, 1, 1), 477) << "BluBall's X in trial 1";
     EXPECT_EQ(workshop.strPathFP, staticFolder());
     EXPECT_EQ(workshop.chosenFileName(), kShippedSet);
     EXPECT_EQ(workshop.lblTitle.Caption(), "Welcome to the QUOVIX Workshop")
@@ -149,14 +149,14 @@ TEST_F(WorkshopWindow, AStoredSetIsReadAndTheAssociationsComeFirstThenTheWorkGoe
 TEST_F(WorkshopWindow, TheDisplayTakesItsColoursFromTheEnvironmentOrWhenAmendingFromTheFile) {
     displayColoursGP = {1, 2};
     FrmWorkshop& creating = atStepThree(1);
-    EXPECT_EQ(displayColoursGP.background, 16777215) << "the Playground's ClrBck";
+    EXPECT_EQ(displayColoursGP.background, 5737262) << "the Playground's ClrBck";
     EXPECT_EQ(displayColoursGP.foreground, 0);
     ui::queueModalAnswer(vbNo);
     creating.cmdReset.setValue(true);
 
     // Amending: the file's header, not the Environment's properties.
     std::string text = FileEntireContentAsStringLF(staticFolder() / kShippedSet);
-    text.replace(text.find("Background Colour, 16777215"), 27, "Background Colour, 255");
+    text.replace(text.find("Background Colour, 5737262"), 26, "Background Colour, 255");
     fs::remove(staticFolder() / kShippedSet);
     std::ofstream(staticFolder() / kShippedSet, std::ios::binary) << text;
     displayColoursGP = {1, 2};
