@@ -75,7 +75,7 @@ struct BenchWorld : bench::BenchEngineArrays {
                 }
             }
         }
-        env[1] = 4.71238898;
+        env[1] = 270.0;  // West in degrees, as the example Environment holds it
     }
 
     // The first-run Library: the built-ins by name, the placeholders with no lines, the example Methods.

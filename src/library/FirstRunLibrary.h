@@ -9,13 +9,14 @@
 namespace quovix {
 
 // The object properties of the first-run example Environment, by Library
-// identifier: X and Y co-ordinates, speed, radius and colour, numbered 1 to 5
-// in the example Environment in this order.
+// identifier: X and Y co-ordinates, speed, radius, colour and the angle of
+// travel, numbered 1 to 6 in the example Environment in this order.
 inline constexpr const char* kFirstRunXAxisPropertyID = "200-000-001";
 inline constexpr const char* kFirstRunYAxisPropertyID = "200-000-002";
 inline constexpr const char* kFirstRunSpeedPropertyID = "200-000-003";
 inline constexpr const char* kFirstRunRadiusPropertyID = "200-000-007";
 inline constexpr const char* kFirstRunColourPropertyID = "200-000-008";
+inline constexpr const char* kFirstRunAnglePropertyID = "200-000-009";
 
 // The folder of the first-run files: $QUOVIX_FIRST_RUN_DIR when set, else
 // the shipped share/quovix/first-run (ShippedData.h). Empty when none is

@@ -78,7 +78,24 @@ protected:
     QPointer<OpenerForm> opener;
 };
 
+TEST_F(AssociationsWindowTest, ThePlaygroundFillsInWhole) {
+    FrmPropertyAssociations& window = openedByTheFactory();
+    ASSERT_EQ(window.cmbPhysicalProperty[0].ListCount(), 6);
+    window.chkDoThisForm.setValue(1);
+    EXPECT_TRUE(messageBoxTexts().empty());
+    const int expected[] = {0, 1, 4, 3, 5};
+    for (int row = 0; row < 5; ++row)
+        EXPECT_EQ(window.cmbPhysicalProperty[row].ListIndex(), expected[row]) << row;
+    EXPECT_EQ(window.cmdContinue.BackColor(), 1109504);
+    window.cmdContinue.setValue(true);
+    EXPECT_EQ(dblScreenPropertyAngleGP, 6);
+    EXPECT_EQ(opener->continues, 1);
+}
+
 TEST_F(AssociationsWindowTest, TheFormFillsItselfInFromTheNamesAndLeavesTheAngleToTheUser) {
+    // The Playground without its angle property.
+    CurrentQuosGP.strPropertyNames.resize(6);
+    CurrentQuosGP.strPropertyIDs.resize(6);
     FrmPropertyAssociations& window = openedByTheFactory();
     EXPECT_EQ(window.Width(), 9600);
     EXPECT_EQ(window.lblTitle.Caption(),

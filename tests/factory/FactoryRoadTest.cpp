@@ -116,21 +116,15 @@ TEST_F(FactoryRoad, StaticClassWithPropertyAssociationsFindsAMethod) {
     EXPECT_FALSE(factory.Frame6.isEnabled());
     ui::clearModalScript();
     associations.chkDoThisForm.setValue(1);
-    EXPECT_EQ(messageBoxTexts(),
-              std::vector<QString>{
-                  "QUOVIX cannot find a property which is 'Angle'. Please complete this form manually"});
-    EXPECT_EQ(associations.cmbPhysicalProperty[4].ListIndex(), -1);
-    EXPECT_FALSE(associations.cmdContinue.isEnabled()) << "Continue waits for the angle row";
-    associations.cmdContinue_Click();  // as a script would press it
-    EXPECT_EQ(messageBoxTexts().back(), "Each checkbox MUST be ticked and each combo box MUST be selected");
-    EXPECT_TRUE(associations.isVisible());
-    associations.cmbPhysicalProperty[4].setListIndex(2);
+    EXPECT_TRUE(messageBoxTexts().empty()) << "the example Environment fills the form in whole";
+    EXPECT_EQ(associations.cmbPhysicalProperty[4].ListIndex(), 5);
     associations.cmdContinue.setValue(true);
 
     EXPECT_EQ(dblScreenPropertyXGP, 1);
     EXPECT_EQ(dblScreenPropertyYGP, 2);
     EXPECT_EQ(dblScreenPropertyColourGP, 5);
     EXPECT_EQ(dblScreenPropertyRadiusGP, 4);
+    EXPECT_EQ(dblScreenPropertyAngleGP, 6);
     ASSERT_TRUE(shown<FrmQuovix>());
     EXPECT_EQ(strProblemDescriptionGP, "'01  Find Object 4's X-coord Squared'");
     for (int t = 1; t <= 10; ++t) {

@@ -21,20 +21,20 @@ namespace fs = std::filesystem;
 
 using FirstRunData = LanguageEnvTest;
 
-TEST_F(FirstRunData, ThePlaygroundsBallsCarryPositionSpeedRadiusAndColour) {
+TEST_F(FirstRunData, ThePlaygroundsBallsCarryPositionSpeedRadiusColourAndAngle) {
     ASSERT_TRUE(CurrentQuosCreation("Playground"));
     EXPECT_EQ(CurrentQuosGP.strPropertyIDs,
               (std::vector<std::string>{"", kFirstRunXAxisPropertyID, kFirstRunYAxisPropertyID,
                                         kFirstRunSpeedPropertyID, kFirstRunRadiusPropertyID,
-                                        kFirstRunColourPropertyID}));
+                                        kFirstRunColourPropertyID, kFirstRunAnglePropertyID}));
     EXPECT_EQ(CurrentQuosGP.strPropertyNames,
-              (std::vector<std::string>{"", "XAxis", "YAxis", "Speed", "Radius", "Colour"}));
+              (std::vector<std::string>{"", "XAxis", "YAxis", "Speed", "Radius", "Colour", "Angle"}));
     std::set<double> radii;
     std::set<double> colours;
     ASSERT_EQ(CurrentQuosGP.strObjectNames.size(), 8u);
     for (std::size_t o = 1; o < CurrentQuosGP.Objects.size(); ++o) {
         const CurrentObjectRecord& ball = CurrentQuosGP.Objects[o];
-        ASSERT_EQ(ball.strPropertyIDs.size(), 6u) << o;
+        ASSERT_EQ(ball.strPropertyIDs.size(), 7u) << o;
         radii.insert(ball.dblValues[4]);
         colours.insert(ball.dblValues[5]);
     }

@@ -183,11 +183,11 @@ TEST_F(ProcessControlRoad, SequentialRunsOneFreshRunWindowPerRowAndEndsTheProgra
     ASSERT_EQ(order.size(), 2u);
     EXPECT_EQ(order[0].step, 1);
     EXPECT_EQ(order[0].found, "=   YlwBall.XAxis");
-    EXPECT_EQ(order[0].flags, (std::vector<std::int32_t>{0, 1, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(order[0].flags, (std::vector<std::int32_t>{0, 1, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(order[0].target, 6103) << "XAxis one step after step 1";
     EXPECT_EQ(order[1].step, 2);
     EXPECT_EQ(order[1].found, "=   YlwBall.YAxis");
-    EXPECT_EQ(order[1].flags, (std::vector<std::int32_t>{0, 0, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(order[1].flags, (std::vector<std::int32_t>{0, 0, 1, 0, 0, 0, 0, 0}));
     EXPECT_EQ(order[1].target, 6106) << "XAxis one step after step 2";
     for (const RunSeen& s : order) {
         EXPECT_TRUE(s.bold);
@@ -225,7 +225,7 @@ TEST_F(ProcessControlRoad, SimultaneousRunsOneWindowThatGoesOnAfterItsSuccesses)
     EXPECT_EQ(run.lngStepNumberFP, 2);
     EXPECT_FALSE(run.blnStopAfterSuccessFP);
     EXPECT_FALSE(run.lblBackValue[11].FontBold()) << "no single Sub Method is named";
-    EXPECT_EQ(CurrentQuosGP.lngPropertyTargets, (std::vector<std::int32_t>{0, 1, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(CurrentQuosGP.lngPropertyTargets, (std::vector<std::int32_t>{0, 1, 1, 0, 0, 0, 0, 0}));
     EXPECT_EQ(lngSequentialRunGP, 0);
     // The primary object, the only one that moves, is to stay where it is at the common step, and the
     // others do not move: a page that moves nothing is a success, so a few pages give several.

@@ -283,7 +283,7 @@ TEST_F(ProcessControlWindow, ContinueOpensTheFirstRowsRunWindowSetUpForThatRowAl
     EXPECT_TRUE(run->lblBackValue[11].FontBold());
     EXPECT_EQ(run->lblBackValue[11].ForeColor(), 0x0000FF);
     EXPECT_TRUE(run->lblBackValue[11].Visible());
-    EXPECT_EQ(CurrentQuosGP.lngPropertyTargets, (std::vector<std::int32_t>{0, 1, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(CurrentQuosGP.lngPropertyTargets, (std::vector<std::int32_t>{0, 1, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(dblTrialTargetsGP(4, 1, 1), 6103);
     EXPECT_EQ(dblTrialInputsGP(1, 1), 4);
     EXPECT_EQ(lngSequentialRunGP, 1);

@@ -48,7 +48,7 @@ TEST_F(EnvironmentService, ChoosingTheExampleEnvironmentBuildsTheRecord) {
     EXPECT_EQ(q.strObjectNames[1], "RedBall");
     EXPECT_EQ(q.strObjectIDs[7], "300-000-007");
     EXPECT_EQ(q.strPropertyNames,
-              (std::vector<std::string>{"", "XAxis", "YAxis", "Speed", "Radius", "Colour"}));
+              (std::vector<std::string>{"", "XAxis", "YAxis", "Speed", "Radius", "Colour", "Angle"}));
     EXPECT_EQ(q.strEnvPropertyNames, (std::vector<std::string>{"", "West", "ClrBck", "ClrFr"}));
     EXPECT_DOUBLE_EQ(q.dblEnvPropertyValues[1], 270.0);
     EXPECT_EQ(q.lngPropertyTargets, (std::vector<std::int32_t>{0, 999}));
@@ -67,9 +67,9 @@ TEST_F(EnvironmentService, ChoosingTheExampleEnvironmentBuildsTheRecord) {
     EXPECT_EQ(q.lngEnvAttachedMethods, attached);
     const CurrentObjectRecord& ball = q.Objects[3];
     EXPECT_EQ(ball.strPropertyIDs, (std::vector<std::string>{"", "200-000-001", "200-000-002", "200-000-003",
-                                                             "200-000-007", "200-000-008"}));
-    EXPECT_EQ(ball.dblValues, (std::vector<double>{0, 720, 260, 25, 38, 65280}));
-    EXPECT_EQ(ball.dblMaximum, (std::vector<double>{0, 1280, 720, 100, 250, 16777215}));
+                                                             "200-000-007", "200-000-008", "200-000-009"}));
+    EXPECT_EQ(ball.dblValues, (std::vector<double>{0, 720, 260, 25, 38, 65280, 90}));
+    EXPECT_EQ(ball.dblMaximum, (std::vector<double>{0, 1280, 720, 100, 250, 16777215, 360}));
     EXPECT_EQ(ball.strMethodNames,
               (std::vector<std::string>{"", "Wait", "StepEast", "StepWest", "StepSouth", "StepNorth"}));
     ASSERT_EQ(advice.shown.size(), 1u);
@@ -191,7 +191,7 @@ TEST_F(EnvironmentService, LookupsFindCurrentNumbers) {
     EXPECT_EQ(recordedErrors()[1].description, " in QuoCurrentNumberFromID_PVBS");
     EXPECT_EQ(PropertyNameFinderPVBS(2), "YAxis");
     EXPECT_EQ(PropertyNameFinderPVBS(5), "Colour");
-    for (int number : {0, -3, 6}) EXPECT_EQ(PropertyNameFinderPVBS(number), std::to_string(number));
+    for (int number : {0, -3, 7}) EXPECT_EQ(PropertyNameFinderPVBS(number), std::to_string(number));
 }
 
 TEST(CurrentNumberLookups, OnlyTheKeyIsTrimmedAndTheLowerNumberWins) {

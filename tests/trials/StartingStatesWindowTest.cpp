@@ -103,7 +103,7 @@ TEST_F(StartingStatesWindow, TheFillInConfirmsTenTrialsRangesThePlaceAndVariesSp
     EXPECT_TRUE(states.optObject[0].Value()) << "it ends on the first object";
     EXPECT_FALSE(states.Frame2.isEnabled()) << "the count is final once an object is chosen";
     EXPECT_EQ(states.cmdContinue.BackColor(), ui::colourActNext);
-    EXPECT_EQ(grid(states).Rows(), 6);
+    EXPECT_EQ(grid(states).Rows(), 7);
     EXPECT_EQ(grid(states).TextMatrix(1, 2), "XAxis");
     EXPECT_EQ(marks(states, kBallX), kRange);
     EXPECT_EQ(marks(states, kBallY), kRange);
@@ -259,21 +259,21 @@ TEST_F(StartingStatesWindow, ASecondRandRangeKeepsTheRangeAndZeroToZeroIsARange)
 TEST_F(StartingStatesWindow, UpAndDownCommitAndMoveButNeverPastTheEnds) {
     FrmObjectStartingStates& states = onObject(0);
     click(states, kBallX, kStatesColumnRange);
-    click(states, kBallColour, kStatesColumnRange);
+    click(states, kBallAngle, kStatesColumnRange);
     grid(states).setRow(kBallX);
     grid(states).setCol(9);
     states.MyGridEdit('7');
     states.EditKeyCode(38);
     EXPECT_EQ(grid(states).TextMatrix(kBallX, 9), "7");
     EXPECT_EQ(grid(states).Row(), kBallX) << "the first row stays";
-    grid(states).setRow(kBallColour);
+    grid(states).setRow(kBallAngle);
     states.MyGridEdit('8');
     states.EditKeyCode(40);
-    EXPECT_EQ(grid(states).TextMatrix(kBallColour, 9), "8");
-    EXPECT_EQ(grid(states).Row(), kBallColour) << "the last row stays";
+    EXPECT_EQ(grid(states).TextMatrix(kBallAngle, 9), "8");
+    EXPECT_EQ(grid(states).Row(), kBallAngle) << "the last row stays";
     states.MyGridEdit('9');
     states.EditKeyCode(38);
-    EXPECT_EQ(grid(states).Row(), kBallRadius);
+    EXPECT_EQ(grid(states).Row(), kBallColour);
 }
 
 TEST_F(StartingStatesWindow, OnlyADoubleClickedEntryIsCommittedByThePointerLeavingIt) {

@@ -19,6 +19,7 @@ inline constexpr int kBallY = 2;
 inline constexpr int kBallSpeed = 3;
 inline constexpr int kBallRadius = 4;
 inline constexpr int kBallColour = 5;
+inline constexpr int kBallAngle = 6;
 
 struct PropertyDesign {
     std::string id;
@@ -28,7 +29,8 @@ struct PropertyDesign {
     double maximum;
 };
 
-// X Axis, Y Axis, Speed, Radius and Colour as the first-run Library has them.
+// X Axis, Y Axis, Speed, Radius and Colour by the first-run Library's
+// identifiers and names, with values of their own.
 inline std::vector<PropertyDesign> ballProperties() {
     return {{kFirstRunXAxisPropertyID, "XAxis", 1000, 0, 10000},
             {kFirstRunYAxisPropertyID, "YAxis", 2000, 0, 10000},
