@@ -10,8 +10,8 @@
 
 #include "FactoryRoadSupport.h"
 #include "ProcessControlTestSupport.h"
-#include "display/frmPropertyAssociations.h"
 #include "common/ErrorReport.h"
+#include "display/frmPropertyAssociations.h"
 #include "engine/CopyTable.h"
 #include "engine/Random.h"
 #include "factory/frmProcessControl.h"

@@ -24,8 +24,7 @@ namespace {
 
 // Windows that the Wizard drives in full only once other work has brought
 // them into the program: a row that needs one of them is skipped, naming it.
-const std::set<std::string> kWindowsStillToCome = {
-};
+const std::set<std::string> kWindowsStillToCome = {};
 
 struct WalkRow {
     std::string name;

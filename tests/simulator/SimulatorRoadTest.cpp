@@ -81,7 +81,8 @@ protected:
         return frmSimulatorSetup();
     }
 
-    // Where Green Ball succeeds: 125 right of and 125 above where trial 1 starts it, five of its steps each way.
+    // Where Green Ball succeeds: 125 right of and 125 above where trial 1 starts it, five of its steps each
+    // way.
     struct SimulatorRegion {
         double x = 0;
         double y = 0;
