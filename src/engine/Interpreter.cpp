@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "engine/Geometry.h"
+#include "engine/PageRules.h"
 
 namespace quovix::engine {
 
@@ -40,10 +41,11 @@ constexpr std::uint8_t kInterpreterSlotPropertyB = 11;
 // LHS >= e), then calls, built-ins, lines that read obj.prop first, and the end.
 constexpr std::uint8_t kInterpreterDispatchJumpLess = 4;
 constexpr std::uint8_t kInterpreterDispatchJumpGreaterEqual = 8;
-constexpr std::uint8_t kInterpreterDispatchCall = 12;
-constexpr std::uint8_t kInterpreterDispatchBuiltin = 13;
-constexpr std::uint8_t kInterpreterDispatchReads = 14;
-constexpr std::uint8_t kInterpreterDispatchEnd = 15;
+constexpr std::uint8_t kInterpreterDispatchCall = kDispatchDetailed;
+constexpr std::uint8_t kInterpreterDispatchBuiltin = kDispatchDetailed + 1;
+constexpr std::uint8_t kInterpreterDispatchReads = kDispatchDetailed + 2;
+constexpr std::uint8_t kInterpreterDispatchEnd = kDispatchEnd;
+static_assert(kInterpreterDispatchReads + 1 == kInterpreterDispatchEnd);
 
 // Op::fault values.
 constexpr std::uint8_t kInterpreterFaultBeforeFirstLine = 1;
@@ -473,6 +475,7 @@ Interpreter& Interpreter::operator=(const Interpreter& other) {
     builtins_ = other.builtins_;
     strictObjects_ = other.strictObjects_;
     carefulOnly_ = other.carefulOnly_;
+    pageRules_ = other.pageRules_;
     budget_ = other.budget_;
     budgetCode_ = other.budgetCode_;
     random_ = other.random_;
@@ -558,15 +561,27 @@ void Interpreter::run(int m, const TrialView& trial, RunOutcome& out, const RunS
     out = RunOutcome{};
     const DecodedMethod* code = prepare(m, trial);
     if (code == nullptr) return;
+    if (refusal_.code != 0.0) {
+        out.code = refusal_.code;
+        out.lineReached = refusal_.line;
+        return;
+    }
     out.result = activate(*code, trial, trial.paramR, trial.paramS, 0, out, stop.any() ? &stop : nullptr);
 }
 
 const DecodedMethod* Interpreter::prepare(int m, const TrialView& shared) {
     const DecodedMethod* code = method(m);
+    refusal_ = Refusal{};
     if (code == nullptr) return nullptr;
     callStack_[0] = m;
     objectLimit_ = strictObjects_ ? std::clamp(shared.objects, 0, OBJECTS_MAX) : OBJECTS_MAX;
     propertyLimit_ = propertyLimit(shared.properties);
+    if (m == 0 && pageRules_) {
+        const PageRefusal refused =
+            decodedPageRefusal(*code, classes_, builtins_,
+                               PageRuleCounts{shared.properties, shared.envPropertyCount, shared.objects});
+        refusal_ = Refusal{refused.code, refused.line};
+    }
     return code;
 }
 

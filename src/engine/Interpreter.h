@@ -91,6 +91,11 @@ struct OpDetail {
     std::int32_t envProp = 0;  // EPrp as recorded, Constant's environment property
 };
 
+// Dispatch numbers of the lines whose OpDetail is written (calls, built-ins and lines that read obj.prop
+// first, kDispatchDetailed up to the end's), and of the end itself.
+inline constexpr std::uint8_t kDispatchDetailed = 12;
+inline constexpr std::uint8_t kDispatchEnd = 15;
+
 // One decoded line as the run loop reads it, 16 bytes. Decoding settles per line what the loop would
 // otherwise ask per line: the operation and its operator as one dispatch number, the frame slots of the
 // operands, and where a taken jump goes (the line after the last is the end, a line of its own).
@@ -228,6 +233,8 @@ public:
     // Careful only: every line runs in the careful loop, every trial on its own, with none of the
     // shortcuts that must give the same; for checking that they do.
     void setCarefulOnly(bool careful) { carefulOnly_ = careful; }
+    // Off: a page runs whatever its lines hold, refused or not (for telling what a refused page would do).
+    void setPageRulesChecked(bool checked) { pageRules_ = checked; }
     // The generator RandomInteger draws from, seeded when it is first drawn from (most pages never do).
     void seedRandom(std::uint64_t key) {
         randomKey_ = key;
@@ -267,7 +274,15 @@ public:
     // property counts every trial shares, then run each trial with its R and S (given apart from the view,
     // as plain values); the same as run(m, trial, out) for each. Null when slot m cannot run (run() then
     // leaves the outcome empty).
+    // Preparing slot 0, the page, also settles whether the page is refused before it runs (PageRules.h):
+    // then pageRefusal() says with which code at which line, and run() and runPrepared() give that code
+    // at that line, having run nothing.
     const DecodedMethod* prepare(int m, const TrialView& shared);
+    struct Refusal {
+        double code = 0.0;
+        std::int32_t line = 0;
+    };
+    const Refusal& pageRefusal() const { return refusal_; }
     void runPrepared(const DecodedMethod& code, const TrialView& trial, double r, double s, RunOutcome& out);
     // A Method whose lines only go on (MethodShape::forwardOnly or assignments) run for trials 1..trials
     // at once, a line at a time over the trials that reach it, R of trial t at r[stride·t] and S at
@@ -311,6 +326,7 @@ private:
     const BuiltinTable* builtins_ = &processBuiltinTable();
     bool strictObjects_ = false;
     bool carefulOnly_ = false;
+    bool pageRules_ = true;
     double objectLimit_ = OBJECTS_MAX;
     std::int32_t propertyLimit_ = PROPERTIES_MAX;  // of the view being run
     std::int32_t budget_ = LRM_PER_TRIALS;
@@ -331,6 +347,7 @@ private:
     };
     LastPage lastPage_;
     const Word* pageWords_ = nullptr;  // slot 0's words, when the caller gave them
+    Refusal refusal_;                  // of the page last prepared
     std::int32_t pageWordLines_ = 0;
     std::int32_t pageWordClass_ = 0;
 };

@@ -20,7 +20,7 @@ constexpr std::array<RunCodeText, 6> kTopLevelRunTexts = {{
     {7, "This error cannot happen! ", false},
 }};
 
-constexpr std::array<RunCodeText, 64> kLineLevelRunTexts = {{
+constexpr std::array<RunCodeText, 67> kLineLevelRunTexts = {{
     {101, "Top Level Method called itself. ", true},
     {102, "Environmental Property outside Range. ", true},
     {103, "Classes 1, 2 or 3 must not call Class 11 or higher. ", true},
@@ -83,6 +83,9 @@ constexpr std::array<RunCodeText, 64> kLineLevelRunTexts = {{
     {160, "Method ran for more than 500 lines. ", false},
     {161, "Total lines run in all trials exceeded limit of 50000 lines. ", false},
     {162, "Total lines run in this Simulation exceeded limit of 1000000 lines. ", false},
+    {163, "A Method of this Class must not call a Method of that Class. ", true},
+    {164, "This Parameter is not allowed in a call of this Method. ", true},
+    {165, "The number of steps is outside Range of 1 to 100. ", true},
     {1022, "'ObjectNumber' case 6. ", true},
     {1023, "'ObjectNumber' case 7. ", true},
 }};

@@ -1,7 +1,7 @@
 #pragma once
 // Every result code a scoring or simulation run can give, and the text each one is reported with.
 // A whole number n is a top-level code (the page was refused as a whole); any other value is a
-// line-level code 1 + c/1000 (c = 101..162, 1022, 1023); 0 means the run went through.
+// line-level code 1 + c/1000 (c = 101..165, 1022, 1023); 0 means the run went through.
 // Plain C++ (no Qt): the run window's message formatting reads this table.
 
 #include <cstdint>
@@ -64,6 +64,12 @@ inline constexpr double kRunJumpBeforeFirstLine = 1.159;
 inline constexpr double kRunVisitLimit = 1.160;
 inline constexpr double kRunTrialsLimit = 1.161;
 inline constexpr double kRunSimulationLimit = 1.162;
+// A page line that the program's compiler would not read back as the line scored, refused before the page
+// runs: a call the caller's class may not make, a parameter the callee may not be given, and a step count
+// of a simulation line outside 1..100.
+inline constexpr double kRunCallNotAllowed = 1.163;
+inline constexpr double kRunCallParameterNotAllowed = 1.164;
+inline constexpr double kRunSimulationSteps = 1.165;
 inline constexpr double kRunObjectNumberCase6 = 2.022;
 inline constexpr double kRunObjectNumberCase7 = 2.023;
 

@@ -277,6 +277,12 @@ ScoreResult PageScorer::scoreTrials(const ScoreRequest& request) {
     interpreter_.setTotalBudget(LRM_PER_TRIALS);
     TrialView view = sharedView(request, step);
     const DecodedMethod* page = interpreter_.prepare(0, view);
+    if (const Interpreter::Refusal& refused = interpreter_.pageRefusal(); refused.code != 0.0) {
+        result.code = refused.code;
+        result.lastRun.code = refused.code;
+        result.lastRun.lineReached = refused.line;
+        return result;
+    }
     const Abandonment abandonment(n, request.weakestPoolScore);
     // A page whose lines only go on runs its trials all at once; they are then judged one by one, as if
     // each had just run. When a page may be abandoned its first trial runs alone first: most of the pages

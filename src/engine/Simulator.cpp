@@ -233,6 +233,11 @@ SimulationResult PageSimulator::run(const SimulationRequest& request) {
     std::int32_t pageLines = 0;
     result.status = checkRequest(request, pageLines);
     if (result.status != 0.0) return result;
+    if (const PageRefusal refused = pageRefusal(request, pageLines); refused.code != 0.0) {
+        result.status = refused.code;
+        last_.lineReached = refused.line;
+        return result;
+    }
     if (!haveStart_) {
         std::memcpy(start_.data(), request.trialValues + simulatorTrialOffset(setup_.trial, 1),
                     kSimulatorBlockBytes);
@@ -282,6 +287,20 @@ SimulationResult PageSimulator::run(const SimulationRequest& request) {
     last_.topLevelLines = result.stepsRun - 1;
     last_.lineReached = cursor.stepsLeft > 0 || pageLines == 0 ? cursor.line : cursor.line % pageLines + 1;
     return result;
+}
+
+// The first line of the page that the rules refuse (PageRules.h), each taken as runPageCall takes it.
+PageRefusal PageSimulator::pageRefusal(const SimulationRequest& request, std::int32_t pageLines) const {
+    for (std::int32_t l = 1; l <= pageLines; ++l) {
+        std::array<std::int32_t, kRecordStride> record{};
+        std::copy_n(request.methodTable + kRecordStride * l, kRecordStride, record.begin());
+        const std::int32_t m = simulationMethodNumber(record[fieldMethod], setup_.methodTableSize);
+        record[fieldMethod] = m;
+        const std::int32_t callee = (m >= 0 && m < METHODS_MAX) ? request.methodClasses[m] : -1;
+        const double code = simulationLineRefusal(record.data(), callee, setup_.objects);
+        if (code != 0.0) return {code, l};
+    }
+    return {};
 }
 
 // The review's stop: after `presses` steps (modes 7 and 8), or when the page is about to start line

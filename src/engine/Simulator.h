@@ -11,6 +11,7 @@
 
 #include "engine/BuiltinMethods.h"
 #include "engine/Interpreter.h"
+#include "engine/PageRules.h"
 #include "engine/RunCodes.h"
 #include "engine/Words.h"
 
@@ -165,6 +166,7 @@ private:
     double endStateAwards(const double* state) const;
     bool canGain() const;
     double checkRequest(const SimulationRequest& request, std::int32_t& pageLines) const;
+    PageRefusal pageRefusal(const SimulationRequest& request, std::int32_t pageLines) const;
     double runStep(const SimulationRequest& request, int step, std::int32_t pageLines, PageCursor& cursor,
                    SimulationResult& result);
     double runObjectMethods(const TrialView& view);

@@ -45,6 +45,13 @@ bool simulatorCallable(std::int32_t number) {
     return number >= 1 && number < engine::METHODS_MAX;
 }
 
+// A page line may call only a Sub of class 21 or 22 (a step command the simulation runs).
+bool simulatorPageCallable(std::int32_t number, const std::vector<std::int32_t>& classes) {
+    if (!simulatorCallable(number) || static_cast<std::size_t>(number) >= classes.size()) return false;
+    const std::int32_t callee = classes[static_cast<std::size_t>(number)];
+    return callee == 21 || callee == 22;
+}
+
 // The review's parameters stay here while the engine reads them: it keeps the addresses it is given.
 struct SimulatorReviewParameters {
     SimulatorCriteriaArray criteria{};
@@ -118,7 +125,8 @@ std::string simulationSetupProblem(std::int32_t intelligentObject) {
     const CurrentObjectRecord* record = simulatorObject(intelligentObject);
     if (record == nullptr) return "The intelligent Object is not an Object of this Environment.";
     const std::vector<std::int32_t> numbers = simulatorObjectMethodNumbers(intelligentObject);
-    if (std::none_of(numbers.begin(), numbers.end(), simulatorCallable))
+    if (std::none_of(numbers.begin(), numbers.end(),
+                     [](std::int32_t n) { return simulatorPageCallable(n, CurrentQuosGP.lngMethodClasses); }))
         return "The intelligent Object has no Methods that this Environment can run, so it cannot be "
                "simulated. Please choose another Object.";
     return {};
@@ -150,14 +158,14 @@ SimulatorScoring::SimulatorScoring(const SimulationRunInput& input)
     lngStepsGP = input_.setup.lngNumberOfStepsFP;
 }
 
-// One of the intelligent object's Methods that the current table holds, drawn evenly; -1 when it has none.
+// One of the intelligent object's Methods that a page line may call, drawn evenly; -1 when it has none.
 std::int32_t SimulatorScoring::drawnMethod() {
-    const auto count =
-        std::count_if(objectMethodNumbers_.begin(), objectMethodNumbers_.end(), simulatorCallable);
+    const auto callable = [this](std::int32_t n) { return simulatorPageCallable(n, methodClasses_); };
+    const auto count = std::count_if(objectMethodNumbers_.begin(), objectMethodNumbers_.end(), callable);
     if (count == 0) return -1;
     std::int32_t k = random_.range(1, static_cast<std::int32_t>(count));
     for (const std::int32_t n : objectMethodNumbers_)
-        if (simulatorCallable(n) && --k == 0) return n;
+        if (callable(n) && --k == 0) return n;
     return -1;
 }
 
@@ -171,10 +179,14 @@ RunPage SimulatorScoring::SimulatorAdjustedMethod(const RunPage& page, std::int3
             engine::simulationUnpack(record, page[static_cast<std::size_t>(i)], tableSize);
             record[engine::fieldType] = 7;
             record[engine::fieldRHS1] = input_.lngIntelligentObjectFP - 1;
-            if (input_.blnSingleStepGP) record[engine::fieldSteps] = 0;
+            // A step command runs for 1 to 100 steps and names objects of the Environment, as its listing
+            // must read back: the random bits are taken into those ranges.
+            record[engine::fieldSteps] =
+                input_.blnSingleStepGP ? 0 : record[engine::fieldSteps] % engine::STEPS_MAX;
+            record[engine::fieldRHS2] %= std::clamp(input_.lngObjectCountGP, 1, kMaxObjects);
             const std::int32_t method = record[engine::fieldMethod];
             long position = -1;
-            if (method >= 0 && method < tableSize)
+            if (method >= 0 && method < tableSize && simulatorPageCallable(method, methodClasses_))
                 position = PositionInOneDimensionaStringlArrayLSH(
                     objectMethodNames_, methodNames_[static_cast<std::size_t>(method)]);
             if (position < 1) {

@@ -11,6 +11,7 @@
 #include "common/libStringHandling.h"
 #include "factory_run/RunErrorMessages.h"
 #include "language/prjStringReturn.h"
+#include "library/prjGridVetting.h"
 #include "library/prjLibrary.h"
 
 namespace quovix {
@@ -102,7 +103,7 @@ std::string successMethodText(const SuccessMethodInput& input, std::string_view 
     appendSuccessLine(text, kSuccessMethodRule);
     appendSuccessLine(text, identifier);
     appendSuccessLine(text, name);
-    appendSuccessLine(text, NameAbbreviatorLSH(name, 15));
+    appendSuccessLine(text, MethodShortNameFromText(name, 15));
     appendSuccessLine(text, MethodCategoryPL(input.methodClass));
     appendSuccessLine(text, std::to_string(input.methodClass));
     appendSuccessLine(text, DateAsYearMonthDayTimeLT(input.writtenAt, input.writtenAt, true));

@@ -6,6 +6,7 @@
 #include "common/ErrorReport.h"
 #include "common/GridModel.h"
 #include "common/libStringHandling.h"
+#include "engine/BuiltinMethods.h"
 #include "forms/libGridHandling.h"
 #include "language/CurrentNumberLookups.h"
 #include "language/CurrentQuosFinder.h"
@@ -322,6 +323,12 @@ bool proxyCompileOne(const MethodCompiler& compile, std::size_t m) {
     q.lngMethodLines[m] =
         static_cast<std::int32_t>(lines.size()) - 1 > 0 ? static_cast<std::int32_t>(lines.size()) - 1 : -1;
     if (id.size() != 11) return true;
+    // The engine computes the built-in Methods itself and never runs their records, so their listings are
+    // not compiled: the Simulator's example names Methods that an Environment need not hold.
+    if (m > 0 && engine::builtinKindOfNameIgnoringCase(q.strMethodNames[m]) != engine::BuiltinKind::none) {
+        q.lngMethodLines[m] = 0;
+        return true;
+    }
     const std::int32_t cls = m == 0 ? lngMethodClassGP : q.lngMethodClasses[m];
     bool errorFlag = false;
     // The compiler's step-command check reads the current class: a class-34

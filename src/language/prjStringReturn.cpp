@@ -8,6 +8,7 @@
 #include "common/libStringHandling.h"
 #include "language/CurrentEnvironment.h"
 #include "language/CurrentNumberLookups.h"
+#include "library/prjGridVetting.h"
 #include "services/libUtilitiesVB.h"
 
 namespace quovix {
@@ -337,7 +338,7 @@ std::size_t ProgCodeStringLengthPSR(engine::Word word, std::int32_t lines, std::
 std::string FunctionHeader(std::int32_t language) {
     try {
         strMethodNameGP = methodNameFromDescription(strProblemDescriptionGP);
-        strFunctionNameGP = trimSpaces(NameAbbreviatorLSH(strMethodNameGP, 15));
+        strFunctionNameGP = trimSpaces(MethodShortNameFromText(strMethodNameGP, 15));
         std::string signature;
         if (language == kCodeLanguageBasic) signature = basicSignature(lngMethodClassGP, strFunctionNameGP);
         if (language == kCodeLanguageC) signature = cSignature(lngMethodClassGP, strFunctionNameGP);

@@ -1,5 +1,6 @@
 #include "library/prjGridVetting.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -174,6 +175,24 @@ void NamePermittedPGV(const std::string& name, std::string& message) {
     } catch (...) {
         reportCurrentException("NamePermittedPGV", kGridVettingModule);
     }
+}
+
+std::string MethodShortNameFromText(const std::string& text, long length) {
+    std::string words;
+    for (const char c : text) {
+        // Letters, digits and the ASCII ones of the other allowed characters; the pound sign is a word gap
+        // too, so that no cut can fall inside it.
+        const bool allowed = c != '\0' && static_cast<unsigned char>(c) < 0x80 &&
+                             kGridVettingNameCharacters.find(c) != std::string_view::npos;
+        words += allowed ? c : ' ';
+    }
+    const std::string name = NameAbbreviatorLSH(words, length);
+    const std::string trimmed = trimSpaces(name);
+    const bool prohibited =
+        std::any_of(kGridVettingProhibitedWords.begin(), kGridVettingProhibitedWords.end(),
+                    [&trimmed](const char* word) { return namesEqualIgnoringCase(word, trimmed); });
+    if (!trimmed.empty() && !StringContainsOnlyLSH(trimmed, "0123456789") && !prohibited) return name;
+    return NameAbbreviatorLSH("FoundMethod", length);
 }
 
 void NamingActionPermittedPGV(GridModel& grid, int column, const std::string& proposedName,

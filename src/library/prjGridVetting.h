@@ -40,6 +40,11 @@ void QuovDeletionAllowedPGV(const std::string& shortName, std::string& message);
 // message's last line break.
 void NamePermittedPGV(const std::string& name, std::string& message);
 
+// A short name of `length` characters (blank-filled on the right, as NameAbbreviatorLSH gives it) that a
+// Method may bear whatever the text it is made from holds (a run's title, say): every character the rules
+// do not allow parts two words, and a name the rules refuse gives way to "FoundMethod".
+std::string MethodShortNameFromText(const std::string& text, long length);
+
 // Appends every reason why the record named oldName may not be amended to
 // bear proposedName: a required Method, a name that breaks the rules, or a
 // name another row of the grid's column already bears (letter case ignored;

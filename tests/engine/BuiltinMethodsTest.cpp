@@ -17,7 +17,7 @@ using namespace quovix::engine::testing;
 // Slots of the built-ins in these tests, with the classes the first-run Library gives them.
 constexpr int kVirtual = 1, kConstant = 2, kNextStep = 3, kReset = 4, kObjectNumber = 5, kRandom = 6,
               kCurrentStep = 7, kObjects = 8, kWait = 9, kSimulator = 10, kSin = 12, kCos = 13, kATan = 14,
-              kTenToPower32 = 15, kAngle = 16, kScratchSlot = 99;
+              kTenToPower32 = 15, kAngle = 16, kScratchSlot = 99, kMethodSlot = 98;
 // The properties that hold X and Y in these tests.
 constexpr std::int32_t kX = 2, kY = 5;
 
@@ -82,15 +82,17 @@ struct BuiltinRun {
         view.objects = 5;
         view.step = 9;
     }
+    // Runs the lines as a Library Method of the class: what each built-in does when it runs, apart from
+    // the rules a page of the search is held to before it runs (PageRulesTest).
     RunOutcome run(std::int32_t methodClass, const std::vector<Line>& code) {
-        a.setMethod(0, methodClass, {});
+        a.setMethod(kMethodSlot, methodClass, {});
         for (const Line& line : code) {
             a.setMethod(kScratchSlot, 1, {line});
             std::copy(a.record(kScratchSlot, 1), a.record(kScratchSlot, 1) + kRecordStride,
-                      a.record(0, ++a.lines[0]));
+                      a.record(kMethodSlot, ++a.lines[kMethodSlot]));
         }
         interpreter.attach(a.table.data(), a.lines.data(), a.classes.data());
-        return interpreter.run(0, view);
+        return interpreter.run(kMethodSlot, view);
     }
 };
 

@@ -76,7 +76,6 @@ TEST(DynamicScoring, APredictionIsMeasuredAgainstTheChangeTheTargetAsksFor) {
          {readProp(ax, codeR, 1, plus, two), assign(ax, ax, plus, two), nextStep(ax, codeR, 1)},
          1.0},
         {"a property that does not count", {nextStep(ax, codeR, 2)}, 1.0},
-        {"another object", {readProp(ax, codeR, 1, plus, two), nextStep(ax, one, 1)}, 1.0},
     };
     for (const Case& c : cases) {
         Dynamic d;

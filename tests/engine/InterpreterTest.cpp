@@ -277,7 +277,9 @@ TEST(Interpreter, CallsAreCheckedBeforeTheyRun) {
         {"class 34 calls class 23", 34, 23, 1, kRunSimulationCalls},
         {"class 34 calls class 21", 34, 21, 1, 0.0},
         {"class 11 calls class 1", 11, 1, 1, 0.0},
-        {"class 21 calls class 24", 21, 24, 1, 0.0},
+        // Calls the program's compiler would not read back are refused before the page runs (PageRules).
+        {"class 21 calls sub 24", 21, 24, 1, kRunCallNotAllowed},
+        {"class 22 calls sub 24", 22, 24, 1, 0.0},
     };
     for (const Case& c : cases) {
         EngineArrays a;

@@ -31,6 +31,9 @@ TEST(RunCodes, EveryCodeRoundTripsThroughTheReportRules) {
         {kRunUnknownCallee, 134},
         {kRunJumpBeforeFirstLine, 159},
         {kRunSimulationLimit, 162},
+        {kRunCallNotAllowed, 163},
+        {kRunCallParameterNotAllowed, 164},
+        {kRunSimulationSteps, 165},
         {kRunObjectNumberCase6, 1022},
         {kRunObjectNumberCase7, 1023},
     };

@@ -516,6 +516,23 @@ TEST(Simulator, BadInputGivesItsCode) {
          kRunSecondaryObject},
         {"object Method -4", [](SimulationFixture& f) { f.objectMethod(2, 1, -4); }, kRunUnknownCallee},
         {"attached Method 999", [](SimulationFixture& f) { f.attached[1] = 999; }, kRunUnknownCallee},
+        // A page line that no step command reads as is refused before the page runs, though it never would.
+        {"line not a call",
+         [](SimulationFixture& f) {
+             f.page({pageCall(kMoveRight, 1, 99), assign(ax, one, plus, one)});
+         },
+         kRunSimulationCalls},
+        {"101 steps",
+         [](SimulationFixture& f) {
+             f.page({pageCall(kMoveRight, 1, 99), pageCall(kMoveRight, 1, 101)});
+         },
+         kRunSimulationSteps},
+        {"object beyond the Environment's",
+         [](SimulationFixture& f) {
+             f.setup.objects = 3;
+             f.page({pageCall(kChase, 1, 1, 4)});
+         },
+         kRunCallSecondObject},
     };
     for (const Case& c : cases) {
         SimulationFixture f;

@@ -174,7 +174,7 @@ TEST_F(ExampleMovers, AllRunFromRAwayAlongX) {
 }
 
 // The run's own scoring gets the built-in functions and the X and Y properties from its set-up: a page
-// that calls the 37-degree example answers targets worked out from the geometry exactly.
+// holding the 37-degree example's lines answers targets worked out from the geometry exactly.
 TEST_F(ExampleMovers, TheRunsScoringComputesTheBuiltInsOfAnExample) {
     const std::int32_t slot = QuoCurrentNumberFromShortNamePVBS("METHODS", "ObjctRnsAt37Dgr");
     CurrentQuosGP.lngPropertyTargets.assign(CurrentQuosGP.strPropertyNames.size(), 0);
@@ -192,14 +192,17 @@ TEST_F(ExampleMovers, TheRunsScoringComputesTheBuiltInsOfAnExample) {
         dblTrialTargetsGP(r, x, t) = X(now, r) + t + kMoversSpeed * std::sin(moversRadians(37));
         dblTrialTargetsGP(r, y, t) = Y(now, r) + kMoversSpeed * std::cos(moversRadians(37));
     }
-    engine::InstructionRecord call{};
-    call[engine::fieldType] = 7;
-    call[engine::fieldRHS1] = 4;  // R
-    call[engine::fieldMethod] = slot;
+    // A class-21 page may not call a Sub, so the page is the example's own lines.
+    const std::int32_t lines = CurrentQuosGP.lngMethodLines[static_cast<std::size_t>(slot)];
     RunPage page{};
-    page[1] = engine::InstructionsToCurrency(call);
+    for (std::int32_t l = 1; l <= lines; ++l) {
+        engine::InstructionRecord record{};
+        for (int f = 1; f <= engine::INSTRUCTIONS_IN_LINE; ++f)
+            record[static_cast<std::size_t>(f)] = lngMethodInstructionsGP.at(f, l, slot);
+        page[static_cast<std::size_t>(l)] = engine::InstructionsToCurrency(record);
+    }
     EnginePageScoring scoring({21, kTrials, 1, {}});
-    const PageScore score = scoring.scorePage(page, 1, 0.0);
+    const PageScore score = scoring.scorePage(page, lines, 0.0);
     ASSERT_TRUE(score.ran) << score.code;
     EXPECT_GT(score.score, 1e9);  // every error below a millionth of the step
 }

@@ -128,7 +128,7 @@ TEST_F(RunFiles, WritesTheNameAsGivenAndAnEmptyCategoryForAnUnknownClass) {
     const std::string text = successMethodText(in, "600-001-009");
     const std::vector<std::string> lines = splitText(text, "\r\n");
     EXPECT_EQ(lines[2], "Café");
-    EXPECT_EQ(lines[3], "Café           ");
+    EXPECT_EQ(lines[3], "Caf            ");  // a short name holds only the characters the name rules allow
     EXPECT_EQ(lines[4], "");
     EXPECT_EQ(lines[5], "7");
     // On disk the file is Windows-1252.

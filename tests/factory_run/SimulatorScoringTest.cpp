@@ -103,7 +103,7 @@ TEST_F(SimulatorScoringTest, AdjustedLinesCallOnlyTheIntelligentObjectsRunnableM
     kept[engine::fieldEPrp] = 9;
     kept[engine::fieldOpr] = 3;
     kept[engine::fieldProp1] = 17;
-    kept[engine::fieldRHS2] = 4;
+    kept[engine::fieldRHS2] = 2;
     kept[engine::fieldProp2] = 21;
     kept[engine::fieldGoto] = 11;
     kept[engine::fieldSteps] = 6;
@@ -118,6 +118,9 @@ TEST_F(SimulatorScoringTest, AdjustedLinesCallOnlyTheIntelligentObjectsRunnableM
         EXPECT_EQ(r[engine::fieldRHS1], 0);
         // Ghost has no current number and "NextStep" is not the object's: never drawn.
         EXPECT_TRUE(r[engine::fieldMethod] == kRight || r[engine::fieldMethod] == kWaitSlot) << l;
+        // Every step command reads back: 1 to 100 steps, objects of the Environment's three.
+        EXPECT_LT(r[engine::fieldSteps], engine::STEPS_MAX) << l;
+        EXPECT_LT(r[engine::fieldRHS2], 3) << l;
     }
     engine::InstructionRecord r{};
     engine::InstructionsFromCurrency(r, adjusted[3], 34);

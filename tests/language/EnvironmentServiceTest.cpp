@@ -111,6 +111,7 @@ TEST_F(EnvironmentService, TheExampleEnvironmentCompilesEveryMethod) {
         EXPECT_EQ(q.lngMethodLines[14], 5);   // SquareRoot
         EXPECT_EQ(q.lngMethodLines[22], 16);  // R_Orbts_S_Clckw: its comments are dropped, not counted
         EXPECT_EQ(q.lngMethodLines[9], 0);    // Sin is built in: no lines
+        EXPECT_EQ(q.lngMethodLines[28], 0);   // nor the Simulator, whatever its listing holds
         EXPECT_EQ(q.lngMethodLines[29], 2);   // StepEast
         EXPECT_EQ(q.lngMethodLines[33], -1);  // an unused entry
         // SquareRoot's last line jumps back to line 2 (stored as 1).
@@ -132,7 +133,7 @@ TEST_F(EnvironmentService, AMethodTooLongIsReportedAndTheOthersStillCompile) {
             return records;
         });
     EXPECT_FALSE(good);
-    EXPECT_EQ(calls, 32);
+    EXPECT_EQ(calls, 32 - 14);  // the fourteen built-in Methods the example holds are not compiled
     EXPECT_EQ(CurrentQuosGP.lngMethodLines[14], 0);
     EXPECT_EQ(lngMethodInstructionsGP.at(1, 1, 14), 0);
     EXPECT_EQ(CurrentQuosGP.lngMethodLines[15], 3);

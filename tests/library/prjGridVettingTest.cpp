@@ -8,6 +8,7 @@
 #include "common/DataRoot.h"
 #include "common/ErrorReport.h"
 #include "common/GridModel.h"
+#include "common/libStringHandling.h"
 #include "library/prjGridVetting.h"
 #include "library/prjLibrary.h"
 #include "library/prjLibraryLookups.h"
@@ -84,6 +85,30 @@ INSTANTIATE_TEST_SUITE_P(
                       NameRuleCase{"OBJECTS", "£5", {}}, NameRuleCase{"OBJECTS", "Red-Ball", {}},
                       NameRuleCase{"OBJECTS", "Red&Ball", {}}, NameRuleCase{"OBJECTS", "Red_Ball", {}},
                       NameRuleCase{"OBJECTS", "+*$%@#", {}}, NameRuleCase{"OBJECTS", "Ball\t", {"U5"}}));
+
+// A found Method takes its short name from the run's title, whatever the title holds.
+TEST_F(NameRules, AMethodsShortNameFromAnyTextFollowsTheRules) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Double", "Double"},
+        {"Primary Object Is 01 (Sequential)", "PrmrObjctIs01Sq"},
+        {"Find Distance from Primary Object to Corner", "FndDstncFrmPOTC"},
+        {"x/y.z", "XYZ"},
+        {"Café", "Caf"},
+        {"Out", "FoundMethod"},
+        {"(12)", "FoundMethod"},
+        {"", "FoundMethod"},
+        {"a\tb\r\nc", "ABC"},
+    };
+    strLibraryModeGP = "METHODS";
+    for (const auto& [text, expected] : cases) {
+        const std::string name = MethodShortNameFromText(text, 15);
+        EXPECT_EQ(name.size(), 15u) << text;
+        EXPECT_EQ(trimSpaces(name), expected) << text;
+        std::string message;
+        NamePermittedPGV(name, message);
+        EXPECT_EQ(message, "") << text;
+    }
+}
 
 TEST_F(NameRules, WordAndCharacterRulesSayWhatIsAllowed) {
     strLibraryModeGP = "METHODS";
