@@ -281,14 +281,6 @@ TEST_F(RunReportFiles, CopiesAppendWholeReports) {
     EXPECT_EQ(matched, 2 * kWrites);
 }
 
-// The line ends of a text, as the lengths of the text up to each.
-std::vector<std::size_t> lineEndsOf(const std::string& text) {
-    std::vector<std::size_t> ends;
-    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))
-        ends.push_back(at + 1);
-    return ends;
-}
-
 // Every write of a report ends where runReportEnds says a write ends, and no
 // line end inside a write does: not the header's five lines of stars, not an
 // entry's own line of stars.
@@ -312,18 +304,11 @@ TEST_F(RunReportFiles, TheEndOfEachWriteIsKnownFromItsLastLines) {
     };
     for (const Write& write : writes) {
         SCOPED_TRACE(write.what);
-        for (const std::string& before : {std::string(), writes[1].text}) {
-            const std::string file = before + write.text;
-            int ends = 0;
-            for (const std::size_t end : lineEndsOf(file)) {
-                if (end <= before.size()) continue;
-                if (runReportEnds(std::string_view(file).substr(0, end))) {
-                    ++ends;
-                    EXPECT_EQ(end, file.size()) << "a write seen to end inside itself";
-                }
-            }
-            EXPECT_EQ(ends, 1);
-        }
+        // Alone in the file, and after another write.
+        EXPECT_EQ(test::entryEndsIn(write.text, runReportEnds), std::vector<std::size_t>{write.text.size()});
+        const std::string file = writes[1].text + write.text;
+        EXPECT_EQ(test::entryEndsIn(file, runReportEnds),
+                  (std::vector<std::size_t>{writes[1].text.size(), file.size()}));
     }
 }
 

@@ -182,14 +182,6 @@ TEST_F(ErrorLogger, ErrorsWithAnOutsideCauseExplainThemselvesFollowedByAnEmptyLi
     EXPECT_TRUE(linesOf(log())[2].ends_with("used by another program."));
 }
 
-// The lengths of the text up to each of its line ends.
-std::vector<std::size_t> lineEndsOf(const std::string& text) {
-    std::vector<std::size_t> ends;
-    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))
-        ends.push_back(at + 1);
-    return ends;
-}
-
 // A record ends after its "Line Number:" line and the empty line below it,
 // never at the empty line inside the record of errors 5, 70 and 76.
 TEST_F(ErrorLogger, TheEndOfEachRecordIsKnownFromItsLastLines) {
@@ -205,10 +197,7 @@ TEST_F(ErrorLogger, TheEndOfEachRecordIsKnownFromItsLastLines) {
         log += errorLogRecord(info, "2012-03-23@09.36.05", ErrorLogCopyFacts{});
         recordEnds.push_back(log.size());
     }
-    std::vector<std::size_t> seen;
-    for (const std::size_t end : lineEndsOf(log))
-        if (errorLogRecordEnds(std::string_view(log).substr(0, end))) seen.push_back(end);
-    EXPECT_EQ(seen, recordEnds);
+    EXPECT_EQ(test::entryEndsIn(log, errorLogRecordEnds), recordEnds);
 }
 
 // A copy killed (kill -9) in the middle of writing a record leaves the log

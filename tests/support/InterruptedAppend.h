@@ -17,6 +17,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <string_view>
+#include <vector>
+
+#include "common/FileStore.h"
 
 namespace quovix::test {
 
@@ -88,6 +92,15 @@ inline InterruptedAppend killInTheMiddleOfAnAppend(const std::filesystem::path& 
     }
     result.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     return result;
+}
+
+// The lengths at which `text` ends where `entryEnds` says an entry ends,
+// tried at every line end, as the locked appends try them.
+inline std::vector<std::size_t> entryEndsIn(std::string_view text, EntryEndTest entryEnds) {
+    std::vector<std::size_t> ends;
+    for (std::size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1))
+        if (entryEnds(text.substr(0, at + 1))) ends.push_back(at + 1);
+    return ends;
 }
 
 }  // namespace quovix::test
