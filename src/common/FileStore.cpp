@@ -249,43 +249,133 @@ void saveTextFileAtomically(const fs::path& file, std::string_view utf8Text) {
     saveBytesAtomically(file, windows1252FromUtf8(utf8Text));
 }
 
+std::vector<std::string_view> lastLines(std::string_view text, std::size_t count) {
+    std::vector<std::string_view> lines;
+    if (text.empty() || text.back() != '\n') return lines;
+    std::size_t end = text.size() - 1;  // the line end of the line being taken
+    while (lines.size() < count) {
+        const std::size_t before = end == 0 ? std::string_view::npos : text.rfind('\n', end - 1);
+        const std::size_t start = before == std::string_view::npos ? 0 : before + 1;
+        std::string_view line = text.substr(start, end - start);
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        lines.push_back(line);
+        if (start == 0) break;
+        end = before;
+    }
+    std::reverse(lines.begin(), lines.end());
+    return lines;
+}
+
 namespace {
-// The header goes in only when the file is empty once the lock is held: the
-// copy that takes the lock first writes it.
-void appendBytesLockedWithHeader(const fs::path& file, std::string_view header, std::string_view bytes) {
-    Descriptor fd = openOrRaise(file, O_WRONLY | O_APPEND | O_CREAT, 0666);
+
+// The bytes [from, from + length) of an open file.
+std::string readBytesAt(int fd, off_t from, std::size_t length, const fs::path& path) {
+    std::string bytes(length, '\0');
+    std::size_t got = 0;
+    while (got < length) {
+        const ssize_t n = ::pread(fd, bytes.data() + got, length - got, from + static_cast<off_t>(got));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            raiseFileError(errno, path);
+        }
+        if (n == 0) break;  // shorter than it was a moment ago
+        got += static_cast<std::size_t>(n);
+    }
+    bytes.resize(got);
+    return bytes;
+}
+
+// The length of the file's first bytes that end with its last whole entry:
+// all `size` bytes when the file ends as an entry ends, 0 when no entry ends
+// in it. Reads back from the end only as far as the last whole entry.
+off_t wholeEntriesLength(int fd, off_t size, EntryEndTest entryEnds, const fs::path& path) {
+    std::string window;  // the file's bytes [start, size)
+    off_t start = size;
+    const auto readMore = [&] {
+        const auto more =
+            std::max<off_t>(static_cast<off_t>(kEntryEndLookBack) * 2, static_cast<off_t>(window.size()));
+        const off_t from = std::max<off_t>(0, start - more);
+        window.insert(0, readBytesAt(fd, from, static_cast<std::size_t>(start - from), path));
+        start = from;
+    };
+    off_t end = size;  // the end being tested: [0, end)
+    bool tested = false;
+    while (end > 0) {
+        if (start > 0 && end - start < static_cast<off_t>(kEntryEndLookBack) * 2) {
+            readMore();
+            continue;
+        }
+        const std::string_view before(window.data(), static_cast<std::size_t>(end - start));
+        if (!tested && before.back() == '\n') {
+            // From a line start: a line cut by the window's start is left out (it is long, never empty).
+            const std::size_t from = start == 0 ? 0 : before.find('\n') + 1;
+            if (entryEnds(before.substr(from))) return end;
+        }
+        const std::size_t lineEnd =
+            before.size() < 2 ? std::string_view::npos : before.rfind('\n', before.size() - 2);
+        if (lineEnd == std::string_view::npos) {
+            if (start == 0) return 0;
+            readMore();
+            tested = true;
+            continue;
+        }
+        end = start + static_cast<off_t>(lineEnd) + 1;
+        tested = false;
+    }
+    return 0;
+}
+
+void truncateOrRaise(int fd, off_t length, const fs::path& path) {
+    while (::ftruncate(fd, length) != 0) {
+        if (errno != EINTR) raiseFileError(errno, path);
+    }
+}
+
+// The header goes in only when the file is empty once the lock is held (and
+// any torn tail cut): the copy that takes the lock first writes it.
+void appendBytesLockedWithHeader(const fs::path& file, std::string_view header, std::string_view bytes,
+                                 EntryEndTest entryEnds) {
+    Descriptor fd = openOrRaise(file, O_RDWR | O_APPEND | O_CREAT, 0666);
     while (::flock(fd.get(), LOCK_EX) != 0) {
         if (errno != EINTR) raiseFileError(errno, file);
     }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) raiseFileError(errno, file);
+    const off_t whole = info.st_size > 0 ? wholeEntriesLength(fd.get(), info.st_size, entryEnds, file) : 0;
+    if (whole < info.st_size) truncateOrRaise(fd.get(), whole, file);
     std::string joined;
-    if (!header.empty()) {
-        struct stat info {};
-        if (::fstat(fd.get(), &info) != 0) raiseFileError(errno, file);
-        if (info.st_size == 0) {
-            joined.reserve(header.size() + bytes.size());
-            joined.append(header).append(bytes);
-            bytes = joined;
-        }
+    if (!header.empty() && whole == 0) {
+        joined.reserve(header.size() + bytes.size());
+        joined.append(header).append(bytes);
+        bytes = joined;
     }
-    // One write for the record, so that a reader never sees half of it
-    // between two copies' records; a short write (a full disk) goes on.
-    writeAll(fd.get(), bytes, file);
+    // One write for the entry, so that a reader never sees half of it
+    // between two copies' entries; a short write (a full disk) goes on, and
+    // one that fails leaves nothing of the entry behind.
+    try {
+        writeAll(fd.get(), bytes, file);
+    } catch (...) {
+        // The caller hears of the failed write; a failed cut leaves the tail to the next append.
+        [[maybe_unused]] const int cut = ::ftruncate(fd.get(), whole);
+        throw;
+    }
     ::flock(fd.get(), LOCK_UN);
     if (fd.close() != 0) raiseFileError(errno, file);
 }
 }  // namespace
 
-void appendBytesLocked(const fs::path& file, std::string_view bytes) {
-    appendBytesLockedWithHeader(file, {}, bytes);
+void appendBytesLocked(const fs::path& file, std::string_view bytes, EntryEndTest entryEnds) {
+    appendBytesLockedWithHeader(file, {}, bytes, entryEnds);
 }
 
 void appendTextLockedWithHeader(const fs::path& file, std::string_view utf8Header,
-                                std::string_view utf8Record) {
-    appendBytesLockedWithHeader(file, windows1252FromUtf8(utf8Header), windows1252FromUtf8(utf8Record));
+                                std::string_view utf8Record, EntryEndTest entryEnds) {
+    appendBytesLockedWithHeader(file, windows1252FromUtf8(utf8Header), windows1252FromUtf8(utf8Record),
+                                entryEnds);
 }
 
-void appendTextLocked(const fs::path& file, std::string_view utf8Record) {
-    appendBytesLocked(file, windows1252FromUtf8(utf8Record));
+void appendTextLocked(const fs::path& file, std::string_view utf8Record, EntryEndTest entryEnds) {
+    appendBytesLocked(file, windows1252FromUtf8(utf8Record), entryEnds);
 }
 
 bool isDirectory(const fs::path& path) {

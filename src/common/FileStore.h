@@ -17,6 +17,7 @@
 // platform. Names starting with "." are hidden: listings leave them out (the
 // temporary files of an atomic save among them).
 
+#include <cstddef>
 #include <ctime>
 #include <filesystem>
 #include <string>
@@ -60,19 +61,43 @@ std::filesystem::path temporaryBeside(const std::filesystem::path& file);
 // saves above do it after each save, so no folder keeps them for long.
 void removeStaleTemporaries(const std::filesystem::path& folder);
 
-// Appends one record (encoded as Windows-1252) to a file that several copies of
-// the program share: O_APPEND, one write() under an exclusive flock. The file
-// is created when missing. The caller puts any line end in the record.
-void appendTextLocked(const std::filesystem::path& file, std::string_view utf8Record);
+// --- appending to files that several copies share
+//
+// The error log, the run reports and the key-stroke scripts are appended to
+// by every copy: each entry with one write() under an exclusive flock. A copy
+// killed in the middle of that write (or a disk that fills) leaves the file
+// ending inside an entry. So every locked append first looks, under the same
+// lock, at how the file ends: when that is not where one of its entries ends,
+// the file is cut back to the end of its last whole entry (to nothing when it
+// has none) before the new entry goes in. A write that fails cuts its own part
+// back at once. The next reader or writer never meets half an entry left by
+// another copy's append.
+//
+// Each file says where its entries end: given the file's bytes up to a line
+// end ('\n'), true when a whole entry ends there. The test sees at least the
+// lines that start within the last kEntryEndLookBack bytes, from a line start
+// (the whole file when it is shorter), so it decides from the last lines.
+using EntryEndTest = bool (*)(std::string_view textUpToLineEnd);
+inline constexpr std::size_t kEntryEndLookBack = 4096;
+
+// The last `count` lines of a text that ends with a line end, oldest first,
+// without their line ends (CR LF or LF); fewer when the text holds fewer.
+std::vector<std::string_view> lastLines(std::string_view text, std::size_t count);
+
+// Appends one entry (encoded as Windows-1252) to a file that several copies of
+// the program share: O_APPEND, one write() under an exclusive flock, after the
+// check above. The file is created when missing. The caller puts any line end
+// in the entry.
+void appendTextLocked(const std::filesystem::path& file, std::string_view utf8Record, EntryEndTest entryEnds);
 
 // The same with the bytes given as they are.
-void appendBytesLocked(const std::filesystem::path& file, std::string_view bytes);
+void appendBytesLocked(const std::filesystem::path& file, std::string_view bytes, EntryEndTest entryEnds);
 
-// Appends a record as appendTextLocked does, with `utf8Header` before it when
-// the file is empty at the moment of the locked write, so that of several
-// copies appending to one new file exactly one writes the header.
+// Appends an entry as appendTextLocked does, with `utf8Header` before it when
+// the file is empty at the moment of the locked write (after any cut), so that
+// of several copies appending to one new file exactly one writes the header.
 void appendTextLockedWithHeader(const std::filesystem::path& file, std::string_view utf8Header,
-                                std::string_view utf8Record);
+                                std::string_view utf8Record, EntryEndTest entryEnds);
 
 // --- folders
 

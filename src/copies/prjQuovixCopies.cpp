@@ -144,6 +144,11 @@ std::string scriptRecordLine(const ScriptRecord& record) {
            record.strText;
 }
 
+bool scriptRecordEnds(std::string_view textUpToLineEnd) {
+    const std::vector<std::string_view> lines = lastLines(textUpToLineEnd, 1);
+    return lines.size() == 1 && !lines[0].empty();
+}
+
 std::string comboEntryText(std::string_view shownText) {
     return trimSpaces(SplitRightLSH(shownText, " "));
 }
@@ -193,7 +198,7 @@ void ScriptSaveToDiskPQC() {
         if (last > 0 && ScriptRecordsGP[last].strFormName != ScriptRecordsGP[last - 1].strFormName)
             text += kScriptCrlf;
         text += scriptRecordLine(ScriptRecordsGP[last]) + kScriptCrlf;
-        appendTextLocked(file, text);
+        appendTextLocked(file, text, scriptRecordEnds);
         scriptFileWritten = name;
     } catch (...) {
         reportCurrentException("ScriptSaveToDiskPQC", kScriptModule);

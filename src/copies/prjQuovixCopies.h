@@ -84,6 +84,10 @@ std::filesystem::path scriptFolderPath();
 std::string scriptFileName();
 // A record as one line of a script file, without its line end.
 std::string scriptRecordLine(const ScriptRecord& record);
+// Where a record of a script file ends (the entry test of its locked appends):
+// after its line, which is never empty; the empty line that may stand before
+// a record is no record's end.
+bool scriptRecordEnds(std::string_view textUpToLineEnd);
 // The entry text of a combo row's shown text: the part after its first blank,
 // blanks around it removed; empty when the text holds no blank.
 std::string comboEntryText(std::string_view shownText);

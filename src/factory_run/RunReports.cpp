@@ -28,6 +28,8 @@ namespace fs = std::filesystem;
 constexpr std::string_view kRunReportsModule = "frmQuovix";
 constexpr std::string_view kRunReportsCrLf = "\r\n";
 constexpr std::size_t kRunReportStarsWidth = 150;
+// The lines of stars that end every write of a report.
+constexpr int kRunReportTrailerLines = 5;
 constexpr std::size_t kRunReportNameColumn = 22;
 constexpr std::size_t kRunReportTitleColumn = 50;
 // A file name never grows beyond what every file system takes.
@@ -178,7 +180,7 @@ void requireReportMode(std::int32_t mode) {
 void appendReportWithRetry(const fs::path& file, std::string_view header, std::string_view text) {
     for (int attempt = 1;; ++attempt) {
         try {
-            appendTextLockedWithHeader(file, header, text);
+            appendTextLockedWithHeader(file, header, text, runReportEnds);
             return;
         } catch (const RaisedError&) {
             if (attempt >= kRunReportWriteAttempts) throw;
@@ -226,6 +228,18 @@ std::string fileNameTextFromTitle(std::string_view title, std::size_t maxCharact
         ++characters;
     }
     return clean;
+}
+
+bool runReportEnds(std::string_view textUpToLineEnd) {
+    constexpr auto kTrailerLines = static_cast<std::size_t>(kRunReportTrailerLines);
+    const std::vector<std::string_view> lines = lastLines(textUpToLineEnd, kTrailerLines + 1);
+    if (lines.size() < kTrailerLines) return false;
+    const std::size_t trailer = lines.size() - kTrailerLines;
+    const std::string stars(kRunReportStarsWidth, '*');
+    for (std::size_t i = trailer; i < lines.size(); ++i)
+        if (lines[i] != stars) return false;
+    // A line above the trailer too long to be shown is not empty either.
+    return trailer == 0 || !lines[0].empty();
 }
 
 std::string reportDoubleText(double value) {
@@ -335,7 +349,7 @@ RunReports::ReportTextParts RunReports::reportParts(std::int32_t mode, const Run
         text.line();
         text.stars();
     }
-    text.stars(5);
+    text.stars(kRunReportTrailerLines);
     parts.body = text.take();
     return parts;
 }

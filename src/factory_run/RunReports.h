@@ -8,7 +8,9 @@
 // Copies of the program share the report files: each write builds its whole
 // text first and appends it in one locked write, so entries of two copies never
 // interleave. A write that cannot be made is retried briefly, then logged as a
-// non-fatal error; the run goes on.
+// non-fatal error; the run goes on. A write cut short (a copy killed in the
+// middle of a Pool Save) is cut back by the next write to the file, which ends
+// each write by its five lines of stars (runReportEnds).
 
 #include <array>
 #include <cstddef>
@@ -107,6 +109,12 @@ std::string fileNameTextFromTitle(std::string_view title, std::size_t maxCharact
 // fewer for each further power of ten (a bound belongs to the lower band),
 // unchanged above 1E+15. 0 after a logged error.
 double ScoreRoundingPQ(double score);
+
+// Where one write of a report ends (the entry test of its locked appends):
+// with the trailer of five lines of stars after a line that is not empty (the
+// last entry's own line of stars, or " Individual Entries" when there are no
+// entries). The header's five lines of stars follow an empty line.
+bool runReportEnds(std::string_view textUpToLineEnd);
 
 // The number texts of the reports: a double with up to 15 significant digits,
 // a single with up to 7, no leading blank.

@@ -208,20 +208,21 @@ SearchRunner::PageOutcome SearchRunner::runPage(std::int64_t book, std::int32_t 
     state_.dblStats[statLinesInRun] += scored.linesRun;
     if (scored.ran) offerPage(scored);
 
-    if (state_.blnSuccess) {
+    const bool success = state_.blnSuccess;
+    if (success) {
         state_.blnSuccess = false;
         showScreen();
         if (settings_.stopAfterFirstSuccess) {
             end = {RunEndReason::successReached, ""};
             return PageOutcome::endRun;
         }
-        return PageOutcome::endShelf;
     }
+    // Every page counts towards the limit, a successful one too.
     if (settings_.maxPages > 0 && pagesMade_ >= settings_.maxPages) {
         end = {RunEndReason::pageLimit, ""};
         return PageOutcome::endRun;
     }
-    return PageOutcome::next;
+    return success ? PageOutcome::endShelf : PageOutcome::next;
 }
 
 SearchRunner::PageOutcome SearchRunner::periodicCheck(std::int64_t book, std::int32_t chapter,

@@ -6,6 +6,7 @@
 
 #include "common/ErrorReport.h"
 #include "common/libStringHandling.h"
+#include "engine/Interpreter.h"
 #include "engine/PageUnpack.h"
 #include "engine/Words.h"
 #include "factory_run/RunReports.h"
@@ -300,11 +301,9 @@ void SimulatorScoring::successSaved(const RunState& state, const SuccessWrite& w
         const std::int32_t trial = input_.lngSimulatorTrialGP;
         const std::int32_t stepsRun = std::clamp(lngStepsRun_, 1, engine::STEPS_MAX);
         // The simulation ran on this scoring's own copy: the program's trial values get the simulated
-        // steps now, for the trial set and for the display.
+        // steps now, for the trial set and for the display. A step of a trial is one block of values.
         for (std::int32_t s = 1; s <= stepsRun; ++s)
-            for (std::int32_t o = 0; o <= engine::OBJECTS_MAX; ++o)
-                for (std::int32_t p = 0; p <= engine::PROPERTIES_MAX; ++p)
-                    dblTrialValuesGP(o, p, trial, s) = (*values_)(o, p, trial, s);
+            std::copy_n(&(*values_)(0, 0, trial, s), engine::kTrialBlock, &dblTrialValuesGP(0, 0, trial, s));
         const std::filesystem::path folder = simulationTrialFolder(CurrentQuosGP.strEnvironmentName);
         if (folder.empty())
             raiseError(800, "The Environment '" + CurrentQuosGP.strEnvironmentName + "' has no trial folder",

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -29,8 +31,9 @@ constexpr std::string_view kTrialSetLineBreak = "\r\n";
 constexpr std::string_view kTrialSetExtension = ".qpkt";
 constexpr std::string_view kTrialSetTypicalPrefix = "2017-02-20@09.12.43";
 constexpr std::size_t kTrialSetDashes = 50;
-// How many later seconds a new set may be stamped with before the save gives up.
-constexpr int kTrialSetStampTries = 60;
+// How many names of one second a save tries before it gives up: far more
+// than the sets any number of copies can save in a second.
+constexpr int kTrialSetNameTries = 100000;
 // The reader lets window events run once per this many lines.
 constexpr std::size_t kTrialSetLinesPerPump = 500;
 
@@ -272,17 +275,38 @@ std::string trialSetText(std::int32_t firstTrial, std::int32_t lastTrial, std::i
     return text;
 }
 
-// Moves the finished file from its hidden staging name to the first free
-// "<stamp> <nameRest>", never over an existing file.
+// "<stamp> <nameRest>" for the first set of a second, "<stamp> (n) <nameRest>"
+// for the n-th.
+std::string trialSetStampedName(const std::string& stamp, int number, const std::string& nameRest) {
+    return number <= 1 ? stamp + " " + nameRest : stamp + " (" + std::to_string(number) + ") " + nameRest;
+}
+
+// The number each name of a folder takes next within the present second, so
+// that a burst of saves under one name does not try every name before.
+struct TrialSetNameCounters {
+    std::mutex mutex;
+    std::string stamp;
+    std::map<std::filesystem::path, int> next;  // folder / nameRest
+};
+
+// Moves the finished file from its hidden staging name to the first free name
+// of the present second, never over an existing file.
 std::filesystem::path trialSetPublishUnderFreeStamp(const std::filesystem::path& folder,
                                                     const std::string& nameRest,
                                                     const std::filesystem::path& staged) {
-    const std::time_t now = trialSetNow();
-    for (int later = 0; later < kTrialSetStampTries; ++later) {
-        const DateTime moment = DateTime::fromTimeT(now + later);
-        const std::filesystem::path target =
-            folder / (DateAsYearMonthDayTimeLT(moment, moment, true) + " " + nameRest);
-        if (FileExistsLF(target)) continue;
+    const DateTime moment = DateTime::fromTimeT(trialSetNow());
+    const std::string stamp = DateAsYearMonthDayTimeLT(moment, moment, true);
+    static TrialSetNameCounters counters;
+    const std::lock_guard lock(counters.mutex);
+    if (counters.stamp != stamp) {
+        counters.stamp = stamp;
+        counters.next.clear();
+    }
+    int& next = counters.next[folder / nameRest];
+    // A folder emptied meanwhile offers its first name again.
+    if (next <= 1 || !FileExistsLF(folder / trialSetStampedName(stamp, next - 1, nameRest))) next = 1;
+    for (int tries = 0; tries < kTrialSetNameTries; ++tries) {
+        const std::filesystem::path target = folder / trialSetStampedName(stamp, next++, nameRest);
         try {
             renameWithoutReplacing(staged, target);
             return target;
@@ -290,8 +314,7 @@ std::filesystem::path trialSetPublishUnderFreeStamp(const std::filesystem::path&
             if (error.number() != 58) throw;  // another copy took the name a moment ago
         }
     }
-    raiseError(800, "Every name for the trial set '" + nameRest + "' within a minute of now is taken.",
-               "113");
+    raiseError(800, "Every name for the trial set '" + nameRest + "' in this second is taken.", "113");
 }
 
 // A hidden name of the atomic saves' naming, so that a copy killed before it

@@ -88,9 +88,12 @@ struct TrialSetHeader {
 // Writes trials firstTrial to lastTrial of the trial values, steps 1 to
 // `steps` of each (a step after lastKeptStep repeats that step's values), for
 // every object of names and every property whose identifier is 11 characters
-// long, into folder/<stamp> <nameRest>. The folder is made when missing. When
-// a file of that name exists the stamp takes the next free second, so nothing
-// is ever appended to or overwritten. Answers "Successfully Saved Complete
+// long, into folder/<stamp> <nameRest>, the stamp of the present second. The
+// folder is made when missing. When another set (of this copy or another) has
+// that name, a counter stands beside the stamp: "<stamp> (2) <nameRest>", (3)
+// and so on, found in one or two tries however many sets a second brings; the
+// file is created under its name only when whole and never replaces or is
+// appended to another. Answers "Successfully Saved Complete
 // Trial Set in " and the file's path, or, after a reported error that leaves
 // no file behind, "ProcessTrialSetSaverPFHR failed".
 std::string ProcessTrialSetSaverPFHR(const std::filesystem::path& folder, const std::string& nameRest,

@@ -235,6 +235,8 @@ void ClearDebugWindowLUVB() {}
 namespace {
 
 constexpr const char* kUtilitiesCrLf = "\r\n";
+// The label of a record's last line.
+constexpr std::string_view kErrorLogLastLabel = "Line Number:    ";
 constexpr long kUtilitiesFatalAdvice = 114;
 
 // A report from inside the logger (a failing helper, an advice window that
@@ -313,7 +315,7 @@ bool errorLogAppend(const ErrorInfo& info, std::string& record) {
         if (error) raiseFileError(error.value(), file.parent_path());
         const DateTime now = DateTime::now();
         record = errorLogRecord(info, DateAsYearMonthDayTimeLT(now, now, true), errorLogCopyFactsNow());
-        appendTextLocked(file, record);
+        appendTextLocked(file, record, errorLogRecordEnds);
         return true;
     } catch (...) {
         return false;
@@ -368,7 +370,7 @@ std::string errorLogRecord(const ErrorInfo& info, const std::string& stamp, cons
     if (!explanation.empty()) description += explanation + kUtilitiesCrLf;
 
     std::string record;
-    const auto line = [&record](const char* label, const std::string& value) {
+    const auto line = [&record](std::string_view label, const std::string& value) {
         record += label;
         record += value;
         record += kUtilitiesCrLf;
@@ -382,9 +384,14 @@ std::string errorLogRecord(const ErrorInfo& info, const std::string& stamp, cons
     line("Form/Module:    ", info.isForm ? "Form" : "Module");
     line(info.isForm ? "Form Name:      " : "Module Name:    ", errorLogValue(info.module));
     line("Procedure:      ", errorLogValue(info.procedure));
-    line("Line Number:    ", std::to_string(info.line));
+    line(kErrorLogLastLabel, std::to_string(info.line));
     record += kUtilitiesCrLf;
     return record;
+}
+
+bool errorLogRecordEnds(std::string_view textUpToLineEnd) {
+    const std::vector<std::string_view> lines = lastLines(textUpToLineEnd, 2);
+    return lines.size() == 2 && lines[0].starts_with(kErrorLogLastLabel) && lines[1].empty();
 }
 
 long adviceTypeFromSource(const std::string& source) {

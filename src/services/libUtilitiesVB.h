@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "common/ErrorReport.h"
 
@@ -97,6 +98,11 @@ struct ErrorLogCopyFacts {
 // to the description, followed by one more empty line. Line breaks inside a
 // value become blanks, so a record always has its fixed shape.
 std::string errorLogRecord(const ErrorInfo& info, const std::string& stamp, const ErrorLogCopyFacts& facts);
+
+// Where a record of the log ends (the entry test of its locked appends): after
+// its "Line Number:" line and the empty line below it. The empty line that
+// errors 5, 70 and 76 have inside the record follows the description instead.
+bool errorLogRecordEnds(std::string_view textUpToLineEnd);
 
 // The advice type for an error's source: its whole value when the numeric
 // test passes and the text has a value, else 114 (fatal).

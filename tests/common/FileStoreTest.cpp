@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,12 +14,18 @@
 
 #include "common/ErrorReport.h"
 #include "common/FileStore.h"
+#include "support/InterruptedAppend.h"
 #include "support/TestEnvironment.h"
 
 namespace quovix {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Entries that are lines.
+bool lineEnds(std::string_view text) {
+    return !lastLines(text, 1).empty();
+}
 
 void writeBytes(const fs::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary) << bytes;
@@ -71,7 +78,7 @@ TEST_F(FileStoreTest, FailuresRaiseTheClassicErrors) {
 
     // A Windows path that skipped the path builder never touches the working folder.
     EXPECT_EQ(errorNumberOf([] { saveTextFileAtomically("C:\\QUOVIX\\Error Log\\x.qtxt", "x"); }), 76);
-    EXPECT_EQ(errorNumberOf([] { appendTextLocked("relative.txt", "x"); }), 76);
+    EXPECT_EQ(errorNumberOf([] { appendTextLocked("relative.txt", "x", lineEnds); }), 76);
     EXPECT_FALSE(fs::exists("C:\\QUOVIX\\Error Log\\x.qtxt"));
     EXPECT_FALSE(fs::exists("relative.txt"));
 }
@@ -93,7 +100,8 @@ TEST_F(FileStoreTest, AppendsFromSeveralProcessesNeverInterleave) {
     const std::string body(200, 'x');
     for (int w = 0; w < kWriters; ++w) {
         if (fork() == 0) {
-            for (int r = 0; r < kRecords; ++r) appendTextLocked(log, std::to_string(w) + body + "\r\n");
+            for (int r = 0; r < kRecords; ++r)
+                appendTextLocked(log, std::to_string(w) + body + "\r\n", lineEnds);
             _exit(0);
         }
     }
@@ -251,7 +259,8 @@ TEST_F(FileStoreTest, OfSeveralProcessesAppendingToANewFileExactlyOneWritesTheHe
     for (int w = 0; w < kWriters; ++w) {
         if (fork() == 0) {
             for (int r = 0; r < kRecords; ++r)
-                appendTextLockedWithHeader(report, "HEADER\r\n", "record " + std::to_string(w) + "\r\n");
+                appendTextLockedWithHeader(report, "HEADER\r\n", "record " + std::to_string(w) + "\r\n",
+                                           lineEnds);
             _exit(0);
         }
     }
@@ -266,9 +275,100 @@ TEST_F(FileStoreTest, OfSeveralProcessesAppendingToANewFileExactlyOneWritesTheHe
     EXPECT_EQ(static_cast<int>(std::count(text.begin(), text.end(), '\n')), kWriters * kRecords + 1);
     // Text is stored as Windows-1252, the header too.
     const fs::path other = folder / "Other.qtxt";
-    appendTextLockedWithHeader(other, "caf\xC3\xA9\r\n", "one\r\n");
-    appendTextLockedWithHeader(other, "caf\xC3\xA9\r\n", "two\r\n");
+    appendTextLockedWithHeader(other, "caf\xC3\xA9\r\n", "one\r\n", lineEnds);
+    appendTextLockedWithHeader(other, "caf\xC3\xA9\r\n", "two\r\n", lineEnds);
     EXPECT_EQ(test::fileBytes(other), "caf\xE9\r\none\r\ntwo\r\n");
+}
+
+// Entries of several lines, each ended by its "END" line, as the error log's
+// records end with their "Line Number:" line.
+bool endLineEnds(std::string_view text) {
+    const std::vector<std::string_view> lines = lastLines(text, 1);
+    return !lines.empty() && lines[0].starts_with("END ");
+}
+
+// Entry n: "ENTRY n", `lines` lines of text, "END n".
+std::string framedEntry(int n, int lines) {
+    std::string entry = "ENTRY " + std::to_string(n) + "\r\n";
+    for (int i = 0; i < lines; ++i)
+        entry += " line " + std::to_string(i) + " of entry " + std::to_string(n) + "\r\n";
+    return entry + "END " + std::to_string(n) + "\r\n";
+}
+
+TEST(FileStoreLines, LastLinesAreTakenFromTheEndWithoutTheirLineEnds) {
+    using Lines = std::vector<std::string_view>;
+    EXPECT_EQ(lastLines("a\r\nb\r\n\r\nc\r\n", 3), (Lines{"b", "", "c"}));
+    EXPECT_EQ(lastLines("a\nb\n", 5), (Lines{"a", "b"}));
+    EXPECT_EQ(lastLines("\r\n", 2), (Lines{""}));
+    EXPECT_EQ(lastLines("a\r\nb", 2), Lines{}) << "no line end at the end";
+    EXPECT_EQ(lastLines("", 1), Lines{});
+    EXPECT_EQ(lastLines("a\r\n", 0), Lines{});
+}
+
+// A copy killed (kill -9) in the middle of a large locked append leaves the
+// file ending inside its entry; the next append, from another process, cuts
+// that back to the last whole entry before it writes, and nothing else is
+// lost. The kill lands at chosen bytes of the entry: at a 64 KiB boundary,
+// inside a line, just after a line end inside the entry, at its first byte
+// and one byte short of its end; and inside the header of a new file.
+TEST_F(FileStoreTest, AnAppendKilledInTheMiddleLeavesOnlyWholeEntriesForTheNext) {
+    const std::string header = "HEADER\r\n";
+    const std::string first = framedEntry(1, 3);
+    const std::string large = framedEntry(2, 16000);  // about 370 KB, like a Pool Save
+    const std::string next = framedEntry(3, 2);
+    ASSERT_GT(large.size(), 360000u);
+    const std::size_t insideALine = large.find("line 7 of") + 3;
+    const std::size_t afterALineEnd = large.find("\r\n", 100000) + 2;
+    const struct Case {
+        const char* where;
+        bool firstAppend;   // the killed append is the file's first, with the header
+        std::size_t cutAt;  // bytes of the killed append written
+    } cases[] = {
+        {"at 64 KiB", false, 65536},
+        {"inside a line", false, insideALine},
+        {"after a line end inside the entry", false, afterALineEnd},
+        {"at the first byte", false, 1},
+        {"one byte short of the end", false, large.size() - 1},
+        {"inside the header of a new file", true, 3},
+        {"inside the first entry of a new file", true, header.size() + 65536},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        const fs::path file = folder / "Report.qtxt";
+        fs::remove(file);
+        if (!c.firstAppend) appendTextLockedWithHeader(file, header, first, endLineEnds);
+        const std::string before = test::fileBytes(file);
+
+        const test::InterruptedAppend killed = test::killInTheMiddleOfAnAppend(
+            file, before.size() + c.cutAt,
+            [&] { appendTextLockedWithHeader(file, header, large, endLineEnds); });
+        ASSERT_TRUE(killed.frozenInTheAppend);
+        EXPECT_TRUE(killed.lockHeldWhenKilled) << "killed inside the locked append";
+        EXPECT_TRUE(killed.killed);
+        ASSERT_EQ(killed.sizeWhenKilled, before.size() + c.cutAt);
+
+        appendTextLockedWithHeader(file, header, next, endLineEnds);
+        EXPECT_EQ(test::fileBytes(file), before.empty() ? header + next : before + next);
+    }
+}
+
+// A write that fails (here: the file may grow no further) takes back what it
+// wrote of its entry at once, and the caller hears of it.
+TEST_F(FileStoreTest, AFailedAppendLeavesNothingOfItsEntry) {
+    const fs::path file = folder / "Error Log.qtxt";
+    appendTextLocked(file, framedEntry(1, 2), endLineEnds);
+    const std::string before = test::fileBytes(file);
+    const pid_t child = fork();
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{before.size() + 1000, before.size() + 1000};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        _exit(errorNumberOf([&] { appendTextLocked(file, framedEntry(2, 500), endLineEnds); }) == 75 ? 0 : 1);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the append failed with 75";
+    EXPECT_EQ(test::fileBytes(file), before);
 }
 
 }  // namespace

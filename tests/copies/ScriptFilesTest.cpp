@@ -100,6 +100,35 @@ TEST_F(ScriptFilesTest, FileLayoutHasFixedColumnsAndABlankLinePerWindowChange) {
     EXPECT_TRUE(std::filesystem::is_directory(scriptFolderPath() / "History"));
 }
 
+// A recording copy killed in the middle of appending a record leaves the
+// script ending inside it (or after the empty line before it); the next
+// record appended cuts the file back to its last whole record first.
+TEST_F(ScriptFilesTest, ARecordCutShortIsCutBackByTheNext) {
+    lngScriptModeGP = 1;
+    recordAll();
+    const std::filesystem::path file = scriptFolderPath() / scriptFileName();
+    const std::string whole = test::fileBytes(file);
+    const std::size_t thirdEnds = whole.find("with lid\r\n") + 10;
+    const std::size_t lastButOneEnds = whole.rfind("\r\n", whole.size() - 3) + 2;
+    const std::string cmdEnd = scriptRecordLine({"frmFactory", 0, "cmdEnd", "0", ""}) + "\r\n";
+    const struct Case {
+        std::size_t cut;
+        std::size_t kept;
+    } cases[] = {
+        {thirdEnds + 2, thirdEnds},   // after the empty line before the fourth record
+        {thirdEnds + 1, thirdEnds},   // inside that line's end
+        {thirdEnds + 12, thirdEnds},  // inside the fourth record
+        {whole.size() - 3, lastButOneEnds},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cut);
+        std::filesystem::resize_file(file, c.cut);
+        ScriptRecorderPQC("frmFactory", "cmdEnd", 0, "0", "");
+        EXPECT_EQ(test::fileBytes(file), whole.substr(0, c.kept) + cmdEnd);
+        std::ofstream(file, std::ios::binary) << whole;
+    }
+}
+
 TEST_F(ScriptFilesTest, NothingIsRecordedOutsideRecordingMode) {
     for (int mode : {0, 2}) {
         lngScriptModeGP = mode;

@@ -16,6 +16,7 @@
 #include "language/CurrentEnvironment.h"
 #include "language/prjStringReturn.h"
 #include "library/prjPublicConstantsPseudo.h"
+#include "support/InterruptedAppend.h"
 #include "support/TestEnvironment.h"
 
 namespace quovix {
@@ -278,6 +279,71 @@ TEST_F(RunReportFiles, CopiesAppendWholeReports) {
         ASSERT_TRUE(found) << "a report was cut at byte " << at;
     }
     EXPECT_EQ(matched, 2 * kWrites);
+}
+
+// Every write of a report ends where runReportEnds says a write ends, and no
+// line end inside a write does: not the header's five lines of stars, not an
+// entry's own line of stars.
+TEST_F(RunReportFiles, TheEndOfEachWriteIsKnownFromItsLastLines) {
+    RunReports reports;
+    RunReportContext success = run(300);
+    success.successFound = true;
+    success.pool[0].origin = PageOrigin::Mixed;
+    success.parentOne = 2;
+    success.parentTwo = 7;
+    RunReportContext emptyPool = run(0);
+    const struct Write {
+        const char* what;
+        std::string text;
+    } writes[] = {
+        {"a first Progress write", reports.reportText(kReportProgress, run(), true)},
+        {"a later Progress write", reports.reportText(kReportProgress, run(), false)},
+        {"a Success Summary with its parents", reports.reportText(kReportSuccessSummary, success, true)},
+        {"a Pool report", reports.reportText(kReportPool, run(300), true)},
+        {"a Pool report of no entries", reports.reportText(kReportPool, emptyPool, true)},
+    };
+    for (const Write& write : writes) {
+        SCOPED_TRACE(write.what);
+        // Alone in the file, and after another write.
+        EXPECT_EQ(test::entryEndsIn(write.text, runReportEnds), std::vector<std::size_t>{write.text.size()});
+        const std::string file = writes[1].text + write.text;
+        EXPECT_EQ(test::entryEndsIn(file, runReportEnds),
+                  (std::vector<std::size_t>{writes[1].text.size(), file.size()}));
+    }
+}
+
+// A Pool Save killed (kill -9) in the middle of its write leaves the Pool file
+// ending inside an entry; the next Pool Save to that file cuts it back, so the
+// file holds one whole report. The same for a Progress write after a whole one.
+TEST_F(RunReportFiles, AReportWriteKilledInTheMiddleIsCutBackByTheNext) {
+    const fs::path pool = RunReports::reportPath(kReportPool, run());
+    fs::create_directories(pool.parent_path());
+    RunReports reference;
+    const std::string whole = reference.reportText(kReportPool, run(300), true);
+    ASSERT_GT(whole.size(), 100000u);
+    const test::InterruptedAppend killed = test::killInTheMiddleOfAnAppend(pool, 65536, [this] {
+        RunReports reports;
+        reports.SummaryToDisk(kReportPool, run(300));
+    });
+    ASSERT_TRUE(killed.frozenInTheAppend);
+    EXPECT_TRUE(killed.lockHeldWhenKilled);
+    EXPECT_TRUE(killed.killed);
+    ASSERT_EQ(fs::file_size(pool), 65536u);
+    RunReports reports;
+    ASSERT_EQ(reports.SummaryToDisk(kReportPool, run(300)), pool);
+    EXPECT_EQ(readTextFile(pool), whole);
+
+    const fs::path progress = reports.SummaryToDisk(kReportProgress, run());
+    const std::string first = readTextFile(progress);
+    RunReports copy = reports;  // the killed copy's second write: an entry without header
+    const test::InterruptedAppend killedProgress = test::killInTheMiddleOfAnAppend(
+        progress, first.size() + 500, [&copy, this] { copy.SummaryToDisk(kReportProgress, run()); });
+    ASSERT_TRUE(killedProgress.frozenInTheAppend);
+    RunReports mirror = reports;
+    const std::string second = mirror.reportText(kReportProgress, run(), false);
+    ASSERT_EQ(reports.SummaryToDisk(kReportProgress, run()), progress);
+    EXPECT_EQ(readTextFile(progress), first + second);
+    EXPECT_TRUE(recordedErrors().empty());
 }
 
 TEST_F(RunReportFiles, AReportThatCannotBeWrittenIsLoggedAndTheRunGoesOn) {

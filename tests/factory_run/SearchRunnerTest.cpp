@@ -286,6 +286,28 @@ TEST_F(SearchRunnerTest, ASequentialRunEndsAtItsFirstSuccess) {
     EXPECT_EQ(ended[0].reason, RunEndReason::successReached);
 }
 
+// A headless run whose every page is a success still ends at its page limit,
+// the successful pages counted like any other.
+TEST_F(SearchRunnerTest, APageLimitEndsTheRunAlthoughEveryPageSucceeds) {
+    SearchSettings settings = smallSettings();
+    settings.successScore = 50;
+    settings.maxPages = 25;
+    int successes = 0;
+    SearchRunner* running = nullptr;
+    settings.onSuccess = [&](const SuccessFound&) {
+        // Well past the limit: the run would go on for ever.
+        if (++successes > 100) running->stop();
+    };
+    ScriptedScoring scoring;
+    scoring.script = [](std::int64_t, const RunPage&) { return ranWith(60); };
+    SearchRunner runner(settings, scoring);
+    running = &runner;
+    EXPECT_EQ(runner.run().reason, RunEndReason::pageLimit);
+    EXPECT_EQ(runner.pagesMade(), 25);
+    EXPECT_EQ(successes, 25);
+    EXPECT_EQ(runner.successCount(), 25);
+}
+
 TEST_F(SearchRunnerTest, PagesWithARunErrorOrAFailedCallNeverEnterThePool) {
     SearchSettings settings = smallSettings();
     settings.maxPages = 5;

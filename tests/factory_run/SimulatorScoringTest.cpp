@@ -3,12 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "common/CoreHooks.h"
 #include "common/ErrorReport.h"
+#include "common/FileStore.h"
 #include "common/libFilehandling.h"
 #include "engine/Words.h"
+#include "factory_run/QuovixRunWriters.h"
 #include "factory_run/SuccessMethodFile.h"
 #include "language/prjStringReturn.h"
 #include "library/prjFileHandlingRoutines.h"
@@ -76,6 +82,7 @@ protected:
         criteriaRow(input, 3, 1, 5, 0.0);      // X >= 0: award 0
     }
     void TearDown() override {
+        hooks::resetAll();
         resetCurrentEnvironment();
         resetTrialData();
     }
@@ -298,6 +305,109 @@ TEST_F(SimulatorScoringTest, ASuccessSavesTheSimulatedTrialAsATrialSet) {
     // The program's trial now shows the simulated steps; step 1 is the start.
     EXPECT_EQ(dblTrialValuesGP(1, kPropX, kSimTrial, 1), 10.0);
     EXPECT_EQ(dblTrialValuesGP(1, kPropX, kSimTrial, 5), 14.0);
+    strProblemDescriptionGP.clear();
+    strSavedMethodIDGP = std::string(kNoSavedMethodId);
+}
+
+// Row `row` of a set: "object.X relation typed value" followed by `connector` (1 AND, 2 OR, 3 DONE or
+// Then); a Then row of the end-state set awards `award` and, when `last`, ends the set.
+void criteriaLine(SimulationRunInput& input, int set, int row, int object, int relation, double value,
+                  int connector, double award = 0, bool last = true) {
+    const double cells[] = {
+        0, double(object), kPropX,          double(relation), 1, 0, 0, value, double(connector), 1, 0,
+        0, award,          last ? 1.0 : 0.0};
+    for (int c = 1; c <= 13; ++c) criteriaCell(input, set, row, c) = cells[c];
+}
+
+// A set-up that makes nearly every page a success, as the Simulator set-up's window accepts it: 99
+// steps, a success set of four rows (never met) earning 1 point a step, an end-state group of two rows,
+// success score 1. Every success saves its simulated trial, all under one name but for the stamp: each
+// keeps its own file, readable, with no advice, and the run ends at its page limit.
+TEST_F(SimulatorScoringTest, SuccessesFasterThanSecondsEachKeepTheirTrialSet) {
+    ::setenv("QUOVIX_ROOT", test::freshFolder("successes faster than seconds").c_str(), 1);
+    CurrentQuosGP.strEnvironmentName = "Arena";
+    CurrentQuosGP.strObjectIDs = {"", "300-000-001", "300-000-002", "300-000-003"};
+    CurrentQuosGP.strPropertyIDs = {"", "200-000-001"};
+    CurrentQuosGP.strPropertyNames = {"", "X"};
+    strProblemDescriptionGP = "Storm";
+    // Every Method an object names is in the table.
+    CurrentQuosGP.Objects[1].strMethodNames = {"", "MoveRight", "Wait"};
+    CurrentQuosGP.Objects[2].strMethodNames = {"", "MoveLeft", "Chase"};
+    CurrentQuosGP.Objects[2].lngSecondaryObjects = {0, 0, 1};
+    input.setup = SimulatorSetupValues{};
+    input.setup.lngNumberOfStepsFP = 99;
+    input.setup.dblPointsPerStepSuccessFP = 1.0;
+    constexpr int kSuccess = 2, kEndState = 3;
+    constexpr int kLess = 2, kGreaterEqual = 5, kAnd = 1, kOr = 2, kDone = 3;
+    criteriaLine(input, kSuccess, 0, 1, kGreaterEqual, 1000.0, kAnd);
+    criteriaLine(input, kSuccess, 1, 2, kGreaterEqual, 1000.0, kOr);
+    criteriaLine(input, kSuccess, 2, 1, kLess, -1000.0, kAnd);
+    criteriaLine(input, kSuccess, 3, 2, kLess, -1000.0, kDone);
+    criteriaLine(input, kEndState, 0, 1, kGreaterEqual, -1000.0, kAnd);
+    criteriaLine(input, kEndState, 1, 2, kGreaterEqual, -1000.0, kDone, 5.0);
+    ASSERT_TRUE(simulatorSetupCanScore(input.setup));
+    std::vector<AdviceRequest> advices;
+    hooks::setAdviceSink([&advices](const AdviceRequest& request) {
+        advices.push_back(request);
+        return 1;
+    });
+
+    constexpr std::int64_t kPages = 240;
+    SearchSettings settings;
+    settings.methodClass = 34;
+    settings.pageLines = 4;
+    settings.trials = 1;
+    settings.successScore = 1;
+    settings.runTitle = "Storm";
+    settings.seed = 34;
+    settings.run = RunSettings::forClass(34);
+    settings.maxPages = kPages;
+    settings.onNotice = [](const std::string&) {};
+    RunReports reports;
+    RunFilesContext files;
+    files.methodClass = 34;
+    files.runTitle = "Storm";
+    files.startStamp = "2026-12-14@11.40.00";
+    settings.writers = quovixRunWriters(reports, files);
+    SearchRunner* running = nullptr;
+    settings.onSuccess = [&running](const SuccessFound& found) {
+        if (found.successCount > 2 * kPages) running->stop();  // the limit was passed by
+    };
+    SimulatorScoring scoring(input);
+    SearchRunner runner(settings, scoring);
+    running = &runner;
+    EXPECT_EQ(runner.run().reason, RunEndReason::pageLimit);
+    EXPECT_EQ(runner.pagesMade(), kPages);
+    EXPECT_GE(runner.successCount(), kPages - 5) << "nearly every page a success";
+
+    const auto folders = environmentTrialFolders("Arena");
+    const auto simulation = std::find_if(folders.begin(), folders.end(),
+                                         [](const auto& f) { return f.filename() == "Simulation"; });
+    ASSERT_NE(simulation, folders.end());
+    const std::vector<std::string> sets = listFiles(*simulation, ".qpkt");
+    EXPECT_EQ(sets.size(), static_cast<std::size_t>(runner.successCount()));
+    const auto onDisk = std::count_if(std::filesystem::directory_iterator(*simulation), {},
+                                      [](const auto& entry) { return entry.is_regular_file(); });
+    EXPECT_EQ(onDisk, static_cast<std::ptrdiff_t>(sets.size())) << "no temporaries left";
+    std::set<std::string> methods;
+    for (const std::string& name : sets) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(name.find(" from 'Storm' Score is "), std::string::npos);
+        EXPECT_TRUE(FileNameStartsCorrectlyPFHR(simulation->string(), name));
+        std::int32_t trials = 0, steps = 0, counter = 0;
+        TrialSetNames names;
+        TrialSetHeader header;
+        ASSERT_TRUE(ProcessTrialSetReaderPFHR({}, *simulation / name, trials, steps, counter, names, header));
+        EXPECT_EQ(trials, kSimTrial);
+        EXPECT_EQ(steps, 99);
+        const std::string text = test::fileBytes(*simulation / name);
+        const std::size_t method = text.find("From Method ID,    ");
+        ASSERT_NE(method, std::string::npos);
+        methods.insert(text.substr(method, text.find("\r\n", method) - method));
+    }
+    EXPECT_EQ(methods.size(), sets.size()) << "each set names its own Success Method";
+    EXPECT_TRUE(advices.empty()) << advices.front().text;
+    for (const ErrorInfo& error : recordedErrors()) ADD_FAILURE() << error.handlerText();
     strProblemDescriptionGP.clear();
     strSavedMethodIDGP = std::string(kNoSavedMethodId);
 }

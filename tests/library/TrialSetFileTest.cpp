@@ -198,12 +198,17 @@ TEST_F(TrialSetFiles, TwoSavesInOneSecondGiveTwoWholeFiles) {
     const std::string second = save("Ball V001.qpkt", 1, 1, 1, 1);
 
     const fs::path firstFile = folder / (trialStampOf(trialFixedMoment()) + " Ball V001.qpkt");
-    const fs::path secondFile = folder / (trialStampOf(trialFixedMoment() + 1) + " Ball V001.qpkt");
+    const fs::path secondFile = folder / (trialStampOf(trialFixedMoment()) + " (2) Ball V001.qpkt");
     EXPECT_EQ(first, "Successfully Saved Complete Trial Set in " + firstFile.string());
     EXPECT_EQ(second, "Successfully Saved Complete Trial Set in " + secondFile.string());
     EXPECT_EQ(trialFilesIn(folder),
-              (std::vector<std::string>{firstFile.filename().string(), secondFile.filename().string()}));
+              (std::vector<std::string>{secondFile.filename().string(), firstFile.filename().string()}));
     EXPECT_EQ(test::fileBytes(firstFile), test::fileBytes(secondFile));
+
+    // Emptied, the folder offers the second's first name again.
+    fs::remove(firstFile);
+    fs::remove(secondFile);
+    EXPECT_EQ(save("Ball V001.qpkt", 1, 1, 1, 1), first);
 }
 
 TEST_F(TrialSetFiles, ARefusedSaveLeavesNothingAndIsReported) {

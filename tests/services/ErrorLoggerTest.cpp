@@ -14,6 +14,7 @@
 #include "platform/PlatformServices.h"
 #include "services/libUtilitiesVB.h"
 #include "services/prjMainState.h"
+#include "support/InterruptedAppend.h"
 #include "support/TestEnvironment.h"
 
 namespace quovix {
@@ -179,6 +180,57 @@ TEST_F(ErrorLogger, ErrorsWithAnOutsideCauseExplainThemselvesFollowedByAnEmptyLi
         EXPECT_TRUE(lines[4].starts_with("Copies running: "));
     }
     EXPECT_TRUE(linesOf(log())[2].ends_with("used by another program."));
+}
+
+// A record ends after its "Line Number:" line and the empty line below it,
+// never at the empty line inside the record of errors 5, 70 and 76.
+TEST_F(ErrorLogger, TheEndOfEachRecordIsKnownFromItsLastLines) {
+    std::string log;
+    std::vector<std::size_t> recordEnds;
+    for (const long number : {800L, 70L, 5L, 76L}) {
+        ErrorInfo info;
+        info.number = number;
+        info.description = "Line Number:    9 (a description may say anything)";
+        info.procedure = "failingProcedure";
+        info.module = "modTestProcedures";
+        info.line = 12;
+        log += errorLogRecord(info, "2012-03-23@09.36.05", ErrorLogCopyFacts{});
+        recordEnds.push_back(log.size());
+    }
+    EXPECT_EQ(test::entryEndsIn(log, errorLogRecordEnds), recordEnds);
+}
+
+// A copy killed (kill -9) in the middle of writing a record leaves the log
+// ending inside it; the next record logged cuts that back first, so the log
+// holds whole records only: also when the kill came just after the empty
+// line inside the record of error 70.
+TEST_F(ErrorLogger, ARecordKilledInTheMiddleIsCutBackByTheNext) {
+    ErrorInfo seventy;
+    seventy.number = 70;
+    seventy.description = "Permission denied";
+    const std::string shape = errorLogRecord(seventy, "2012-03-23@09.36.05", ErrorLogCopyFacts{});
+    for (const std::size_t cut : {std::size_t{50}, shape.find("\r\n\r\n") + 4}) {
+        SCOPED_TRACE(cut);
+        fs::remove(logFile());
+        failingProcedure(800, "first", "113");
+        const std::string first = log();
+        const test::InterruptedAppend killed = test::killInTheMiddleOfAnAppend(
+            logFile(), first.size() + cut, [] { failingProcedure(70, "Permission denied", "113"); });
+        ASSERT_TRUE(killed.frozenInTheAppend);
+        EXPECT_TRUE(killed.lockHeldWhenKilled);
+        EXPECT_TRUE(killed.killed);
+        ASSERT_EQ(killed.sizeWhenKilled, first.size() + cut);
+
+        failingProcedure(800, "third", "113");
+        ASSERT_TRUE(log().starts_with(first));
+        const std::vector<std::string> lines = linesOf(log());
+        ASSERT_EQ(lines.size(), 22u) << log();
+        EXPECT_EQ(lines[11].rfind("Date and Time:  ", 0), 0u);
+        EXPECT_EQ(lines[12], "Error Number:   800");
+        EXPECT_EQ(lines[13], "Description:    third");
+        EXPECT_EQ(lines[20].rfind("Line Number:    ", 0), 0u);
+        EXPECT_EQ(lines[21], "");
+    }
 }
 
 TEST_F(ErrorLogger, TheAdviceTypeIsTheNumericSourceElseFatal) {
