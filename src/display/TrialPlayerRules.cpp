@@ -135,7 +135,14 @@ NextVersion nextVersionName(std::string_view entry) {
     if (name.size() <= kStampAndBlank + kVersionPart || name[kStampAndBlank - 1] != ' ' ||
         !stampShaped(std::string_view(name).substr(0, kStampAndBlank - 1)))
         return next;
-    const std::string rest = name.substr(kStampAndBlank);
+    std::string rest = name.substr(kStampAndBlank);
+    // A set saved in a second that already had one of its name carries a counter "(n) " after the stamp: no
+    // part of its title.
+    if (const std::size_t close = rest.find(") "); rest.starts_with('(') && close != std::string::npos &&
+                                                   close > 1 &&
+                                                   allDigits(std::string_view(rest).substr(1, close - 1)))
+        rest.erase(0, close + 2);
+    if (rest.size() <= kVersionPart) return next;
     const std::string versionText = rest.substr(rest.size() - 3);
     const std::string title = rest.substr(0, rest.size() - kVersionPart);
     if (rest.compare(rest.size() - kVersionPart, 2, " V") != 0 || !allDigits(versionText) ||

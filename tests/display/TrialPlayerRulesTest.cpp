@@ -86,6 +86,10 @@ TEST(TrialPlayerRules, TheNextVersionOfAnAmendedSet) {
                   "Protons Trials 3 Steps 1 V002.qpkt"},
              Case{"12    2025-06-01@12.00.00 Orbit V099.qpkt", O::Named, "Orbit V100.qpkt"},
              Case{"1    2025-06-01@12.00.00 Orbit V997.qpkt", O::Named, "Orbit V998.qpkt"},
+             // The counter of a second set of one name in one second is no part of the title.
+             Case{"4    2025-06-01@12.00.00 (2) Orbit V003.qpkt", O::Named, "Orbit V004.qpkt"},
+             Case{"4    2025-06-01@12.00.00 (2)Orbit V003.qpkt", O::Named, "(2)Orbit V004.qpkt"},
+             Case{"1    2025-06-01@12.00.00 (2) V001.qpkt", O::Unreadable, ""},
              Case{"1    2025-06-01@12.00.00 Orbit V998.qpkt", O::LastVersion, ""},
              Case{"1    2025-06-01@12.00.00 Orbit V999.qpkt", O::LastVersion, ""},
              Case{"1    2025-06-01@12.00.00 V001.qpkt", O::Unreadable, ""},
