@@ -1,6 +1,7 @@
 // A Success Method found in the Playground, reviewed from the program's own
-// start-up: given on the command line. Keys go through the application as a
-// user's do, and an F9 the stepper queues is handled before the next key.
+// start-up: given on the command line, and pasted whole into the review's
+// Method box. Keys go through the application as a user's do, and an F9 the
+// stepper queues is handled before the next key.
 
 #include <QCoreApplication>
 #include <QTest>
@@ -17,6 +18,7 @@
 #include "factory_run/PlaygroundSuccessMethod.h"
 #include "factory_run/frmQuovix.h"
 #include "language/CurrentEnvironment.h"
+#include "library/MethodRecordText.h"
 #include "shell/frmReception.h"
 #include "shell/frmWizard.h"
 #include "startup/prjMain.h"
@@ -86,6 +88,51 @@ TEST_F(ReviewRoad, AMethodFoundInThePlaygroundGivenOnTheCommandLineIsReviewedThe
     EXPECT_TRUE(factory.cmbEnvironment.Text().endsWith(QStringLiteral("Playground")));
     stepToTheEndAndRun(frmQuovix());
     EXPECT_EQ(frmQuovix().txtScore.Text().trimmed(), "Not Computable");
+}
+
+TEST_F(ReviewRoad, ASuccessMethodFilePastedWholeIntoTheReviewIsReadAsTheMethodItHolds) {
+    const fs::path file = savePlaygroundSuccessMethod().file;
+    Main();
+    ASSERT_TRUE(shown<FrmWizard>());
+    frmWizard().Hide();
+    FrmReception& reception = frmReception();
+    reception.Show();
+    reception.optMain[2].setValue(true);
+    reception.cmdContinue.click();
+
+    // The Factory as the Method's run had it: class 1 in the Playground, the standard problem.
+    FrmFactory& factory = frmFactory();
+    ASSERT_TRUE(factory.Visible());
+    factory.optMethodType[0].setValue(true);
+    factory.optClass[0].setValue(true);
+    int playground = -1;
+    for (int row = 0; row < factory.cmbEnvironment.ListCount(); ++row) {
+        if (factory.cmbEnvironment.List(row).endsWith(QStringLiteral("Playground"))) playground = row;
+    }
+    ASSERT_GE(playground, 0);
+    factory.cmbEnvironment.setListIndex(playground);
+    factory.optObjectAndProblem[0].setValue(true);
+    factory.cmbProblem.setListIndex(0);
+    factory.cmdContinue.click();
+
+    ASSERT_TRUE(shown<FrmQuovix>());
+    FrmQuovix& run = frmQuovix();
+    run.optSpecificMethod[1].setValue(true);
+    run.cmdClearRTB.click();
+    const std::string whole = FileEntireContentAsStringLF(file);
+    run.rtbProg.setText(QString::fromStdString(whole));
+    run.chkContinue.setValue(1);
+    const std::optional<MethodRecordText> held = methodRecordFromText(whole);
+    ASSERT_TRUE(held);
+    EXPECT_EQ(run.rtbProg.Text().toStdString().find("600-001-001"), std::string::npos)
+        << "the header is no code";
+    EXPECT_EQ(run.lblBackValue[10].Caption().toStdString(),
+              "=   " + std::to_string(playgroundMethodLines().size() + 1))
+        << "the numbered lines and Out";
+    ASSERT_TRUE(run.cmbTrial.isEnabled());
+    run.cmbTrial.setListIndex(0);
+    run.cmdContinue.click();
+    stepToTheEndAndRun(run);
 }
 
 }  // namespace
