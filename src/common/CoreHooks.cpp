@@ -21,6 +21,11 @@ Installed& installed() {
     return hooks;
 }
 
+AdviceGathering*& innermostAdviceGathering() {
+    static AdviceGathering* gathering = nullptr;
+    return gathering;
+}
+
 }  // namespace
 
 void setAdviceSink(AdviceSink sink) {
@@ -63,7 +68,19 @@ void resetAll() {
     installed() = Installed{};
 }
 
+AdviceGathering::AdviceGathering() : outer_(innermostAdviceGathering()) {
+    innermostAdviceGathering() = this;
+}
+
+AdviceGathering::~AdviceGathering() {
+    innermostAdviceGathering() = outer_;
+}
+
 int advice(const AdviceRequest& request) {
+    if (AdviceGathering* gathering = innermostAdviceGathering()) {
+        gathering->advices_.push_back(request);
+        return 0;
+    }
     return installed().advice ? installed().advice(request) : 0;
 }
 

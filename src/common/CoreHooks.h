@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace quovix {
 
@@ -91,6 +92,25 @@ int adviceLevel();               // default: -1, none chosen
 void setAdviceLevel(int level);  // default: nothing
 bool adviceFatalError();         // default: false
 void clearAdviceFatalError();    // default: nothing
+
+// While one is alive, advice is kept in it instead of being shown (the newest
+// gathering takes it, and advice() answers 0, nothing shown): work that only
+// tries something out, such as compiling a Method in each Environment to see
+// where it fits, stays silent and reads what it would have said.
+class AdviceGathering {
+public:
+    AdviceGathering();
+    ~AdviceGathering();
+    AdviceGathering(const AdviceGathering&) = delete;
+    AdviceGathering& operator=(const AdviceGathering&) = delete;
+
+    const std::vector<AdviceRequest>& advices() const { return advices_; }
+
+private:
+    friend int advice(const AdviceRequest& request);
+    std::vector<AdviceRequest> advices_;
+    AdviceGathering* outer_;
+};
 
 }  // namespace hooks
 }  // namespace quovix

@@ -1,6 +1,7 @@
 #include "factory_run/ReviewEntry.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "common/ErrorReport.h"
@@ -10,6 +11,7 @@
 #include "factory_run/RunSetupSteps.h"
 #include "language/CompilerText.h"
 #include "language/prjGeneral.h"
+#include "library/MethodRecordText.h"
 #include "services/libUtilitiesVB.h"
 
 namespace quovix {
@@ -60,8 +62,14 @@ std::string reviewLengthRefusal(long count) {
            std::to_string(count) + " lines!";
 }
 
+std::string reviewMethodFromBoxText(const std::string& text) {
+    const std::optional<MethodRecordText> record = methodRecordFromText(text);
+    return record ? record->listing : text;
+}
+
 void ReviewMethodSetup(std::string& text, std::string& strMessage) {
     try {
+        text = reviewMethodFromBoxText(text);
         // The stepper's refusal of an empty Method box says it here too.
         if (reviewEntryLines(text).empty()) {
             strMessage = reviewMethodRefusal(std::string());

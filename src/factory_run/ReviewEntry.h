@@ -20,9 +20,15 @@ void RtbLineEditor(std::string& text);
 // A line whose label (text before its first ":") is all digits.
 bool reviewLineNumbered(const std::string& line);
 
+// The Method the Method box's text holds: the listing of a whole Method file
+// pasted in (its header between the dashed lines is no code), else the text
+// as it stands.
+std::string reviewMethodFromBoxText(const std::string& text);
+
 // Checks the Method box's text and rewrites it (RtbLineEditor) when it holds
 // a line. strMessage is left as it was when the Method may be reviewed and
 // set to the refusal otherwise: no line, no numbered line, or more than 32.
+// A whole Method file is first replaced by the Method it holds.
 void ReviewMethodSetup(std::string& text, std::string& strMessage);
 
 // The refusal for a Method of `count` numbered lines.

@@ -427,22 +427,46 @@ ReviewOutcome ReviewStepper::runStep() {
     return out;
 }
 
-bool ReviewStepper::compileMethod() {
+namespace {
+
+// A Method box's text compiled as the review runs it.
+struct ReviewCompiled {
+    InstructionTable records{};
+    std::int32_t lines = 0;  // the Method's lines, at most 32
+    bool clean = false;      // no finding, and no more than 32 lines
+};
+
+ReviewCompiled reviewCompiled(const std::string& methodText, std::int32_t methodClass) {
     std::vector<std::string> lines{std::string()};
-    for (const std::string& line : reviewTextLines(methodText_)) lines.push_back(line);
+    for (const std::string& line : reviewTextLines(methodText)) lines.push_back(line);
     auto& env = CurrentQuosGP;
     if (!env.strMethodIDs.empty()) env.strMethodIDs[0] = kVirtualMethodID;
-    if (!env.lngMethodClasses.empty()) env.lngMethodClasses[0] = setup_.methodClass;
-    methodName_ = FindReviewFunctionName(methodText_);
-    if (!env.strMethodNames.empty()) env.strMethodNames[0] = methodName_;
+    if (!env.lngMethodClasses.empty()) env.lngMethodClasses[0] = methodClass;
+    if (!env.strMethodNames.empty()) env.strMethodNames[0] = FindReviewFunctionName(methodText);
 
+    ReviewCompiled compiled;
     bool errorFlag = false;
-    const InstructionTable records =
-        QuovixBasicToInstructionsPVBS(lines, kVirtualMethodID, false, errorFlag, setup_.methodClass);
+    compiled.records = QuovixBasicToInstructionsPVBS(lines, kVirtualMethodID, false, errorFlag, methodClass);
     const std::int32_t n = reviewUpperBound(lines);
-    compiledLines_ = std::min<std::int32_t>(n, kCompiledLineSlots - 1);
+    compiled.lines = std::min<std::int32_t>(n, kCompiledLineSlots - 1);
+    if (!env.lngMethodLines.empty()) env.lngMethodLines[0] = compiled.lines;
+    compiled.clean = !errorFlag && n <= kCompiledLineSlots - 1;
+    return compiled;
+}
+
+}  // namespace
+
+bool compileReviewMethod(const std::string& methodText, std::int32_t methodClass) {
+    return reviewCompiled(methodText, methodClass).clean;
+}
+
+bool ReviewStepper::compileMethod() {
+    methodName_ = FindReviewFunctionName(methodText_);
+    const ReviewCompiled compiled = reviewCompiled(methodText_, setup_.methodClass);
+    compiledLines_ = compiled.lines;
 
     // The callees as the current Environment compiled them; slot 0 is this Method.
+    const auto& env = CurrentQuosGP;
     std::copy(lngMethodInstructionsGP.data(), lngMethodInstructionsGP.data() + MethodInstructionTable::kSize,
               table_.begin());
     std::fill(lines_.begin(), lines_.end(), 0);
@@ -456,13 +480,12 @@ bool ReviewStepper::compileMethod() {
     for (int line = 1; line <= compiledLines_; ++line) {
         for (int field = 1; field < kMethodFields; ++field) {
             table_[MethodInstructionTable::index(field, line, 0)] =
-                records[static_cast<std::size_t>(line)][field];
+                compiled.records[static_cast<std::size_t>(line)][field];
         }
     }
     lines_[0] = compiledLines_;
     classes_[0] = setup_.methodClass;
-    if (!env.lngMethodLines.empty()) env.lngMethodLines[0] = compiledLines_;
-    return !errorFlag && n <= kCompiledLineSlots - 1;
+    return compiled.clean;
 }
 
 // Runs the compiled Method on the review's trial; the result code.

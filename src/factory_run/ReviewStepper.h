@@ -236,6 +236,12 @@ private:
 
 // --- the Method box's text, as the stepper reads it
 
+// Compiles the text as the review runs it, as entry 0 of the current
+// Environment's Method table (which takes the virtual identifier, the class,
+// the Method's name and its line count); true when the compiler found
+// nothing and the Method has no more than 32 lines. The compiler shows its
+// own reports.
+bool compileReviewMethod(const std::string& methodText, std::int32_t methodClass);
 // The text split at each CR LF (a final CR LF gives no extra line).
 std::vector<std::string> reviewTextLines(const std::string& text);
 // A line's label: the text before its first ":" (the whole line without one), trimmed.

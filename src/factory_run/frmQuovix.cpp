@@ -911,6 +911,9 @@ void FrmQuovix::methodOffered() {
     cmdClearRTB.setEnabled(false);
     chkContinue.setBackColor(ui::vbButtonFace);
     chkContinue.setCaption(QStringLiteral("Continue"));
+    // A whole Method file pasted in: the box keeps the Method it holds, whose lines are counted.
+    const QString held = runText(reviewMethodFromBoxText(rtbProg.Text().toStdString()));
+    if (held != rtbProg.Text()) rtbProg.setText(held);
     lblBackValue[10].setCaption(runText(backValueText(LinesOfCodeInReview())));
     if (rtbProg.Text().isEmpty()) {
         hooks::message("Please put a Method in the Box");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "common/libDataTypeConversions.h"
 #include "common/libStringHandling.h"
@@ -12,6 +13,7 @@
 #include "language/CompilerText.h"
 #include "language/CurrentEnvironment.h"
 #include "language/prjCompiler.h"
+#include "library/MethodRecordText.h"
 
 namespace quovix {
 
@@ -290,7 +292,9 @@ bool wordFromCurrencyText(std::string_view text, std::int64_t& word) {
 
 LaboratoryRead readLaboratoryBox(std::string_view boxText, std::int32_t methodClass) {
     LaboratoryRead read;
-    AllowedLines allowed = splitIntoAllowedLines(boxText);
+    // A whole Method file pasted in is read as the Method it holds.
+    const std::optional<MethodRecordText> record = methodRecordFromText(boxText);
+    AllowedLines allowed = splitIntoAllowedLines(record ? std::string_view(record->listing) : boxText);
     read.boxTexts.push_back(allowed.boxText);
     read.lineCount = static_cast<long>(allowed.lines.size());
     if (read.lineCount > kLaboratoryLinesMax) {

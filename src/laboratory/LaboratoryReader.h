@@ -70,7 +70,8 @@ struct LaboratoryRead {
 };
 
 // Reads a box that is not empty: split, number strip, second split, comment
-// cut, recognition and reading. The compiler shows its own reports.
+// cut, recognition and reading. A whole Method file pasted in is read as the
+// listing it holds. The compiler shows its own reports.
 LaboratoryRead readLaboratoryBox(std::string_view boxText, std::int32_t methodClass);
 
 }  // namespace quovix

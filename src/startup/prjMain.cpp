@@ -12,6 +12,7 @@
 #include "engine/Constants.h"
 #include "engine/CopyTable.h"
 #include "factory/frmFactory.h"
+#include "factory_run/ReviewEnvironment.h"
 #include "factory_run/frmLineLibrary.h"
 #include "factory_run/frmQuovix.h"
 #include "forms/frmMessage.h"
@@ -172,16 +173,20 @@ void playTrialSetInStores() {
     associations.cmdContinue_Click();
 }
 
-// The Factory lists only the Environments that permit the class; the seventh
-// is taken when there is one, else the first.
-bool chooseReviewEnvironment(FrmFactory& factory, std::int32_t methodClass) {
-    const int environments = factory.cmbEnvironment.ListCount();
-    if (environments == 0) {
-        hooks::message("No Environment of the Library permits a Class " + std::to_string(methodClass) +
+// The Factory lists only the Environments that permit the class; of these the
+// review takes one in which the Method compiles.
+bool chooseReviewEnvironment(FrmFactory& factory, const MethodFileForReview& method) {
+    const std::vector<std::string> listed = mainListEntries(factory.cmbEnvironment);
+    if (listed.empty()) {
+        hooks::message("No Environment of the Library permits a Class " + std::to_string(method.methodClass) +
                        " Method, so this Method cannot be reviewed.");
         return false;
     }
-    factory.cmbEnvironment.setListIndex(environments > 6 ? 6 : 0);
+    const int chosen =
+        reviewEnvironmentChoice(reviewEnvironmentFits(listed, method.methodText, method.methodClass),
+                                reviewProblemTitle(method.methodText), method.methodClass);
+    if (chosen < 0) return false;
+    factory.cmbEnvironment.setListIndex(chosen);
     return true;
 }
 
@@ -294,7 +299,7 @@ void RunReviewMethod(const std::string& path, const std::string& fileName) {
         factory.chkScript.setValue(1);
         factory.optMethodType[0].setValue(true);
         factory.optClass[method.methodClass - 1].setValue(true);
-        if (!chooseReviewEnvironment(factory, method.methodClass)) return;
+        if (!chooseReviewEnvironment(factory, method)) return;
         factory.optObjectAndProblem[0].setValue(true);
         if (factory.cmbProblem.ListCount() == 0) {
             hooks::message("There is no Standard Problem for Class " + std::to_string(method.methodClass) +

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "common/CoreHooks.h"
 #include "common/ErrorReport.h"
 
@@ -70,6 +73,29 @@ TEST(CoreHooks, DefaultsAnswerHarmlesslyAndInstalledHooksAreCalled) {
     hooks::pumpEvents();
     EXPECT_EQ(pumped, 1);
     EXPECT_EQ(hooks::question({"Sure?", "QUOVIX", vbYesNo}), vbYes);
+    hooks::resetAll();
+}
+
+TEST(CoreHooks, AGatheringKeepsAdviceUnshownAndTheNewestTakesIt) {
+    std::vector<std::string> shown;
+    hooks::setAdviceSink([&](const AdviceRequest& request) {
+        shown.push_back(request.calledFrom);
+        return 1;
+    });
+    {
+        hooks::AdviceGathering outer;
+        {
+            hooks::AdviceGathering inner;
+            EXPECT_EQ(hooks::advice({"Continue", "", "", "first", 114, "ONE", true}), 0);
+            ASSERT_EQ(inner.advices().size(), 1u);
+            EXPECT_EQ(inner.advices()[0].calledFrom, "ONE");
+        }
+        hooks::advice({"Continue", "", "", "second", 0, "TWO", false});
+        ASSERT_EQ(outer.advices().size(), 1u);
+        EXPECT_EQ(outer.advices()[0].calledFrom, "TWO");
+    }
+    EXPECT_EQ(hooks::advice({"Continue", "", "", "third", 0, "THREE", false}), 1);
+    EXPECT_EQ(shown, std::vector<std::string>{"THREE"});
     hooks::resetAll();
 }
 

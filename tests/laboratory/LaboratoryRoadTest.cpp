@@ -11,9 +11,11 @@
 #include "LaboratoryWindowSupport.h"
 #include "common/FileStore.h"
 #include "common/TextCodec.h"
+#include "common/libFilehandling.h"
 #include "common/libStringHandling.h"
 #include "factory/frmFactory.h"
 #include "factory_run/EnginePageScoring.h"
+#include "factory_run/PlaygroundSuccessMethod.h"
 #include "factory_run/QuovixRunWriters.h"
 #include "factory_run/SearchRunner.h"
 #include "factory_run/SearchTestSupport.h"
@@ -31,6 +33,7 @@
 #include "shell/frmWizard.h"
 #include "startup/MainTestSupport.h"
 #include "startup/ProgramHooks.h"
+#include "startup/ProgramRoadSupport.h"
 #include "startup/prjMain.h"
 #include "ui/KeyCodes.h"
 
@@ -39,27 +42,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class LaboratoryRoad : public MainTest {
+class LaboratoryRoad : public ProgramRoadTest {
 protected:
-    void SetUp() override {
-        MainTest::SetUp();
-        // The installation app/main.cpp makes, with the last step of a stop
-        // coming back to the test.
-        installProgramHooks();
-        setFinalExitStep([](int) { throw MainTestStop(); });
-        storeOfficeSettings(1, "0");
-    }
-    void TearDown() override {
-        setFinalExitStep({});
-        setErrorSink({});
-        setExitRoutine({});
-        resetNavigationState();
-        resetTrialData();
-        resetEnvironmentService();
-        resetCurrentEnvironment();
-        MainTest::TearDown();
-    }
-
     // The listing's lines from "Private Function" to "End Function", as a
     // user copies them out of a Success Method file.
     static std::string listingOf(const fs::path& file) {
@@ -205,6 +189,37 @@ TEST_F(LaboratoryRoad, FromReceptionThroughTheAirlockASuccessMethodReadsInEveryV
     EXPECT_EQ(lab.rtbProg[0].Text(), box0);
     EXPECT_FALSE(blnTimeTravellerGP);
 
+    EXPECT_FALSE(fs::exists(root() / "Error Log" / "Error Log.qtxt")) << "nothing was logged";
+}
+
+// A Success Method found in the Playground, its whole file pasted into a box:
+// the header between the dashed lines is no code, the listing is read.
+TEST_F(LaboratoryRoad, ASuccessMethodFilePastedWholeReadsAsTheMethodItHolds) {
+    const PlaygroundSuccessMethod saved = savePlaygroundSuccessMethod();
+    Main();
+    frmWizard().Hide();
+    FrmReception& reception = frmReception();
+    reception.Show();
+    reception.optMain[5].setValue(true);
+    reception.cmdContinue.click();
+    FrmAirlock& airlock = frmAirlock();
+    airlock.optMethodType[0].setValue(true);
+    airlock.optClass[0].setValue(true);
+    pickEnvironment(airlock, QStringLiteral("Playground"));
+    airlock.cmdContinue.click();
+    FrmLaboratory* labShown = ui::loadedInstance<FrmLaboratory>();
+    ASSERT_NE(labShown, nullptr);
+    FrmLaboratory& lab = *labShown;
+
+    pasteAndLock(lab, 0, FileEntireContentAsStringLF(saved.file));
+    for (const QString& message : messageBoxTexts()) ADD_FAILURE() << message.toStdString();
+    EXPECT_EQ(lab.cmdChanges[0].Caption(), "Pink Button");
+    EXPECT_TRUE(lab.optCodeType[3].Value()) << "read as QUOVIX Basic";
+    EXPECT_TRUE(PagesIdentical(lab.boxPage(0), saved.page));
+    const std::string shown = lab.rtbProg[0].Text().toStdString();
+    EXPECT_NE(shown.find("SquareRoot(R)"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("600-001-001"), std::string::npos) << shown;
+    EXPECT_EQ(problemAdvices(), std::vector<std::string>{});
     EXPECT_FALSE(fs::exists(root() / "Error Log" / "Error Log.qtxt")) << "nothing was logged";
 }
 

@@ -54,12 +54,13 @@ protected:
         return path;
     }
 
-    // A Method file of the class with two program lines.
+    // A Method file of the class with two program lines, which compile in
+    // every Environment of the first-run Library that permits class 1 or 2.
     std::string methodFile(const std::string& classText) {
         return outsideFile("Method 600-000-007.qthd",
                            "----------\r\n600-000-007\r\nSquare Root\r\nSqrt\r\n----------\r\n" + classText +
                                "\r\nMaths ONE Parameter\r\n2017-02-20@09.12\r\n----------\r\n"
-                               "  1: ax = R\r\n  2: ax = ax * ax\r\n----------");
+                               "  1: ax = R + R\r\n  2: ax = ax * ax\r\n----------");
     }
 
     void startWith(const std::string& commandLine) {
@@ -254,7 +255,7 @@ TEST_F(CommandLineFilesTest, YesToAMethodOfClassTwoReviewsItOnTheRunWindow) {
     FrmQuovix& run = frmQuovix();
     EXPECT_EQ(run.frmCalledByFP.data(), &factory);
     EXPECT_TRUE(run.optSpecificMethod[1].Value());
-    EXPECT_EQ(run.rtbProg.Text(), "1: ax = R\r\n2: ax = ax * ax\r\n");
+    EXPECT_EQ(run.rtbProg.Text(), "1: ax = R + R\r\n2: ax = ax * ax\r\n");
     EXPECT_EQ(run.chkContinue.Value(), 1);
     EXPECT_EQ(run.cmbTrial.ListIndex(), 0);
     EXPECT_FALSE(run.lblScore.isEnabled());
@@ -283,6 +284,25 @@ TEST_F(CommandLineFilesTest, AReviewedMethodFileLeavesOneTitledReviewScript) {
     const std::string recorded = FileEntireContentAsStringLF(root() / "Factory" / "Scripts" / scripts[0]);
     EXPECT_NE(recorded.find("frmFactory"), std::string::npos);
     EXPECT_EQ(recorded.find("frmAdvice"), std::string::npos) << recorded;
+}
+
+// Reviewed anywhere, every key would show only the compiler's fatal report.
+TEST_F(CommandLineFilesTest, AMethodThatCompilesInNoEnvironmentIsNotReviewedAndTheUserIsTold) {
+    FileSaveFromStringLF("1, 2, 3", dataPath({"Library", "Problems Standard", "Class 1", "Halves.qtxt"}));
+    ui::queueModalAnswer(vbYes);
+    startWith(outsideFile("Method 600-001-001.qthd",
+                          "----------\r\n600-001-001\r\nHalf\r\nHalf\r\nMaths ONE Parameter\r\n1\r\n"
+                          "2017-02-20@09.12\r\nGenerated\r\n----------\r\n  1: ax = NoSuchMethod(R)\r\n"
+                          "----------\r\n"));
+    EXPECT_EQ(errorsText(), "");
+    ASSERT_EQ(messageBoxTexts().size(), 2u);
+    EXPECT_EQ(messageBoxTexts()[1],
+              "This Method does not compile in any Environment of the Library that permits a Class 1 Method, "
+              "so it cannot be reviewed.");
+    EXPECT_TRUE(shown<FrmFactory>()) << "the Factory waits for the user";
+    EXPECT_EQ(ui::loadedInstance<FrmQuovix>(), nullptr);
+    EXPECT_FALSE(blnReviewMethodGP);
+    EXPECT_FALSE(endedWith.has_value());
 }
 
 TEST_F(CommandLineFilesTest, AMethodAboveClassThreeIsRefusedAndTheProgramEnds) {
