@@ -16,21 +16,21 @@ using namespace quovix::engine::testing;
 
 // Library slots and their classes in these tests.
 enum : std::int32_t {
-    kSquare = 1,     // class 1
-    kSum = 2,        // class 2
-    kTen = 3,        // class 3
-    kDistance = 4,   // class 11
-    kBetween = 5,    // class 12
-    kClosest = 6,    // class 13
-    kRun = 7,        // class 21
-    kOrbit = 8,      // class 22
-    kHeadWest = 9,   // class 23
-    kConstant = 10,  // built-ins from here
-    kNextStep = 11,
-    kObjectNumber = 12,
-    kWait = 13,
-    kVirtual = 14,
-    kSimulator = 15,
+    kSquare = 1,          // class 1
+    kSum = 2,             // class 2
+    kTen = 3,             // class 3
+    kDistance = 4,        // class 11
+    kBetween = 5,         // class 12
+    kClosest = 6,         // class 13
+    kRun = 7,             // class 21
+    kOrbit = 8,           // class 22
+    kHeadWest = 9,        // class 23
+    kRulesConstant = 10,  // built-ins from here
+    kRulesNextStep = 11,
+    kRulesObjectNumber = 12,
+    kRulesWait = 13,
+    kRulesVirtual = 14,
+    kRulesSimulator = 15,
 };
 constexpr std::int32_t kProperties = 6;
 constexpr std::int32_t kEnvProperties = 3;
@@ -42,17 +42,19 @@ struct PageRun {
 
     PageRun() {
         const std::pair<std::int32_t, std::int32_t> classes[] = {
-            {kSquare, 1},   {kSum, 2},          {kTen, 3},    {kDistance, 11}, {kBetween, 12},
-            {kClosest, 13}, {kRun, 21},         {kOrbit, 22}, {kHeadWest, 23}, {kConstant, 1},
-            {kNextStep, 1}, {kObjectNumber, 1}, {kWait, 21},  {kVirtual, 3},   {kSimulator, 34}};
+            {kSquare, 1},        {kSum, 2},           {kTen, 3},
+            {kDistance, 11},     {kBetween, 12},      {kClosest, 13},
+            {kRun, 21},          {kOrbit, 22},        {kHeadWest, 23},
+            {kRulesConstant, 1}, {kRulesNextStep, 1}, {kRulesObjectNumber, 1},
+            {kRulesWait, 21},    {kRulesVirtual, 3},  {kRulesSimulator, 34}};
         for (const auto& [slot, methodClass] : classes)
             a.setMethod(slot, methodClass, {assign(ax, one, plus, one)});
-        builtins.set(kConstant, BuiltinKind::constant);
-        builtins.set(kNextStep, BuiltinKind::nextStep);
-        builtins.set(kObjectNumber, BuiltinKind::objectNumber);
-        builtins.set(kWait, BuiltinKind::wait);
-        builtins.set(kVirtual, BuiltinKind::virtualMethod);
-        builtins.set(kSimulator, BuiltinKind::simulator);
+        builtins.set(kRulesConstant, BuiltinKind::constant);
+        builtins.set(kRulesNextStep, BuiltinKind::nextStep);
+        builtins.set(kRulesObjectNumber, BuiltinKind::objectNumber);
+        builtins.set(kRulesWait, BuiltinKind::wait);
+        builtins.set(kRulesVirtual, BuiltinKind::virtualMethod);
+        builtins.set(kRulesSimulator, BuiltinKind::simulator);
         scorer.setBuiltins(&builtins);
         for (int t = 1; t <= 2; ++t) a.setTrial(t, 2.0, 3.0, 10.0);
     }
@@ -77,7 +79,7 @@ Line withProperties(Line l, std::int32_t prop1, std::int32_t prop2 = 0) {
 }
 
 Line constantOf(std::int32_t envProp) {
-    Line l = call(ax, kConstant);
+    Line l = call(ax, kRulesConstant);
     l.eprp = envProp;
     return l;
 }
@@ -96,12 +98,12 @@ TEST(PageRules, ALineTheCompilerWouldNotReadBackRefusesThePageBeforeItRuns) {
         {"class 3 calls class 2", 3, call(ax, kSum, one, two), 0.0},
         {"the page calls itself", 1, call(ax, 0), kRunCalledItself},
         {"a slot beyond the table", 1, call(ax, 60), kRunUnknownCallee},
-        {"VirtualMethod", 3, call(ax, kVirtual), kRunUnknownCallee},
-        {"Simulator", 22, call(ax, kSimulator), kRunUnknownCallee},
+        {"VirtualMethod", 3, call(ax, kRulesVirtual), kRunUnknownCallee},
+        {"Simulator", 22, call(ax, kRulesSimulator), kRunUnknownCallee},
         {"class 21 calls Sub 23", 21, call(ax, kHeadWest), kRunCallNotAllowed},
         {"class 22 calls Sub 21", 22, call(ax, kRun, two), 0.0},
         {"class 11 calls Sub 21", 11, call(ax, kRun, two), kRunObjectCallsDynamic11Standalone},
-        {"Wait outside the Simulator", 22, call(ax, kWait, one), kRunCallNotAllowed},
+        {"Wait outside the Simulator", 22, call(ax, kRulesWait, one), kRunCallNotAllowed},
         {"a property beyond the Environment's, read", 11, withProperties(assign(ax, codeR, plus, one), 7),
          kRunPropertyFirst},
         {"and as second operand", 12, withProperties(assign(ax, one, plus, codeS), 0, 0), kRunPropertySecond},
@@ -109,15 +111,15 @@ TEST(PageRules, ALineTheCompilerWouldNotReadBackRefusesThePageBeforeItRuns) {
         {"a number argument written R", 11, call(ax, kSquare, codeR), kRunCallParameterNotAllowed},
         {"a number argument R.p", 11, withProperties(call(ax, kSquare, codeR), 2), 0.0},
         {"a number argument written cx", 13, call(ax, kSquare, cx), kRunCallParameterNotAllowed},
-        {"ObjectNumber(R) in class 14", 14, call(ax, kObjectNumber, codeR), 0.0},
-        {"ObjectNumber(R) in class 11", 11, call(ax, kObjectNumber, codeR), kRunCallParameterNotAllowed},
+        {"ObjectNumber(R) in class 14", 14, call(ax, kRulesObjectNumber, codeR), 0.0},
+        {"ObjectNumber(R) in class 11", 11, call(ax, kRulesObjectNumber, codeR), kRunCallParameterNotAllowed},
         {"an object argument keeps no property", 11, withProperties(call(ax, kDistance, codeR), 0), 0.0},
         {"Constant(E.3)", 1, constantOf(3), 0.0},
         {"Constant(E.4)", 1, constantOf(4), kRunEnvPropertyOutOfRange},
-        {"NextStep(R.p)", 21, withProperties(call(ax, kNextStep, codeR), 1), 0.0},
-        {"NextStep(ax): no property to write", 21, withProperties(call(ax, kNextStep, ax), 1),
+        {"NextStep(R.p)", 21, withProperties(call(ax, kRulesNextStep, codeR), 1), 0.0},
+        {"NextStep(ax): no property to write", 21, withProperties(call(ax, kRulesNextStep, ax), 1),
          kRunCallParameterNotAllowed},
-        {"NextStep in class 1", 1, call(ax, kNextStep, codeR), kRunCallParameterNotAllowed},
+        {"NextStep in class 1", 1, call(ax, kRulesNextStep, codeR), kRunCallParameterNotAllowed},
         {"class 22 names R standalone", 22, call(ax, kRun, codeR), kRunCallParameterNotAllowed},
         {"class 24 names cx standalone", 24, call(ax, kRun, cx), kRunCallParameterNotAllowed},
         {"class 23 names 4 standalone", 23, call(ax, kRun, codeR), 0.0},
