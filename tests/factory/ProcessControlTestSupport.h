@@ -13,9 +13,10 @@ namespace quovix::test {
 
 inline constexpr const char* kMovesTrialSet = "2017-02-20@09.12.00 Playground Moves V001.qpkt";
 
-// Copies the trial set into the Dynamic folder of the Playground under the data root.
-inline void installMovesTrialSet(const std::filesystem::path& root) {
-    const std::filesystem::path folder = root / "Factory" / "Trials" / "Playground" / "Dynamic";
+// Copies the trial set into the Dynamic folder of the Environment (the Playground) under the data root.
+inline void installMovesTrialSet(const std::filesystem::path& root,
+                                 const std::string& environment = "Playground") {
+    const std::filesystem::path folder = root / "Factory" / "Trials" / environment / "Dynamic";
     std::filesystem::create_directories(folder);
     std::filesystem::copy_file(fixtureBesideTests(std::string("data/") + kMovesTrialSet),
                                folder / kMovesTrialSet, std::filesystem::copy_options::overwrite_existing);
