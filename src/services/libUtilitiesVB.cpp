@@ -84,8 +84,7 @@ bool NumericVetLUVB(const std::string& text) {
 bool NumericLimitsVetLUVB(std::string& text, double low, double high) {
     try {
         text = trimSpaces(text);
-        if (!NumericVetLUVB(text)) return false;
-        const std::optional<double> value = numberFromText(text);
+        const std::optional<double> value = numericTextValue(text);
         return value && low <= *value && *value <= high;
     } catch (...) {
         reportCurrentException("NumericLimitsVetLUVB", kUtilitiesModule);
@@ -283,8 +282,8 @@ std::string errorLogValue(std::string value) {
 // A whole number held in an int32, from a text that reads as a number;
 // halves go to the even neighbour.
 std::optional<long> wholeNumberFromText(const std::string& text) {
-    const std::optional<double> value = numberFromText(trimSpaces(text));
-    if (!value || !std::isfinite(*value)) return std::nullopt;
+    const std::optional<double> value = numericTextValue(text);
+    if (!value) return std::nullopt;
     const double rounded = std::nearbyint(*value);
     if (rounded < std::numeric_limits<std::int32_t>::min() ||
         rounded > std::numeric_limits<std::int32_t>::max()) {
