@@ -230,7 +230,7 @@ TEST_F(StringHandling, SplitterGivesTheNthFieldOrReportsItsAbsence) {
 
     for (const long n : {4L, 0L}) {
         EXPECT_EQ(StringSplitterLSH("a,,b", ",", n), "");
-        expectOneError(9, "", "StringSplitterLSH", "Subscript out of range");
+        expectOneError(9, "113", "StringSplitterLSH", "Subscript out of range");
     }
 }
 
@@ -248,7 +248,7 @@ TEST_F(StringHandling, ArraysOfText) {
     EXPECT_EQ(texts, (std::vector<std::string>{"", "b", "c"}));
     ArrayReductionLSH(texts, 3);
     EXPECT_EQ(texts.size(), 3u);
-    expectOneError(9, "", "ArrayReductionLSH", "Subscript out of range");
+    expectOneError(9, "113", "ArrayReductionLSH", "Subscript out of range");
 }
 
 TEST_F(StringHandling, ShortNamesFollowTheShorteningStages) {
