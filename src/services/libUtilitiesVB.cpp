@@ -142,8 +142,12 @@ std::int32_t RandomRange32BitWordLUVB(std::int32_t low, std::int32_t high) {
 
 double RandomRangeDoubleLUD(double low, double high) {
     try {
-        const double r = engine::Random32BitWordRange(0, 1000000000);
-        return low + (r / 1000000000.0) * (high - low);
+        const double share = engine::Random32BitWordRange(0, 1000000000) / 1000000000.0;
+        const double width = high - low;
+        if (std::isfinite(width)) return low + share * width;
+        // Limits far apart (the Library takes -1.7976931348623E+308 to
+        // 1.7976931348623E+308) have no width a double holds: weigh the ends.
+        return low * (1 - share) + high * share;
     } catch (...) {
         reportCurrentException("RandomRangeDoubleLUD", kUtilitiesModule);
         return 0;
