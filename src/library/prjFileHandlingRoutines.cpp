@@ -387,7 +387,9 @@ void trialSetExtendNamedLists(std::vector<std::string>& ids, std::vector<std::st
 }
 
 void trialSetReadPropertyLine(const std::string& line, TrialSetReading& reading) {
-    if (reading.object == 0) trialSetRefuse("a property line comes before the line of its object.");
+    if (reading.object == 0) {
+        trialSetRefuse("the property line " + trialSetQuoted(line) + " comes before the line of its object.");
+    }
     const std::vector<std::string> fields = fhrSplitAtCommas(line);
     const std::string numberText = trimSpaces(fhrMid(line, 1, 2));
     const std::int32_t property = trialSetWholeNumberOrRefuse(numberText, "Property Number");
@@ -411,7 +413,10 @@ void trialSetReadPropertyLine(const std::string& line, TrialSetReading& reading)
 }
 
 void trialSetReadObjectLine(const std::string& line, TrialSetReading& reading) {
-    if (!reading.trialHasStep) trialSetRefuse("an object line comes before the Step line of its trial.");
+    if (!reading.trialHasStep) {
+        trialSetRefuse("the object line " + trialSetQuoted(line) +
+                       " comes before the Step line of its trial.");
+    }
     const std::vector<std::string> fields = fhrSplitAtCommas(line);
     const std::string numberText = trimSpaces(fhrMid(line, 1, 2));
     const std::int32_t object = trialSetWholeNumberOrRefuse(numberText, "Object Number");

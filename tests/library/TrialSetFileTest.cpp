@@ -390,9 +390,12 @@ TEST_F(TrialSetFiles, WholeTrialsAreRequiredAndTheRefusalNamesTheFile) {
         {"step 0", head + "Trial 001\r\nStep  000\r\n",
          "Line 5 of the trial set file: the Step Number 000 is NOT valid; steps are numbered 1 to 100."},
         {"an object before its step", head + "Trial 001\r\n" + object + "Step  001\r\n",
-         "Line 5 of the trial set file: an object line comes before the Step line of its trial."},
+         "Line 5 of the trial set file: the object line '01 Ball, 300-000-005' comes before the Step line of "
+         "its trial."},
         {"a property before its object", head + "Trial 001\r\nStep  001\r\n" + property + object,
-         "Line 6 of the trial set file: a property line comes before the line of its object."},
+         "Line 6 of the trial set file: the property line '1 Speed,   200-000-001, 12.5' comes before the "
+         "line "
+         "of its object."},
         {"a long line of control characters", head + std::string(200, '\x01') + "\r\n",
          "Line 4 of the trial set file: the line '" +
              [] {
