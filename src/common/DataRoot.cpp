@@ -9,6 +9,7 @@
 
 #include "common/ErrorReport.h"
 #include "common/FileStore.h"
+#include "common/libStringHandling.h"
 
 namespace quovix {
 
@@ -44,22 +45,6 @@ int depthBelow(const fs::path& path, const fs::path& root) {
     return static_cast<int>(std::distance(p, path.end()));
 }
 
-// A part shown in an error message: control characters made visible.
-std::string printable(std::string_view part) {
-    static const char* const hex = "0123456789ABCDEF";
-    std::string shown;
-    for (unsigned char c : part) {
-        if (c < 0x20 || c == 0x7F) {
-            shown += "\\x";
-            shown += hex[c >> 4];
-            shown += hex[c & 0x0F];
-        } else {
-            shown += static_cast<char>(c);
-        }
-    }
-    return shown;
-}
-
 template <typename Parts>
 fs::path buildDataPath(const Parts& parts) {
     try {
@@ -67,7 +52,7 @@ fs::path buildDataPath(const Parts& parts) {
         for (const auto& part : parts) {
             std::string_view view(part);
             if (!isSafePathComponent(view)) {
-                raiseError(800, "The name '" + printable(view) + "' cannot be used for a file or folder",
+                raiseError(800, "The name '" + printableText(view) + "' cannot be used for a file or folder",
                            "113");
             }
             result /= fs::path(std::string(view));
@@ -131,7 +116,8 @@ fs::path dataPathFromWindows(std::string_view windowsPath) {
     std::vector<std::string> parts;
     if (!splitWindowsDataPath(windowsPath, parts)) {
         try {
-            raiseError(800, "The path '" + printable(windowsPath) + "' is not in the QUOVIX folder", "113");
+            raiseError(800, "The path '" + printableText(windowsPath) + "' is not in the QUOVIX folder",
+                       "113");
         } catch (...) {
             reportCurrentException("dataPathFromWindows", kDataRootModule);
         }

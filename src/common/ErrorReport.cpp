@@ -7,6 +7,9 @@ namespace quovix {
 
 namespace {
 
+constexpr const char* kUnforeseenErrorSource = "113";
+constexpr const char* kOutOfMemorySource = "114";
+
 ErrorSink& installedSink() {
     static ErrorSink sink;
     return sink;
@@ -67,6 +70,10 @@ void reportCurrentException(std::string_view procedure, std::string_view module,
     info.procedure = std::string(procedure);
     info.module = std::string(module);
     info.isForm = isForm;
+    // A fault the program did not raise on purpose is the program's own
+    // error: serious, logged, and never an end of the program for what a
+    // user typed. Only running out of memory stays fatal.
+    info.source = kUnforeseenErrorSource;
     try {
         throw;
     } catch (const RaisedError& e) {
@@ -82,6 +89,7 @@ void reportCurrentException(std::string_view procedure, std::string_view module,
     } catch (const std::bad_alloc&) {
         info.number = 7;
         info.description = "Out of memory";
+        info.source = kOutOfMemorySource;
     } catch (const std::exception& e) {
         info.number = 5;
         info.description = std::string("Invalid procedure call or argument: ") + e.what();

@@ -49,7 +49,10 @@ bool errorSinkInstalled();
 void reportError(const ErrorInfo& info);
 
 // For a catch (...) block: turns the exception in flight into an ErrorInfo
-// and reports it under the given procedure and module.
+// and reports it under the given procedure and module. A raised error keeps
+// its source; any other fault (a bad subscript, a conversion that failed) is
+// a serious problem, source "113", so that a handler's fault never ends the
+// program; running out of memory is fatal, "114".
 void reportCurrentException(std::string_view procedure, std::string_view module, bool isForm = false);
 
 // While one is alive, reports are kept in it instead of reaching the logger

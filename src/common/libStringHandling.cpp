@@ -1,7 +1,9 @@
 #include "common/libStringHandling.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <system_error>
 
@@ -164,6 +166,29 @@ std::string trimSpaces(std::string_view text) {
     return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
+std::string printableText(std::string_view text, std::size_t most) {
+    static constexpr std::string_view kHex = "0123456789ABCDEF";
+    std::string shown;
+    std::size_t count = 0;
+    bool cut = false;
+    forEachCharacter(text, [&](std::string_view character) {
+        if (cut || ++count > most) {
+            cut = true;
+            return;
+        }
+        const auto c = static_cast<unsigned char>(character.front());
+        if (c < 0x20 || c == 0x7F) {
+            shown += "\\x";
+            shown += kHex[c >> 4];
+            shown += kHex[c & 0x0F];
+        } else {
+            shown += character;
+        }
+    });
+    if (cut) shown += "...";
+    return shown;
+}
+
 bool passesNumericTest(std::string_view text) {
     const std::string t = trimSpaces(text);
     if (!StringContainsOnlyLSH(t, "0123456789.-+E")) return false;  // also rejects the empty text
@@ -204,6 +229,23 @@ std::optional<double> numberFromText(std::string_view text) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
+}
+
+std::optional<double> numericTextValue(std::string_view text) {
+    const std::string trimmed = trimSpaces(text);
+    if (!passesNumericTest(trimmed)) return std::nullopt;
+    const std::optional<double> value = numberFromText(trimmed);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
+    return value;
+}
+
+std::optional<std::int32_t> wholeNumericTextValue(std::string_view text) {
+    const std::optional<double> value = numericTextValue(text);
+    if (!value || std::trunc(*value) != *value) return std::nullopt;
+    if (*value < std::numeric_limits<std::int32_t>::min() ||
+        *value > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return static_cast<std::int32_t>(*value);
 }
 
 void ArrayReductionLSH(std::vector<std::string>& texts, long index) {

@@ -145,6 +145,10 @@ std::size_t characterCount(std::string_view text);
 // The text without leading and trailing spaces (tabs and line ends stay).
 std::string trimSpaces(std::string_view text);
 
+// The text for a message: control characters shown as "\x" and two hex
+// digits, and a text of more than `most` characters cut to them and "...".
+std::string printableText(std::string_view text, std::size_t most = std::string_view::npos);
+
 // The program's numeric test of a typed number (NumericVetLUVB): after
 // trimming blanks, only digits, ".", "-", "+" and "E"; a sign only in front or
 // after the one "E"; one point at most; a sign, point or digit first. It also
@@ -158,6 +162,17 @@ std::string ordinalSuffix(std::int32_t number);
 // "2.5E+3" (point as decimal separator); nothing unless the whole text reads
 // as one number.
 std::optional<double> numberFromText(std::string_view text);
+
+// The one reading of a typed or stored number: the number a text means when,
+// trimmed of blanks, it passes the numeric test and reads whole as one finite
+// number, so ".5E1" is 5, "2E1" is 20 and "9.99E2" is 999. None for any other
+// text, among them those the test admits without a value ("-", "1E", "1+2")
+// and those the conversion cannot take ("1E400").
+std::optional<double> numericTextValue(std::string_view text);
+
+// The same when the number is whole and within 32 bits: "2E1" is 20, ".5E1"
+// is 5; "2.5" and "3E9" are none.
+std::optional<std::int32_t> wholeNumericTextValue(std::string_view text);
 
 // The pieces of text between occurrences of a non-empty delimiter, empty pieces
 // included: "a,,b" at "," gives "a", "", "b"; a text without it gives itself.

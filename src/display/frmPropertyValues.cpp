@@ -18,7 +18,6 @@
 #include "language/CurrentEnvironment.h"
 #include "library/TrialData.h"
 #include "library/prjLibrary.h"
-#include "services/libUtilitiesVB.h"
 #include "ui/Colours.h"
 #include "ui/Fonts.h"
 
@@ -223,8 +222,7 @@ void FrmPropertyValues::cmdAction_Click() {
         std::vector<double> values;
         for (int i = 0; i < rows; ++i) {
             const std::string text = txtValue[i].Text().toStdString();
-            const std::optional<double> value =
-                NumericVetLUVB(text) ? numberFromText(trimSpaces(text)) : std::nullopt;
+            const std::optional<double> value = numericTextValue(text);
             if (!value) {
                 hooks::advice({"Continue", "", "",
                                panelNotANumberText(i + 1, txtName[i].Text().toStdString()), 112,

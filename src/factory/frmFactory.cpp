@@ -31,6 +31,7 @@
 #include "language/prjMethodClasses.h"
 #include "language/prjStringReturn.h"
 #include "library/TrialData.h"
+#include "library/UserFileRefusal.h"
 #include "library/prjFileHandlingRoutines.h"
 #include "library/prjGeneralClasses.h"
 #include "library/prjLibrary.h"
@@ -53,6 +54,8 @@ constexpr const char* kUserProblemPrompt = "Please select Your Problem from Disk
 constexpr const char* kPrimaryListPrompt = "Please Select the PRIMARY Object";
 constexpr const char* kIntelligentListPrompt = "Please Select the INTELLIGENT Object";
 constexpr const char* kSecondaryListPrompt = "Please Select the SECONDARY Object";
+// The advice that refuses a problem file the user put in a folder.
+constexpr const char* kProblemRefusalReference = "PFCNBU";
 // The class Step 6 is laid out for after a reset: all three boxes shown.
 constexpr std::int32_t kResetLayoutClass = 12;
 // The rows of Steps 2 and 3.
@@ -474,7 +477,8 @@ void FrmFactory::cmbFile_Click() {
     }
 }
 
-// Reads the trial set with the window frozen; false (reported) when it gives no trial.
+// Reads the trial set with the window frozen; false when it has gone or the
+// reader refused it (the reader has said why).
 bool FrmFactory::trialSetRead(const std::string& fileName) {
     const std::filesystem::path path =
         dataPath({"Factory", "Trials", CurrentQuosGP.strEnvironmentName, strTrialType, fileName});
@@ -501,10 +505,6 @@ bool FrmFactory::trialSetRead(const std::string& fileName) {
         factoryProblem("The trial set '" + fileName + "' cannot be found in the " + strTrialType +
                            " folder of " + CurrentQuosGP.strEnvironmentName + ".",
                        "cmbFile_Click");
-    }
-    if (read && trials < 1) {
-        factoryProblem("The trial set '" + fileName + "' holds no trial.", "cmbFile_Click");
-        read = false;
     }
     if (!read) {
         FrameDisableLFH(*this, Frame6);
@@ -702,8 +702,7 @@ bool FrmFactory::ProblemReadFromDisk() {
                   "Class " + std::to_string(lngMethodClassGP), fileName});
     const ProblemFileRead read = readProblemFile(file);
     if (!read.ok()) {
-        factoryProblem("The problem '" + fileName + "' cannot be used. " + read.refusal,
-                       "ProblemReadFromDisk");
+        refuseUserFile("problem", fileName, read.refusal, kProblemRefusalReference);
         return false;
     }
     commitProblemTrials(read.trials);

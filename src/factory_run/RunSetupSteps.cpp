@@ -7,7 +7,6 @@
 #include "common/libStringHandling.h"
 #include "engine/Constants.h"
 #include "library/TrialData.h"
-#include "services/libUtilitiesVB.h"
 
 namespace quovix {
 
@@ -114,10 +113,8 @@ std::string zeroAnswerRefusal(std::int32_t methodClass, std::int32_t trialsInUse
 }
 
 std::optional<double> typedSuccessScore(const std::string& text) {
-    const std::string trimmed = trimSpaces(text);
-    if (!NumericVetLUVB(trimmed)) return std::nullopt;
-    const std::optional<double> value = numberFromText(trimmed);
-    if (!value || !std::isfinite(*value) || *value <= 0) return std::nullopt;
+    const std::optional<double> value = numericTextValue(text);
+    if (!value || *value <= 0) return std::nullopt;
     return value;
 }
 

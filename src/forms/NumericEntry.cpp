@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cctype>
-#include <cmath>
 #include <optional>
 #include <string_view>
 
@@ -84,8 +83,7 @@ bool numericEntryAccepted(const std::string& text, const NumericField& field) {
     } else if (text.find_first_of("-.") != std::string::npos) {
         return false;
     }
-    if (!NumericVetLUVB(text)) return false;
-    const std::optional<double> value = numberFromText(text);
+    const std::optional<double> value = numericTextValue(text);
     return value && *value >= field.lowest && *value <= field.highest;
 }
 
@@ -99,10 +97,7 @@ std::string numericEntryAfterKeystroke(std::string& text, const NumericField& fi
 std::string numericEntryCommitted(const std::string& text, const NumericField& field) {
     std::string vetted = text;
     if (!NumericLimitsVetLUVB(vetted, field.lowest, field.highest)) return field.fallback;
-    if (!field.decimals) {
-        const std::optional<double> value = numberFromText(vetted);
-        if (!value || std::trunc(*value) != *value) return field.fallback;
-    }
+    if (!field.decimals && !wholeNumericTextValue(vetted)) return field.fallback;
     return vetted;
 }
 

@@ -6,7 +6,6 @@
 #include "common/libStringHandling.h"
 #include "forms/FormLayout.h"
 #include "laboratory/LaboratoryLines.h"
-#include "services/libUtilitiesVB.h"
 
 namespace quovix {
 
@@ -77,9 +76,8 @@ CompareLineChoice chooseCompareLine(bool doLineNumber, const std::string& typed,
         choice.line = currentLine + 1;
         return choice;
     }
-    std::string text = typed;
-    const std::optional<double> value = numberFromText(trimSpaces(text));
-    if (!NumericLimitsVetLUVB(text, kCompareLineLowest, kCompareLineHighest) || !value) {
+    const std::optional<double> value = numericTextValue(typed);
+    if (!value || *value < kCompareLineLowest || *value > kCompareLineHighest) {
         choice.txtLine = "1";
         return choice;
     }

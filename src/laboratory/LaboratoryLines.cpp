@@ -79,7 +79,9 @@ LineNumbering addLineNumbers(std::string_view boxText, std::string_view typedSta
     if (!lines.empty() && lines[0].find(kLineNumberMark) != std::string::npos) return numbering;
     numbering.startText = lineNumberStartText(typedStart);
     const long count = static_cast<long>(lines.size());
-    const long start = std::min(std::stol(numbering.startText), kLaboratoryLinesMax + 1 - count);
+    // The committed text reads as the number it means: ".5E1" starts at 5.
+    const long typed = wholeNumericTextValue(numbering.startText).value_or(1);
+    const long start = std::min(typed, kLaboratoryLinesMax + 1 - count);
     std::vector<std::string> numbered;
     for (long j = 0; j < count; ++j) {
         numbered.push_back(lineNumberPrefix(start + j, style) + lines[static_cast<std::size_t>(j)]);

@@ -52,11 +52,13 @@ struct LineNumbering {
     std::string startText;
 };
 
-// The typed start when it is a whole number from 1 to 999, else "1".
+// The typed start when it is a whole number from 1 to 999 in any form the
+// numeric test admits (".5E1", "2E1", "9.99E2"), else "1"; a number that is
+// not whole ("2.5") gives "1" too.
 std::string lineNumberStartText(std::string_view typed);
 
-// Numbers the lines from the start (at most 33 - n, so the last is at most
-// 32) unless line 1 already holds ": ".
+// Numbers the lines from the number the start means (at most 33 - n, so the
+// last is at most 32) unless line 1 already holds ": ".
 LineNumbering addLineNumbers(std::string_view boxText, std::string_view typedStart, LineNumberStyle style);
 
 // When line 1 holds ": ", every line becomes the part after its first ": ",

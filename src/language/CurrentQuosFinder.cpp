@@ -56,8 +56,7 @@ std::int32_t finderWholeNumber(const std::string& text) {
 }
 
 std::optional<double> finderNumber(const std::string& text) {
-    if (!NumericVetLUVB(text)) return std::nullopt;
-    return numberFromText(trimSpaces(text));
+    return numericTextValue(text);
 }
 
 void finderReadObjects(const GridModel& grid, CurrentQuosRecord& record) {

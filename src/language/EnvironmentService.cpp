@@ -1,6 +1,7 @@
 #include "language/EnvironmentService.h"
 
 #include <memory>
+#include <optional>
 
 #include "common/CoreHooks.h"
 #include "common/ErrorReport.h"
@@ -16,7 +17,6 @@
 #include "library/prjLibrary.h"
 #include "library_editor/LibraryModel.h"
 #include "library_editor/LibraryModelSupport.h"
-#include "services/libUtilitiesVB.h"
 
 namespace quovix {
 
@@ -158,14 +158,14 @@ void ProxyFormLoad() {
         for (int r = 1; r <= n; ++r) {
             strProxyPropertyNamesGP[r] = grid.TextMatrix(r, 3);
             const std::string minimum = grid.TextMatrix(r, 6);
-            const auto low = NumericVetLUVB(minimum) ? numberFromText(trimSpaces(minimum)) : std::nullopt;
+            const std::optional<double> low = numericTextValue(minimum);
             if (!low) {
                 raiseError(800, "Non numeric entry here in Row " + std::to_string(r) + " and Column 6",
                            "114");
             }
             dblProxyPropertyMinimumGP[r] = *low;
             const std::string maximum = grid.TextMatrix(r, 7);
-            const auto high = NumericVetLUVB(maximum) ? numberFromText(trimSpaces(maximum)) : std::nullopt;
+            const std::optional<double> high = numericTextValue(maximum);
             if (!high) {
                 raiseError(800,
                            "Non numeric entry of '" + maximum + "' here in Row " + std::to_string(r) +

@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <system_error>
 #include <utility>
 
@@ -19,6 +20,7 @@
 #include "common/libStringHandling.h"
 #include "common/libTime.h"
 #include "library/TrialData.h"
+#include "library/UserFileRefusal.h"
 #include "library/prjLibrary.h"
 #include "services/libUtilitiesVB.h"
 
@@ -30,6 +32,8 @@ constexpr std::string_view kFileHandlingModule = "prjFileHandlingRoutines";
 constexpr std::string_view kTrialSetLineBreak = "\r\n";
 constexpr std::string_view kTrialSetExtension = ".qpkt";
 constexpr std::string_view kTrialSetTypicalPrefix = "2017-02-20@09.12.43";
+// The advice that refuses a trial set the user put in a folder.
+constexpr std::string_view kTrialSetRefusalReference = "TSFCNBU";
 constexpr std::size_t kTrialSetDashes = 50;
 // How many names of one second a save tries before it gives up: far more
 // than the sets any number of copies can save in a second.
@@ -105,15 +109,6 @@ bool fhrIsObjectIdentifier(std::string_view id) {
 }
 bool fhrIsPropertyIdentifier(std::string_view id) {
     return isRecordIdentifier(*libraryKind("PROPERTIES"), id);
-}
-
-// A value as the Library's numeric test accepts it and as a complete, finite number.
-std::optional<double> trialSetValueFrom(std::string_view text) {
-    const std::string trimmed = trimSpaces(text);
-    if (!isLibraryNumber(trimmed)) return std::nullopt;
-    const std::optional<double> value = numberFromText(trimmed);
-    if (!value || !std::isfinite(*value)) return std::nullopt;
-    return value;
 }
 
 // --- the folder tree
@@ -339,7 +334,9 @@ void requireTrialSetFolder(const std::filesystem::path& folder) {
 
 // --- reading trial sets
 
-// What a file gives, kept apart until the whole file has been read.
+// What a file gives, kept apart until the whole file has been read. A trial
+// begins at its Trial line; its objects and their properties follow a Step
+// line of that trial.
 struct TrialSetReading {
     TrialSetNames names;
     std::vector<std::pair<std::size_t, double>> values;
@@ -350,18 +347,45 @@ struct TrialSetReading {
     std::int32_t step = 0;
     std::int32_t announced = 0;
     std::int32_t trialsBegun = 0;
+    std::size_t trialLine = 0;  // the line of the trial being read, 0 before the first
+    bool trialHasStep = false;
 };
 
-[[noreturn]] void trialSetRaiseNonStandardLine(const std::string& line) {
-    raiseError(800,
-               "Non standard line detected in prjFileHandlingRoutines ProcessTrialSetReaderPFHR, namely '" +
-                   line + "'",
-               "113");
+// What makes a file that a user put in a folder unusable: the user's error,
+// which the reader refuses naming the line (the line being read unless the
+// fault names another; none for the file as a whole), never a program fault.
+class TrialSetContentFault : public std::runtime_error {
+public:
+    explicit TrialSetContentFault(const std::string& reason, std::optional<std::size_t> line = std::nullopt)
+        : std::runtime_error(reason), line_(line) {}
+    std::optional<std::size_t> line() const { return line_; }
+
+private:
+    std::optional<std::size_t> line_;
+};
+
+[[noreturn]] void trialSetRefuse(const std::string& reason) {
+    throw TrialSetContentFault(reason);
 }
 
-std::int32_t trialSetWholeNumberOrRaise(std::string_view text, const std::string& line) {
+// The refusal's words: "Line 12 of the trial set file: " and the reason, or
+// the reason alone for the file as a whole.
+std::string trialSetRefusalReason(const TrialSetContentFault& fault, std::size_t lineBeingRead) {
+    if (fault.line() == std::size_t{0}) return fault.what();
+    return "Line " + std::to_string(fault.line().value_or(lineBeingRead)) +
+           " of the trial set file: " + fault.what();
+}
+
+// A line as a refusal quotes it.
+std::string trialSetQuoted(std::string_view text) {
+    constexpr std::size_t kQuotedCharactersMost = 80;
+    return "'" + printableText(text, kQuotedCharactersMost) + "'";
+}
+
+std::int32_t trialSetWholeNumberOrRefuse(std::string_view text, std::string_view what) {
     const std::optional<std::int32_t> number = fhrWholeNumber(text);
-    if (!number) trialSetRaiseNonStandardLine(line);
+    if (!number)
+        trialSetRefuse("the " + std::string(what) + " " + trialSetQuoted(text) + " is not a whole number.");
     return *number;
 }
 
@@ -386,17 +410,22 @@ void trialSetExtendNamedLists(std::vector<std::string>& ids, std::vector<std::st
 }
 
 void trialSetReadPropertyLine(const std::string& line, TrialSetReading& reading) {
+    if (reading.object == 0) {
+        trialSetRefuse("the property line " + trialSetQuoted(line) + " comes before the line of its object.");
+    }
     const std::vector<std::string> fields = fhrSplitAtCommas(line);
     const std::string numberText = trimSpaces(fhrMid(line, 1, 2));
-    const std::int32_t property = trialSetWholeNumberOrRaise(numberText, line);
+    const std::int32_t property = trialSetWholeNumberOrRefuse(numberText, "Property Number");
     if (property < 1 || property > engine::PROPERTIES_MAX) {
-        raiseError(800, "The Property Number " + numberText + " is NOT valid.", "113");
+        trialSetRefuse("the Property Number " + numberText + " is NOT valid; properties are numbered 1 to " +
+                       std::to_string(engine::PROPERTIES_MAX) + ".");
     }
     const std::string name = trimSpaces(fhrMid(fields[0], 3));
     const std::string id = trimSpaces(fields[1]);
-    if (!fhrIsPropertyIdentifier(id)) raiseError(800, "The Property ID " + id + " is NOT valid", "113");
-    const std::optional<double> value = trialSetValueFrom(fields[2]);
-    if (!value) trialSetRaiseNonStandardLine(line);
+    if (!fhrIsPropertyIdentifier(id))
+        trialSetRefuse("the Property ID " + trialSetQuoted(id) + " is NOT valid.");
+    const std::optional<double> value = numericTextValue(fields[2]);
+    if (!value) trialSetRefuse("the value " + trialSetQuoted(trimSpaces(fields[2])) + " is not a number.");
 
     trialSetExtendNamedLists(reading.names.strPropertyIDs, reading.names.strPropertyNames, property, id,
                              name);
@@ -407,50 +436,72 @@ void trialSetReadPropertyLine(const std::string& line, TrialSetReading& reading)
 }
 
 void trialSetReadObjectLine(const std::string& line, TrialSetReading& reading) {
+    if (!reading.trialHasStep) {
+        trialSetRefuse("the object line " + trialSetQuoted(line) +
+                       " comes before the Step line of its trial.");
+    }
     const std::vector<std::string> fields = fhrSplitAtCommas(line);
     const std::string numberText = trimSpaces(fhrMid(line, 1, 2));
-    const std::int32_t object = trialSetWholeNumberOrRaise(numberText, line);
+    const std::int32_t object = trialSetWholeNumberOrRefuse(numberText, "Object Number");
     if (object < 1 || object > engine::OBJECTS_MAX) {
-        raiseError(800, "The Object Number " + numberText + " is NOT valid.", "113");
+        trialSetRefuse("the Object Number " + numberText + " is NOT valid; objects are numbered 1 to " +
+                       std::to_string(engine::OBJECTS_MAX) + ".");
     }
     const std::string name = trimSpaces(fhrMid(fields[0], 4));
     const std::string id = trimSpaces(fields[1]);
-    if (!fhrIsObjectIdentifier(id)) raiseError(800, "The Object ID " + id + " is NOT valid", "113");
+    if (!fhrIsObjectIdentifier(id)) trialSetRefuse("the Object ID " + trialSetQuoted(id) + " is NOT valid.");
     trialSetExtendNamedLists(reading.names.strObjectIDs, reading.names.strObjectNames, object, id, name);
     reading.object = object;
 }
 
-void trialSetReadTrialLine(const std::string& line, TrialSetReading& reading) {
-    const std::int32_t trial = trialSetWholeNumberOrRaise(fhrRight(line, 3), line);
-    if (trial < 0) raiseError(800, "The Trial Number " + std::to_string(trial) + " is NOT valid.", "113");
+// Refused at the trial's own line.
+[[noreturn]] void trialSetRefuseTrialWithoutStep(const TrialSetReading& reading) {
+    throw TrialSetContentFault("Trial " + fhrDigitsFilled(reading.trial, 3) + " has no Step line.",
+                               reading.trialLine);
+}
+
+void trialSetReadTrialLine(const std::string& line, std::size_t lineNumber, TrialSetReading& reading) {
+    const std::string numberText = fhrRight(line, 3);
+    const std::int32_t trial = trialSetWholeNumberOrRefuse(numberText, "Trial Number");
+    if (trial < 1)
+        trialSetRefuse("the Trial Number " + numberText + " is NOT valid; trials are numbered from 1.");
+    if (reading.trialLine != 0 && !reading.trialHasStep) trialSetRefuseTrialWithoutStep(reading);
     reading.trial = trial;
+    reading.trialLine = lineNumber;
+    reading.trialHasStep = false;
+    reading.object = 0;
 }
 
 void trialSetReadStepLine(const std::string& line, TrialSetReading& reading,
                           const TrialAnnouncement& announce) {
-    const std::int32_t step = trialSetWholeNumberOrRaise(fhrRight(line, 3), line);
-    if (step < 0 || step > engine::STEPS_MAX) {
-        raiseError(800, "The Step Number " + std::to_string(step) + " is NOT valid.", "113");
+    if (reading.trialLine == 0) trialSetRefuse("a Step line comes before the first Trial line.");
+    const std::string numberText = fhrRight(line, 3);
+    const std::int32_t step = trialSetWholeNumberOrRefuse(numberText, "Step Number");
+    if (step < 1 || step > engine::STEPS_MAX) {
+        trialSetRefuse("the Step Number " + numberText + " is NOT valid; steps are numbered 1 to " +
+                       std::to_string(engine::STEPS_MAX) + ".");
     }
     reading.step = step;
+    reading.trialHasStep = true;
+    reading.object = 0;
     if (reading.trial == reading.announced) return;
     reading.announced = reading.trial;
     ++reading.trialsBegun;
     if (announce) announce(reading.trial);
 }
 
-// "Background Colour, 16777215": a colour line without its number is no standard line.
+// "Background Colour, 16777215".
 std::int32_t trialSetColourFrom(const std::string& line) {
     const std::vector<std::string> fields = fhrSplitAtCommas(line);
-    if (fields.size() < 2) trialSetRaiseNonStandardLine(line);
-    return trialSetWholeNumberOrRaise(fields[1], line);
+    if (fields.size() < 2) trialSetRefuse("the colour line " + trialSetQuoted(line) + " gives no colour.");
+    return trialSetWholeNumberOrRefuse(trimSpaces(fields[1]), "colour");
 }
 
-// False when the classifier refused the line (it has reported it).
-bool readTrialSetLine(const std::string& line, TrialSetReading& reading, const TrialAnnouncement& announce) {
+void readTrialSetLine(const std::string& line, std::size_t lineNumber, TrialSetReading& reading,
+                      const TrialAnnouncement& announce) {
     switch (TypeOfLineReadPFHR(line)) {
         case 0:
-            return false;
+            trialSetRefuse("the line " + trialSetQuoted(line) + " is not a line a trial set holds.");
         case 1:
             trialSetReadPropertyLine(line, reading);
             break;
@@ -458,7 +509,7 @@ bool readTrialSetLine(const std::string& line, TrialSetReading& reading, const T
             trialSetReadObjectLine(line, reading);
             break;
         case 5:
-            trialSetReadTrialLine(line, reading);
+            trialSetReadTrialLine(line, lineNumber, reading);
             break;
         case 6:
             trialSetReadStepLine(line, reading, announce);
@@ -472,7 +523,12 @@ bool readTrialSetLine(const std::string& line, TrialSetReading& reading, const T
         default:  // blank, separator and Method lines carry nothing to keep
             break;
     }
-    return true;
+}
+
+// At the end of the file: at least one trial, and a step in the last.
+void trialSetRequireWholeTrials(const TrialSetReading& reading) {
+    if (reading.trialLine == 0) throw TrialSetContentFault("The trial set file holds no trial.", 0);
+    if (!reading.trialHasStep) trialSetRefuseTrialWithoutStep(reading);
 }
 
 void applyTrialSet(TrialSetReading& reading, std::int32_t& trials, std::int32_t& steps,
@@ -634,13 +690,21 @@ bool ProcessTrialSetReaderPFHR(const TrialAnnouncement& announce, const std::fil
         TrialSetReading reading;
         reading.names = names;
         std::size_t start = 0;
-        std::size_t linesRead = 0;
-        while (start < text.size()) {
-            const std::size_t end = std::min(text.find('\n', start), text.size());
-            const std::string line = cleanedTrialSetLine(std::string_view(text).substr(start, end - start));
-            start = end + 1;
-            if (++linesRead % kTrialSetLinesPerPump == 0) hooks::pumpEvents();
-            if (!readTrialSetLine(line, reading, announce)) return false;
+        std::size_t lineNumber = 0;
+        try {
+            while (start < text.size()) {
+                const std::size_t end = std::min(text.find('\n', start), text.size());
+                const std::string line =
+                    cleanedTrialSetLine(std::string_view(text).substr(start, end - start));
+                start = end + 1;
+                if (++lineNumber % kTrialSetLinesPerPump == 0) hooks::pumpEvents();
+                readTrialSetLine(line, lineNumber, reading, announce);
+            }
+            trialSetRequireWholeTrials(reading);
+        } catch (const TrialSetContentFault& fault) {
+            refuseUserFile("trial set", path.filename().string(), trialSetRefusalReason(fault, lineNumber),
+                           kTrialSetRefusalReference);
+            return false;
         }
         applyTrialSet(reading, trials, steps, trialCounter, names, header);
         return true;
@@ -663,10 +727,7 @@ int TypeOfLineReadPFHR(std::string_view line) {
         if (line.starts_with("From Method ID")) return 7;
         if (line.starts_with("Background Colour")) return 8;
         if (line.starts_with("Foreground Colour")) return 9;
-        raiseError(800,
-                   "Non standard line detected in prjFileHandlingRoutines TypeOfLineReadPFHR, namely '" +
-                       std::string(line) + "'",
-                   "113");
+        return 0;  // the reader refuses the file, naming the line
     } catch (...) {
         reportCurrentException("TypeOfLineReadPFHR", kFileHandlingModule);
         return 0;

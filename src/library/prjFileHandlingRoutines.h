@@ -111,16 +111,20 @@ using TrialAnnouncement = std::function<void(std::int32_t trial)>;
 // names' lists are added to them, the colours the file gives go into header,
 // trials and steps receive the last trial and step numbers read, trialCounter
 // grows by one for every trial begun; answers true. A missing file answers
-// false and changes nothing. A malformed file (an unknown line, a number that
-// is not one, an object, property, trial or step out of range, an identifier
-// of the wrong kind) is reported, changes nothing and answers false.
+// false and changes nothing. A file that cannot be used (an unknown line, a
+// number that is not one, an object, property, trial or step out of range, an
+// identifier of the wrong kind, no trial, a trial without a Step line, an
+// object before its step or a property before its object) is the user's
+// error: it is refused with an advice naming the file and the line
+// (UserFileRefusal.h), nothing goes to the error log, nothing changes and the
+// answer is false. A file that cannot be read at all is reported as an error.
 bool ProcessTrialSetReaderPFHR(const TrialAnnouncement& announce, const std::filesystem::path& path,
                                std::int32_t& trials, std::int32_t& steps, std::int32_t& trialCounter,
                                TrialSetNames& names, TrialSetHeader& header);
 
 // The kind of one cleaned line: 1 property, 2 object, 3 empty, 4 separator,
 // 5 trial, 6 step, 7 Method, 8 background colour, 9 foreground colour.
-// Any other line is reported as non-standard and gives 0.
+// Any other line gives 0; the reader refuses the file that holds it.
 int TypeOfLineReadPFHR(std::string_view line);
 
 // True when the file name starts with a proper date-time stamp, else shows an

@@ -539,7 +539,7 @@ std::string MethodCategoryPL(std::int32_t methodClass) {
 // --- numbers in records
 
 bool isLibraryNumber(std::string_view text) {
-    return NumericVetLUVB(std::string(text)) && numberFromText(trimSpaces(text)).has_value();
+    return numericTextValue(text).has_value();
 }
 
 std::string generalNumberText(double value) {

@@ -84,8 +84,7 @@ bool NumericVetLUVB(const std::string& text) {
 bool NumericLimitsVetLUVB(std::string& text, double low, double high) {
     try {
         text = trimSpaces(text);
-        if (!NumericVetLUVB(text)) return false;
-        const std::optional<double> value = numberFromText(text);
+        const std::optional<double> value = numericTextValue(text);
         return value && low <= *value && *value <= high;
     } catch (...) {
         reportCurrentException("NumericLimitsVetLUVB", kUtilitiesModule);
@@ -143,8 +142,12 @@ std::int32_t RandomRange32BitWordLUVB(std::int32_t low, std::int32_t high) {
 
 double RandomRangeDoubleLUD(double low, double high) {
     try {
-        const double r = engine::Random32BitWordRange(0, 1000000000);
-        return low + (r / 1000000000.0) * (high - low);
+        const double share = engine::Random32BitWordRange(0, 1000000000) / 1000000000.0;
+        const double width = high - low;
+        if (std::isfinite(width)) return low + share * width;
+        // Limits far apart (the Library takes -1.7976931348623E+308 to
+        // 1.7976931348623E+308) have no width a double holds: weigh the ends.
+        return low * (1 - share) + high * share;
     } catch (...) {
         reportCurrentException("RandomRangeDoubleLUD", kUtilitiesModule);
         return 0;
@@ -285,8 +288,8 @@ std::string errorLogValue(std::string value) {
 // A whole number held in an int32, from a text that reads as a number;
 // halves go to the even neighbour.
 std::optional<long> wholeNumberFromText(const std::string& text) {
-    const std::optional<double> value = numberFromText(trimSpaces(text));
-    if (!value || !std::isfinite(*value)) return std::nullopt;
+    const std::optional<double> value = numericTextValue(text);
+    if (!value) return std::nullopt;
     const double rounded = std::nearbyint(*value);
     if (rounded < std::numeric_limits<std::int32_t>::min() ||
         rounded > std::numeric_limits<std::int32_t>::max()) {

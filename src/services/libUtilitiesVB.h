@@ -51,7 +51,8 @@ double RoundingLUVB(double value);
 std::int32_t RandomRange32BitWordLUVB(std::int32_t low, std::int32_t high);
 
 // A number from low to high inclusive in steps of (high - low) / 1,000,000,000,
-// drawn from the engine's generator.
+// drawn from the engine's generator; finite for any finite limits, also when
+// high - low is beyond the largest double.
 double RandomRangeDoubleLUD(double low, double high);
 
 // 32 bits of the system's random source, 0 when none can be had (that failure

@@ -1,12 +1,10 @@
 #include "trials/DynamicGeneratorRules.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "common/libStringHandling.h"
 #include "engine/Constants.h"
 #include "forms/FormLayout.h"
-#include "services/libUtilitiesVB.h"
 
 namespace quovix {
 
@@ -91,10 +89,9 @@ std::string generatorStepsMessage() {
 }
 
 bool stepOneNumberAccepted(std::string text, std::int32_t highest, std::int32_t& number) {
-    if (!NumericLimitsVetLUVB(text, 1, highest)) return false;
-    const double value = numberFromText(text).value_or(0);
-    if (std::trunc(value) != value) return false;
-    number = static_cast<std::int32_t>(value);
+    const std::optional<std::int32_t> value = wholeNumericTextValue(text);
+    if (!value || *value < 1 || *value > highest) return false;
+    number = *value;
     return true;
 }
 

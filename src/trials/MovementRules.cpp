@@ -25,7 +25,7 @@ bool tangents(int action) {
 std::optional<double> rowNumber(const std::string& text) {
     const std::string committed = numericEntryCommitted(text, NumericField{0, 359, "", false});
     if (committed.empty()) return std::nullopt;
-    return numberFromText(committed);
+    return numericTextValue(committed);
 }
 
 // The rows with their objects and numbers found; a message for the first that fails.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <stdexcept>
 
 #include "common/libStringHandling.h"
@@ -34,15 +33,6 @@ void rangeFromLimits(CurrentObjectRecord& object, int i) {
     object.dblRangeFrom.at(i) = shownNumber(object.dblMinimum.at(i));
     object.dblRangeTo.at(i) = shownNumber(object.dblMaximum.at(i));
     object.blnRangeSet.at(i) = true;
-}
-
-// The value of a typed number: the whole text must read as one finite number.
-std::optional<double> typedNumber(const std::string& text) {
-    const std::string trimmed = trimSpaces(text);
-    if (!passesNumericTest(trimmed)) return std::nullopt;
-    const std::optional<double> value = numberFromText(trimmed);
-    if (!value || !std::isfinite(*value)) return std::nullopt;
-    return value;
 }
 
 std::string lowerCase(std::string text) {
@@ -195,13 +185,13 @@ std::optional<CellEditorOpening> cellEditorOpening(int keyAscii, const std::stri
 RangeEntryVetting vetRangeEntry(const std::string& entry, const std::string& lowerText,
                                 const std::string& upperText) {
     RangeEntryVetting vetting;
-    const std::optional<double> value = typedNumber(entry);
+    const std::optional<double> value = numericTextValue(entry);
     if (!value) {
         vetting.message = "The new entry of '" + entry + "' appears to be non-numeric";
         return vetting;
     }
-    const std::optional<double> lower = typedNumber(lowerText);
-    const std::optional<double> upper = typedNumber(upperText);
+    const std::optional<double> lower = numericTextValue(lowerText);
+    const std::optional<double> upper = numericTextValue(upperText);
     if (!lower || !upper || *value < *lower || *value > *upper) {
         vetting.message = "The new entry of '" + entry + "' appears to be OUTSIDE the limits of '" +
                           lowerText + "' to '" + upperText + "'";
@@ -218,7 +208,7 @@ void storeRangeEnd(CurrentObjectRecord& object, int property, int column, double
 
 std::int32_t confirmedTrialCount(std::string& text) {
     text = numericEntryCommitted(text, NumericField{1, 20, "10", false});
-    return static_cast<std::int32_t>(std::lround(numberFromText(text).value_or(10)));
+    return wholeNumericTextValue(text).value_or(10);
 }
 
 }  // namespace quovix

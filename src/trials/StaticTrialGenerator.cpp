@@ -1,5 +1,8 @@
 #include "trials/StaticTrialGenerator.h"
 
+#include <cmath>
+#include <limits>
+
 #include "common/ErrorReport.h"
 #include "services/libUtilitiesVB.h"
 
@@ -43,6 +46,14 @@ std::vector<PropertySlot> propertySlots(const CurrentQuosRecord& record, const s
     return slots;
 }
 
+// The value moved by r per cent. A value near the largest double may move past
+// it: it stops at the largest, since a trial set holds finite numbers only.
+double movedByUpTo30PerCent(double value, double r) {
+    const double moved = ((r + 100) / 100) * value;
+    if (std::isfinite(moved)) return moved;
+    return std::copysign(std::numeric_limits<double>::max(), value);
+}
+
 }  // namespace
 
 void generateStaticTrials(const CurrentQuosRecord& record, const StartOptions& options,
@@ -58,7 +69,7 @@ void generateStaticTrials(const CurrentQuosRecord& record, const StartOptions& o
             double v = object.dblValues[j];
             if (options.chosen(slot.object, slot.own, kStatesColumnRandom)) {
                 const double r = drawn(-30, 30);
-                v = ((r + 100) / 100) * object.dblValues[j];
+                v = movedByUpTo30PerCent(object.dblValues[j], r);
             }
             if (options.chosen(slot.object, slot.own, kStatesColumnRange))
                 v = drawn(object.dblRangeFrom.at(j), object.dblRangeTo.at(j));

@@ -24,7 +24,9 @@ using RangeDraw = std::function<double(double low, double high)>;
 // setting the value, so Range wins over Random and Random over Fixed. Only
 // values(k, p, t, 1) is written, p being the property's overall number; a
 // property whose name is not in the Environment's list is skipped and
-// reported once. Values are not held to the property's limits.
+// reported once. Values are not held to the property's limits, but every
+// value is finite: a range as wide as the Library allows draws within it, and
+// a Random 30% move past the largest double stops there.
 void generateStaticTrials(const CurrentQuosRecord& record, const StartOptions& options,
                           const std::vector<int>& objects, std::int32_t trials, TrialValueArray& values,
                           const RangeDraw& draw = {});

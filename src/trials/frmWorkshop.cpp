@@ -286,7 +286,7 @@ bool FrmWorkshop::trialFileRead(const std::string& fileName) {
     LabelCentreLFH(*this, lblTitle);
     const bool malformed = !read && FileExistsLF(folder / fileName);
     if (malformed) return false;  // the reader has said what is wrong with it
-    if (!read || trials < 1) {
+    if (!read) {
         ui::messageBox(workshopText(workshopUnreadableFileMessage(fileName)));
         return false;
     }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -61,6 +64,40 @@ TEST(ErrorReport, AGatheringKeepsReportsFromTheLoggerWhileItLives) {
     setErrorSink(nullptr);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].description, "fourth");
+}
+
+// A raised error keeps its source; a fault the program did not raise (a text
+// a conversion refused, a bad subscript) is a serious problem and never
+// fatal; only running out of memory is.
+TEST(ErrorReport, AFaultNotRaisedIsSeriousAndOnlyLackOfMemoryIsFatal) {
+    struct Case {
+        const char* name;
+        std::function<void()> fault;
+        long number;
+        const char* source;
+    };
+    const Case cases[] = {
+        {"raised as fatal", [] { raiseError(800, "fatal", "114"); }, 800, "114"},
+        {"raised as trivial", [] { raiseError(800, "trivial", "111"); }, 800, "111"},
+        {"a text no number", [] { (void)std::stol(".5E1"); }, 5, "113"},
+        {"a subscript", [] { (void)std::vector<int>{}.at(1); }, 9, "113"},
+        {"an overflow", [] { throw std::overflow_error("big"); }, 6, "113"},
+        {"not a std exception", [] { throw 42; }, 5, "113"},
+        {"out of memory", [] { throw std::bad_alloc(); }, 7, "114"},
+    };
+    for (const Case& c : cases) {
+        clearRecordedErrors();
+        try {
+            c.fault();
+        } catch (...) {
+            reportCurrentException("chkLineNumbers_Click", "frmLaboratory", true);
+        }
+        ASSERT_EQ(recordedErrors().size(), 1u) << c.name;
+        EXPECT_EQ(recordedErrors()[0].number, c.number) << c.name;
+        EXPECT_EQ(recordedErrors()[0].source, c.source) << c.name;
+        EXPECT_EQ(recordedErrors()[0].procedure, "chkLineNumbers_Click") << c.name;
+    }
+    clearRecordedErrors();
 }
 
 TEST(CoreHooks, DefaultsAnswerHarmlesslyAndInstalledHooksAreCalled) {

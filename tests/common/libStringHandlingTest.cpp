@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <set>
 
 #include "common/ErrorReport.h"
@@ -228,7 +230,7 @@ TEST_F(StringHandling, SplitterGivesTheNthFieldOrReportsItsAbsence) {
 
     for (const long n : {4L, 0L}) {
         EXPECT_EQ(StringSplitterLSH("a,,b", ",", n), "");
-        expectOneError(9, "", "StringSplitterLSH", "Subscript out of range");
+        expectOneError(9, "113", "StringSplitterLSH", "Subscript out of range");
     }
 }
 
@@ -246,7 +248,7 @@ TEST_F(StringHandling, ArraysOfText) {
     EXPECT_EQ(texts, (std::vector<std::string>{"", "b", "c"}));
     ArrayReductionLSH(texts, 3);
     EXPECT_EQ(texts.size(), 3u);
-    expectOneError(9, "", "ArrayReductionLSH", "Subscript out of range");
+    expectOneError(9, "113", "ArrayReductionLSH", "Subscript out of range");
 }
 
 TEST_F(StringHandling, ShortNamesFollowTheShorteningStages) {
@@ -335,6 +337,52 @@ TEST(StringHelpers, NumbersFromTextReadWholeTextsOnly) {
     }
     EXPECT_EQ(trimSpaces("  a b \t "), "a b \t");
     EXPECT_EQ(characterCount("caf\xC3\xA9"), 4u);
+}
+
+// Every text the numeric test admits is read as the number it means, the
+// same way wherever it is typed or stored.
+TEST(StringHelpers, ANumericTextReadsAsTheNumberItMeans) {
+    struct Case {
+        const char* text;
+        std::optional<double> value;
+        std::optional<std::int32_t> whole;
+    };
+    const Case cases[] = {
+        {".5E1", 5.0, 5},
+        {"2E1", 20.0, 20},
+        {"9.99E2", 999.0, 999},
+        {" +7 ", 7.0, 7},
+        {"-3", -3.0, -3},
+        {"2.5", 2.5, std::nullopt},
+        {"-.5", -0.5, std::nullopt},
+        {"1.7976931348623E+308", 1.7976931348623E+308, std::nullopt},
+        {"3E9", 3e9, std::nullopt},  // whole, beyond 32 bits
+        {"2147483647", 2147483647.0, 2147483647},
+        {"-2147483648", -2147483648.0, -2147483647 - 1},
+        // Admitted by the test, yet no number: a sign, an open exponent, signs inside.
+        {"-", std::nullopt, std::nullopt},
+        {".", std::nullopt, std::nullopt},
+        {"1E", std::nullopt, std::nullopt},
+        {"1+2+3", std::nullopt, std::nullopt},
+        {"1E400", std::nullopt, std::nullopt},
+        // Refused by the test.
+        {"", std::nullopt, std::nullopt},
+        {"5e1", std::nullopt, std::nullopt},
+        {"inf", std::nullopt, std::nullopt},
+        {"NaN", std::nullopt, std::nullopt},
+        {"1,5", std::nullopt, std::nullopt},
+        {"0x10", std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(numericTextValue(c.text), c.value) << "'" << c.text << "'";
+        EXPECT_EQ(wholeNumericTextValue(c.text), c.whole) << "'" << c.text << "'";
+    }
+}
+
+TEST(StringHelpers, APrintableTextShowsControlCharactersAndIsCutWhole) {
+    EXPECT_EQ(printableText("a\x01z"), "a\\x01z");
+    EXPECT_EQ(printableText("caf\xC3\xA9 au lait", 4), "caf\xC3\xA9...") << "a character is never split";
+    EXPECT_EQ(printableText("four", 4), "four");
 }
 
 }  // namespace

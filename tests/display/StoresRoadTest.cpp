@@ -217,11 +217,15 @@ TEST_F(StoresRoad, AFileGoneOrMalformedIsReportedAndContinueStaysOff) {
     EXPECT_EQ(stores.cmbEnvironment.ListCount(), 1);
     stores.optRunMode[0].setValue(true);
     choose(stores.cmbEnvironment, "Playground");
+    advices.clear();
     choose(stores.cmbFile, "Broken V001.qpkt");
     EXPECT_FALSE(stores.cmdContinue.isEnabled());
-    ASSERT_FALSE(recordedErrors().empty());
-    EXPECT_EQ(recordedErrors().back().source, "113") << "the reader's refusal is not fatal";
-    clearRecordedErrors();
+    EXPECT_TRUE(recordedErrors().empty()) << "a user's file is no program error";
+    ASSERT_EQ(advices.size(), 1u);
+    EXPECT_EQ(advices.back().type, 112) << "the reader's refusal is not fatal";
+    EXPECT_EQ(advices.back().text,
+              "The trial set '2025-06-01@12.00.00 Broken V001.qpkt' cannot be used. Line 1 of the trial set "
+              "file: the line 'not a trial set' is not a line a trial set holds.");
 
     choose(stores.cmbFile, staticSet);
     EXPECT_TRUE(stores.cmdContinue.isEnabled());

@@ -193,6 +193,9 @@ TEST_F(FactoryWindowTest, BadInputsAreRefusedAndTheFactoryStaysUsable) {
         std::function<void(FrmFactory&)> act;
         std::string expected;  // in the reported text
         bool problemFile = false;
+        // A file the user put in a folder is refused as the user's error: the
+        // advice names it, and nothing goes to the error log.
+        bool userFile = false;
     };
     const auto chooseFile = [this](const std::string& file) {
         return [this, file](FrmFactory& factory) {
@@ -224,11 +227,18 @@ TEST_F(FactoryWindowTest, BadInputsAreRefusedAndTheFactoryStaysUsable) {
              choose(factory.cmbFile, QString::fromStdString(gone));
          },
          "cannot be found"},
-        {"a malformed trial set", chooseFile("2017-01-01@00.00.00 Broken V001.qpkt"), "Non standard line"},
-        {"an empty trial set", chooseFile("2017-01-01@00.00.00 Empty V001.qpkt"), "holds no trial"},
-        {"a malformed problem", chooseUserProblem("Broken"), "Line 2 of the problem file: field 3 (S) 'x'",
-         true},
-        {"an empty problem", chooseUserProblem("Empty"), "The problem file holds no trial.", true},
+        {"a malformed trial set", chooseFile("2017-01-01@00.00.00 Broken V001.qpkt"),
+         "The trial set '2017-01-01@00.00.00 Broken V001.qpkt' cannot be used. Line 2 of the trial set file: "
+         "the line 'The Box is here' is not a line a trial set holds.",
+         false, true},
+        {"an empty trial set", chooseFile("2017-01-01@00.00.00 Empty V001.qpkt"),
+         "The trial set '2017-01-01@00.00.00 Empty V001.qpkt' cannot be used. The trial set file holds no "
+         "trial.",
+         false, true},
+        {"a malformed problem", chooseUserProblem("Broken"),
+         "The problem 'Broken.qtxt' cannot be used. Line 2 of the problem file: field 3 (S) 'x'", true, true},
+        {"an empty problem", chooseUserProblem("Empty"),
+         "The problem 'Empty.qtxt' cannot be used. The problem file holds no trial.", true, true},
         {"a problem without a target rule",
          [this](FrmFactory& factory) {
              upToTrialFile(1, 2);
@@ -250,12 +260,20 @@ TEST_F(FactoryWindowTest, BadInputsAreRefusedAndTheFactoryStaysUsable) {
         SCOPED_TRACE(c.name);
         ui::QuovixForm::unloadAll();
         clearRecordedErrors();
+        advice.shown.clear();
         lngTrialsGP = 17;
         FrmFactory& factory = frmFactory();
         c.act(factory);
-        ASSERT_FALSE(recordedErrors().empty());
-        EXPECT_NE(recordedErrors().back().description.find(c.expected), std::string::npos)
-            << recordedErrors().back().description;
+        if (c.userFile) {
+            EXPECT_TRUE(recordedErrors().empty()) << recordedErrors().front().description;
+            ASSERT_FALSE(advice.shown.empty());
+            EXPECT_EQ(advice.shown.back().text.find(c.expected), 0u) << advice.shown.back().text;
+            EXPECT_EQ(advice.shown.back().type, 112);
+        } else {
+            ASSERT_FALSE(recordedErrors().empty());
+            EXPECT_NE(recordedErrors().back().description.find(c.expected), std::string::npos)
+                << recordedErrors().back().description;
+        }
         EXPECT_TRUE(noFatalRecord());
         EXPECT_TRUE(factory.isVisible());
         EXPECT_TRUE(factory.isEnabled());

@@ -1,12 +1,16 @@
 // Every reader of outside files fed mutated and random input: Library
 // records (and their format vetting), Success Method files, trial sets,
 // scripts, a Method file given on the command line, the Line Library's
-// reading of Methods, problem files, the Laboratory's box and the compiler.
+// reading of Methods, problem files, the Laboratory's box and its line-number
+// box, the Workshop's range entry with the generator behind it, and the
+// compiler.
 // Each case must end in a refusal or a result: no crash, no sanitizer report,
 // no exception the reader does not promise.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -20,6 +24,7 @@
 #include "copies/prjQuovixCopies.h"
 #include "factory/ProblemFile.h"
 #include "factory_run/LineLibraryPool.h"
+#include "laboratory/LaboratoryLines.h"
 #include "laboratory/LaboratoryReader.h"
 #include "laboratory/LaboratoryViews.h"
 #include "language/LanguageEnvFixture.h"
@@ -31,6 +36,9 @@
 #include "library/TrialData.h"
 #include "library/prjFileHandlingRoutines.h"
 #include "services/prjMainState.h"
+#include "trials/StartingStates.h"
+#include "trials/StaticTrialGenerator.h"
+#include "trials/TrialRecords.h"
 
 namespace quovix::test {
 namespace {
@@ -192,22 +200,132 @@ TEST_F(FuzzReaders, LibraryGridsAndMethodBox) {
     }
 }
 
+// The trial sets as written, and the same without their Step lines, with a
+// Trial line alone, and empty: a file is read with at least one trial of at
+// least one step, or refused as the user's error, never logged as the
+// program's.
 TEST_F(FuzzReaders, TrialSets) {
+    std::vector<std::string> seeds = seedFiles({"first-run/Factory/Trials", "data/trials"}, ".qpkt");
+    ASSERT_FALSE(seeds.empty());
+    std::string withoutSteps;
+    for (const std::string& line : splitText(seeds.front(), "\r\n")) {
+        if (!line.starts_with("Step")) withoutSteps += line + "\r\n";
+    }
+    seeds.push_back(withoutSteps);
+    seeds.push_back("\r\nFrom Method ID,    600-000-001\r\n" + std::string(50, '-') + "\r\nTrial 001\r\n");
+    seeds.push_back("");
     const fs::path file = root / "Fuzz" / "2017-02-20@09.12.43 Fuzz V001.qpkt";
-    everyCase(
-        seedFiles({"first-run/Factory/Trials", "data/trials"}, ".qpkt"), 103, [&](const std::string& text) {
-            writeWhole(file, text);
-            std::int32_t trials = 0;
-            std::int32_t steps = 0;
-            std::int32_t counter = 0;
-            TrialSetNames names;
-            TrialSetHeader header;
-            if (ProcessTrialSetReaderPFHR([](std::int32_t) {}, file, trials, steps, counter, names, header)) {
-                EXPECT_GE(trials, 0);
-                EXPECT_GE(steps, 0);
+    everyCase(seeds, 103, [&](const std::string& text) {
+        writeWhole(file, text);
+        std::int32_t trials = 0;
+        std::int32_t steps = 0;
+        std::int32_t counter = 0;
+        TrialSetNames names;
+        TrialSetHeader header;
+        if (ProcessTrialSetReaderPFHR([](std::int32_t) {}, file, trials, steps, counter, names, header)) {
+            EXPECT_GE(trials, 1);
+            EXPECT_GE(steps, 1);
+            EXPECT_GE(counter, 1);
+        } else {
+            EXPECT_TRUE(recordedErrors().empty()) << recordedErrors().front().description;
+            ASSERT_EQ(advice.shown.size(), 1u);
+            EXPECT_EQ(advice.shown[0].type, 112);
+            EXPECT_TRUE(advice.shown[0].text.starts_with("The trial set '" + file.filename().string() +
+                                                         "' cannot be used. "));
+        }
+        resetTrialData();
+    });
+}
+
+// The Laboratory's "Number Lines from" box: whatever is typed, the lines are
+// numbered from 1 to 32 and the box keeps a whole number from 1 to 999.
+TEST_F(FuzzReaders, LaboratoryLineNumberBox) {
+    const std::vector<std::string> seeds = {
+        "1",  "30", "999", ".5E1", "2E1", "9.99E2", "0.3E+2", "2.5",    "-5",       "1E400",
+        "1E", "+7", "0",   "1000", "5e1", "",       " 12 ",   "1E-400", "4.9E-324", "2147483648E0"};
+    const std::string box = "ax = R + S\r\nbx = ax * 2\r\nOut = bx\r\n";
+    FuzzInput styles(112);
+    everyCase(seeds, 112, [&](const std::string& typed) {
+        const LineNumberStyle style = styles.range(0, 1) == 0 ? LineNumberStyle::Basic : LineNumberStyle::C;
+        const LineNumbering numbered = addLineNumbers(box, typed, style);
+        ASSERT_TRUE(numbered.changed);
+        const std::optional<std::int32_t> start = wholeNumericTextValue(numbered.startText);
+        ASSERT_TRUE(start.has_value()) << numbered.startText;
+        EXPECT_GE(*start, 1);
+        EXPECT_LE(*start, 999);
+        const std::vector<std::string> lines = boxTextLines(numbered.boxText);
+        ASSERT_EQ(lines.size(), 3u);
+        const std::size_t digits = style == LineNumberStyle::C ? 4 : 0;  // after "line"
+        const std::optional<std::int32_t> number =
+            wholeNumericTextValue(lines[0].substr(digits, lines[0].find(": ") - digits));
+        ASSERT_TRUE(number.has_value()) << lines[0];
+        EXPECT_EQ(*number, std::min(*start, 30)) << typed;
+        EXPECT_TRUE(recordedErrors().empty());
+    });
+}
+
+// The Workshop's From and To entry against a property whose Library limits
+// are as far apart as the Library accepts, then the static generator over
+// the range entered and over Library values at the extremes moved by up to
+// 30 per cent: every value is a number within its range that a trial set
+// writes and reads back.
+TEST_F(FuzzReaders, WorkshopRangeEntryAndGeneratorAtTheLibrarysExtremes) {
+    const std::vector<std::string> seeds = {"1.7976931348623E+308",
+                                            "-1.7976931348623E+308",
+                                            "1.79769313486232E+308",
+                                            "1.7976931348623157E+308",
+                                            "1E+308",
+                                            "-1E308",
+                                            "4.9E-324",
+                                            "0",
+                                            ".5E1",
+                                            "-.5E1",
+                                            "1E",
+                                            "12345.678"};
+    const std::string lowest = "-1.7976931348623E+308";
+    const std::string highest = "1.7976931348623E+308";
+    CurrentQuosRecord record = ballsRecord({"Far"});
+    CurrentObjectRecord& ball = record.Objects[1];
+    for (int p = 1; p <= 5; ++p) {
+        ball.dblMinimum[p] = *numericTextValue(lowest);
+        ball.dblMaximum[p] = *numericTextValue(highest);
+    }
+    StartOptions options;
+    options.makeAllFixed();
+    options.choose(1, kBallX, kStatesColumnRange);
+    options.choose(1, kBallY, kStatesColumnRange);
+    options.choose(1, kBallSpeed, kStatesColumnRandom);
+    options.choose(1, kBallRadius, kStatesColumnRandom);
+    FuzzInput picks(113);
+    engine::Random32BitWordSeed(1, 2, 3);
+    TrialValueArray values;  // large: one for every case
+    everyCase(seeds, 113, [&](const std::string& entry) {
+        const RangeEntryVetting vetting = vetRangeEntry(entry, lowest, highest);
+        if (vetting.value) {
+            ASSERT_TRUE(std::isfinite(*vetting.value));
+            const int property = picks.range(0, 1) == 0 ? kBallX : kBallY;
+            storeRangeEnd(ball, property, picks.range(0, 1) == 0 ? kStatesColumnFrom : kStatesColumnTo,
+                          *vetting.value);
+            // The accepted entry also stands as a Library value that Random 30% moves.
+            ball.dblValues[picks.range(0, 1) == 0 ? kBallSpeed : kBallRadius] = *vetting.value;
+        } else {
+            EXPECT_FALSE(vetting.message.empty());
+        }
+        generateStaticTrials(record, options, {1}, 2, values);
+        for (std::int32_t t = 1; t <= 2; ++t) {
+            for (int p = 1; p <= 5; ++p) {
+                const double v = values(1, p, t, 1);
+                ASSERT_TRUE(std::isfinite(v)) << "property " << p << " after '" << entry << "'";
+                EXPECT_EQ(numberFromText(trialValueText(v)), v) << trialValueText(v);
             }
-            resetTrialData();
-        });
+            for (int p : {kBallX, kBallY}) {
+                const double from = ball.dblRangeFrom[static_cast<std::size_t>(p)];
+                const double to = ball.dblRangeTo[static_cast<std::size_t>(p)];
+                EXPECT_GE(values(1, p, t, 1), std::min(from, to));
+                EXPECT_LE(values(1, p, t, 1), std::max(from, to));
+            }
+        }
+    });
 }
 
 TEST_F(FuzzReaders, Scripts) {

@@ -50,6 +50,33 @@ TEST(LaboratoryLines, NumbersStartFromTheStartBoxAndEndAtMostAt32) {
     EXPECT_FALSE(addLineNumbers("01: a\r\n", "1", LineNumberStyle::Basic).changed) << "numbered already";
 }
 
+// The start box takes every form of a whole number that the numeric test
+// admits and numbers from the number it means; a number that is not whole, or
+// lies outside 1 to 999, gives "1". None of them can end the program.
+TEST(LaboratoryLines, TheStartIsReadAsTheNumberItMeans) {
+    struct Case {
+        const char* typed;
+        const char* firstNumber;  // of a Method of one line
+        const char* startText;
+    };
+    const Case cases[] = {
+        {".5E1", "05", ".5E1"}, {"2E1", "20", "2E1"},       {"0.3E2", "30", "0.3E2"}, {"+4", "04", "+4"},
+        {" 9 ", "09", "9"},     {"9.99E2", "32", "9.99E2"}, {"999", "32", "999"},     {"1E3", "01", "1"},
+        {"2.5", "01", "1"},     {"2.5E0", "01", "1"},       {"-5", "01", "1"},        {"1E", "01", "1"},
+        {"-", "01", "1"},       {"5e1", "01", "1"},         {"1E400", "01", "1"},
+    };
+    for (const Case& c : cases) {
+        LineNumbering numbered;
+        ASSERT_NO_THROW(numbered = addLineNumbers("ax = R + S\r\n", c.typed, LineNumberStyle::Basic))
+            << c.typed;
+        EXPECT_EQ(numbered.boxText, std::string(c.firstNumber) + ": ax = R + S\r\n") << c.typed;
+        EXPECT_EQ(numbered.startText, c.startText) << c.typed;
+    }
+    const std::string five = "a\r\nb\r\nc\r\nd\r\ne\r\n";
+    EXPECT_EQ(addLineNumbers(five, ".5E1", LineNumberStyle::C).boxText,
+              "line5: a\r\nline6: b\r\nline7: c\r\nline8: d\r\nline9: e\r\n");
+}
+
 TEST(LaboratoryLines, StrippingNeedsANumberOnLineOneAndKeepsALastLineWithoutLineEnd) {
     EXPECT_EQ(stripLineNumbers("1: ax = 1\r\nbx = 2\r\n3:  cx = 3").boxText, "ax = 1\r\n\r\ncx = 3\r\n");
     EXPECT_FALSE(stripLineNumbers("ax = 1\r\n2: bx = 2\r\n").changed);

@@ -122,6 +122,28 @@ TEST_F(LaboratoryWindow, EachViewShowsThePageAndLineNumbersComeAndGo) {
     EXPECT_TRUE(messageBoxTexts().empty());
 }
 
+// The start box holds a number in a form the numeric test admits: the lines
+// are numbered from the number it means, and nothing is reported.
+TEST_F(LaboratoryWindow, LineNumbersStartFromTheNumberTheStartBoxMeans) {
+    FrmLaboratory& lab = frmLaboratory();
+    lab.rtbProg[0].setText(kLabBasicLines);
+    lab.cmdChanges[0].click();
+    lab.optCodeType[1].setValue(true);  // Hex, unnumbered
+    const std::string hex = boxText(lab, 0);
+    const std::pair<const char*, const char*> starts[] = {{".5E1", "05: &H"}, {"2E1", "20: &H"}};
+    for (const auto& [typed, first] : starts) {
+        lab.txtLineNumberFrom[0].setText(typed);
+        lab.chkLineNumbers[0].setValue(1);
+        EXPECT_EQ(boxText(lab, 0).rfind(first, 0), 0u) << typed << "\n" << boxText(lab, 0);
+        EXPECT_EQ(lab.txtLineNumberFrom[0].Text(), typed);
+        lab.chkLineNumbers[0].setValue(0);
+        EXPECT_EQ(boxText(lab, 0), hex);
+    }
+    EXPECT_TRUE(recordedErrors().empty()) << recordedErrors().front().description;
+    EXPECT_TRUE(advice.shown.empty() || advice.shown.back().type != 114);
+    EXPECT_TRUE(lab.isVisible());
+}
+
 // A refused read leaves nothing of the lock behind: the box is open whole.
 TEST_F(LaboratoryWindow, ARefusedReadRestoresTheWholeOpenState) {
     FrmLaboratory& lab = frmLaboratory();

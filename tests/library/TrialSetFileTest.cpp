@@ -14,6 +14,7 @@
 #include "common/DataRoot.h"
 #include "common/ErrorReport.h"
 #include "common/FileStore.h"
+#include "common/libFilehandling.h"
 #include "common/libTime.h"
 #include "library/StorageTestSupport.h"
 #include "library/TrialData.h"
@@ -281,17 +282,21 @@ TEST_F(TrialSetFiles, AMissingFileChangesNothing) {
 
 struct TrialMalformedCase {
     std::string file;
-    std::string procedure;
-    std::string description;
+    std::string reason;  // after "The trial set '<file>' cannot be used. "
 };
 
 void PrintTo(const TrialMalformedCase& c, std::ostream* os) {
     *os << c.file;
 }
 
-class MalformedTrialSet : public ::testing::TestWithParam<TrialMalformedCase> {};
+// A file the user put in a folder: refused with the file and the line named,
+// as the user's error, and nothing in the error log.
+class MalformedTrialSet : public ::testing::TestWithParam<TrialMalformedCase> {
+protected:
+    test::AdviceRecorder advice;
+};
 
-TEST_P(MalformedTrialSet, IsReportedAndChangesNothing) {
+TEST_P(MalformedTrialSet, IsRefusedNamingTheFileAndLineAndChangesNothing) {
     resetTrialData();
     dblTrialValuesGP(1, 1, 1, 1) = -8;
     clearRecordedErrors();
@@ -315,45 +320,114 @@ TEST_P(MalformedTrialSet, IsReportedAndChangesNothing) {
     EXPECT_EQ(trials, 3);
     EXPECT_EQ(steps, 4);
     EXPECT_EQ(counter, 5);
-    ASSERT_EQ(recordedErrors().size(), 1u);
-    EXPECT_EQ(recordedErrors()[0].procedure, GetParam().procedure);
-    EXPECT_EQ(recordedErrors()[0].number, 800);
-    EXPECT_EQ(recordedErrors()[0].source, "113") << "a refused file is not fatal";
-    EXPECT_EQ(recordedErrors()[0].description, GetParam().description);
+    EXPECT_TRUE(recordedErrors().empty()) << "a user's file is not a program error";
+    ASSERT_EQ(advice.shown.size(), 1u);
+    EXPECT_EQ(advice.shown[0].type, 112);
+    EXPECT_EQ(advice.shown[0].calledFrom, "TSFCNBU");
+    EXPECT_EQ(advice.shown[0].text,
+              "The trial set '" + GetParam().file + "' cannot be used. " + GetParam().reason);
+    for (const char* programName : {"prjFileHandlingRoutines", "PFHR", "Error 800"})
+        EXPECT_EQ(advice.shown[0].text.find(programName), std::string::npos) << programName;
 }
-
-constexpr const char* kTrialReader = "ProcessTrialSetReaderPFHR";
-constexpr const char* kTrialNonStandard =
-    "Non standard line detected in prjFileHandlingRoutines ProcessTrialSetReaderPFHR, namely '";
 
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, MalformedTrialSet,
     ::testing::Values(
-        TrialMalformedCase{"malformed object number.qpkt", kTrialReader,
-                           "The Object Number 08 is NOT valid."},
-        TrialMalformedCase{"malformed object id.qpkt", kTrialReader,
-                           "The Object ID 200-000-006 is NOT valid"},
-        TrialMalformedCase{"malformed property id.qpkt", kTrialReader,
-                           "The Property ID 300-000-002 is NOT valid"},
-        TrialMalformedCase{"malformed property number.qpkt", kTrialReader,
-                           "The Property Number 33 is NOT valid."},
-        TrialMalformedCase{"malformed step.qpkt", kTrialReader, "The Step Number 101 is NOT valid."},
-        TrialMalformedCase{"malformed trial.qpkt", kTrialReader, "The Trial Number -1 is NOT valid."},
-        TrialMalformedCase{"malformed value.qpkt", kTrialReader,
-                           std::string(kTrialNonStandard) + "2 Size,    200-000-002, 1.2.3'"},
-        TrialMalformedCase{"malformed colour.qpkt", kTrialReader,
-                           std::string(kTrialNonStandard) + "Foreground Colour, red'"},
+        TrialMalformedCase{"malformed object number.qpkt",
+                           "Line 59 of the trial set file: the Object Number 08 is NOT valid; objects are "
+                           "numbered 1 to 7."},
+        TrialMalformedCase{"malformed object id.qpkt",
+                           "Line 59 of the trial set file: the Object ID '200-000-006' is NOT valid."},
+        TrialMalformedCase{"malformed property id.qpkt",
+                           "Line 47 of the trial set file: the Property ID '300-000-002' is NOT valid."},
+        TrialMalformedCase{"malformed property number.qpkt",
+                           "Line 47 of the trial set file: the Property Number 33 is NOT valid; properties "
+                           "are numbered 1 to 32."},
+        TrialMalformedCase{"malformed step.qpkt",
+                           "Line 52 of the trial set file: the Step Number 101 is NOT valid; steps are "
+                           "numbered 1 to 100."},
+        TrialMalformedCase{"malformed trial.qpkt",
+                           "Line 51 of the trial set file: the Trial Number -01 is NOT valid; trials are "
+                           "numbered from 1."},
+        TrialMalformedCase{"malformed value.qpkt",
+                           "Line 47 of the trial set file: the value '1.2.3' is not a number."},
+        TrialMalformedCase{"malformed colour.qpkt",
+                           "Line 4 of the trial set file: the colour 'red' is not a whole number."},
         // The colour's name alone: no field is read past the end of the line.
-        TrialMalformedCase{"malformed colour without number.qpkt", kTrialReader,
-                           std::string(kTrialNonStandard) + "Background Colour'"},
+        TrialMalformedCase{"malformed colour without number.qpkt",
+                           "Line 3 of the trial set file: the colour line 'Background Colour' gives no "
+                           "colour."},
         TrialMalformedCase{
-            "malformed decimal comma.qpkt", "TypeOfLineReadPFHR",
-            "Non standard line detected in prjFileHandlingRoutines TypeOfLineReadPFHR, namely '2 Size,    "
-            "200-000-002, 2221,5'"},
-        TrialMalformedCase{
-            "malformed line.qpkt", "TypeOfLineReadPFHR",
-            "Non standard line detected in prjFileHandlingRoutines TypeOfLineReadPFHR, namely 'The Box is "
-            "here'"}));
+            "malformed decimal comma.qpkt",
+            "Line 47 of the trial set file: the line '2 Size,    200-000-002, 2221,5' is not a "
+            "line a trial set holds."},
+        TrialMalformedCase{"malformed line.qpkt",
+                           "Line 59 of the trial set file: the line 'The Box is here' is not a line a trial "
+                           "set holds."}));
+
+// Files a user may leave in a folder whose every line is a trial-set line,
+// yet which give no trial, or a trial without its step, or values with no
+// place: refused where they are read, the file and the line named.
+TEST_F(TrialSetFiles, WholeTrialsAreRequiredAndTheRefusalNamesTheFile) {
+    const std::string head = "\r\nFrom Method ID,    600-000-001\r\nBackground Colour, 0\r\n";
+    const std::string dashes = std::string(50, '-') + "\r\n";
+    const std::string object = "01 Ball, 300-000-005\r\n";
+    const std::string property = " 1 Speed,   200-000-001, 12.5\r\n";
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {"an empty file", "", "The trial set file holds no trial."},
+        {"a header only", head, "The trial set file holds no trial."},
+        {"a trial without a step", head + dashes + "Trial 001\r\n",
+         "Line 5 of the trial set file: Trial 001 has no Step line."},
+        {"a trial without a step before another", head + "Trial 001\r\nTrial 002\r\nStep  001\r\n" + object,
+         "Line 4 of the trial set file: Trial 001 has no Step line."},
+        {"a trial without a step after a whole one",
+         head + "Trial 001\r\nStep  001\r\n" + object + property + "Trial 002\r\n",
+         "Line 8 of the trial set file: Trial 002 has no Step line."},
+        {"a step before any trial", head + "Step  001\r\n",
+         "Line 4 of the trial set file: a Step line comes before the first Trial line."},
+        {"trial 0", head + "Trial 000\r\nStep  001\r\n",
+         "Line 4 of the trial set file: the Trial Number 000 is NOT valid; trials are numbered from 1."},
+        {"step 0", head + "Trial 001\r\nStep  000\r\n",
+         "Line 5 of the trial set file: the Step Number 000 is NOT valid; steps are numbered 1 to 100."},
+        {"an object before its step", head + "Trial 001\r\n" + object + "Step  001\r\n",
+         "Line 5 of the trial set file: the object line '01 Ball, 300-000-005' comes before the Step line of "
+         "its trial."},
+        {"a property before its object", head + "Trial 001\r\nStep  001\r\n" + property + object,
+         "Line 6 of the trial set file: the property line '1 Speed,   200-000-001, 12.5' comes before the "
+         "line "
+         "of its object."},
+        {"a long line of control characters", head + std::string(200, '\x01') + "\r\n",
+         "Line 4 of the trial set file: the line '" +
+             [] {
+                 std::string shown;
+                 for (int i = 0; i < 80; ++i) shown += "\\x01";
+                 return shown;
+             }() +
+             "...' is not a line a trial set holds."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string fileName = "2017-02-20@09.12.43 Hand Made V001.qpkt";
+        FileSaveFromStringLF(c.text, folder / fileName);
+        dblTrialValuesGP(1, 1, 1, 1) = -8;
+        advice.shown.clear();
+        TrialSetNames names = trialTwoObjects();
+        std::int32_t trials = 3, steps = 4, counter = 5;
+        EXPECT_FALSE(ProcessTrialSetReaderPFHR({}, folder / fileName, trials, steps, counter, names, header));
+        EXPECT_EQ(trials, 3);
+        EXPECT_EQ(steps, 4);
+        EXPECT_EQ(dblTrialValuesGP(1, 1, 1, 1), -8);
+        EXPECT_TRUE(recordedErrors().empty());
+        ASSERT_EQ(advice.shown.size(), 1u);
+        EXPECT_EQ(advice.shown[0].text, "The trial set '" + fileName + "' cannot be used. " + c.reason);
+        EXPECT_EQ(advice.shown[0].type, 112);
+    }
+}
 
 TEST(TrialSetLines, AreClassifiedInOrder) {
     clearRecordedErrors();
@@ -373,8 +447,7 @@ TEST(TrialSetLines, AreClassifiedInOrder) {
     EXPECT_TRUE(recordedErrors().empty());
 
     EXPECT_EQ(TypeOfLineReadPFHR("Trial 0007"), 0);
-    ASSERT_EQ(recordedErrors().size(), 1u);
-    EXPECT_EQ(recordedErrors()[0].source, "113");
+    EXPECT_TRUE(recordedErrors().empty()) << "the reader refuses the file; the line is no program error";
 }
 
 TEST(TrialValues, AreWrittenInTheShortestFormThatReadsBack) {

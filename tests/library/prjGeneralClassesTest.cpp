@@ -123,7 +123,7 @@ TEST_F(GeneralClassesTest, ProblemComboListsAColumnsNamesAndKeepsItsText) {
     EXPECT_TRUE(recordedErrors().empty());
 
     ComboBoxProblemFillerPG(combo, 21);
-    EXPECT_EQ(errorProcedures(), std::vector<std::string>{"ComboBoxProblemFillerPG "});
+    EXPECT_EQ(errorProcedures(), std::vector<std::string>{"ComboBoxProblemFillerPG 113"});
 }
 
 TEST_F(GeneralClassesTest, ProblemNamesFillOnlyTheirCells) {
@@ -150,7 +150,7 @@ TEST_F(GeneralClassesTest, ScriptLineGivesItsFileNameAndThenItsTitle) {
     std::string noBlank = "03Script";
     EXPECT_EQ(ComboRemoveLhsDigitsPG(noBlank), "");
     EXPECT_EQ(noBlank, "03Script");
-    EXPECT_EQ(errorProcedures(), std::vector<std::string>{"ComboRemoveLhsDigitsPG "});
+    EXPECT_EQ(errorProcedures(), std::vector<std::string>{"ComboRemoveLhsDigitsPG 113"});
 
     EXPECT_THROW(FileShortNameFromRecordPG("Script 2024-01-31 14.05.09 .qs"), std::invalid_argument);
 }

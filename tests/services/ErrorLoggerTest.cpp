@@ -245,6 +245,21 @@ TEST_F(ErrorLogger, TheAdviceTypeIsTheNumericSourceElseFatal) {
     for (const Case& c : cases) EXPECT_EQ(adviceTypeFromSource(c.source), c.type) << '"' << c.source << '"';
 }
 
+// A handler's fault that the program did not raise (here a conversion of a
+// user's text) is the program's error: logged and shown as serious, never the
+// fatal advice after which the program ends.
+TEST_F(ErrorLogger, AHandlersUnforeseenFaultIsLoggedAsSeriousNotFatal) {
+    try {
+        (void)std::stol(".5E1");
+    } catch (...) {
+        reportCurrentException("RtbLineNumberAdder", "frmLaboratory", true);
+    }
+    ASSERT_EQ(advices.size(), 1u);
+    EXPECT_EQ(advices[0].type, 113);
+    EXPECT_EQ(advices[0].calledFrom, "Error Logger");
+    EXPECT_NE(log().find("Procedure:      RtbLineNumberAdder"), std::string::npos) << log();
+}
+
 TEST_F(ErrorLogger, AStructuredRecordKeepsWhatTheHandlerTextWouldCut) {
     ErrorInfo info;
     info.number = 800;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <set>
+#include <utility>
 
 #include "common/CoreHooks.h"
 #include "common/ErrorReport.h"
@@ -163,6 +166,38 @@ TEST_F(Utilities, RandomRealNumbersComeInBillionthSteps) {
     const double down = RandomRangeDoubleLUD(10, -10);
     EXPECT_GE(down, -10);
     EXPECT_LE(down, 10);
+}
+
+// Limits as far apart as the Library accepts, or as doubles go: high - low
+// is beyond the largest double, yet every draw is a number between them.
+TEST_F(Utilities, RandomRealNumbersStayBetweenLimitsAsFarApartAsDoublesGo) {
+    constexpr double kLibraryLargest = 1.7976931348623E+308;
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    const std::pair<double, double> ranges[] = {{-kLibraryLargest, kLibraryLargest},
+                                                {kLibraryLargest, -kLibraryLargest},
+                                                {-kLargest, kLargest},
+                                                {kLargest, -kLargest},
+                                                {-kLargest, 0},
+                                                {0, kLargest},
+                                                {-1, kLargest},
+                                                {kLargest, kLargest}};
+    engine::Random32BitWordSeed(4, 5, 6);
+    for (const auto& [low, high] : ranges) {
+        bool belowMiddle = false;
+        bool aboveMiddle = false;
+        for (int i = 0; i < 200; ++i) {
+            const double r = RandomRangeDoubleLUD(low, high);
+            ASSERT_TRUE(std::isfinite(r)) << low << " to " << high;
+            EXPECT_GE(r, std::min(low, high));
+            EXPECT_LE(r, std::max(low, high));
+            belowMiddle = belowMiddle || r < low / 2 + high / 2;
+            aboveMiddle = aboveMiddle || r > low / 2 + high / 2;
+        }
+        if (low != high) {
+            EXPECT_TRUE(belowMiddle && aboveMiddle) << "spread over the range, " << low << " to " << high;
+        }
+    }
+    EXPECT_TRUE(recordedErrors().empty());
 }
 
 TEST_F(Utilities, SystemSeedIsReadWithoutTrace) {

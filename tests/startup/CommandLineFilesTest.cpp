@@ -166,14 +166,19 @@ TEST_F(CommandLineFilesTest, ATrialSetThatCannotBeReadIsReportedAndTheProgramEnd
             return 1;
         });
     };
-    // A malformed file: the reader's non-fatal report.
+    // A malformed file: the reader's refusal, the user's error, not logged.
     recordAdvice();
     ui::queueModalAnswer(vbYes);
     startWith(
         outsideFile("Broken V001.qpkt", "\r\nFrom Method ID,    600-000-001\r\nnot a trial-set line\r\n"));
     EXPECT_EQ(endedWith, 0);
-    ASSERT_EQ(recordedErrors().size(), 2u) << errorsText();
-    EXPECT_EQ(recordedErrors()[0].source, "113");
+    EXPECT_EQ(errorsText(), "");
+    ASSERT_FALSE(advices.empty());
+    EXPECT_EQ(advices[0].type, 112);
+    EXPECT_EQ(
+        advices[0].text,
+        "The trial set 'Broken V001.qpkt' cannot be used. Line 3 of the trial set file: the line 'not a "
+        "trial-set line' is not a line a trial set holds.");
     EXPECT_FALSE(shown<FrmDisplay>());
     EXPECT_EQ(ui::loadedInstance<FrmTrialPlayer>(), nullptr);
 
@@ -182,6 +187,7 @@ TEST_F(CommandLineFilesTest, ATrialSetThatCannotBeReadIsReportedAndTheProgramEnd
     resetState();
     clearRecordedErrors();
     endedWith.reset();
+    advices.clear();
     recordAdvice();
     const std::string missing = folder + "/Downloads/Gone V001.qpkt";
     ui::queueModalAnswer(vbYes);

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QTest>
+#include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "engine/Random.h"
 #include "forms/libFormHandler.h"
 #include "language/EnvironmentService.h"
+#include "library/prjFileHandlingRoutines.h"
 #include "trials/StaticTrialGenerator.h"
 #include "trials/TrialRecords.h"
 #include "trials/TrialWindowsFixture.h"
@@ -329,6 +332,68 @@ TEST_F(StartingStatesWindow, ContinueGeneratesTheTrialsHandsThemOverAndTheWindow
     EXPECT_GE(dblTrialValuesGP(3, kBallX, 4, 1), 0);
     EXPECT_LE(dblTrialValuesGP(3, kBallX, 4, 1), 1280);
     EXPECT_EQ(dblTrialValuesGP(1, kBallX, 11, 1), -1);
+}
+
+// Library values and limits as far apart as the Library accepts: the X range
+// spans them, Speed and Radius stand at the largest magnitudes and move by up
+// to 30 per cent. Every generated value is a number, and the naming window
+// saves the set as one that reads back.
+TEST_F(StartingStatesWindow, LimitsAtTheLibrarysExtremesGiveASetThatIsSavedAndReadsBack) {
+    constexpr double kLargest = 1.7976931348623E+308;
+    for (std::size_t k = 1; k < CurrentQuosGP.Objects.size(); ++k) {
+        CurrentObjectRecord& ball = CurrentQuosGP.Objects[k];
+        ball.dblMinimum[kBallX] = -kLargest;
+        ball.dblMaximum[kBallX] = kLargest;
+        ball.dblValues[kBallSpeed] = kLargest;
+        ball.dblMinimum[kBallRadius] = -kLargest;
+        ball.dblValues[kBallRadius] = -kLargest;
+    }
+    FrmObjectStartingStates& states = opened();
+    states.optEasySetup[0].setValue(true);
+    EXPECT_EQ(grid(states).TextMatrix(kBallX, 9), "-1.7976931348623E+308");
+    engine::Random32BitWordSeed(7, 8, 9);
+    states.cmdContinue.setValue(true);
+    ASSERT_EQ(lngTrialsGP, 10);
+    for (int t = 1; t <= 10; ++t) {
+        for (int k = 1; k <= 7; ++k) {
+            for (int p : {kBallX, kBallSpeed, kBallRadius}) {
+                const double v = dblTrialValuesGP(k, p, t, 1);
+                ASSERT_TRUE(std::isfinite(v)) << "trial " << t << " object " << k << " property " << p;
+                if (p == kBallX) {
+                    EXPECT_GE(v, -kLargest);
+                    EXPECT_LE(v, kLargest);
+                }
+            }
+        }
+    }
+    const TrialValueArray generated = dblTrialValuesGP;
+
+    FrmTrialPlayerSave& naming = frmTrialPlayerSave();
+    naming.txtName.setText(QStringLiteral("Far Apart"));
+    advice.shown.clear();
+    naming.cmdContinue.click();
+    EXPECT_TRUE(recordedErrors().empty()) << recordedErrors().front().description;
+    ASSERT_EQ(advice.shown.size(), 1u);
+    EXPECT_EQ(advice.shown[0].calledFrom, "SLEICSOL") << advice.shown[0].text;
+
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(staticFolder())) {
+        if (entry.path().filename().string().find("Far Apart") != std::string::npos)
+            files.push_back(entry.path().filename().string());
+    }
+    ASSERT_EQ(files.size(), 1u);
+    resetTrialData();
+    TrialSetNames names = trialSetNamesOf(CurrentQuosGP);
+    TrialSetHeader header;
+    std::int32_t trials = 0, steps = 0, counter = 0;
+    ASSERT_TRUE(
+        ProcessTrialSetReaderPFHR({}, staticFolder() / files[0], trials, steps, counter, names, header));
+    EXPECT_EQ(trials, 10);
+    for (int t = 1; t <= 10; ++t) {
+        for (int k = 1; k <= 7; ++k) {
+            for (int p = 1; p <= 5; ++p) EXPECT_EQ(dblTrialValuesGP(k, p, t, 1), generated(k, p, t, 1));
+        }
+    }
 }
 
 TEST_F(StartingStatesWindow, ResetClearsTheChoicesButKeepsRangesAndTheCount) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -85,6 +86,34 @@ TEST_F(StaticTrialGenerator, ValuesAreNotHeldToTheLimitsAndZeroStaysZero) {
     EXPECT_DOUBLE_EQ(values(1, kBallColour, 1, 1), 16777215 * 1.3);
     EXPECT_DOUBLE_EQ(values(1, kBallSpeed, 1, 1), 0);
     EXPECT_EQ(draws.asked.front(), std::make_pair(9.0, 1.0));
+}
+
+// A 30 per cent move of a value near the largest double stops at the largest,
+// either way; within it the move is as before.
+TEST_F(StaticTrialGenerator, ARandomMovePastTheLargestDoubleStopsThere) {
+    constexpr double kLibraryLargest = 1.7976931348623E+308;
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    struct Case {
+        double value;
+        double draw;
+        double expected;
+    };
+    const Case cases[] = {
+        {kLibraryLargest, 30, kLargest},
+        {-kLibraryLargest, 30, -kLargest},
+        {kLibraryLargest, -30, kLibraryLargest * 0.7},
+        {kLibraryLargest, 0, kLibraryLargest},
+        {1000, 30, 1300},
+        {-0.0, 30, -0.0},
+    };
+    for (const Case& c : cases) {
+        record.Objects[1].dblValues[kBallSpeed] = c.value;
+        options.choose(1, kBallSpeed, kStatesColumnRandom);
+        ScriptedDraws draws;
+        draws.answers = {c.draw};
+        generateStaticTrials(record, options, {1}, 1, values, draws.draw());
+        EXPECT_EQ(values(1, kBallSpeed, 1, 1), c.expected) << c.value << " moved by " << c.draw;
+    }
 }
 
 TEST_F(StaticTrialGenerator, OnlyTheListedObjectsAndStepOneOfTheTrialsAskedForAreWritten) {

@@ -204,9 +204,18 @@ TEST_F(WorkshopWindow, AMalformedOrMissingFileIsRefusedWithTheWindowAsItWas) {
     lngTrialsGP = 17;
     lngStepsGP = 42;
     clearRecordedErrors();
+    advice.shown.clear();
     workshop.cmbFile.setListIndex(1);
     EXPECT_EQ(workshop.chosenFileName(), malformed);
-    EXPECT_FALSE(recordedErrors().empty()) << "the reader reports the line";
+    EXPECT_TRUE(recordedErrors().empty()) << "a user's file is no program error";
+    ASSERT_EQ(advice.shown.size(), 1u) << "the reader refuses it, naming the file and the line";
+    EXPECT_EQ(advice.shown[0].type, 112);
+    EXPECT_EQ(advice.shown[0].text.rfind("The trial set '" + malformed + "' cannot be used. Line ", 0), 0u)
+        << advice.shown[0].text;
+    EXPECT_NE(advice.shown[0].text.find(" of the trial set file: the line 'Stop  001' is not a line a trial "
+                                        "set holds."),
+              std::string::npos)
+        << advice.shown[0].text;
     EXPECT_EQ(lngTrialsGP, 17);
     EXPECT_EQ(lngStepsGP, 42);
     EXPECT_FALSE(workshop.cmdContinue.isEnabled());
