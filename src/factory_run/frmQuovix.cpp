@@ -48,6 +48,7 @@
 #include "services/prjMainState.h"
 #include "ui/Colours.h"
 #include "ui/KeyCodes.h"
+#include "ui/ModalHelper.h"
 #include "ui/libRTBs.h"
 
 namespace quovix {
@@ -1715,8 +1716,9 @@ void FrmQuovix::chkBackgroundInfoShow_Click() {
 
 void FrmQuovix::Timer1_Timer() {
     try {
+        // An advice or a question waiting for an answer keeps the windows as they are.
         if (QuovixForm* advice = QuovixForm::findLoaded(QStringLiteral("frmAdvice"));
-            advice && advice->isVisible())
+            (advice && advice->isVisible()) || ui::modalBoxShown())
             return;
         if (blnSkipTimerFP) return;
         lblBackValue[6].setCaption(runText(backValueText(std::to_string(engine::CopiesRunning()))));

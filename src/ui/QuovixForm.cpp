@@ -7,6 +7,7 @@
 #include <QResizeEvent>
 #include <QShowEvent>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cstddef>
 #include <vector>
@@ -173,6 +174,24 @@ private:
     KeyRouting keys_;
 };
 
+void setStaysOnTop(QWidget& window, bool on) {
+    if (window.windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on) return;
+    QWindow* handle = window.windowHandle();
+    if (!handle) {
+        // Not made yet: the flag goes with the window when it is made.
+        window.setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    } else {
+        // QWidget::setWindowFlag would take a made window down and show it again
+        // (a flicker, and the focus taken); the window system is told in place.
+        Qt::WindowFlags flags = window.windowFlags();
+        flags.setFlag(Qt::WindowStaysOnTopHint, on);
+        window.overrideWindowFlags(flags);
+        handle->setFlags(flags);
+    }
+    // A box that waits for an answer stays above the window that rose.
+    raiseModalBoxes(&window);
+}
+
 QString patternCaption(const QString& formName) {
     return QStringLiteral(u"QUOVIX\u00AE ") + formName.mid(3);
 }
@@ -337,10 +356,7 @@ void QuovixForm::setBackColor(long colour) {
 }
 
 void QuovixForm::setStayOnTop(bool on) {
-    // Changing the flags hides the window; a shown window is shown again.
-    const bool wasVisible = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    if (wasVisible) show();
+    setStaysOnTop(*this, on);
 }
 
 void QuovixForm::setCloseBox(bool on) {
