@@ -557,7 +557,9 @@ void FrmQuovix::FormHeightSetter(bool centre) {
             frame->setTop(top);
             frame->setVisible(true);
         }
-        if (centre && lngCopyNumberGP == 1) FormCentreAbsoluteLFH(*this);
+        // Copy 1 is centred; so is every copy whose windows are not tiled, each a title bar further on.
+        if (centre && (lngCopyNumberGP == 1 || officeValues().lngAutoTileFP != 1))
+            FormCentreAbsoluteLFH(*this);
     } catch (...) {
         reportCurrentException("FormHeightSetter", kRunForm, true);
     }

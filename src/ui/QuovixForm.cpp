@@ -19,6 +19,7 @@
 #include "ui/ModalHelper.h"
 #include "ui/ToolkitHooks.h"
 #include "ui/Twips.h"
+#include "ui/WindowPlacement.h"
 
 namespace quovix::ui {
 
@@ -295,11 +296,12 @@ int QuovixForm::copiesLoaded(const QString& name) {
         [&name](QuovixForm* form) { return form->Name().compare(name, Qt::CaseInsensitive) == 0; }));
 }
 
+// Where the frame stands, as Move takes it.
 long QuovixForm::Left() const {
-    return twipsFromPixels(x());
+    return twipsFromPixels(framePointOf(*this).left);
 }
 long QuovixForm::Top() const {
-    return twipsFromPixels(y());
+    return twipsFromPixels(framePointOf(*this).top);
 }
 long QuovixForm::Width() const {
     return twipsFromPixels(width());
@@ -308,11 +310,15 @@ long QuovixForm::Height() const {
     return twipsFromPixels(height());
 }
 
+// The size first, so that the place keeps the whole window inside the screen.
 void QuovixForm::Move(double left, double top, double width, double height) {
-    move(pixelsFromTwips(left), pixelsFromTwips(top));
-    if (width < 0 && height < 0) return;
-    resizeOwn(width < 0 ? this->width() : pixelsFromTwips(width),
-              height < 0 ? this->height() : pixelsFromTwips(height));
+    if (width >= 0 || height >= 0) {
+        ownSize_ = QSize(width < 0 ? this->width() : pixelsFromTwips(width),
+                         height < 0 ? this->height() : pixelsFromTwips(height));
+        ownSizeRestores_ = 0;
+        resize(ownSize_);
+    }
+    placeWindowFrame(*this, {pixelsFromTwips(left), pixelsFromTwips(top)});
 }
 
 void QuovixForm::setWidth(double twips) {
@@ -327,6 +333,8 @@ void QuovixForm::resizeOwn(int pixelWidth, int pixelHeight) {
     ownSize_ = QSize(pixelWidth, pixelHeight);
     ownSizeRestores_ = 0;
     resize(ownSize_);
+    // A window that grows does not grow off the screen.
+    if (isVisible()) keepWindowInside(*this);
 }
 
 void QuovixForm::showEvent(QShowEvent* event) {
@@ -345,6 +353,7 @@ void QuovixForm::restoreOwnSizeLater() {
         if (!isVisible() || isMinimized() || isMaximized() || size() == ownSize_) return;
         if (++ownSizeRestores_ > kRestoresAllowed) return;
         resize(ownSize_);
+        keepWindowInside(*this);
     });
 }
 
@@ -397,7 +406,12 @@ bool QuovixForm::invokeByName(const QString& member) {
 
 bool QuovixForm::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) noteActivated();
-    return QDialog::event(event);
+    const bool handled = QDialog::event(event);
+    // The window manager frames a window some time after it is shown.
+    if (event->type() == QEvent::Move || event->type() == QEvent::WindowActivate ||
+        event->type() == QEvent::Show)
+        windowFrameMayBeKnown(*this);
+    return handled;
 }
 
 void QuovixForm::noteActivated() {
