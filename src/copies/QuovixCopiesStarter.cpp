@@ -173,15 +173,7 @@ void GenerateQuovixCopiesPQC() {
 
 std::int32_t PositionOfCopyInSequencePQC() {
     try {
-        std::int32_t n = 0;
-        const std::int32_t own = std::min(lngCopyNumberGP, engine::COPIES_MAX);
-        for (std::int32_t i = 1; i <= own; ++i) {
-            if (engine::CopyStatusReadWrite(0, i, 0) >= 0) {
-                ++n;
-                if (i == lngCopyNumberGP) break;
-            }
-        }
-        return n;
+        return copyPositionAmongLiveCopies();
     } catch (...) {
         reportCurrentException("PositionOfCopyInSequencePQC", kCopiesStarterModule);
         return 0;

@@ -48,6 +48,7 @@
 #include "services/prjMainState.h"
 #include "ui/Colours.h"
 #include "ui/KeyCodes.h"
+#include "ui/ModalHelper.h"
 #include "ui/libRTBs.h"
 
 namespace quovix {
@@ -556,7 +557,9 @@ void FrmQuovix::FormHeightSetter(bool centre) {
             frame->setTop(top);
             frame->setVisible(true);
         }
-        if (centre && lngCopyNumberGP == 1) FormCentreAbsoluteLFH(*this);
+        // Copy 1 is centred; so is every copy whose windows are not tiled, each a title bar further on.
+        if (centre && (lngCopyNumberGP == 1 || officeValues().lngAutoTileFP != 1))
+            FormCentreAbsoluteLFH(*this);
     } catch (...) {
         reportCurrentException("FormHeightSetter", kRunForm, true);
     }
@@ -1715,8 +1718,9 @@ void FrmQuovix::chkBackgroundInfoShow_Click() {
 
 void FrmQuovix::Timer1_Timer() {
     try {
+        // An advice or a question waiting for an answer keeps the windows as they are.
         if (QuovixForm* advice = QuovixForm::findLoaded(QStringLiteral("frmAdvice"));
-            advice && advice->isVisible())
+            (advice && advice->isVisible()) || ui::modalBoxShown())
             return;
         if (blnSkipTimerFP) return;
         lblBackValue[6].setCaption(runText(backValueText(std::to_string(engine::CopiesRunning()))));

@@ -12,6 +12,8 @@
 #include "library/TrialData.h"
 #include "services/libUtilitiesVB.h"
 #include "ui/KeyCodes.h"
+#include "ui/Twips.h"
+#include "ui/WindowPlacement.h"
 
 namespace quovix {
 
@@ -81,10 +83,14 @@ void FrmQuovixState::setStepTitle(std::int32_t lngStep) {
     }
 }
 
+// Beside the run window, to the right and bottom edges of the usable area, frames included.
 void FrmQuovixState::FormPosition(const ui::QuovixForm& runWindow) {
-    const long left = runWindow.Left() + runWindow.Width();
-    const long width = std::max<long>(ScreenWidthUseableLUVB() - runWindow.Width(), 1500);
-    Move(static_cast<double>(left), 0, static_cast<double>(width), ScreenHeightUseableLUVB());
+    const ui::FrameMargins frame = ui::frameMarginsOf(*this);
+    const long left = runWindow.Left() + ui::twipsFromPixels(ui::frameWidthOf(runWindow));
+    const long width =
+        std::max<long>(ScreenWidthUseableLUVB() - left - ui::twipsFromPixels(frame.left + frame.right), 1500);
+    const long height = ScreenHeightUseableLUVB() - ui::twipsFromPixels(frame.top + frame.bottom);
+    Move(static_cast<double>(left), 0, static_cast<double>(width), static_cast<double>(height));
 }
 
 void FrmQuovixState::FormResize() {

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <stdexcept>
@@ -18,11 +19,13 @@
 #include "forms/FormLayout.h"
 #include "platform/PlatformServices.h"
 #include "platform/ScreenInfo.h"
+#include "services/prjMainState.h"
 #include "ui/Colours.h"
 #include "ui/Control.h"
 #include "ui/Controls.h"
 #include "ui/QuovixForm.h"
 #include "ui/Twips.h"
+#include "ui/WindowPlacement.h"
 
 namespace quovix {
 
@@ -106,14 +109,6 @@ void formHandlerLogBadSlot(const ui::Control& button) {
     info.module = kFormHandlerModule;
     info.source = "111";
     reportError(info);
-}
-
-long formHandlerOuterWidth(const ui::QuovixForm& form) {
-    return ui::twipsFromPixels(form.frameGeometry().width());
-}
-
-long formHandlerOuterHeight(const ui::QuovixForm& form) {
-    return ui::twipsFromPixels(form.frameGeometry().height());
 }
 
 ui::Control& formHandlerTitle(const ui::QuovixForm& form) {
@@ -308,18 +303,16 @@ void LongButtonCaptionSetLFH(ui::CommandButton& button, const char* caption) {
     LongButtonCaptionSetLFH(button, text);
 }
 
+// Centred on the screen; each further copy's window a title bar lower and to the right, so that
+// copies never hide one another's windows; always inside the screen's available area.
 void FormCentreAbsoluteLFH(ui::QuovixForm& form) {
     try {
         if (form.isMinimized() || form.isMaximized()) return;
         const std::optional<platform::PixelRect> screen = platform::services().screen->screenArea();
         if (!screen) return;
-        const double left = centredStart(static_cast<double>(ui::twipsFromPixels(screen->left)),
-                                         static_cast<double>(ui::twipsFromPixels(screen->width)),
-                                         static_cast<double>(formHandlerOuterWidth(form)));
-        const double top = centredStart(static_cast<double>(ui::twipsFromPixels(screen->top)),
-                                        static_cast<double>(ui::twipsFromPixels(screen->height)),
-                                        static_cast<double>(formHandlerOuterHeight(form)));
-        form.Move(left, top);
+        const platform::PixelRect area = ui::availableArea().value_or(*screen);
+        ui::placeWindowFrame(form, ui::centredFramePlace(ui::frameWidthOf(form), ui::frameHeightOf(form),
+                                                         *screen, area, copyPositionAmongLiveCopies()));
     } catch (...) {
         reportCurrentException("FormCentreAbsoluteLFH", kFormHandlerModule);
     }
@@ -327,13 +320,13 @@ void FormCentreAbsoluteLFH(ui::QuovixForm& form) {
 
 void FormInCentreOfFormLFH(ui::QuovixForm& moved, const ui::QuovixForm& reference) {
     try {
-        const double left = centredStart(static_cast<double>(reference.Left()),
-                                         static_cast<double>(formHandlerOuterWidth(reference)),
-                                         static_cast<double>(formHandlerOuterWidth(moved)));
-        const double top = centredStart(static_cast<double>(reference.Top()),
-                                        static_cast<double>(formHandlerOuterHeight(reference)),
-                                        static_cast<double>(formHandlerOuterHeight(moved)));
-        moved.Move(left, top);
+        const auto centred = [](int origin, int outer, int inner) {
+            return static_cast<int>(std::lround(centredStart(origin, outer, inner)));
+        };
+        const ui::FramePoint frame = ui::framePointOf(reference);
+        const int left = centred(frame.left, ui::frameWidthOf(reference), ui::frameWidthOf(moved));
+        const int top = centred(frame.top, ui::frameHeightOf(reference), ui::frameHeightOf(moved));
+        ui::placeWindowFrame(moved, {left, top});
     } catch (...) {
         reportCurrentException("FormInCentreOfFormLFH", kFormHandlerModule);
     }

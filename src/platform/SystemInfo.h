@@ -10,7 +10,7 @@ class SystemInfo {
 public:
     virtual ~SystemInfo() = default;
 
-    // Logical processors; at least 1.
+    // Logical processors this process may run on; at least 1.
     virtual int processorCount() = 0;
 
     // Milliseconds since the system started, suspended time included.

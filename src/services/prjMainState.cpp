@@ -13,6 +13,7 @@
 #include "common/GeneralRandom.h"
 #include "common/libFilehandling.h"
 #include "common/libStringHandling.h"
+#include "engine/CopyTable.h"
 #include "engine/Random.h"
 #include "platform/PlatformServices.h"
 #include "platform/SystemInfo.h"
@@ -249,6 +250,18 @@ std::string methodClassRefusal(std::int32_t methodClass) {
     return "You CANNOT run a Class " + std::to_string(methodClass) + " Method by clicking the file " +
            kMainCrLf + "as an appropriate Environment cannot be determined" + kMainCrLf + kMainCrLf +
            "QUOVIX will now terminate." + kMainCrLf;
+}
+
+std::int32_t copyPositionAmongLiveCopies() {
+    std::int32_t n = 0;
+    const std::int32_t own = std::min(lngCopyNumberGP, engine::COPIES_MAX);
+    for (std::int32_t i = 1; i <= own; ++i) {
+        if (engine::CopyStatusReadWrite(0, i, 0) >= 0) {
+            ++n;
+            if (i == lngCopyNumberGP) break;
+        }
+    }
+    return n;
 }
 
 }  // namespace quovix

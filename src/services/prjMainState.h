@@ -18,6 +18,9 @@ extern std::string strStartStampGP;  // the start's date-time stamp, with second
 extern std::string strStartDateGP;   // the start date in words
 // This copy's number in the copy table; 0 until start-up has taken one.
 extern std::int32_t lngCopyNumberGP;
+// This copy's position among the live copies, counting from 1 in the order of
+// copy numbers; a copy that has ended gets the count of live copies below it.
+std::int32_t copyPositionAmongLiveCopies();
 // 1 while a new script is recorded, 2 while a chosen script may be or is
 // played (also in every copy started by another copy), 0 once a run started.
 extern std::int32_t lngScriptModeGP;

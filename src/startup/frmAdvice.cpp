@@ -17,6 +17,7 @@
 #include "startup/AdviceText.h"
 #include "startup/frmQualityControl.h"
 #include "ui/Colours.h"
+#include "ui/KeyCodes.h"
 #include "ui/ModalHelper.h"
 #include "ui/libRTBs.h"
 
@@ -74,6 +75,9 @@ FrmAdvice::FrmAdvice() : QuovixForm(QStringLiteral("frmAdvice")) {
     setWidth(8910);
     setHeight(7935);
     rtbAdvice.Move(240, 240, 8415, 4815);
+    // The advice is read, selected and copied, never typed into: the keys go to the buttons.
+    rtbAdvice.setLocked(true);
+    rtbAdvice.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Frame1.Move(240, 5160, 8415, 1695);
     lblMessage.Move(240, 240, 7905, 615);
     lblMessage.setFontSize(9.75);
@@ -214,6 +218,8 @@ void FrmAdvice::Advice(const std::string& Str1, const std::string& Str2, const s
         rtbAdvice.setSelStart(0);
         rtbAdvice.setSelLength(0);
 
+        // Return and Space press the first button, as in every other box.
+        if (ui::CommandButton* first = firstVisibleButton()) first->setFocus();
         const int answer = ShowModal();
         // A scripted answer that names a button presses it.
         ui::CommandButton* buttons[] = {&cmd1, &cmd2, &cmd3};
@@ -222,6 +228,34 @@ void FrmAdvice::Advice(const std::string& Str1, const std::string& Str2, const s
         }
     } catch (...) {
         reportCurrentException("Advice", kAdviceForm, true);
+    }
+}
+
+ui::CommandButton* FrmAdvice::firstVisibleButton() {
+    for (ui::CommandButton* button : {&cmd1, &cmd2, &cmd3}) {
+        if (!button->isHidden()) return button;
+    }
+    return nullptr;
+}
+
+// Escape answers as it does in a message box: Cancel or No when offered, else
+// Continue; never a button that prints, opens the log or ends the program.
+ui::CommandButton* FrmAdvice::escapeButton() {
+    for (const char* caption : {"Cancel", "No", "Continue"}) {
+        for (ui::CommandButton* button : {&cmd1, &cmd2, &cmd3}) {
+            if (!button->isHidden() && button->Caption() == QLatin1String(caption)) return button;
+        }
+    }
+    return nullptr;
+}
+
+void FrmAdvice::Form_KeyDown(int& KeyCode, int Shift) {
+    try {
+        if (KeyCode != ui::vbKeyEscape || Shift != 0 || !isVisible()) return;
+        KeyCode = 0;
+        if (ui::CommandButton* button = escapeButton()) button->click();
+    } catch (...) {
+        reportCurrentException("Form_KeyDown", kAdviceForm, true);
     }
 }
 

@@ -62,12 +62,16 @@ public:
 
     void Form_Load() override;
     void Form_Activate() override;
+    // Escape presses the button that leaves the advice without doing anything more.
+    void Form_KeyDown(int& KeyCode, int Shift) override;
     void optGuide_Click(int Index);
     void cmd1_Click() override;
     void cmd2_Click() override;
     void cmd3_Click() override;
 
 private:
+    ui::CommandButton* firstVisibleButton();
+    ui::CommandButton* escapeButton();
     void ButtonCaptions(const std::string& caption1, const std::string& caption2,
                         const std::string& caption3);
     void ButtonPressHandler(ui::CommandButton& button);

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSpacerItem>
 #include <algorithm>
 #include <deque>
@@ -29,17 +30,15 @@ std::vector<ModalRecord>& transcriptRecords() {
     return records;
 }
 
-std::vector<const QWidget*>& windowsShownModally() {
-    static std::vector<const QWidget*> windows;
+std::vector<QWidget*>& windowsShownModally() {
+    static std::vector<QWidget*> windows;
     return windows;
 }
 
 // Keeps the window on the list of modal windows while it is shown.
 class ShownModally {
 public:
-    explicit ShownModally(const QWidget& window) : window_(&window) {
-        windowsShownModally().push_back(window_);
-    }
+    explicit ShownModally(QWidget& window) : window_(&window) { windowsShownModally().push_back(window_); }
     ~ShownModally() {
         auto& windows = windowsShownModally();
         windows.erase(std::find(windows.begin(), windows.end(), window_));
@@ -48,7 +47,26 @@ public:
     ShownModally& operator=(const ShownModally&) = delete;
 
 private:
-    const QWidget* window_;
+    QWidget* window_;
+};
+
+// A box that waits for an answer is above every other window of the program,
+// those kept on top included, for as long as it waits.
+class KeptAbove {
+public:
+    explicit KeptAbove(QWidget& window)
+        : window_(&window), wasOnTop_(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+        setStaysOnTop(window, true);
+    }
+    ~KeptAbove() {
+        if (window_ && !wasOnTop_) setStaysOnTop(*window_, false);
+    }
+    KeptAbove(const KeptAbove&) = delete;
+    KeptAbove& operator=(const KeptAbove&) = delete;
+
+private:
+    QPointer<QWidget> window_;
+    bool wasOnTop_;
 };
 
 int answerFromQueue(QWidget& window) {
@@ -154,6 +172,7 @@ int runModal(QWidget& window, int fallback, const QString& text) {
     transcriptRecords().push_back({window.objectName(), window.windowTitle(), text, fallback, false});
     int answer = fallback;
     const ShownModally shown(window);
+    const KeptAbove above(window);
     if (!modalQueue().empty()) {
         transcriptRecords()[entry].scripted = true;
         answer = answerFromQueue(window);
@@ -168,6 +187,18 @@ int runModal(QWidget& window, int fallback, const QString& text) {
 bool isShowingModally(const QWidget& window) {
     const auto& windows = windowsShownModally();
     return std::find(windows.begin(), windows.end(), &window) != windows.end();
+}
+
+bool modalBoxShown() {
+    const auto& windows = windowsShownModally();
+    return std::any_of(windows.begin(), windows.end(),
+                       [](const QWidget* window) { return window->isVisible(); });
+}
+
+void raiseModalBoxes(const QWidget* except) {
+    for (QWidget* window : windowsShownModally()) {
+        if (window != except && window->isVisible()) window->raise();
+    }
 }
 
 int messageBox(const QString& prompt, MsgBoxButtons buttons, const QString& title) {

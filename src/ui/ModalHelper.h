@@ -47,11 +47,17 @@ void clearModalScript();
 
 // Shows the window modally and returns its answer: a queued answer first;
 // else, offscreen, the fallback; else the user's (QDialog::exec). text goes to
-// the transcript.
+// the transcript. While it is shown the window stays above every other window
+// of the program, those kept on top included.
 int runModal(QWidget& window, int fallback = 0, const QString& text = QString());
 
 // True while runModal shows the window (answered by the user or by a script).
 bool isShowingModally(const QWidget& window);
+// True while runModal shows some window that is visible: a box waits for an answer.
+bool modalBoxShown();
+// Raises every window runModal shows, but `except`: the boxes that wait for an
+// answer stay above a window that has just been lifted.
+void raiseModalBoxes(const QWidget* except = nullptr);
 
 // The width a window needs for its whole title to show in a title bar.
 int titleBarWidth(const QString& title);

@@ -7,6 +7,7 @@
 #include <QResizeEvent>
 #include <QShowEvent>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cstddef>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "ui/ModalHelper.h"
 #include "ui/ToolkitHooks.h"
 #include "ui/Twips.h"
+#include "ui/WindowPlacement.h"
 
 namespace quovix::ui {
 
@@ -173,6 +175,24 @@ private:
     KeyRouting keys_;
 };
 
+void setStaysOnTop(QWidget& window, bool on) {
+    if (window.windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on) return;
+    QWindow* handle = window.windowHandle();
+    if (!handle) {
+        // Not made yet: the flag goes with the window when it is made.
+        window.setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    } else {
+        // QWidget::setWindowFlag would take a made window down and show it again
+        // (a flicker, and the focus taken); the window system is told in place.
+        Qt::WindowFlags flags = window.windowFlags();
+        flags.setFlag(Qt::WindowStaysOnTopHint, on);
+        window.overrideWindowFlags(flags);
+        handle->setFlags(flags);
+    }
+    // A box that waits for an answer stays above the window that rose.
+    raiseModalBoxes(&window);
+}
+
 QString patternCaption(const QString& formName) {
     return QStringLiteral(u"QUOVIX\u00AE ") + formName.mid(3);
 }
@@ -276,11 +296,12 @@ int QuovixForm::copiesLoaded(const QString& name) {
         [&name](QuovixForm* form) { return form->Name().compare(name, Qt::CaseInsensitive) == 0; }));
 }
 
+// Where the frame stands, as Move takes it.
 long QuovixForm::Left() const {
-    return twipsFromPixels(x());
+    return twipsFromPixels(framePointOf(*this).left);
 }
 long QuovixForm::Top() const {
-    return twipsFromPixels(y());
+    return twipsFromPixels(framePointOf(*this).top);
 }
 long QuovixForm::Width() const {
     return twipsFromPixels(width());
@@ -289,11 +310,15 @@ long QuovixForm::Height() const {
     return twipsFromPixels(height());
 }
 
+// The size first, so that the place keeps the whole window inside the screen.
 void QuovixForm::Move(double left, double top, double width, double height) {
-    move(pixelsFromTwips(left), pixelsFromTwips(top));
-    if (width < 0 && height < 0) return;
-    resizeOwn(width < 0 ? this->width() : pixelsFromTwips(width),
-              height < 0 ? this->height() : pixelsFromTwips(height));
+    if (width >= 0 || height >= 0) {
+        ownSize_ = QSize(width < 0 ? this->width() : pixelsFromTwips(width),
+                         height < 0 ? this->height() : pixelsFromTwips(height));
+        ownSizeRestores_ = 0;
+        resize(ownSize_);
+    }
+    placeWindowFrame(*this, {pixelsFromTwips(left), pixelsFromTwips(top)});
 }
 
 void QuovixForm::setWidth(double twips) {
@@ -308,6 +333,8 @@ void QuovixForm::resizeOwn(int pixelWidth, int pixelHeight) {
     ownSize_ = QSize(pixelWidth, pixelHeight);
     ownSizeRestores_ = 0;
     resize(ownSize_);
+    // A window that grows does not grow off the screen.
+    if (isVisible()) keepWindowInside(*this);
 }
 
 void QuovixForm::showEvent(QShowEvent* event) {
@@ -326,6 +353,7 @@ void QuovixForm::restoreOwnSizeLater() {
         if (!isVisible() || isMinimized() || isMaximized() || size() == ownSize_) return;
         if (++ownSizeRestores_ > kRestoresAllowed) return;
         resize(ownSize_);
+        keepWindowInside(*this);
     });
 }
 
@@ -337,10 +365,7 @@ void QuovixForm::setBackColor(long colour) {
 }
 
 void QuovixForm::setStayOnTop(bool on) {
-    // Changing the flags hides the window; a shown window is shown again.
-    const bool wasVisible = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    if (wasVisible) show();
+    setStaysOnTop(*this, on);
 }
 
 void QuovixForm::setCloseBox(bool on) {
@@ -381,7 +406,12 @@ bool QuovixForm::invokeByName(const QString& member) {
 
 bool QuovixForm::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) noteActivated();
-    return QDialog::event(event);
+    const bool handled = QDialog::event(event);
+    // The window manager frames a window some time after it is shown.
+    if (event->type() == QEvent::Move || event->type() == QEvent::WindowActivate ||
+        event->type() == QEvent::Show)
+        windowFrameMayBeKnown(*this);
+    return handled;
 }
 
 void QuovixForm::noteActivated() {

@@ -33,6 +33,10 @@ class Control;
 // (every window name begins "frm").
 QString patternCaption(const QString& formName);
 
+// Keeps a window above every window that is not (on) or lets it fall back
+// among them (off), without hiding, showing or activating it.
+void setStaysOnTop(QWidget& window, bool on);
+
 class QuovixForm : public QDialog {
     Q_OBJECT
 

@@ -13,6 +13,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "common/CoreHooks.h"
@@ -27,6 +30,7 @@
 #include "support/QtTestSupport.h"
 #include "support/TestEnvironment.h"
 #include "ui/QuovixForm.h"
+#include "ui/WindowPlacement.h"
 
 namespace quovix {
 namespace {
@@ -117,6 +121,82 @@ TEST_F(CopiesProcess, TheWindowIsCentredAloneAndTiledAmongTheCopies) {
     EXPECT_EQ(minimised.pos(), QPoint(30, 40));
     EXPECT_TRUE(recordedErrors().empty());
 }
+
+// --- where a copy's run window goes
+
+struct CopyPlaceCase {
+    const char* what;
+    platform::PixelRect screen;
+    platform::PixelRect available;
+    int frameWidth, frameHeight;
+    std::int32_t copies, position;
+    bool tiled;
+    std::optional<ui::FramePoint> expected;
+};
+
+void PrintTo(const CopyPlaceCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class CopyWindowPlaces : public ::testing::TestWithParam<CopyPlaceCase> {};
+
+TEST_P(CopyWindowPlaces, PlacesTheWholeFrameInsideTheAvailableArea) {
+    const CopyPlaceCase& c = GetParam();
+    const std::optional<ui::FramePoint> place =
+        copyWindowPlace({c.screen, c.available, c.frameWidth, c.frameHeight, c.copies, c.position, c.tiled});
+    ASSERT_EQ(place.has_value(), c.expected.has_value());
+    if (!place) return;
+    EXPECT_EQ(place->left, c.expected->left);
+    EXPECT_EQ(place->top, c.expected->top);
+    const QRect area(c.available.left, c.available.top, c.available.width, c.available.height);
+    if (c.frameWidth <= c.available.width && c.frameHeight <= c.available.height) {
+        EXPECT_TRUE(area.contains(QRect(place->left, place->top, c.frameWidth, c.frameHeight)));
+    }
+    // A frame too big for the area keeps its title bar on it.
+    EXPECT_GE(place->top, c.available.top);
+    EXPECT_GE(place->left, c.available.left);
+}
+
+const platform::PixelRect kWide{0, 0, 1600, 1000};
+const platform::PixelRect kWidePanelBelow{0, 0, 1600, 960};
+const platform::PixelRect kWidePanelAbove{0, 30, 1600, 970};
+const platform::PixelRect kSmall{0, 0, 1024, 768};
+const platform::PixelRect kSmallPanelBelow{0, 0, 1024, 728};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CopyWindowPlaces,
+    ::testing::Values(
+        // Alone the window is centred, tiling on or off.
+        CopyPlaceCase{"AloneTiled", kWide, kWidePanelBelow, 600, 400, 1, 1, true, ui::FramePoint{500, 300}},
+        CopyPlaceCase{"AloneNotTiled", kWide, kWidePanelBelow, 600, 400, 1, 1, false,
+                      ui::FramePoint{500, 300}},
+        // Not tiled, each further copy a title bar further on, never past the area's edges.
+        CopyPlaceCase{"SecondNotTiled", kWide, kWidePanelBelow, 600, 400, 2, 2, false,
+                      ui::FramePoint{532, 332}},
+        CopyPlaceCase{"EighthNotTiled", kWide, kWidePanelBelow, 600, 400, 8, 8, false,
+                      ui::FramePoint{724, 524}},
+        CopyPlaceCase{"ThirdNotTiledNearlyFull", kWide, kWidePanelBelow, 1580, 950, 3, 3, false,
+                      ui::FramePoint{20, 10}},
+        CopyPlaceCase{"SecondNotTiledSmallScreen", kSmall, kSmallPanelBelow, 600, 700, 2, 2, false,
+                      ui::FramePoint{244, 28}},
+        // Tiled: two side by side with equal gaps.
+        CopyPlaceCase{"FirstOfTwoTiled", kWide, kWidePanelBelow, 600, 500, 2, 1, true,
+                      ui::FramePoint{133, 250}},
+        CopyPlaceCase{"SecondOfTwoTiled", kWide, kWidePanelBelow, 600, 500, 2, 2, true,
+                      ui::FramePoint{867, 250}},
+        // A window as high as the screen: the copies step right and down, the last one ending at the
+        // screen's bottom edge, which the panel covers; it stays above the panel.
+        CopyPlaceCase{"SecondSteppedDownAbovePanel", kWide, kWidePanelBelow, 1000, 700, 2, 2, true,
+                      ui::FramePoint{600, 260}},
+        // A panel along the top: no title bar goes under it.
+        CopyPlaceCase{"TallWindowBelowATopPanel", kWide, kWidePanelAbove, 600, 990, 1, 1, true,
+                      ui::FramePoint{500, 30}},
+        CopyPlaceCase{"TallerThanTheArea", kSmall, kSmallPanelBelow, 600, 900, 1, 1, false,
+                      ui::FramePoint{212, 0}},
+        // Tiled with no place for it (taller than the screen): it stays where it is.
+        CopyPlaceCase{"TiledTallerThanTheScreen", kSmall, kSmallPanelBelow, 600, 900, 3, 2, true,
+                      std::nullopt}),
+    [](const ::testing::TestParamInfo<CopyPlaceCase>& info) { return std::string(info.param.what); });
 
 }  // namespace
 }  // namespace quovix

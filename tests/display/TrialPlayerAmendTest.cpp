@@ -3,7 +3,9 @@
 // its provider), saved as its next version; and a new trial set named and
 // saved as the generators hand it over.
 
+#include <QApplication>
 #include <QImage>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QTest>
 #include <filesystem>
@@ -209,6 +211,29 @@ TEST_F(TrialPlayerAmend, ADraggedObjectIsSavedAsTheNextVersionBesideTheOld) {
     EXPECT_EQ(dblTrialValuesGP(2, 2, 1, 1), 300);
     EXPECT_EQ(dblTrialValuesGP(2, 1, 2, 1), 220) << "the other trials as they were";
     EXPECT_EQ(errorsText(), "");
+}
+
+// The player floats on top of the display; the exit question that its End All raises floats
+// above it and has the focus, and the player is kept on top after a No.
+TEST_F(TrialPlayerAmend, TheExitQuestionOfEndAllIsAboveThePlayer) {
+    FrmTrialPlayer& player = amendMode();
+    ASSERT_TRUE(player.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QString asked;
+    bool above = false;
+    bool active = false;
+    ui::queueModalAction([&](QWidget& box) {
+        asked = static_cast<QMessageBox&>(box).text();
+        above = box.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        active = QApplication::activeWindow() == &box;
+        return static_cast<int>(vbNo);
+    });
+    player.cmdEnd.click();
+    EXPECT_TRUE(asked.contains(QStringLiteral("TOTALLY EXIT"))) << asked.toStdString();
+    EXPECT_TRUE(above);
+    EXPECT_TRUE(active);
+    EXPECT_FALSE(endedWith.has_value());
+    EXPECT_TRUE(player.isVisible());
+    EXPECT_TRUE(player.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 TEST_F(TrialPlayerAmend, VersionNineNinetyEightIsTheLastAndAFailingWriteSaysSo) {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPointer>
 #include <QTest>
 #include <QTextCursor>
 #include <QTimer>
+#include <QWindow>
 #include <cmath>
 #include <filesystem>
 #include <optional>
@@ -46,6 +50,7 @@
 #include "services/prjMainState.h"
 #include "shell/frmOffice.h"
 #include "startup/ExitRoutine.h"
+#include "startup/frmAdvice.h"
 #include "support/PlatformKeys.h"
 #include "support/QtTestSupport.h"
 #include "support/TestEnvironment.h"
@@ -504,6 +509,141 @@ TEST_F(RunWindowSearch, EscapeDuringARunOnlySaysThereIsNoGoingBack) {
         ui::QuovixForm::unloadAll();
         resetRunSetupState();
     }
+}
+
+// What a user would see flicker or lose: the window taken down and shown again, or made active.
+class WindowChangeCounter : public QObject {
+public:
+    explicit WindowChangeCounter(QWidget& window) : window_(&window) {
+        window.installEventFilter(this);
+        connection_ = QObject::connect(qApp, &QGuiApplication::focusWindowChanged, this,
+                                       [this](QWindow*) { ++focusChanges; });
+    }
+    ~WindowChangeCounter() override {
+        if (window_) window_->removeEventFilter(this);
+        QObject::disconnect(connection_);
+    }
+    int shows = 0;
+    int hides = 0;
+    int activations = 0;
+    int focusChanges = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::Show:
+                ++shows;
+                break;
+            case QEvent::Hide:
+                ++hides;
+                break;
+            case QEvent::WindowActivate:
+            case QEvent::WindowDeactivate:
+                ++activations;
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> window_;
+    QMetaObject::Connection connection_;
+};
+
+// The run window is not taken down and shown again while it runs: the copies' timer, the
+// statistics and the green of each success change it in place, and it never takes the focus.
+TEST_F(RunWindowSearch, TheRunWindowChangesInPlaceThroughARunWithSeveralSuccesses) {
+    lngCopyNumberGP = engine::TakeCopyNumber();  // a copy that runs, alone: its window's turn on top
+    ASSERT_EQ(lngCopyNumberGP, 1);
+    FrmQuovix& run = openFor(1);
+    answerClassOneSteps(run);
+    run.blnStopAfterSuccessFP = false;
+    ASSERT_TRUE(run.isVisible());
+    std::optional<WindowChangeCounter> counter;
+    int successes = 0;
+    run.adjustSearchSettings = [&](SearchSettings& settings) {
+        smallRun(settings);
+        const auto screen = settings.onScreen;
+        settings.onScreen = [&, screen](const LiveSnapshot& snapshot) {
+            screen(snapshot);
+            if (!counter) counter.emplace(run);  // from the first screen of the running layout on
+            run.Timer1_Timer();                  // the copies' timer between pages
+        };
+        const auto success = settings.onSuccess;
+        settings.onSuccess = [&, success](const SuccessFound& found) {
+            success(found);
+            for (int tick = 0; tick < 2; ++tick) run.Timer1_Timer();
+            if (++successes == 3) run.searchRunner()->stop();
+        };
+    };
+
+    run.cmdContinue_Click();
+
+    ASSERT_EQ(successes, 3) << "the run found several Methods";
+    ASSERT_TRUE(counter.has_value());
+    EXPECT_EQ(counter->shows, 0);
+    EXPECT_EQ(counter->hides, 0);
+    EXPECT_EQ(counter->activations, 0);
+    EXPECT_EQ(counter->focusChanges, 0);
+    EXPECT_TRUE(run.isVisible());
+    EXPECT_EQ(run.BackColor(), 194 + 256 * 255 + 65536 * 194) << "three successes, three greens";
+    counter.reset();
+    lngCopyNumberGP = 0;
+}
+
+// An advice or a question that a run raises is above the run window, kept on top as it is, and
+// has the focus, however often the copies' timer comes round meanwhile.
+TEST_F(RunWindowSearch, AnAdviceOrQuestionDuringARunIsAboveTheRunWindowAndActive) {
+    lngCopyNumberGP = engine::TakeCopyNumber();
+    frmOffice();
+    frmAdvice();
+    installAdviceWindowHooks();
+    FrmQuovix& run = openFor(1);
+    answerClassOneSteps(run);
+    struct Seen {
+        bool shown = false;
+        bool above = false;
+        bool active = false;
+    };
+    Seen advice;
+    Seen question;
+    const auto look = [&run](Seen& seen) {
+        return [&run, &seen](QWidget& box) {
+            for (int tick = 0; tick < 3; ++tick) run.Timer1_Timer();
+            seen.shown = box.isVisible();
+            seen.above = box.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            seen.active = QApplication::activeWindow() == &box;
+            return 1;
+        };
+    };
+    run.adjustSearchSettings = [&](SearchSettings& settings) {
+        smallRun(settings);
+        settings.successScore = 1e300;
+        const auto screen = settings.onScreen;
+        settings.onScreen = [&, screen](const LiveSnapshot& snapshot) {
+            screen(snapshot);
+            run.Timer1_Timer();  // the run window's turn on top
+            ui::queueModalAction(look(advice));
+            hooks::advice(AdviceRequest{"Continue", "Print", "", "Something to say", 0, "TESTADV", false});
+            ui::queueModalAction(look(question));
+            ui::messageBox(QStringLiteral("Something to ask?"), ui::vbYesNo);
+            run.searchRunner()->stop();
+        };
+    };
+
+    run.cmdContinue_Click();
+
+    EXPECT_TRUE(run.windowFlags().testFlag(Qt::WindowStaysOnTopHint)) << "the run window's turn on top";
+    for (const Seen* seen : {&advice, &question}) {
+        SCOPED_TRACE(seen == &advice ? "advice" : "question");
+        EXPECT_TRUE(seen->shown);
+        EXPECT_TRUE(seen->above);
+        EXPECT_TRUE(seen->active);
+    }
+
+    lngCopyNumberGP = 0;
 }
 
 // A run that reaches its page limit hands the buttons back; the engine knows the built-in Methods.

@@ -200,12 +200,13 @@ TEST_F(FormPatternTest, CentringOverAnotherWindow) {
     FormInCentreOfFormLFH(moved, reference);
     EXPECT_EQ(moved.pos(), QPoint(300, 250));
 
-    // A larger window over a smaller one at the corner goes off the screen.
+    // A larger window over a smaller one at the corner would stand off the screen: it stays on it,
+    // its title bar too.
     BareForm big(QStringLiteral("frmBig"));
     big.resize(800, 600);
     reference.move(0, 0);
     FormInCentreOfFormLFH(big, reference);
-    EXPECT_EQ(big.pos(), QPoint(-100, -100));
+    EXPECT_EQ(big.pos(), QPoint(0, 0));
 }
 
 TEST_F(FormPatternTest, OnTopAndTranslucency) {

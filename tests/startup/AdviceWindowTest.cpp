@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTest>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -19,6 +23,7 @@
 #include "shell/OfficeStoreSupport.h"
 #include "shell/frmOffice.h"
 #include "startup/frmAdvice.h"
+#include "support/PlatformKeys.h"
 #include "support/QtTestSupport.h"
 #include "support/TestEnvironment.h"
 #include "ui/Colours.h"
@@ -195,6 +200,60 @@ TEST_F(AdviceWindowTest, StartUpCanHoldTheLevelHandlerBeforeTheWindowLoads) {
     EXPECT_EQ(advice.adviceLevel(), 2);
     setAdviceResetFlag(false);
     EXPECT_FALSE(advice.blnResetFP);
+}
+
+// The advice is read, selected and copied; what is typed into its text changes nothing, and
+// Return closes it from there as from anywhere in the window.
+TEST_F(AdviceWindowTest, TheAdviceTextIsCopiedButNeverTypedInto) {
+    FrmAdvice& advice = loadWindows();
+    QString before;
+    QString after;
+    QString copied;
+    bool openAfterTyping = false;
+    ui::queueModalAction([&](QWidget&) {
+        before = advice.rtbAdvice.Text();
+        QTest::keyClicks(&advice.rtbAdvice, QStringLiteral("typed "));
+        QTest::keyClick(&advice.rtbAdvice, Qt::Key_Tab);
+        QTest::keyClick(&advice.rtbAdvice, Qt::Key_Delete);
+        after = advice.rtbAdvice.Text();
+        openAfterTyping = advice.isVisible();
+        QTest::keyClick(&advice.rtbAdvice, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&advice.rtbAdvice, Qt::Key_C, Qt::ControlModifier);
+        copied = QGuiApplication::clipboard()->text();
+        QTest::keyClick(&advice.rtbAdvice, Qt::Key_Return);
+        return 0;
+    });
+
+    EXPECT_EQ(advice.adviceFor({"Continue", "Print", "", "Read me.", 0, "READONLY"}), 1);
+    EXPECT_EQ(after, before);
+    EXPECT_TRUE(openAfterTyping);
+    EXPECT_TRUE(copied.contains(QStringLiteral("Read me."))) << copied.toStdString();
+    EXPECT_FALSE(advice.isVisible());
+}
+
+// Escape leaves an advice as it leaves a message box: through Cancel or No, else Continue;
+// never through a button that prints, opens the log, aborts or ends the program.
+TEST_F(AdviceWindowTest, EscapePressesTheButtonThatOnlyLeaves) {
+    struct Case {
+        std::string first, second, third;
+        int pressed;
+    };
+    FrmAdvice& advice = loadWindows();
+    for (const Case& c : {Case{"Continue", "Print", "", 1}, Case{"Continue", "Error Log", "Print", 1},
+                          Case{"Yes", "No", "", 2}, Case{"Continue", "Print", "Abort", 1},
+                          Case{"Print", "Abort", "", 0}, Case{"Print", "Yes", "Cancel", 3}}) {
+        SCOPED_TRACE(c.first + "/" + c.second + "/" + c.third);
+        ui::queueModalAction([&](QWidget&) {
+            platformKeyClick(advice, Qt::Key_Escape);
+            return 0;
+        });
+        EXPECT_EQ(advice.adviceFor({c.first, c.second, c.third, "Leave with Escape.", 0, "ESCAPE"}),
+                  c.pressed);
+        EXPECT_FALSE(advice.blnAbortFP);
+        EXPECT_FALSE(stoppedWith.has_value());
+        EXPECT_TRUE(exitRoutineCalls.empty());
+    }
+    EXPECT_TRUE(messagesShown().empty()) << "nothing was printed";
 }
 
 TEST_F(AdviceWindowTest, InformationShowsOneButtonAndAGreenHeading) {

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "MainTestSupport.h"
@@ -14,6 +15,7 @@
 #include "shell/frmWizard.h"
 #include "startup/frmQuovixConstants.h"
 #include "startup/prjMain.h"
+#include "support/PlatformKeys.h"
 
 namespace quovix::test {
 namespace {
@@ -64,6 +66,51 @@ TEST_F(MainStartTest, AFirstStartOnAnEmptyDataRootMakesTheTreeAndShowsTheWizard)
     EXPECT_EQ(ui::loadedInstance<FrmReception>(), nullptr);
     EXPECT_FALSE(endedWith.has_value());
 }
+
+// The advice over the Wizard on a first start closes with the keys that close every other box,
+// delivered as the desktop delivers them: to the window, which hands them to its focus widget.
+struct AdviceKey {
+    const char* name;
+    Qt::Key key;
+};
+
+void PrintTo(const AdviceKey& key, std::ostream* os) {
+    *os << key.name;
+}
+
+class StartupAdviceKeys : public MainTest, public ::testing::WithParamInterface<AdviceKey> {};
+
+TEST_P(StartupAdviceKeys, CloseTheStartupAdvice) {
+    storeOfficeSettings(0, "0");
+    QString textBefore;
+    QString textAfter;
+    bool closed = false;
+    ui::queueModalAction([&](QWidget& window) {
+        auto& advice = static_cast<FrmAdvice&>(window);
+        textBefore = advice.rtbAdvice.Text();
+        test::platformKeyClick(advice, GetParam().key);
+        textAfter = advice.rtbAdvice.Text();
+        closed = !advice.isVisible();
+        return 0;
+    });
+
+    Main();
+
+    EXPECT_EQ(errorsText(), "");
+    ASSERT_TRUE(startupAdviceShown());
+    EXPECT_TRUE(closed) << "the key closed the advice";
+    EXPECT_EQ(textAfter, textBefore) << "nothing was typed into the advice";
+    EXPECT_TRUE(shown<FrmWizard>());
+    EXPECT_FALSE(endedWith.has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, StartupAdviceKeys,
+                         ::testing::Values(AdviceKey{"Return", Qt::Key_Return},
+                                           AdviceKey{"Space", Qt::Key_Space},
+                                           AdviceKey{"Escape", Qt::Key_Escape}),
+                         [](const ::testing::TestParamInfo<AdviceKey>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(MainStartTest, AtTheExpertLevelNoAdviceIsShownAndNoChancesMeanNoQuestions) {
     storeOfficeSettings(2, "0");

@@ -30,6 +30,7 @@
 #include "services/prjMainState.h"
 #include "shell/OfficeStoreSupport.h"
 #include "shell/frmOffice.h"
+#include "shell/frmReception.h"
 #include "startup/frmAdvice.h"
 #include "support/QtTestSupport.h"
 #include "support/TestEnvironment.h"
@@ -119,6 +120,20 @@ protected:
             }
         }
         return text;
+    }
+
+    // The Factory opened from Reception with class 1, the first Environment and its first problem
+    // chosen: Continue is next.
+    static FrmFactory& factoryReadyForClassOne() {
+        FrmFactory& factory = frmFactory();
+        factory.frmCalledByFP = &frmReception();
+        factory.Show();
+        factory.optMethodType[0].setValue(true);
+        factory.optClass[0].setValue(true);
+        factory.cmbEnvironment.setListIndex(0);
+        factory.optObjectAndProblem[0].setValue(true);
+        factory.cmbProblem.setListIndex(0);
+        return factory;
     }
 
     template <class F>

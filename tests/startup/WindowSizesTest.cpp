@@ -70,14 +70,7 @@ TEST_F(WindowSizesTest, TheRunWindowOpenedFromTheFactoryHasItsSetUpHeight) {
     storeOfficeSettings(2, "0");
     Main();
     ASSERT_EQ(errorsText(), "");
-    FrmFactory& factory = frmFactory();
-    factory.frmCalledByFP = &frmReception();
-    factory.Show();
-    factory.optMethodType[0].setValue(true);
-    factory.optClass[0].setValue(true);
-    factory.cmbEnvironment.setListIndex(0);
-    factory.optObjectAndProblem[0].setValue(true);
-    factory.cmbProblem.setListIndex(0);
+    FrmFactory& factory = factoryReadyForClassOne();
 
     const WindowManagerResize windowManager(QStringLiteral("frmQuovix"), kDesignSize);
     factory.cmdContinue_Click();

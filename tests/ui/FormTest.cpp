@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QTest>
+#include <vector>
 
 #include "TestForm.h"
 #include "ui/KeyCodes.h"
@@ -9,6 +11,25 @@ namespace {
 using ui::QuovixForm;
 
 using FormTest = UiTest;
+
+// Notes the events a window receives.
+class EventRecorder : public QObject {
+public:
+    EventRecorder(QWidget& window, std::vector<QEvent::Type>& seen) : window_(window), seen_(seen) {
+        window_.installEventFilter(this);
+    }
+    ~EventRecorder() override { window_.removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        seen_.push_back(event->type());
+        return false;
+    }
+
+private:
+    QWidget& window_;
+    std::vector<QEvent::Type>& seen_;
+};
 
 TEST_F(FormTest, CaptionIsQuovixAndTheNameWithoutFrm) {
     EXPECT_EQ(ui::patternCaption("frmFactory"), QString::fromUtf8("QUOVIX\u00AE Factory"));
@@ -114,6 +135,29 @@ TEST_F(FormTest, ActivationRunsFormActivateEachTimeTheWindowComesBack) {
     form.Hide();
     form.Show();
     EXPECT_TRUE(QTest::qWaitFor([&] { return form.activations == 2; }));
+}
+
+// Keeping a window on top, or letting it fall back, changes the shown window where it stands: it
+// is not taken down and shown again, and it does not take the focus.
+TEST_F(FormTest, KeepingAWindowOnTopChangesItInPlace) {
+    TestForm other(QStringLiteral("frmOther"));
+    TestForm form;
+    form.Show();
+    other.Show();
+    ASSERT_EQ(QApplication::activeWindow(), &other);
+    std::vector<QEvent::Type> seen;
+    EventRecorder recorder(form, seen);
+    for (bool onTop : {true, true, false, true, false}) {
+        form.setStayOnTop(onTop);
+        EXPECT_EQ(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTop);
+    }
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), &other);
+    for (QEvent::Type type : seen) {
+        EXPECT_NE(type, QEvent::Show);
+        EXPECT_NE(type, QEvent::Hide);
+        EXPECT_NE(type, QEvent::WindowActivate);
+    }
 }
 
 TEST_F(FormTest, OnlyTheRoleHandlersAreCallableByName) {

@@ -55,6 +55,36 @@ TEST_F(ModalHelperTest, AnActionWorksAModalWindowWhileItShows) {
 
 // A short text must not cut the title short: the box is as wide as its title
 // needs in a bold title-bar font, beside the window's buttons.
+// A box that waits for an answer is above every other window of the program, those kept on top
+// included, and has the focus; a window shown modally only for a while is on top only for that while.
+TEST_F(ModalHelperTest, ABoxWaitingForAnAnswerIsAboveWindowsKeptOnTop) {
+    TestForm player(QStringLiteral("frmPlayer"));
+    player.Show();
+    player.setStayOnTop(true);
+    bool above = false;
+    bool active = false;
+    ui::queueModalAction([&](QWidget& box) {
+        above = box.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        active = QApplication::activeWindow() == &box;
+        return static_cast<int>(vbNo);
+    });
+    EXPECT_EQ(ui::messageBox("Leave?", ui::vbYesNo), vbNo);
+    EXPECT_TRUE(above);
+    EXPECT_TRUE(active);
+    EXPECT_FALSE(ui::modalBoxShown());
+
+    TestForm dialog(QStringLiteral("frmDialog"));
+    bool dialogAbove = false;
+    ui::queueModalAction([&](QWidget& box) {
+        dialogAbove = box.windowFlags().testFlag(Qt::WindowStaysOnTopHint) && ui::modalBoxShown();
+        return 1;
+    });
+    dialog.ShowModal();
+    EXPECT_TRUE(dialogAbove);
+    EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(player.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
 TEST_F(ModalHelperTest, AMessageBoxIsWideEnoughForItsTitle) {
     const QString title = QStringLiteral("QUOVIX: Message to Time Travellers");
     int width = 0;
