@@ -485,7 +485,13 @@ void FrmQuovix::FormResetLayout() {
         txtScoreSuccess.setLeft(optDecimals[0].Left());
         Frame1.setHeight(lngStep1FrameHeight);
         fillPageLines();
-        chkBackgroundInfoShow.setValue(officeValues().backgroundInfoShown ? 1 : 0);
+        // The frame follows Office Step 5 also when the box holds that value already.
+        const int backgroundShown = officeValues().backgroundInfoShown ? 1 : 0;
+        if (chkBackgroundInfoShow.Value() == backgroundShown) {
+            chkBackgroundInfoShow_Click();
+        } else {
+            chkBackgroundInfoShow.setValue(backgroundShown);
+        }
         lblBackValue[3].setCaption(runText(backValueText("N/A")));
         lblBackValue[10].setCaption(runText(backValueText("")));
         backgroundFromSetUp();
