@@ -1217,8 +1217,11 @@ bool FrmQuovix::vetTypedSuccessScore() {
     if (blnReviewMethodGP) return true;
     FrameEmphasiseLFH(*this, Frame3, kRunKindText);
     FrameDisableLFH(*this, Frame4);
+    // Step 4 is answered afresh after the lines, so that its choice runs again.
+    FrameDisableLFH(*this, Frame5);
     blnSuppressEvents = true;
     fillPageLines();
+    OptionButtonResetToBlankLFH(*this, Frame5);
     blnSuppressEvents = false;
     cmdContinue.setEnabled(false);
     cmdContinue.setBackColor(ui::vbButtonFace);
