@@ -225,6 +225,9 @@ void FrmReception::walkedBackTo(ui::QuovixForm& from) {
         cmdReset.setEnabled(true);
         if (!blnCriticalLocationsSetGP) return;
         rtbGuidance.setText(QString::fromStdString(receptionWalkBackGuidance(from.Name().toStdString())));
+        // Read in full colour: the box is read-only, enabled or not.
+        FrameGuidance.setEnabled(true);
+        rtbGuidance.setEnabled(true);
     } catch (...) {
         reportCurrentException("walkedBackTo", kReceptionForm, true);
     }

@@ -86,6 +86,8 @@ TEST_F(ReceptionRoadTest, AfterACriticalWalkBackTheGuidanceSaysHowToReachAnother
     EXPECT_EQ(guidance.toStdString(), receptionWalkBackGuidance("frmStores"));
     EXPECT_TRUE(guidance.contains(QLatin1String("from 'Stores'")));
     EXPECT_TRUE(guidance.contains(QLatin1String("press Reset")));
+    EXPECT_TRUE(reception.rtbGuidance.isEnabled()) << "read in full colour";
+    EXPECT_TRUE(reception.rtbGuidance.Locked());
 
     // Reset asks for the restart; Cancel leaves everything as it was.
     ui::queueModalAnswer(vbCancel);
