@@ -32,13 +32,15 @@ std::optional<StoresMode> storesMode(int index) {
     switch (index) {
         case 0:
             return StoresMode{kStaticMode, 11,
-                              "  Step 2   Select an Environment with STATIC Starting Positions  ", 1};
+                              "  Step 2   Select an Environment with STATIC Starting Positions  ", 1,
+                              "There are no Static Trials yet: the Workshop makes them"};
         case 1:
             return StoresMode{"Dynamic", 21, "  Step 2   Select an Environment with saved DYNAMIC Trials  ",
-                              2};
+                              2, "There are no Dynamic Trials yet: the Workshop makes them"};
         case 2:
             return StoresMode{kSimulationMode, 34,
-                              "  Step 2   Select an Environment with saved SIMULATIONS  ", 3};
+                              "  Step 2   Select an Environment with saved SIMULATIONS  ", 3,
+                              "There are no saved Simulations yet: a Class 34 run in the Factory saves them"};
         default:
             return std::nullopt;
     }
@@ -51,7 +53,8 @@ std::optional<std::int32_t> storesPlayerState(std::string_view runMode) {
     return std::nullopt;
 }
 
-ComboBoxContent storesEnvironmentList(const std::string& runMode, const std::string& prompt) {
+ComboBoxContent storesEnvironmentList(const StoresMode& mode, const std::string& prompt) {
+    const std::string& runMode = mode.runMode;
     std::vector<std::string> folders;
     const std::filesystem::path trials = dataPath({"Factory", "Trials"});
     if (!trials.empty()) FolderFinderLF(trials, folders);
@@ -66,6 +69,7 @@ ComboBoxContent storesEnvironmentList(const std::string& runMode, const std::str
     listed.insert(listed.begin(), std::string());
     ComboBoxContent box;
     FileNamesToComboBoxLF(listed, box, prompt, false);
+    if (box.items.empty()) box.text = mode.noneYetText;
     return box;
 }
 

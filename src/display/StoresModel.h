@@ -19,6 +19,9 @@ struct StoresMode {
     std::int32_t methodClass = 0;
     std::string environmentStepCaption;
     std::int32_t playerState = 0;  // the trial player's state for the mode
+    // What the Environment list says when no Environment holds such a set
+    // (the first-run data holds static sets only): none yet, and what makes them.
+    std::string noneYetText;
 };
 
 // Modes 0 Static, 1 Dynamic, 2 Simulation; nothing for any other.
@@ -29,9 +32,9 @@ std::optional<std::int32_t> storesPlayerState(std::string_view runMode);
 // The Environments whose folder under Factory/Trials holds a file in the
 // mode's sub-folder, sorted by name without regard to case: "1    Playground"
 // and so on, numbered to the count's width; files holds the folder names. No
-// folder at all gives the empty list. A folder name that cannot be a path
-// part is left out.
-ComboBoxContent storesEnvironmentList(const std::string& runMode, const std::string& prompt);
+// folder at all gives the empty list, whose text is the mode's noneYetText. A
+// folder name that cannot be a path part is left out.
+ComboBoxContent storesEnvironmentList(const StoresMode& mode, const std::string& prompt);
 
 // The chosen file's path: Factory/Trials/<environment>/<mode>/<the line's file
 // name>, each part checked; the name must start with a date-time stamp and,

@@ -150,7 +150,7 @@ void FrmStores::optRunMode_Click(int Index) {
         Frame2.setCaption(QString::fromStdString(mode->environmentStepCaption));
         cmbFile.Clear();
         cmbFile.setText(QString::fromStdString(strFilePrompt));
-        ComboBoxFillLFH(cmbEnvironment, storesEnvironmentList(strRunMode, strEnvironmentPrompt));
+        ComboBoxFillLFH(cmbEnvironment, storesEnvironmentList(*mode, strEnvironmentPrompt));
         cmbEnvironment.setVisible(true);
         if (isVisible()) cmbEnvironment.setFocus();
     } catch (...) {

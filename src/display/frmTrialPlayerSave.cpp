@@ -8,7 +8,7 @@
 #include "common/DataRoot.h"
 #include "common/ErrorReport.h"
 #include "display/TrialSetNaming.h"
-#include "display/frmDisplay.h"
+#include "display/prjObjectDisplay.h"
 #include "factory_run/SuccessMethodFile.h"
 #include "forms/libFormHandler.h"
 #include "forms/prjGeneralNavigation.h"
@@ -32,12 +32,11 @@ void wrappedLabel(ui::Label& label, const QString& caption, double top, double h
     label.Move(240, top, 6735, height);
 }
 
-// The display's colours go into the file's header; a display never opened
-// has none yet.
+// The display's colours go into the file's header. They are kept whether or
+// not the display was ever opened: the Workshop takes them from the
+// Environment, or from the static set a dynamic set is made from.
 TrialSetHeader newTrialSetHeader() {
-    const FrmDisplay* display = ui::loadedInstance<FrmDisplay>();
-    return TrialSetHeader{strSavedMethodIDGP, display ? display->lngBackgroundColourFP : 0,
-                          display ? display->lngForegroundColourFP : 0};
+    return TrialSetHeader{strSavedMethodIDGP, displayColoursGP.background, displayColoursGP.foreground};
 }
 
 }  // namespace

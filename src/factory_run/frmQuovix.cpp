@@ -486,7 +486,13 @@ void FrmQuovix::FormResetLayout() {
         txtScoreSuccess.setLeft(optDecimals[0].Left());
         Frame1.setHeight(lngStep1FrameHeight);
         fillPageLines();
-        chkBackgroundInfoShow.setValue(officeValues().backgroundInfoShown ? 1 : 0);
+        // The frame follows Office Step 5 also when the box holds that value already.
+        const int backgroundShown = officeValues().backgroundInfoShown ? 1 : 0;
+        if (chkBackgroundInfoShow.Value() == backgroundShown) {
+            chkBackgroundInfoShow_Click();
+        } else {
+            chkBackgroundInfoShow.setValue(backgroundShown);
+        }
         lblBackValue[3].setCaption(runText(backValueText("N/A")));
         lblBackValue[10].setCaption(runText(backValueText("")));
         backgroundFromSetUp();
@@ -1214,8 +1220,11 @@ bool FrmQuovix::vetTypedSuccessScore() {
     if (blnReviewMethodGP) return true;
     FrameEmphasiseLFH(*this, Frame3, kRunKindText);
     FrameDisableLFH(*this, Frame4);
+    // Step 4 is answered afresh after the lines, so that its choice runs again.
+    FrameDisableLFH(*this, Frame5);
     blnSuppressEvents = true;
     fillPageLines();
+    OptionButtonResetToBlankLFH(*this, Frame5);
     blnSuppressEvents = false;
     cmdContinue.setEnabled(false);
     cmdContinue.setBackColor(ui::vbButtonFace);

@@ -70,8 +70,8 @@ struct ContrastResult {
 };
 ContrastResult contrastSpans(std::string_view thisText, long line, std::string_view otherText);
 
-// The Part's procedures of the chunk search, on 1-based areas of the chosen
-// line (0 free, 1 taken) and the other text's 0-based colour array.
+// The steps of the chunk search that compareSpans takes, on 1-based areas of
+// the chosen line (0 free, 1 taken) and the other text's 0-based colour array.
 long PermittedChunkLengthMaximum(std::string_view line, const std::vector<long>& permittedArea);
 bool PermittedToSearchFromHere(const std::vector<long>& permittedArea, long start, long length);
 void SetPermittedArea(std::vector<long>& permittedArea, long start, long length);

@@ -93,9 +93,9 @@ struct MethodFileForReview {
 };
 
 // Reads the Method file. A file too short to hold a class, a class that is
-// not a number (error 800, source "114", the specified text naming the file)
-// or a file with no program lines is raised as an error; the caller's
-// handler reports it.
+// not a number (error 800, source "114", its text naming the file and the
+// class read) or a file with no program lines is raised as an error; the
+// caller's handler reports it.
 MethodFileForReview readMethodFileForReview(const std::string& path, const std::string& fileName);
 
 // The refusal of a Method whose class is above 3.

@@ -58,12 +58,29 @@ using OfficeValuesToStore = std::array<std::optional<std::int32_t>, kOfficeStore
 // What Default Settings gives each setting, in table order.
 OfficeStoredValues officeStandardValues();
 
+// The value stored under the setting's key (a position in the table), when
+// it is a whole number its control can take.
+std::optional<std::int32_t> readOfficeSetting(platform::SettingsStore& store, int position);
+
 // The stored values, or none when any key fails (see above).
 std::optional<OfficeStoredValues> readOfficeStore(platform::SettingsStore& store);
 
-// Writes every value present as decimal text, in table order, then has the
-// store written to disk; false when the store could not be written.
-bool writeOfficeStore(platform::SettingsStore& store, const OfficeValuesToStore& values);
+// What a save measures this copy's changes against, key by key, after a
+// reading: the values read; the defaults taken when the store holds no key at
+// all (a first start, which another copy may be making too); nothing when the
+// store holds keys it cannot use, so that the next save writes the whole
+// window the user has seen.
+OfficeValuesToStore officeValuesTaken(platform::SettingsStore& store,
+                                      const std::optional<OfficeStoredValues>& read);
+
+// Writes what this copy changed: each value present that differs from what
+// the copy last took (known, see officeValuesTaken) or wrote, and each value
+// whose key the store cannot give back; then has the store written to disk,
+// and known holds what was written. A key this copy
+// left alone keeps what another copy may have stored meanwhile. False when
+// the store could not be written.
+bool writeOfficeStore(platform::SettingsStore& store, const OfficeValuesToStore& values,
+                      OfficeValuesToStore& known);
 
 // The code language (lngCodeLanguageGP) of Step 3's selected option: its
 // index + 1 (1 QUOVIX Basic, 2 QUOVIX C, 3 both); 0 with none selected.

@@ -143,6 +143,28 @@ std::string receptionRestartQuestion() {
                   "this copy of QUOVIX and creating a new copy?"});
 }
 
+int receptionPlaceOfWindow(const std::string& windowName) {
+    static const char* const windows[kReceptionPlaceCount] = {
+        "frmStores",  "frmWorkshop", "frmFactory",     "frmQualityControl", "frmDarkroom",
+        "frmAirlock", "frmLibrary",  "frmLineLibrary", "frmOffice"};
+    for (int index = 0; index < kReceptionPlaceCount; ++index) {
+        if (windowName == windows[index]) return index;
+    }
+    return -1;
+}
+
+std::string receptionWalkBackGuidance(const std::string& windowName) {
+    const int place = receptionPlaceOfWindow(windowName);
+    const std::string name = "'" + (place >= 0 ? receptionPlaceCaption(place) : windowName) + "'";
+    return paragraphs({"You have walked back to Reception from " + name + " with the Escape key.",
+                       "Choices made there cannot be undone without starting afresh, so the places here "
+                       "are locked. Press Continue to go forward again to " +
+                           name + ".",
+                       "To work in another place, press Reset: QUOVIX asks first, then closes this copy "
+                       "and starts a new one, in which you can choose any place. Or press 'End QUOVIX' "
+                       "and start it again yourself."});
+}
+
 std::string firstWindowEscapeMessage() {
     return lines({"This is the first form in QUOVIX and you are not ",
                   "able to go back further in time than this point.", "",

@@ -40,6 +40,16 @@ std::string receptionVettingAdvice(const std::string& adviceSuffix);
 // Reset's question when a critical location is set: restart or not.
 std::string receptionRestartQuestion();
 
+// The place whose window has this name ("frmStores" gives the Stores), -1 for
+// a window that is no place.
+int receptionPlaceOfWindow(const std::string& windowName);
+
+// The guidance after the user has walked back to Reception from a place
+// (named by its window) once a critical choice was made: the places are
+// locked, Continue leads back there, and another place needs the restart
+// that Reset offers (or End and a new start).
+std::string receptionWalkBackGuidance(const std::string& windowName);
+
 // Escape on the first window of the walk back (Reception, the Wizard).
 inline constexpr const char* kTimeTravellersTitle = "QUOVIX: Message to Time Travellers";
 std::string firstWindowEscapeMessage();

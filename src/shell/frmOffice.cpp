@@ -210,6 +210,7 @@ void FrmOffice::GetOfficeSettingsFromRegistry() {
     try {
         blnResetFP = true;
         const std::optional<OfficeStoredValues> stored = readOfficeStore(officeStore());
+        storeKnown_ = officeValuesTaken(officeStore(), stored);
         if (!stored) {
             blnDefaultsWithoutQuestion = true;
             cmdDefaultSettings_Click();
@@ -305,10 +306,11 @@ void FrmOffice::SaveOfficeSettings(bool blnSaveToRegistry) {
     }
 }
 
-// A frame with no option selected writes nothing, so its stored value stays.
+// A frame with no option selected writes nothing, so its stored value stays;
+// neither does a setting this copy has not changed since it read or wrote it.
 void FrmOffice::SaveOfficeSettingsInRegistry() {
     try {
-        if (!writeOfficeStore(officeStore(), valuesToStore())) {
+        if (!writeOfficeStore(officeStore(), valuesToStore(), storeKnown_)) {
             raiseError(800, "The Office settings could not be written to the settings store", "112");
         }
     } catch (...) {

@@ -69,8 +69,8 @@ public:
     // Escape walks back to the caller without writing the store; F1 opens help.
     void Form_KeyDown(int& KeyCode, int Shift) override;
 
-    // Copies the controls into the public values; with true also writes every
-    // setting, the advice level among them, to the settings store.
+    // Copies the controls into the public values; with true also writes to the
+    // settings store every setting changed since the store was read or written.
     void SaveOfficeSettings(bool blnSaveToRegistry);
     // Saves to the store, unloads the Office and shows Reception.
     void cmdContinue_Click() override;
@@ -113,6 +113,10 @@ private:
     OfficeValuesToStore valuesToStore() const;
 
     bool blnDefaultsWithoutQuestion = false;
+    // What this window last took from the store or wrote to it, key by key: a
+    // save writes only what the user changed since, so that another copy's
+    // changes stay as stored.
+    OfficeValuesToStore storeKnown_;
 };
 
 // Start-up keeps the Office's option handlers quiet while the window loads:

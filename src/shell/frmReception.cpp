@@ -218,6 +218,21 @@ void FrmReception::optMain_Click(int Index) {
     }
 }
 
+// Reset stays usable whatever the walk back disabled (activation enables it
+// too, but a desktop may activate the window before the walk back locks it).
+void FrmReception::walkedBackTo(ui::QuovixForm& from) {
+    try {
+        cmdReset.setEnabled(true);
+        if (!blnCriticalLocationsSetGP) return;
+        rtbGuidance.setText(QString::fromStdString(receptionWalkBackGuidance(from.Name().toStdString())));
+        // Read in full colour: the box is read-only, enabled or not.
+        FrameGuidance.setEnabled(true);
+        rtbGuidance.setEnabled(true);
+    } catch (...) {
+        reportCurrentException("walkedBackTo", kReceptionForm, true);
+    }
+}
+
 void FrmReception::Explanation(int Index) {
     rtbGuidance.setText(QString::fromStdString(receptionExplanation(Index, errorLogFile().string())));
 }

@@ -55,6 +55,10 @@ public:
     // what the freeze recorded (false).
     void FormDisableRestoreToLast(bool blnDisabled);
 
+    // Walked back to from a place after a critical choice: the guidance says
+    // how to go on, as the places are locked.
+    void walkedBackTo(ui::QuovixForm& from) override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 

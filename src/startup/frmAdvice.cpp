@@ -198,7 +198,8 @@ void FrmAdvice::Advice(const std::string& Str1, const std::string& Str2, const s
         rtbAdvice.setText(QString());
         rtbAdvice.setBackColor(ui::vbWindowBackground);
         txtReference.setText(QString::fromStdString(strCalledFrom));
-        optGuide_Click(0);
+        // Showing an advice changes no setting: the level is only shown.
+        showLevelColours();
         ButtonCaptions(Str1, Str2, str3);
 
         const AdviceKind kind = adviceKindOf(lngAdviceType, blnReviewMethodGP);
@@ -292,11 +293,15 @@ void FrmAdvice::optGuide_Click(int Index) {
         if (blnResetFP) return;
         FrmOffice& office = officeKeepingLevel();
         office.optAdvice[Index].setValue(optGuide[Index].Value());
-        OptionButtonColourerLFH(*this, Frame1, ui::colourSelected, true, false);
+        showLevelColours();
         office.SaveOfficeSettings(true);
     } catch (...) {
         reportCurrentException("optGuide_Click", kAdviceForm, true);
     }
+}
+
+void FrmAdvice::showLevelColours() {
+    OptionButtonColourerLFH(*this, Frame1, ui::colourSelected, true, false);
 }
 
 void FrmAdvice::cmd1_Click() {

@@ -64,6 +64,8 @@ public:
     void Form_Activate() override;
     // Escape presses the button that leaves the advice without doing anything more.
     void Form_KeyDown(int& KeyCode, int Shift) override;
+    // A level chosen, by the user or by code, goes to the Office and from there
+    // to the settings store (only what changed is written).
     void optGuide_Click(int Index);
     void cmd1_Click() override;
     void cmd2_Click() override;
@@ -81,6 +83,8 @@ private:
     bool printAdvice();
     void endWithMessage();
     void mirrorOfficeLevel();
+    // The chosen level's option in the selected colour, the others plain.
+    void showLevelColours();
     FrmOffice& officeKeepingLevel();
 
     int pressedButton_ = 0;

@@ -28,8 +28,9 @@ void constantsReadOnlyBox(ui::TextBox& box, long left, long top, long width) {
 
 }  // namespace
 
+// The window keeps the caption it is made with: a desktop may show it without
+// activating it (opened from Information), and it must not show untitled.
 FrmQuovixConstants::FrmQuovixConstants() : QuovixForm(QStringLiteral("frmQuovixConstants")) {
-    setCaption(QStringLiteral(" "));
     setWidth(17040);
     setHeight(7860);
     lblTitle.setFontName(QStringLiteral("Arial"));

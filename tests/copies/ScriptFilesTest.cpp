@@ -200,7 +200,7 @@ TEST_F(ScriptFilesTest, BadLineGivesTheAdviceAndStopsReading) {
     }
 }
 
-TEST_F(ScriptFilesTest, LineAdviceTextReadsAsSpecified) {
+TEST_F(ScriptFilesTest, LineAdviceNamesTheScriptItsLineAndTheFormatsALineMayTake) {
     strScriptNameGP = "bad.qsct";
     const std::string folder = (dataRoot() / "Factory" / "Scripts").string() + "/";
     const std::string text = scriptLineAdviceText("frmFactory, chkScript, 0", 7);

@@ -240,6 +240,29 @@ TEST_F(StoresRoad, AFileGoneOrMalformedIsReportedAndContinueStaysOff) {
     EXPECT_EQ(errorsText(), "");
 }
 
+// The first-run data: static sets of the Playground only.
+using StoresOnFirstRunData = ShellRoadTest;
+
+TEST_F(StoresOnFirstRunData, AModeWithNoSetsSaysThereIsNoneYetAndWhatMakesThem) {
+    continueFromReception(0);
+    FrmStores& stores = frmStores();
+    const std::pair<int, const char*> modes[] = {
+        {1, "There are no Dynamic Trials yet: the Workshop makes them"},
+        {2, "There are no saved Simulations yet: a Class 34 run in the Factory saves them"},
+    };
+    for (const auto& [mode, text] : modes) {
+        SCOPED_TRACE(text);
+        stores.optRunMode[mode].setValue(true);
+        EXPECT_EQ(stores.cmbEnvironment.ListCount(), 0);
+        EXPECT_EQ(stores.cmbEnvironment.Text(), text);
+        EXPECT_FALSE(stores.cmdContinue.isEnabled());
+    }
+    stores.optRunMode[0].setValue(true);
+    EXPECT_EQ(stores.cmbEnvironment.ListCount(), 1);
+    EXPECT_EQ(stores.cmbEnvironment.Text(), "Please select an Environment");
+    EXPECT_EQ(errorsText(), "");
+}
+
 class TrialPlayerFrames : public StoresRoad {};
 
 TEST_F(TrialPlayerFrames, SaveBmpsWritesEveryStepOfThePlayAndNothingElse) {

@@ -76,28 +76,33 @@ protected:
 };
 
 TEST_F(ProcessControlRows, EachChangingPropertyIsListedOnceWhereItsFirstObjectChangesIt) {
+    // The objects' name as plain text: GCC 12 at -O2 takes a std::string inside
+    // this table's nested braces for one that may be destroyed uninitialised.
     struct Case {
         const char* what;
-        ScannedObjects objects;
+        std::int32_t first, last;
+        const char* name;
         bool common;
         std::vector<std::string> rows;
     };
     const Case cases[] = {
         // The Sun's YAxis comes first although the Earth changes it too; each row has its own best step,
         // the earliest of equal counts.
-        {"all objects", {1, 3, "All"}, false, {"All.YAxis p2 s1", "All.XAxis p1 s2"}},
+        {"all objects", 1, 3, "All", false, {"All.YAxis p2 s1", "All.XAxis p1 s2"}},
         // Step 1 and step 2 each see two changes of the two properties: the earlier wins.
-        {"all objects, one common step", {1, 3, "All"}, true, {"All.YAxis p2 s1", "All.XAxis p1 s1"}},
+        {"all objects, one common step", 1, 3, "All", true, {"All.YAxis p2 s1", "All.XAxis p1 s1"}},
         {"the Earth alone, in property order",
-         {2, 2, "Earth"},
+         2,
+         2,
+         "Earth",
          false,
          {"Earth.XAxis p1 s2", "Earth.YAxis p2 s1"}},
-        {"the Sun alone", {1, 1, "Sun"}, false, {"Sun.YAxis p2 s3"}},
-        {"the Moon stands still", {3, 3, "Moon"}, false, {}},
+        {"the Sun alone", 1, 1, "Sun", false, {"Sun.YAxis p2 s3"}},
+        {"the Moon stands still", 3, 3, "Moon", false, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(captions(processControlRows(c.objects, c.common)), c.rows);
+        EXPECT_EQ(captions(processControlRows(ScannedObjects{c.first, c.last, c.name}, c.common)), c.rows);
     }
 }
 

@@ -268,6 +268,31 @@ TEST_F(RunWindow, SimulationStepsTakeATypedScoreThatMustBeAboveZero) {
     EXPECT_EQ(messageTexts().back(), "The 'Success Score MUST be a numeric value.");
 }
 
+// After the refusal the user types a number and answers Steps 3 and 4 again,
+// as a user does: pressing the option chosen before, which the refusal cleared.
+TEST_F(RunWindow, AfterTheTypedScoreIsRefusedTheUserCorrectsItAndGoesOn) {
+    FrmQuovix& run = openFor(34);
+    run.optSpecificMethod[0].setValue(true);
+    run.txtScoreSuccess.setText(QStringLiteral("ten"));
+    run.cmbPageLines.setListIndex(4);
+    run.optSingleStep[1].click();
+    ASSERT_TRUE(run.cmdContinue.isEnabled());
+    run.cmdContinue.click();
+    EXPECT_EQ(messageTexts().back(), "The 'Success Score MUST be a numeric value.");
+    EXPECT_FALSE(run.cmdContinue.isEnabled());
+    EXPECT_FALSE(run.optSingleStep[1].Value()) << "Step 4 is to be answered again";
+    EXPECT_FALSE(run.optSingleStep[1].isEnabled()) << "after the lines";
+
+    run.txtScoreSuccess.setText(QStringLiteral("10"));
+    run.cmbPageLines.setListIndex(4);
+    EXPECT_TRUE(run.optSingleStep[1].isEnabled());
+    run.optSingleStep[1].click();
+    EXPECT_TRUE(blnSingleStepGP);
+    EXPECT_TRUE(run.cmdContinue.isEnabled());
+    EXPECT_EQ(run.cmdContinue.BackColor(), ui::colourActNext);
+    EXPECT_FALSE(blnRunStartedGP);
+}
+
 TEST_F(RunWindow, StepHandlersDoNothingWithoutAChoice) {
     startRecording();
     FrmQuovix& run = openFor(1);

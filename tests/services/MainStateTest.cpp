@@ -61,7 +61,7 @@ TEST_F(MainStateTest, TheKindOfAFileIsItsLowerCasedFiveCharacterEnding) {
     EXPECT_EQ(commandLineFileName("Demo.qsct"), "Demo.qsct");
 }
 
-TEST_F(MainStateTest, TheQuestionForAMethodFileIsTheSpecifiedText) {
+TEST_F(MainStateTest, TheQuestionForAMethodFileOffersAReviewTheFileOrNeither) {
     EXPECT_EQ(commandLineQuestion(CommandLineKind::Method),
               "Run this Method as a Review    - press 'Yes'\r\n\r\n"
               "Open this file using Notepad    - press 'No'\r\n\r\n"
@@ -150,7 +150,7 @@ TEST_F(MainStateTest, SeedsComeFromTheClockTheSystemSourceAndTheTickCount) {
     EXPECT_NE(seeds.b, 0) << "a missing system source is replaced by a draw";
 }
 
-TEST_F(MainStateTest, TheStartupAdviceIsTheSpecifiedText) {
+TEST_F(MainStateTest, TheStartupAdviceSaysWhereTheLevelAndTheChancesAreSet) {
     EXPECT_EQ(
         startupAdviceText(),
         "If in the future this advice form no longer appears and you wish to see it again, just go to Step 1 "

@@ -4,8 +4,10 @@
 // advice window. The program is started as the user starts it (Main on a
 // fresh data root) and the Office is reached through Reception.
 
+#include <QSettings>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "factory_run/SearchTestSupport.h"
 #include "factory_run/SuccessMethodFile.h"
 #include "language/PageListingWriter.h"
+#include "platform/QtSettingsStore.h"
 #include "shell/frmInformation.h"
 
 namespace quovix::test {
@@ -164,6 +167,99 @@ TEST_F(OfficeReachTest, TheAdviceLevelGoesBothWaysBetweenTheOfficeAndTheAdviceWi
     frmAdvice().optGuide[1].click();
     EXPECT_TRUE(frmOffice().optAdvice[1].Value());
     EXPECT_EQ(platform::fakes().settings.values["Frame 01"], "1");
+}
+
+// The same program on the settings store it uses on a desktop (in the test's
+// own config folder), holding the standard settings when the program starts.
+class OfficeRestartTest : public OfficeReachTest {
+protected:
+    void SetUp() override {
+        OfficeReachTest::SetUp();
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, "QUOVIX", kProgramTitle)
+            .remove(QStringLiteral("Office Settings"));
+        platform::install({.settings = &store_});
+        storeSettings({});
+        restartProgram();
+    }
+
+    // The standard settings with these keys changed, as another copy (or an
+    // earlier run) writes them.
+    void storeSettings(const std::map<std::string, std::string>& changes) {
+        for (int i = 0; i < kOfficeStoredSettingCount; ++i) {
+            const std::string key = officeStoredSettings()[i].key;
+            const auto changed = changes.find(key);
+            store_.setValue(
+                key, changed != changes.end() ? changed->second : std::to_string(officeStandardValues()[i]));
+        }
+        ASSERT_TRUE(store_.sync());
+    }
+    // Another copy writes only the keys it changed.
+    void anotherCopyStores(const std::map<std::string, std::string>& changes) {
+        platform::QtSettingsStore other;
+        for (const auto& [key, text] : changes) other.setValue(key, text);
+        ASSERT_TRUE(other.sync());
+    }
+    static std::string stored(const std::string& key) { return platform::QtSettingsStore().value(key); }
+
+    platform::QtSettingsStore store_;
+};
+
+TEST_F(OfficeRestartTest, StepFiveHoldsAfterARestartAndTheRunWindowShowsOrHidesTheBackground) {
+    struct Row {
+        int option;  // Step 5: 0 No, 1 Yes
+        const char* caption;
+        bool shown;
+    };
+    for (const Row row : {Row{0, "Tick to Show", false}, Row{1, "Tick to Hide", true}}) {
+        SCOPED_TRACE(row.caption);
+        changeOffice([row](FrmOffice& office) { office.optQuovixBackInfo[row.option].click(); });
+        restartProgram();
+        EXPECT_TRUE(frmOffice().optQuovixBackInfo[row.option].Value());
+
+        FrmQuovix& run = runWindowForDouble();
+        EXPECT_EQ(run.chkBackgroundInfoShow.Value(), row.option);
+        EXPECT_EQ(run.chkBackgroundInfoShow.Caption(), row.caption);
+        EXPECT_EQ(run.lblBackValue[3].isVisibleTo(&run), row.shown) << "the background information";
+        EXPECT_TRUE(run.chkBackgroundInfoShow.isVisibleTo(&run));
+        run.Unload();
+    }
+}
+
+// Copy 1 took the standard settings at its start; a second copy then chose
+// Expert and more random lines and ended. What copy 1 does afterwards must not
+// put its own, older values back.
+TEST_F(OfficeRestartTest, AnAdviceWritesNoSettingAndALevelChosenOnItWritesOnlyTheLevel) {
+    anotherCopyStores({{"Frame 01", "2"}, {"Frame 07 slider 0", "50"}});
+
+    hooks::advice({"Continue", "Print", "", "A note.\r\n", 0, "NOTEONLY", false});
+    EXPECT_EQ(adviceReferences.back(), "NOTEONLY");
+    EXPECT_EQ(stored("Frame 01"), "2") << "showing an advice changes no setting";
+    EXPECT_EQ(stored("Frame 07 slider 0"), "50");
+
+    frmAdvice().optGuide[1].click();  // copy 1's user chooses Intermediate
+    EXPECT_EQ(stored("Frame 01"), "1");
+    EXPECT_EQ(stored("Frame 07 slider 0"), "50") << "the other copy's choice stays";
+
+    restartProgram();
+    EXPECT_EQ(hooks::adviceLevel(), 1);
+    EXPECT_EQ(frmOffice().sldSetting[0].Value(), 50);
+    EXPECT_EQ(frmOffice().lngRandomLinesFP, 50);
+}
+
+TEST_F(OfficeRestartTest, AStoredNegativeChanceCountIsRefusedAsAnyValueOutOfRangeIs) {
+    storeSettings({{"Frame 06", "-3"}, {"Frame 01", "2"}});
+    restartProgram();  // no problem logged
+    EXPECT_TRUE(recordedErrors().empty());
+    EXPECT_EQ(hooks::adviceLevel(), 0) << "every setting takes its default";
+    EXPECT_EQ(frmOffice().txtOpportunities.Text(), "2") << "three chances, one used by this start";
+
+    // The next save writes the settings the user has seen, the mended count among them.
+    changeOffice([](FrmOffice&) {});
+    EXPECT_EQ(stored("Frame 06"), "2");
+    EXPECT_EQ(stored("Frame 01"), "0");
+    restartProgram();
+    EXPECT_EQ(frmOffice().lngFileAssocOppsFP, 1);
+    EXPECT_EQ(hooks::adviceLevel(), 0);
 }
 
 }  // namespace

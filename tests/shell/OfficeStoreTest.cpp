@@ -152,10 +152,11 @@ TEST_F(OfficeStoreTest, AnEmptyStoreGivesTheDefaultsWithoutAQuestionAndWritesNot
 // settings, gives every default: no question, no error advice.
 TEST_F(OfficeStoreTest, AnyKeyThatIsNoNumberOrOutOfItsControlsRangeGivesEveryDefault) {
     const std::pair<int, const char*> faults[] = {
-        {kOfficeChances, "lots"},        {kOfficeChances, "4294967296"}, {kOfficeAdvice, "3"},
-        {kOfficeAdvice, "-1"},           {kOfficeRandomLines, "101"},    {kOfficeLinesMutated, "-1"},
-        {kOfficeMutationsPerLine, "11"}, {kOfficeBackgroundInfo, "2"},   {kOfficeAutoTile, "1.5"},
-        {kOfficeInstructionFormat, "7"}, {kOfficeCodeOutputType, "3"},   {kOfficeCodeOutputType, ""},
+        {kOfficeChances, "lots"},        {kOfficeChances, "4294967296"},  {kOfficeAdvice, "3"},
+        {kOfficeAdvice, "-1"},           {kOfficeRandomLines, "101"},     {kOfficeLinesMutated, "-1"},
+        {kOfficeMutationsPerLine, "11"}, {kOfficeBackgroundInfo, "2"},    {kOfficeAutoTile, "1.5"},
+        {kOfficeChances, "-1"},          {kOfficeInstructionFormat, "7"}, {kOfficeCodeOutputType, "3"},
+        {kOfficeCodeOutputType, ""},
     };
     for (const auto& [position, text] : faults) {
         SCOPED_TRACE(std::string(officeStoredSettings()[position].key) + " = '" + text + "'");
@@ -185,6 +186,34 @@ TEST_F(OfficeStoreTest, AnyKeyThatIsNoNumberOrOutOfItsControlsRangeGivesEveryDef
         ui::QuovixForm::unloadAll();
         resetOfficeValues();
     }
+}
+
+// Another copy changed a key after this Office read the store: Continue and
+// the exit's save write what this copy's user changed, and only that.
+TEST_F(OfficeStoreTest, ASaveWritesOnlyWhatThisCopyChanged) {
+    storeOfficeSettings();
+    FrmOffice& office = frmOffice();
+    store()["Frame 07 slider 0"] = "50";
+    store()["Frame 01"] = "2";
+
+    office.SaveOfficeSettings(true);
+    EXPECT_EQ(store()["Frame 07 slider 0"], "50") << "nothing changed here: nothing written";
+    EXPECT_EQ(store()["Frame 01"], "2");
+
+    office.optAutoTile[0].click();
+    office.cmdContinue.click();
+    EXPECT_EQ(store()["Frame 04"], "0");
+    EXPECT_EQ(store()["Frame 07 slider 0"], "50");
+    EXPECT_EQ(store()["Frame 01"], "2");
+
+    // A store with a key the Office cannot use gave the defaults: the next
+    // save writes the whole window, as the user saw it.
+    store()["Frame 02"] = "7";
+    FrmOffice& again = frmOffice();
+    again.cmdContinue.click();
+    EXPECT_EQ(store()["Frame 02"], "1");
+    EXPECT_EQ(store()["Frame 07 slider 0"], "10");
+    EXPECT_EQ(store()["Frame 01"], "0");
 }
 
 TEST_F(OfficeStoreTest, StepThreeStoredAsTwoSelectsTheHiddenOptionForBothLanguages) {

@@ -3,7 +3,10 @@
 // Expert level), a later copy and a walk back with a critical location go
 // straight on, and a vetting error hands over to the Library.
 
+#include <QTest>
+
 #include "ShellRoadSupport.h"
+#include "display/frmStores.h"
 #include "factory/frmFactory.h"
 #include "forms/frmMessage.h"
 #include "library_editor/frmLibrary.h"
@@ -63,6 +66,39 @@ TEST_F(ReceptionRoadTest, ALaterCopyAndACriticalWalkBackGoStraightToTheFactory) 
     EXPECT_FALSE(vetted());
     EXPECT_TRUE(blnTimeTravellerGP) << "the walk back goes on";
     EXPECT_TRUE(frmFactory().Visible());
+}
+
+// Escape from the Stores after an Environment was chosen there: Reception's
+// places are locked, and its guidance says how to go on.
+TEST_F(ReceptionRoadTest, AfterACriticalWalkBackTheGuidanceSaysHowToReachAnotherPlace) {
+    continueFromReception(kReceptionStores);
+    FrmStores& stores = frmStores();
+    stores.optRunMode[0].setValue(true);
+    stores.cmbEnvironment.setListIndex(0);
+    ASSERT_TRUE(blnCriticalLocationsSetGP);
+    QTest::keyClick(&stores, Qt::Key_Escape);
+
+    FrmReception& reception = frmReception();
+    ASSERT_TRUE(reception.Visible());
+    EXPECT_FALSE(reception.optMain[kReceptionWorkshop].isEnabled()) << "the places are locked";
+    EXPECT_TRUE(reception.cmdReset.isEnabled());
+    const QString guidance = reception.rtbGuidance.Text();
+    EXPECT_EQ(guidance.toStdString(), receptionWalkBackGuidance("frmStores"));
+    EXPECT_TRUE(guidance.contains(QLatin1String("from 'Stores'")));
+    EXPECT_TRUE(guidance.contains(QLatin1String("press Reset")));
+    EXPECT_TRUE(reception.rtbGuidance.isEnabled()) << "read in full colour";
+    EXPECT_TRUE(reception.rtbGuidance.Locked());
+
+    // Reset asks for the restart; Cancel leaves everything as it was.
+    ui::queueModalAnswer(vbCancel);
+    reception.cmdReset.click();
+    ASSERT_FALSE(messageBoxTexts().empty());
+    EXPECT_EQ(messageBoxTexts().back().toStdString(), receptionRestartQuestion());
+    EXPECT_TRUE(reception.Visible());
+
+    reception.cmdContinue.click();
+    EXPECT_TRUE(stores.Visible()) << "Continue goes forward again";
+    EXPECT_EQ(errorsText(), "");
 }
 
 TEST_F(ReceptionRoadTest, AVettingErrorShowsTheLibraryInItsWelcomeStateInsteadOfTheFactory) {

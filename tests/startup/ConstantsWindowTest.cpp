@@ -61,6 +61,15 @@ TEST_F(ConstantsWindowTest, LoadingFillsTheFortyTwoRows) {
     EXPECT_TRUE(recordedErrors().empty());
 }
 
+// Information shows the window that start-up loaded hidden; a desktop may
+// show it without activating it, and it must still carry its caption.
+TEST_F(ConstantsWindowTest, TheWindowCarriesItsCaptionFromItsLoading) {
+    FrmQuovixConstants& window = frmQuovixConstants();
+    EXPECT_EQ(window.Caption(), QString::fromUtf8("QUOVIX\u00AE QuovixConstants"));
+    window.Show();
+    EXPECT_EQ(window.Caption(), QString::fromUtf8("QUOVIX\u00AE QuovixConstants"));
+}
+
 TEST_F(ConstantsWindowTest, RowsFillTheLeftHalfThenTheRight) {
     FrmQuovixConstants& window = frmQuovixConstants();
     EXPECT_EQ(window.txtConstantName[21].Top(), window.txtConstantName[0].Top());

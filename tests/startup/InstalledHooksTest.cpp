@@ -52,11 +52,15 @@ TEST_F(InstalledHooks, AfterACriticalChoiceEscapeShowsACallerThatOnlyGoesOnOrEnd
     FrmReception& reception = frmReception();
     ASSERT_TRUE(reception.isVisible());
     EXPECT_FALSE(factory.isVisible());
+    // Reception keeps Reset (its restart question) and its guidance, which
+    // is read-only and says how to go on.
     for (ui::Control* control : reception.controls()) {
         const QString name = control->Name();
-        const bool usable = name == "FrameButtons" || name == "cmdContinue" || name == "cmdEnd";
+        const bool usable = name == "FrameButtons" || name == "cmdContinue" || name == "cmdEnd" ||
+                            name == "cmdReset" || name == "FrameGuidance" || name == "rtbGuidance";
         EXPECT_EQ(control->Enabled(), usable) << name.toStdString();
     }
+    EXPECT_TRUE(reception.rtbGuidance.Locked());
     reception.cmdContinue.setValue(true);
     EXPECT_TRUE(factory.isVisible()) << "Continue walks forward again";
 }

@@ -134,13 +134,16 @@ TEST_F(MainStartTest, TheIntermediateLevelShowsTheAdviceAndTheStoredChancesDropB
     EXPECT_EQ(platform::fakes().settings.values["Frame 06"], "0");
 }
 
-// A stored count that is no whole number of 0 or more reads as 0 and is logged.
-TEST_F(MainStartTest, ANegativeStoredChancesCountReadsAsNoChances) {
+// A stored count below 0 is a value out of range: the Office takes every
+// default, three chances among them, as for any other such value; no problem.
+TEST_F(MainStartTest, ANegativeStoredChancesCountGivesEveryDefault) {
     storeOfficeSettings(2, "-3");
+    for (int i = 0; i < 4; ++i) ui::queueModalAnswer(vbNo);
     Main();
-    ASSERT_EQ(recordedErrors().size(), 1u) << errorsText();
-    EXPECT_EQ(recordedErrors()[0].source, "112");
-    EXPECT_EQ(frmOffice().lngFileAssocOppsFP, 0);
+    EXPECT_EQ(errorsText(), "");
+    EXPECT_EQ(frmOffice().lngFileAssocOppsFP, 2) << "three chances, one used";
+    EXPECT_EQ(messageBoxTexts().size(), 4u);
+    EXPECT_TRUE(startupAdviceShown()) << "the Introductory level";
     EXPECT_TRUE(shown<FrmWizard>());
 }
 

@@ -6,11 +6,13 @@
 
 #include <QMouseEvent>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "common/DataRoot.h"
+#include "common/FileStore.h"
 #include "common/libFilehandling.h"
 #include "display/TrialSetNaming.h"
 #include "display/WorkshopValues.h"
@@ -272,6 +274,28 @@ TEST_F(WorkshopRoad, AStaticSetFromStartingStatesAndADynamicSetFromItAreSavedAsG
     generateDynamicTrials(plan, dblTrialValuesGP);
     expectSameValues(savedDynamic.values, dblTrialValuesGP, 10, 30);
     EXPECT_NE(savedDynamic.values(kYlwBall, kBallX, 1, 30), savedDynamic.values(kYlwBall, kBallX, 1, 1));
+    EXPECT_EQ(errorsText(), "");
+}
+
+// The Playground's colours (ClrBck 5737262, ClrFr 0) go into both sets' files,
+// and each save ends with the advice that says where the file went.
+TEST_F(WorkshopRoad, TheDynamicSetKeepsTheColoursOfItsEnvironmentAndItsSaveIsConfirmed) {
+    FrmWorkshop& workshop = atTheWorkshop();
+    const fs::path staticFile = staticSetMade(workshop);
+    ASSERT_FALSE(staticFile.empty());
+    EXPECT_EQ(adviceReferences.back(), "SLEICSOL") << "the static set's save is confirmed";
+    adviceReferences.clear();
+    const fs::path dynamicFile = dynamicSetMade(workshop);
+    ASSERT_FALSE(dynamicFile.empty());
+    EXPECT_NE(std::find(adviceReferences.begin(), adviceReferences.end(), "SLEICSOL"), adviceReferences.end())
+        << "the dynamic set's save is confirmed as the static set's is";
+
+    for (const fs::path& file : {staticFile, dynamicFile}) {
+        SCOPED_TRACE(file.filename().string());
+        const std::string text = readTextFile(file);
+        EXPECT_NE(text.find("Background Colour, 5737262\r\n"), std::string::npos);
+        EXPECT_NE(text.find("Foreground Colour, 0\r\n"), std::string::npos);
+    }
     EXPECT_EQ(errorsText(), "");
 }
 
