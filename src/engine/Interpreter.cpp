@@ -172,6 +172,21 @@ bool interpreterLineOverTrials(const double* x, const double* y, double* to, int
            std::min(smallestDivisor[0], smallestDivisor[1]) >= kInterpreterSmallestDivisor;
 }
 
+// One assignment line for trials 1..trials side by side, its operator the lowest bits of its dispatch.
+bool interpreterAssignOverTrials(std::uint8_t dispatch, const double* x, const double* y, double* to,
+                                 int trials) {
+    switch (dispatch & 3u) {
+        case 0:
+            return interpreterLineOverTrials<0>(x, y, to, trials);
+        case 1:
+            return interpreterLineOverTrials<1>(x, y, to, trials);
+        case 2:
+            return interpreterLineOverTrials<2>(x, y, to, trials);
+        default:
+            return interpreterLineOverTrials<3>(x, y, to, trials);
+    }
+}
+
 // The same for an operator known only at run time (lines that read obj.prop first).
 double interpreterComputeAny(std::uint8_t opr, double x, double y) {
     switch (opr) {
@@ -420,29 +435,39 @@ void interpreterMarkEnd(DecodedMethod& out) {
 
 namespace {
 
-// Decodes lines 1..lines, the fields of line l given by fieldsOf(l), and settles in the same pass where
-// each jump goes, the Method's shape and its end.
+// Decodes line l of a Method of `out.lines` lines from its fields, and where a taken jump of it goes.
+template <typename Fields>
+void interpreterDecodeLine(DecodedMethod& out, int l, const Fields& fields,
+                           const InterpreterMeanings& meanings) {
+    Op& op = out.ops[static_cast<std::size_t>(l)];
+    interpreterDecode(op, out.details[static_cast<std::size_t>(l)], fields, meanings, l, out.lines);
+    op.target = out.ops.data() + op.next;
+}
+
+// The shape a Method's lines give it: assignments alone, then jumps that only go on, then any jump, then
+// anything.
+MethodShape interpreterShape(const DecodedMethod& code) {
+    MethodShape shape = MethodShape::assignments;
+    for (int l = 1; l <= code.lines; ++l) {
+        const Op& op = code.ops[static_cast<std::size_t>(l)];
+        if (op.dispatch < kInterpreterDispatchJumpLess) continue;
+        if (op.dispatch >= kInterpreterDispatchCall) return MethodShape::general;
+        shape = std::min(shape,
+                         op.fault != 0 || op.next <= l ? MethodShape::arithmetic : MethodShape::forwardOnly);
+    }
+    return shape;
+}
+
+// Decodes lines 1..lines, the fields of line l given by fieldsOf(l), and settles the Method's shape and its
+// end.
 template <typename FieldsOf>
 void interpreterDecodeMethod(DecodedMethod& out, std::int32_t lines, std::int32_t methodClass,
                              const FieldsOf& fieldsOf) {
     out.lines = interpreterLineCount(lines);
     out.methodClass = methodClass;
     const InterpreterMeanings& meanings = interpreterMeanings(methodClass);
-    MethodShape shape = MethodShape::assignments;
-    for (int l = 1; l <= out.lines; ++l) {
-        Op& op = out.ops[static_cast<std::size_t>(l)];
-        interpreterDecode(op, out.details[static_cast<std::size_t>(l)], fieldsOf(l), meanings, l, out.lines);
-        op.target = out.ops.data() + op.next;
-        // Assignments alone, then jumps that only go on, then any jump, then anything.
-        if (op.dispatch < kInterpreterDispatchJumpLess) continue;
-        if (op.dispatch >= kInterpreterDispatchCall)
-            shape = MethodShape::general;
-        else if (op.fault != 0 || op.next <= l)
-            shape = std::min(shape, MethodShape::arithmetic);
-        else
-            shape = std::min(shape, MethodShape::forwardOnly);
-    }
-    out.shape = shape;
+    for (int l = 1; l <= out.lines; ++l) interpreterDecodeLine(out, l, fieldsOf(l), meanings);
+    out.shape = interpreterShape(out);
     interpreterMarkEnd(out);
 }
 
@@ -493,11 +518,35 @@ void Interpreter::resetCache() {
 }
 
 // A page's words decoded straight into the run's form: each word read once, no compiled records between.
+// Of a page of the class and lines of the page decoded last, only the lines whose words changed are decoded
+// again (a line's decoding depends on its word, its place and the page's class and lines alone).
 void Interpreter::decodePageWords(DecodedMethod& out) {
     const Word* words = pageWords_;
-    interpreterDecodeMethod(out, pageWordLines_, pageWordClass_, [words](int l) {
-        return InterpreterWordFields{static_cast<std::uint64_t>(words[l])};
-    });
+    const std::int32_t lines = interpreterLineCount(pageWordLines_);
+    LastPage& last = lastPage_;
+    if (!last.valid || last.methodClass != pageWordClass_ || last.lines != lines) {
+        interpreterDecodeMethod(out, lines, pageWordClass_, [words](int l) {
+            return InterpreterWordFields{static_cast<std::uint64_t>(words[l])};
+        });
+        for (int l = 1; out.shape == MethodShape::general && l <= out.lines; ++l) markBuiltin(out, l);
+        std::copy(words + 1, words + lines + 1, last.words.begin() + 1);
+        last.valid = true;
+        last.methodClass = pageWordClass_;
+        last.lines = lines;
+        return;
+    }
+    const InterpreterMeanings& meanings = interpreterMeanings(pageWordClass_);
+    bool changed = false;
+    for (int l = 1; l <= lines; ++l) {
+        const Word word = words[l];
+        Word& was = last.words[static_cast<std::size_t>(l)];
+        if (word == was) continue;
+        was = word;
+        interpreterDecodeLine(out, l, InterpreterWordFields{static_cast<std::uint64_t>(word)}, meanings);
+        markBuiltin(out, l);
+        changed = true;
+    }
+    if (changed) out.shape = interpreterShape(out);
 }
 
 void Interpreter::setPageWords(const Word* page, std::int32_t lines, std::int32_t methodClass) {
@@ -507,27 +556,21 @@ void Interpreter::setPageWords(const Word* page, std::int32_t lines, std::int32_
     pageWordClass_ = methodClass;
 }
 
-// Whether slot 0's words are the very page decoded last from words (the same words, class and lines),
-// which cache_[0] then still holds decoded; else notes them as the page decoded last.
-bool Interpreter::samePageAsLast() {
-    const std::int32_t lines = interpreterLineCount(pageWordLines_);
-    const Word* words = pageWords_;
-    const bool same = lastPage_.valid && lastPage_.methodClass == pageWordClass_ &&
-                      lastPage_.lines == lines &&
-                      std::equal(words + 1, words + lines + 1, lastPage_.words.begin() + 1);
-    if (same) return true;
-    lastPage_.valid = true;
-    lastPage_.methodClass = pageWordClass_;
-    lastPage_.lines = lines;
-    std::copy(words + 1, words + lines + 1, lastPage_.words.begin() + 1);
-    return false;
+// A call of a built-in slot is marked once, at decoding, so the run loop never looks a name up.
+void Interpreter::markBuiltin(DecodedMethod& d, int l) const {
+    Op& op = d.ops[static_cast<std::size_t>(l)];
+    OpDetail& detail = d.details[static_cast<std::size_t>(l)];
+    if (builtins_ == nullptr || op.dispatch != kInterpreterDispatchCall || detail.method < 1) return;
+    const BuiltinKind kind = builtins_->kind(detail.method);
+    if (kind == BuiltinKind::none) return;
+    detail.kind = OpKind::builtin;
+    detail.builtin = kind;
+    op.dispatch = kInterpreterDispatchBuiltin;
 }
 
 const DecodedMethod* Interpreter::method(int m) {
     if (m < 0 || m >= METHODS_MAX || table_ == nullptr || lines_ == nullptr || classes_ == nullptr)
         return nullptr;
-    // A page scored again from its words is not decoded again.
-    if (!decoded_[m] && m == 0 && pageWords_ != nullptr && samePageAsLast()) decoded_[0] = true;
     if (!decoded_[m]) {
         DecodedMethod& d = cache_[m];
         if (m == 0 && pageWords_ != nullptr) {
@@ -535,16 +578,7 @@ const DecodedMethod* Interpreter::method(int m) {
         } else {
             decodeMethod(d, table_, m, lines_[m], classes_[m]);
             if (m == 0) lastPage_.valid = false;  // slot 0 no longer holds the words' page
-        }
-        // Calls of built-in slots are marked once here, so the run loop never looks a name up.
-        for (int l = 1; d.shape == MethodShape::general && builtins_ != nullptr && l <= d.lines; ++l) {
-            OpDetail& detail = d.details[l];
-            if (d.ops[l].dispatch != kInterpreterDispatchCall || detail.method < 1) continue;
-            const BuiltinKind kind = builtins_->kind(detail.method);
-            if (kind == BuiltinKind::none) continue;
-            detail.kind = OpKind::builtin;
-            detail.builtin = kind;
-            d.ops[l].dispatch = kInterpreterDispatchBuiltin;
+            for (int l = 1; d.shape == MethodShape::general && l <= d.lines; ++l) markBuiltin(d, l);
         }
         decoded_[m] = true;
     }
@@ -620,38 +654,48 @@ bool interpreterForwardLine(const Op& op, const double* x, const double* y, doub
 }  // namespace
 
 bool Interpreter::runOverTrials(const DecodedMethod& code, std::int32_t trials, const double* r,
-                                const double* s, std::int32_t stride, TrialRegisters& out) {
+                                const double* s, TrialRegisters& out) {
     if (code.shape < MethodShape::forwardOnly || carefulOnly_ || trials < 1 || trials > TRIALS_MAX ||
         budget_ < trials * METHOD_LINES_MAX)
         return false;
     // The frame of every trial side by side: slot k of trial t at row k, element t. Rows that hold the
     // same in every trial (a register not written yet is 0, the constants) are fixed rows read in place,
-    // so nothing is filled that no line reads.
+    // and R and S are read where the caller keeps them, so nothing is filled that no line reads.
     static constexpr auto kFixedRows = [] {
         std::array<std::array<double, TRIALS_MAX + 1>, 5> rows{};  // 0, then the constants 1 to 4
         for (std::size_t k = 0; k < rows.size(); ++k) rows[k].fill(static_cast<double>(k));
         return rows;
     }();
-    std::array<double, TRIALS_MAX + 1> rowR;
-    std::array<double, TRIALS_MAX + 1> rowS;
-    std::array<const double*, 10> rows = {kFixedRows[0].data(), kFixedRows[0].data(), kFixedRows[0].data(),
-                                          kFixedRows[0].data(), rowR.data(),          rowS.data(),
-                                          kFixedRows[1].data(), kFixedRows[2].data(), kFixedRows[3].data(),
-                                          kFixedRows[4].data()};
-    const bool forward = code.shape == MethodShape::forwardOnly;
+    std::array<const double*, 10> rows = {
+        kFixedRows[0].data(), kFixedRows[0].data(), kFixedRows[0].data(), kFixedRows[0].data(), r, s,
+        kFixedRows[1].data(), kFixedRows[2].data(), kFixedRows[3].data(), kFixedRows[4].data()};
     bool fits = true;
-    for (int t = 1; t <= trials; ++t) {
-        rowR[t] = r == nullptr ? 0.0 : r[stride * t];
-        rowS[t] = s == nullptr ? 0.0 : s[stride * t];
-        fits = fits & interpreterFits(rowR[t]) & interpreterFits(rowS[t]);
-        // Trials that part at a jump may leave a register unwritten in some: every row starts at 0.
-        if (forward) out.rows[0][t] = out.rows[1][t] = out.rows[2][t] = out.rows[3][t] = 0.0;
-    }
+    for (int t = 1; t <= trials; ++t) fits = fits & interpreterFits(r[t]) & interpreterFits(s[t]);
     if (!fits) return false;
-    out.written.fill(forward);
-    if (forward)
-        for (int k = 0; k < 4; ++k)
-            rows[static_cast<std::size_t>(k)] = out.rows[static_cast<std::size_t>(k)].data();
+    if (code.shape == MethodShape::assignments) {
+        // Every line runs in every trial: no trial parts from another.
+        out.written.fill(false);
+        for (int l = 1; l <= code.lines; ++l) {
+            const Op& op = code.ops[static_cast<std::size_t>(l)];
+            double* to = out.rows[op.lhs].data();
+            const double* x = rows[op.a];
+            const double* y = rows[op.b];
+            fits = interpreterAssignOverTrials(op.dispatch, x, y, to, trials);
+            if (!fits) return false;
+            rows[op.lhs] = to;
+            out.written[op.lhs] = true;
+        }
+        std::fill(out.lines.begin() + 1, out.lines.begin() + 1 + trials, code.lines);
+        budget_ -= trials * code.lines;
+        return true;
+    }
+    // Trials that part at a jump may leave a register unwritten in some: every row starts at 0.
+    for (int k = 0; k < 4; ++k) {
+        std::fill(out.rows[static_cast<std::size_t>(k)].begin() + 1,
+                  out.rows[static_cast<std::size_t>(k)].begin() + 1 + trials, 0.0);
+        rows[static_cast<std::size_t>(k)] = out.rows[static_cast<std::size_t>(k)].data();
+    }
+    out.written.fill(true);
     // Which trials reach each line: all start at line 1; a jump sends some on.
     std::array<std::uint32_t, kLinesPerMethod + 2> reach{};
     const std::uint32_t all = ((std::uint32_t{1} << trials) - 1) << 1;
@@ -668,20 +712,7 @@ bool Interpreter::runOverTrials(const DecodedMethod& code, std::int32_t trials, 
         double* to = out.rows[op.lhs].data();
         std::uint32_t taken = 0;
         if (here == all && op.dispatch < kInterpreterDispatchJumpLess) {
-            switch (op.dispatch & 3u) {
-                case 0:
-                    fits = interpreterLineOverTrials<0>(x, y, to, trials);
-                    break;
-                case 1:
-                    fits = interpreterLineOverTrials<1>(x, y, to, trials);
-                    break;
-                case 2:
-                    fits = interpreterLineOverTrials<2>(x, y, to, trials);
-                    break;
-                default:
-                    fits = interpreterLineOverTrials<3>(x, y, to, trials);
-                    break;
-            }
+            fits = interpreterAssignOverTrials(op.dispatch, x, y, to, trials);
         } else {
             const double* lhs = rows[op.lhs];
             switch (op.dispatch & 3u) {

@@ -285,18 +285,18 @@ public:
     const Refusal& pageRefusal() const { return refusal_; }
     void runPrepared(const DecodedMethod& code, const TrialView& trial, double r, double s, RunOutcome& out);
     // A Method whose lines only go on (MethodShape::forwardOnly or assignments) run for trials 1..trials
-    // at once, a line at a time over the trials that reach it, R of trial t at r[stride·t] and S at
-    // s[stride·t] (null: 0). True when every value stayed within the operand limits: then no run error
-    // can have happened and `out` holds the registers and lines run() would give each trial; the lines
-    // are taken from the budget. False: nothing happened, run the trials one by one.
+    // at once, a line at a time over the trials that reach it, R of trial t at r[t] and S at s[t]. True
+    // when every value stayed within the operand limits: then no run error can have happened and `out`
+    // holds the registers and lines run() would give each trial; the lines are taken from the budget.
+    // False: nothing happened, run the trials one by one.
     bool runOverTrials(const DecodedMethod& code, std::int32_t trials, const double* r, const double* s,
-                       std::int32_t stride, TrialRegisters& out);
+                       TrialRegisters& out);
 
 private:
     struct Activation;
     const DecodedMethod* method(int m);
-    bool samePageAsLast();
     void decodePageWords(DecodedMethod& out);
+    void markBuiltin(DecodedMethod& d, int l) const;
     double activate(const DecodedMethod& code, const TrialView& trial, double r, double s, int depth,
                     RunOutcome& out, const RunStop* stop);
     template <bool kStops>
@@ -338,7 +338,8 @@ private:
     std::bitset<kMethodSlots> decoded_;                       // a few words: forgetting them all is cheap
     std::array<DecodedMethod, kMethodSlots> cache_{};
     const RunStop* stop_ = nullptr;  // the stop of the stepped run under way
-    // The words slot 0 was last decoded from, so that the same page scored again is not decoded again.
+    // The words slot 0 was last decoded from, so that of the next page only the lines whose words changed
+    // are decoded (and the same page scored again not at all).
     struct LastPage {
         bool valid = false;
         std::int32_t methodClass = 0;
