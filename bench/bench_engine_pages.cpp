@@ -171,6 +171,7 @@ struct BenchWorld : bench::BenchEngineArrays {
         q.propertyTargets = flags.data();
         q.propertyTargetCount = static_cast<std::int32_t>(flags.size());
         q.onlyPageChanged = true;  // as the run loop: only slot 0 changes from page to page
+        q.sameTrials = true;       // and the trials stay as they are
         return q;
     }
 

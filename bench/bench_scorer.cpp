@@ -205,6 +205,7 @@ void BM_FoundMethodAgainstNative(benchmark::State& state) {
     PageScorer scorer;
     ScoreRequest request = a.request(kTrials);
     request.onlyPageChanged = true;  // as the run: only the page may change, the Library is kept
+    request.sameTrials = true;       // and the trials are the same for every page
     const ScoreResult once = scorer.score(request);
     std::array<std::array<Word, kLinesPerMethod>, 2> spellings{};
     for (int l = 1; l <= lines; ++l) {

@@ -4,6 +4,8 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "engine/Geometry.h"
@@ -139,37 +141,69 @@ inline bool interpreterFits(double v) {
     return std::fabs(v) <= kOperandLimit;
 }
 
-template <int kOpr>
-inline double interpreterCompute(double x, double y) {
+template <int kOpr, typename Value>
+inline Value interpreterCompute(Value x, Value y) {
     if constexpr (kOpr == 0) return x + y;
     if constexpr (kOpr == 1) return x - y;
     if constexpr (kOpr == 2) return x * y;
     return x / y;
 }
 
+// Two trials' values side by side, worked on by the processor's paired instructions: each lane is the
+// same arithmetic as one value alone, so the same bits.
+using InterpreterPair = double __attribute__((vector_size(16)));
+using InterpreterPairBits = std::uint64_t __attribute__((vector_size(16)));
+
+inline InterpreterPair interpreterLoadPair(const double* at) {
+    InterpreterPair pair;
+    std::memcpy(&pair, at, sizeof pair);
+    return pair;
+}
+
+inline void interpreterStorePair(double* at, InterpreterPair pair) {
+    std::memcpy(at, &pair, sizeof pair);
+}
+
+// The sizes of both values (their sign bits cleared, as fabs does).
+inline InterpreterPair interpreterPairSize(InterpreterPair pair) {
+    constexpr std::uint64_t kNoSign = ~(std::uint64_t{1} << 63);
+    constexpr InterpreterPairBits kMask = {kNoSign, kNoSign};
+    return reinterpret_cast<InterpreterPair>(reinterpret_cast<InterpreterPairBits>(pair) & kMask);
+}
+
+// True when either lane of a comparison's result holds.
+inline bool interpreterEither(InterpreterPairBits test) {
+    return (test[0] | test[1]) != 0;
+}
+
 // One assignment line for trials 1..trials side by side (to may be x or y: each trial reads its own
 // operands before it writes); false when a result (or a divisor) leaves the limits in any trial. The
 // operands are within the limits, so no result is NaN unless a divisor is 0, which the divisor test
-// catches: the largest size is enough. Two trials a step, each with its own running largest, so that the
-// trials do not wait on one another.
+// catches. Two trials a step, in the two lanes of a pair.
 template <int kOpr>
-bool interpreterLineOverTrials(const double* x, const double* y, double* to, int trials) {
-    double largest[2] = {0.0, 0.0};
-    double smallestDivisor[2] = {kOperandLimit, kOperandLimit};
-    auto one = [&](int t, int k) {
-        if constexpr (kOpr == 3) smallestDivisor[k] = std::min(smallestDivisor[k], std::fabs(y[t]));
-        const double e = interpreterCompute<kOpr>(x[t], y[t]);
-        largest[k] = std::max(largest[k], std::fabs(e));
-        to[t] = e;
-    };
+[[gnu::always_inline]] inline bool interpreterLineOverTrials(const double* x, const double* y, double* to,
+                                                             int trials) {
+    constexpr InterpreterPair kLimit = {kOperandLimit, kOperandLimit};
+    constexpr InterpreterPair kSmallest = {kInterpreterSmallestDivisor, kInterpreterSmallestDivisor};
+    InterpreterPairBits beyond = {0, 0};  // lanes that met a result or a divisor beyond the limits
     int t = 1;
     for (; t + 1 <= trials; t += 2) {
-        one(t, 0);
-        one(t + 1, 1);
+        const InterpreterPair a = interpreterLoadPair(x + t);
+        const InterpreterPair b = interpreterLoadPair(y + t);
+        if constexpr (kOpr == 3)
+            beyond |= reinterpret_cast<InterpreterPairBits>(interpreterPairSize(b) < kSmallest);
+        const InterpreterPair e = interpreterCompute<kOpr>(a, b);
+        beyond |= reinterpret_cast<InterpreterPairBits>(interpreterPairSize(e) > kLimit);
+        interpreterStorePair(to + t, e);
     }
-    if (t <= trials) one(t, 0);
-    return std::max(largest[0], largest[1]) <= kOperandLimit &&
-           std::min(smallestDivisor[0], smallestDivisor[1]) >= kInterpreterSmallestDivisor;
+    bool fits = !interpreterEither(beyond);
+    if (t <= trials) {
+        if constexpr (kOpr == 3) fits = fits && std::fabs(y[t]) >= kInterpreterSmallestDivisor;
+        const double e = interpreterCompute<kOpr>(x[t], y[t]);
+        fits = fits && std::fabs(e) <= kOperandLimit;
+        to[t] = e;
+    }
+    return fits;
 }
 
 // One assignment line for trials 1..trials side by side, its operator the lowest bits of its dispatch.
@@ -327,6 +361,12 @@ std::uint16_t interpreterHandler(const Op& op) {
             kInterpreterOperandPlaces +
         interpreterPlace(op.b));
 }
+// What an operator and an LHS add to the handler of the same line with Opr and LHS 0 (the operator adds
+// to the dispatch, which counts four LHS each).
+constexpr std::uint16_t interpreterHandlerStep(std::uint32_t opr, std::uint32_t lhs) {
+    return static_cast<std::uint16_t>((opr * 4 + lhs) * kInterpreterOperandPlaces *
+                                      kInterpreterOperandPlaces);
+}
 
 // Where a taken jump of Type `type` on line `line` goes, settled at decoding: before line 1 and to its own
 // line are run errors, and anywhere beyond the last line is the end.
@@ -473,6 +513,98 @@ void interpreterDecodeMethod(DecodedMethod& out, std::int32_t lines, std::int32_
 
 }  // namespace
 
+namespace {
+
+// How a word's Type, RHS1 and RHS2 make its line in one class, as interpreterDecode makes it with Opr, LHS
+// and Goto 0; the word's own Opr, LHS and Goto are then added (interpreterDecodeWord). Worked out once for
+// every class by interpreterDecode itself, so that the two cannot differ.
+struct InterpreterLineForm {
+    std::uint16_t handler = 0;
+    std::uint8_t dispatch = 0;  // kDispatchDetailed and above: a call or a line that reads obj.prop
+    std::uint8_t a = 0;
+    std::uint8_t b = 0;
+    std::uint8_t selfFault = 0;  // a jump: its fault when it goes to its own line; an assignment: 0
+};
+constexpr int kInterpreterFormBits = 3;  // each of Type, RHS1, RHS2
+using InterpreterLineForms = std::array<InterpreterLineForm, 1u << (3 * kInterpreterFormBits)>;
+
+constexpr std::uint32_t interpreterWordField(std::uint64_t word, int f) {
+    const FieldLayout layout = kFieldLayout[static_cast<std::size_t>(f)];
+    return static_cast<std::uint32_t>((word >> layout.lowBit) & ((std::uint64_t{1} << layout.width) - 1));
+}
+
+std::size_t interpreterFormOf(std::uint32_t type, std::uint32_t rhs1, std::uint32_t rhs2) {
+    return ((type & 7u) << (2 * kInterpreterFormBits)) | ((rhs1 & 7u) << kInterpreterFormBits) | (rhs2 & 7u);
+}
+
+struct InterpreterFormTable {
+    std::array<InterpreterLineForms, kInterpreterClassRows> classes;
+
+    InterpreterFormTable() {
+        for (int c = 0; c < kInterpreterClassRows; ++c) {
+            for (std::uint32_t type = 0; type < 8; ++type) {
+                for (std::uint32_t rhs1 = 0; rhs1 < 8; ++rhs1) {
+                    for (std::uint32_t rhs2 = 0; rhs2 < 8; ++rhs2) {
+                        // Line 1 of one line jumping to line 1: a jump gets the fault of going to its own
+                        // line.
+                        std::array<std::int32_t, kRecordStride> fields{};
+                        fields[fieldType] = static_cast<std::int32_t>(type);
+                        fields[fieldRHS1] = static_cast<std::int32_t>(rhs1);
+                        fields[fieldRHS2] = static_cast<std::int32_t>(rhs2);
+                        Op op;
+                        OpDetail detail;
+                        interpreterDecode(op, detail, InterpreterRecordFields{fields.data()},
+                                          kInterpreterOperandTable[static_cast<std::size_t>(c)], 1, 1);
+                        InterpreterLineForm& form =
+                            classes[static_cast<std::size_t>(c)][interpreterFormOf(type, rhs1, rhs2)];
+                        form.handler = op.handler;
+                        form.dispatch = op.dispatch;
+                        form.a = op.a;
+                        form.b = op.b;
+                        form.selfFault = op.dispatch >= kInterpreterDispatchJumpLess ? op.fault : 0;
+                    }
+                }
+            }
+        }
+    }
+};
+
+const InterpreterLineForms& interpreterLineForms(std::int32_t c) {
+    static const InterpreterFormTable kTable;
+    return kTable.classes[static_cast<std::size_t>((c >= 0 && c < kInterpreterClassRows) ? c : 0)];
+}
+
+// Decodes line l of `out` from its word, as interpreterDecodeLine would: a call or a line that reads obj.prop
+// by it, every other line from its form.
+void interpreterDecodeWord(DecodedMethod& out, int l, std::uint64_t word, const InterpreterLineForms& forms,
+                           const InterpreterMeanings& meanings) {
+    const InterpreterLineForm& form =
+        forms[interpreterFormOf(interpreterWordField(word, fieldType), interpreterWordField(word, fieldRHS1),
+                                interpreterWordField(word, fieldRHS2))];
+    if (form.dispatch >= kDispatchDetailed) {
+        interpreterDecodeLine(out, l, InterpreterWordFields{word}, meanings);
+        return;
+    }
+    const std::uint32_t opr = interpreterWordField(word, fieldOpr) & 3u;
+    const std::uint32_t lhs = interpreterWordField(word, fieldLHS) & 3u;
+    Op op;
+    op.handler = static_cast<std::uint16_t>(form.handler + interpreterHandlerStep(opr, lhs));
+    op.dispatch = static_cast<std::uint8_t>(form.dispatch + opr);
+    op.a = form.a;
+    op.b = form.b;
+    op.lhs = static_cast<std::uint8_t>(lhs);
+    if (form.selfFault != 0) {
+        // Goto has four bits: the target is 1 to 16, never before line 1.
+        const auto target = static_cast<std::int32_t>(interpreterWordField(word, fieldGoto)) + 1;
+        op.fault = target == l ? form.selfFault : 0;
+        op.next = static_cast<std::uint8_t>(std::min(target, out.lines + 1));
+    }
+    op.target = out.ops.data() + op.next;
+    out.ops[static_cast<std::size_t>(l)] = op;
+}
+
+}  // namespace
+
 void decodeMethod(DecodedMethod& out, const std::int32_t* methodTable, int m, std::int32_t lines,
                   std::int32_t methodClass) {
     const std::int32_t* base = methodTable + static_cast<std::ptrdiff_t>(kRecordStride) * kLinesPerMethod * m;
@@ -524,26 +656,25 @@ void Interpreter::decodePageWords(DecodedMethod& out) {
     const Word* words = pageWords_;
     const std::int32_t lines = interpreterLineCount(pageWordLines_);
     LastPage& last = lastPage_;
-    if (!last.valid || last.methodClass != pageWordClass_ || last.lines != lines) {
-        interpreterDecodeMethod(out, lines, pageWordClass_, [words](int l) {
-            return InterpreterWordFields{static_cast<std::uint64_t>(words[l])};
-        });
-        for (int l = 1; out.shape == MethodShape::general && l <= out.lines; ++l) markBuiltin(out, l);
-        std::copy(words + 1, words + lines + 1, last.words.begin() + 1);
+    const bool fresh = !last.valid || last.methodClass != pageWordClass_ || last.lines != lines;
+    if (fresh) {
+        out.lines = lines;
+        out.methodClass = pageWordClass_;
+        interpreterMarkEnd(out);
         last.valid = true;
         last.methodClass = pageWordClass_;
         last.lines = lines;
-        return;
     }
+    const InterpreterLineForms& forms = interpreterLineForms(pageWordClass_);
     const InterpreterMeanings& meanings = interpreterMeanings(pageWordClass_);
-    bool changed = false;
+    bool changed = fresh;
     for (int l = 1; l <= lines; ++l) {
         const Word word = words[l];
         Word& was = last.words[static_cast<std::size_t>(l)];
-        if (word == was) continue;
+        if (word == was && !fresh) continue;
         was = word;
-        interpreterDecodeLine(out, l, InterpreterWordFields{static_cast<std::uint64_t>(word)}, meanings);
-        markBuiltin(out, l);
+        interpreterDecodeWord(out, l, static_cast<std::uint64_t>(word), forms, meanings);
+        if (out.ops[static_cast<std::size_t>(l)].dispatch == kInterpreterDispatchCall) markBuiltin(out, l);
         changed = true;
     }
     if (changed) out.shape = interpreterShape(out);
@@ -669,8 +800,18 @@ bool Interpreter::runOverTrials(const DecodedMethod& code, std::int32_t trials, 
     std::array<const double*, 10> rows = {
         kFixedRows[0].data(), kFixedRows[0].data(), kFixedRows[0].data(), kFixedRows[0].data(), r, s,
         kFixedRows[1].data(), kFixedRows[2].data(), kFixedRows[3].data(), kFixedRows[4].data()};
-    bool fits = true;
-    for (int t = 1; t <= trials; ++t) fits = fits & interpreterFits(r[t]) & interpreterFits(s[t]);
+    // R and S within the limits (a NaN is not).
+    constexpr InterpreterPair kLimit = {kOperandLimit, kOperandLimit};
+    InterpreterPairBits within = {-1ull, -1ull};
+    int t = 1;
+    for (; t + 1 <= trials; t += 2) {
+        within &=
+            reinterpret_cast<InterpreterPairBits>(interpreterPairSize(interpreterLoadPair(r + t)) <= kLimit);
+        within &=
+            reinterpret_cast<InterpreterPairBits>(interpreterPairSize(interpreterLoadPair(s + t)) <= kLimit);
+    }
+    bool fits = (within[0] & within[1]) != 0;
+    if (t <= trials) fits = fits && interpreterFits(r[t]) && interpreterFits(s[t]);
     if (!fits) return false;
     if (code.shape == MethodShape::assignments) {
         // Every line runs in every trial: no trial parts from another.
@@ -686,6 +827,7 @@ bool Interpreter::runOverTrials(const DecodedMethod& code, std::int32_t trials, 
             out.written[op.lhs] = true;
         }
         std::fill(out.lines.begin() + 1, out.lines.begin() + 1 + trials, code.lines);
+        out.everyTrialLines = code.lines;
         budget_ -= trials * code.lines;
         return true;
     }
@@ -746,6 +888,7 @@ bool Interpreter::runOverTrials(const DecodedMethod& code, std::int32_t trials, 
         out.lines[t] = byAll + bySome[t];
         budget_ -= out.lines[t];
     }
+    out.everyTrialLines = -1;
     return true;
 }
 

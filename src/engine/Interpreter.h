@@ -137,6 +137,7 @@ struct TrialRegisters {
     std::array<std::array<double, TRIALS_MAX + 1>, 4> rows;  // register r of trial t at rows[r][t]
     std::array<bool, 4> written{};                           // a register no line wrote is 0 in every trial
     std::array<std::int32_t, TRIALS_MAX + 1> lines;          // lines run by trial t
+    std::int32_t everyTrialLines = -1;  // the lines each ran when all ran the same, else -1
 
     double at(int r, int t) const {
         return written[static_cast<std::size_t>(r)]

@@ -400,8 +400,12 @@ void PageScorer::judgeTogether(int first, std::int32_t n, std::int32_t lines, do
         for (; t <= n; ++t) errorSum += error(t);
     }
     const int last = std::min(t, n);
-    for (int k = first; k <= last; ++k)
-        result.linesRun += together_.lines[static_cast<std::size_t>(k - shift)];
+    if (together_.everyTrialLines >= 0) {
+        result.linesRun += (last - first + 1) * together_.everyTrialLines;
+    } else {
+        for (int k = first; k <= last; ++k)
+            result.linesRun += together_.lines[static_cast<std::size_t>(k - shift)];
+    }
     if (t > n) result.score = scoreFromErrors(n, errorSum);
     scorerTrialFromRegisters(result.lastRun, together_, last - shift, lines);
 }
