@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 
 #include "engine/Geometry.h"
 #include "engine/PageRules.h"
+#include "engine/TrialPairs.h"
 
 namespace quovix::engine {
 
@@ -149,75 +151,58 @@ inline Value interpreterCompute(Value x, Value y) {
     return x / y;
 }
 
-// Two trials' values side by side, worked on by the processor's paired instructions: each lane is the
-// same arithmetic as one value alone, so the same bits.
-using InterpreterPair = double __attribute__((vector_size(16)));
-using InterpreterPairBits = std::uint64_t __attribute__((vector_size(16)));
+// The largest size of a result and the smallest size of a divisor met by lines run over trials, lane by
+// lane. The operands start within the limits, so no result is NaN or infinite unless a result or a
+// divisor beyond the limits was met and noted first: a page's lines may run on, and be judged at the end.
+struct InterpreterBounds {
+    TrialPair largest = {0.0, 0.0};
+    TrialPair smallestDivisor = {kOperandLimit, kOperandLimit};
 
-inline InterpreterPair interpreterLoadPair(const double* at) {
-    InterpreterPair pair;
-    std::memcpy(&pair, at, sizeof pair);
-    return pair;
-}
-
-inline void interpreterStorePair(double* at, InterpreterPair pair) {
-    std::memcpy(at, &pair, sizeof pair);
-}
-
-// The sizes of both values (their sign bits cleared, as fabs does).
-inline InterpreterPair interpreterPairSize(InterpreterPair pair) {
-    constexpr std::uint64_t kNoSign = ~(std::uint64_t{1} << 63);
-    constexpr InterpreterPairBits kMask = {kNoSign, kNoSign};
-    return reinterpret_cast<InterpreterPair>(reinterpret_cast<InterpreterPairBits>(pair) & kMask);
-}
-
-// True when either lane of a comparison's result holds.
-inline bool interpreterEither(InterpreterPairBits test) {
-    return (test[0] | test[1]) != 0;
-}
+    [[gnu::always_inline]] void result(TrialPair e) {
+        const TrialPair size = trialPairSize(e);
+        largest = size > largest ? size : largest;
+    }
+    [[gnu::always_inline]] void divisor(TrialPair y) {
+        const TrialPair size = trialPairSize(y);
+        smallestDivisor = size < smallestDivisor ? size : smallestDivisor;
+    }
+    bool within() const {
+        constexpr TrialPair kLimit = {kOperandLimit, kOperandLimit};
+        constexpr TrialPair kSmallest = {kInterpreterSmallestDivisor, kInterpreterSmallestDivisor};
+        return !eitherLane(largest > kLimit) && !eitherLane(smallestDivisor < kSmallest);
+    }
+};
 
 // One assignment line for trials 1..trials side by side (to may be x or y: each trial reads its own
-// operands before it writes); false when a result (or a divisor) leaves the limits in any trial. The
-// operands are within the limits, so no result is NaN unless a divisor is 0, which the divisor test
-// catches. Two trials a step, in the two lanes of a pair.
+// operands before it writes), noting its results and divisors in `bounds`. Two trials a step, in the two
+// lanes of a pair; the last of an odd number in both lanes.
 template <int kOpr>
-[[gnu::always_inline]] inline bool interpreterLineOverTrials(const double* x, const double* y, double* to,
-                                                             int trials) {
-    constexpr InterpreterPair kLimit = {kOperandLimit, kOperandLimit};
-    constexpr InterpreterPair kSmallest = {kInterpreterSmallestDivisor, kInterpreterSmallestDivisor};
-    InterpreterPairBits beyond = {0, 0};  // lanes that met a result or a divisor beyond the limits
+[[gnu::always_inline]] inline void interpreterLineOverTrials(const double* x, const double* y, double* to,
+                                                             int trials, InterpreterBounds& bounds) {
+    auto one = [&bounds](TrialPair a, TrialPair b) {
+        if constexpr (kOpr == 3) bounds.divisor(b);
+        const TrialPair e = interpreterCompute<kOpr>(a, b);
+        bounds.result(e);
+        return e;
+    };
     int t = 1;
-    for (; t + 1 <= trials; t += 2) {
-        const InterpreterPair a = interpreterLoadPair(x + t);
-        const InterpreterPair b = interpreterLoadPair(y + t);
-        if constexpr (kOpr == 3)
-            beyond |= reinterpret_cast<InterpreterPairBits>(interpreterPairSize(b) < kSmallest);
-        const InterpreterPair e = interpreterCompute<kOpr>(a, b);
-        beyond |= reinterpret_cast<InterpreterPairBits>(interpreterPairSize(e) > kLimit);
-        interpreterStorePair(to + t, e);
-    }
-    bool fits = !interpreterEither(beyond);
-    if (t <= trials) {
-        if constexpr (kOpr == 3) fits = fits && std::fabs(y[t]) >= kInterpreterSmallestDivisor;
-        const double e = interpreterCompute<kOpr>(x[t], y[t]);
-        fits = fits && std::fabs(e) <= kOperandLimit;
-        to[t] = e;
-    }
-    return fits;
+    for (; t + 1 <= trials; t += 2) storeTrialPair(to + t, one(loadTrialPair(x + t), loadTrialPair(y + t)));
+    if (t <= trials) to[t] = one(TrialPair{x[t], x[t]}, TrialPair{y[t], y[t]})[0];
 }
 
 // One assignment line for trials 1..trials side by side, its operator the lowest bits of its dispatch.
-bool interpreterAssignOverTrials(std::uint8_t dispatch, const double* x, const double* y, double* to,
-                                 int trials) {
+[[gnu::always_inline]] inline void interpreterAssignOverTrials(std::uint8_t dispatch, const double* x,
+                                                               const double* y, double* to, int trials,
+                                                               InterpreterBounds& bounds) {
     switch (dispatch & 3u) {
         case 0:
-            return interpreterLineOverTrials<0>(x, y, to, trials);
+            return interpreterLineOverTrials<0>(x, y, to, trials, bounds);
         case 1:
-            return interpreterLineOverTrials<1>(x, y, to, trials);
+            return interpreterLineOverTrials<1>(x, y, to, trials, bounds);
         case 2:
-            return interpreterLineOverTrials<2>(x, y, to, trials);
+            return interpreterLineOverTrials<2>(x, y, to, trials, bounds);
         default:
-            return interpreterLineOverTrials<3>(x, y, to, trials);
+            return interpreterLineOverTrials<3>(x, y, to, trials, bounds);
     }
 }
 
@@ -515,18 +500,29 @@ void interpreterDecodeMethod(DecodedMethod& out, std::int32_t lines, std::int32_
 
 namespace {
 
-// How a word's Type, RHS1 and RHS2 make its line in one class, as interpreterDecode makes it with Opr, LHS
-// and Goto 0; the word's own Opr, LHS and Goto are then added (interpreterDecodeWord). Worked out once for
-// every class by interpreterDecode itself, so that the two cannot differ.
-struct InterpreterLineForm {
-    std::uint16_t handler = 0;
-    std::uint8_t dispatch = 0;  // kDispatchDetailed and above: a call or a line that reads obj.prop
-    std::uint8_t a = 0;
-    std::uint8_t b = 0;
-    std::uint8_t selfFault = 0;  // a jump: its fault when it goes to its own line; an assignment: 0
-};
+// How a word's Type, RHS1 and RHS2 make its line in one class: the first eight bytes of the line's Op (its
+// head: handler, dispatch, operand slots, LHS, where a jump goes and its fault) as interpreterDecode makes
+// them with Opr, LHS and Goto 0, the fault byte of a jump holding the fault of a jump to its own line and
+// its next line 0. Worked out once for every class by interpreterDecode itself, so that the two cannot
+// differ; the word's own Opr, LHS and Goto are then added (interpreterDecodeWord).
+using InterpreterLineForm = std::uint64_t;
 constexpr int kInterpreterFormBits = 3;  // each of Type, RHS1, RHS2
 using InterpreterLineForms = std::array<InterpreterLineForm, 1u << (3 * kInterpreterFormBits)>;
+
+static_assert(std::is_trivially_copyable_v<Op> && std::is_standard_layout_v<Op>);
+static_assert(std::endian::native == std::endian::little && offsetof(Op, handler) == 0 &&
+              offsetof(Op, target) == sizeof(InterpreterLineForm));
+constexpr int kInterpreterDispatchShift = 8 * offsetof(Op, dispatch);
+constexpr int kInterpreterLhsShift = 8 * offsetof(Op, lhs);
+constexpr int kInterpreterNextShift = 8 * offsetof(Op, next);
+constexpr int kInterpreterFaultShift = 8 * offsetof(Op, fault);
+// What an operator and an LHS of 1 add to a head: to the handler (below its 16 bits, whatever the line),
+// the dispatch and the LHS.
+static_assert(kInterpreterHandlers + interpreterHandlerStep(3, 3) <= 0xFFFF);
+constexpr InterpreterLineForm kInterpreterOprStep =
+    interpreterHandlerStep(1, 0) + (InterpreterLineForm{1} << kInterpreterDispatchShift);
+constexpr InterpreterLineForm kInterpreterLhsStep =
+    interpreterHandlerStep(0, 1) + (InterpreterLineForm{1} << kInterpreterLhsShift);
 
 constexpr std::uint32_t interpreterWordField(std::uint64_t word, int f) {
     const FieldLayout layout = kFieldLayout[static_cast<std::size_t>(f)];
@@ -535,6 +531,10 @@ constexpr std::uint32_t interpreterWordField(std::uint64_t word, int f) {
 
 std::size_t interpreterFormOf(std::uint32_t type, std::uint32_t rhs1, std::uint32_t rhs2) {
     return ((type & 7u) << (2 * kInterpreterFormBits)) | ((rhs1 & 7u) << kInterpreterFormBits) | (rhs2 & 7u);
+}
+
+std::uint8_t interpreterFormByte(InterpreterLineForm form, int shift) {
+    return static_cast<std::uint8_t>(form >> shift);
 }
 
 struct InterpreterFormTable {
@@ -555,13 +555,11 @@ struct InterpreterFormTable {
                         OpDetail detail;
                         interpreterDecode(op, detail, InterpreterRecordFields{fields.data()},
                                           kInterpreterOperandTable[static_cast<std::size_t>(c)], 1, 1);
-                        InterpreterLineForm& form =
-                            classes[static_cast<std::size_t>(c)][interpreterFormOf(type, rhs1, rhs2)];
-                        form.handler = op.handler;
-                        form.dispatch = op.dispatch;
-                        form.a = op.a;
-                        form.b = op.b;
-                        form.selfFault = op.dispatch >= kInterpreterDispatchJumpLess ? op.fault : 0;
+                        op.next = 0;
+                        if (op.dispatch < kInterpreterDispatchJumpLess) op.fault = 0;
+                        std::memcpy(
+                            &classes[static_cast<std::size_t>(c)][interpreterFormOf(type, rhs1, rhs2)], &op,
+                            sizeof(InterpreterLineForm));
                     }
                 }
             }
@@ -578,29 +576,27 @@ const InterpreterLineForms& interpreterLineForms(std::int32_t c) {
 // by it, every other line from its form.
 void interpreterDecodeWord(DecodedMethod& out, int l, std::uint64_t word, const InterpreterLineForms& forms,
                            const InterpreterMeanings& meanings) {
-    const InterpreterLineForm& form =
+    InterpreterLineForm head =
         forms[interpreterFormOf(interpreterWordField(word, fieldType), interpreterWordField(word, fieldRHS1),
                                 interpreterWordField(word, fieldRHS2))];
-    if (form.dispatch >= kDispatchDetailed) {
+    if (interpreterFormByte(head, kInterpreterDispatchShift) >= kDispatchDetailed) {
         interpreterDecodeLine(out, l, InterpreterWordFields{word}, meanings);
         return;
     }
-    const std::uint32_t opr = interpreterWordField(word, fieldOpr) & 3u;
-    const std::uint32_t lhs = interpreterWordField(word, fieldLHS) & 3u;
-    Op op;
-    op.handler = static_cast<std::uint16_t>(form.handler + interpreterHandlerStep(opr, lhs));
-    op.dispatch = static_cast<std::uint8_t>(form.dispatch + opr);
-    op.a = form.a;
-    op.b = form.b;
-    op.lhs = static_cast<std::uint8_t>(lhs);
-    if (form.selfFault != 0) {
-        // Goto has four bits: the target is 1 to 16, never before line 1.
+    head += interpreterWordField(word, fieldOpr) * kInterpreterOprStep +
+            interpreterWordField(word, fieldLHS) * kInterpreterLhsStep;
+    std::uint32_t next = 0;
+    if (const std::uint8_t selfFault = interpreterFormByte(head, kInterpreterFaultShift); selfFault != 0) {
+        // A jump. Goto has four bits: the target is 1 to 16, never before line 1.
         const auto target = static_cast<std::int32_t>(interpreterWordField(word, fieldGoto)) + 1;
-        op.fault = target == l ? form.selfFault : 0;
-        op.next = static_cast<std::uint8_t>(std::min(target, out.lines + 1));
+        next = static_cast<std::uint32_t>(std::min(target, out.lines + 1));
+        const InterpreterLineForm fault = target == l ? selfFault : 0;
+        head = (head & ~(InterpreterLineForm{0xFF} << kInterpreterFaultShift)) |
+               (InterpreterLineForm{next} << kInterpreterNextShift) | (fault << kInterpreterFaultShift);
     }
-    op.target = out.ops.data() + op.next;
-    out.ops[static_cast<std::size_t>(l)] = op;
+    Op& op = out.ops[static_cast<std::size_t>(l)];
+    std::memcpy(static_cast<void*>(&op), &head, sizeof head);
+    op.target = out.ops.data() + next;
 }
 
 }  // namespace
@@ -741,7 +737,8 @@ const DecodedMethod* Interpreter::prepare(int m, const TrialView& shared) {
     callStack_[0] = m;
     objectLimit_ = strictObjects_ ? std::clamp(shared.objects, 0, OBJECTS_MAX) : OBJECTS_MAX;
     propertyLimit_ = propertyLimit(shared.properties);
-    if (m == 0 && pageRules_) {
+    // Only calls and property reads can be refused, and a page without them has the shape to say so.
+    if (m == 0 && pageRules_ && code->shape == MethodShape::general) {
         const PageRefusal refused =
             decodedPageRefusal(*code, classes_, builtins_,
                                PageRuleCounts{shared.properties, shared.envPropertyCount, shared.objects});
@@ -801,14 +798,12 @@ bool Interpreter::runOverTrials(const DecodedMethod& code, std::int32_t trials, 
         kFixedRows[0].data(), kFixedRows[0].data(), kFixedRows[0].data(), kFixedRows[0].data(), r, s,
         kFixedRows[1].data(), kFixedRows[2].data(), kFixedRows[3].data(), kFixedRows[4].data()};
     // R and S within the limits (a NaN is not).
-    constexpr InterpreterPair kLimit = {kOperandLimit, kOperandLimit};
-    InterpreterPairBits within = {-1ull, -1ull};
+    constexpr TrialPair kLimit = {kOperandLimit, kOperandLimit};
+    TrialPairBits within = {-1ull, -1ull};
     int t = 1;
     for (; t + 1 <= trials; t += 2) {
-        within &=
-            reinterpret_cast<InterpreterPairBits>(interpreterPairSize(interpreterLoadPair(r + t)) <= kLimit);
-        within &=
-            reinterpret_cast<InterpreterPairBits>(interpreterPairSize(interpreterLoadPair(s + t)) <= kLimit);
+        within &= reinterpret_cast<TrialPairBits>(trialPairSize(loadTrialPair(r + t)) <= kLimit);
+        within &= reinterpret_cast<TrialPairBits>(trialPairSize(loadTrialPair(s + t)) <= kLimit);
     }
     bool fits = (within[0] & within[1]) != 0;
     if (t <= trials) fits = fits && interpreterFits(r[t]) && interpreterFits(s[t]);
@@ -816,16 +811,15 @@ bool Interpreter::runOverTrials(const DecodedMethod& code, std::int32_t trials, 
     if (code.shape == MethodShape::assignments) {
         // Every line runs in every trial: no trial parts from another.
         out.written.fill(false);
+        InterpreterBounds bounds;
         for (int l = 1; l <= code.lines; ++l) {
             const Op& op = code.ops[static_cast<std::size_t>(l)];
             double* to = out.rows[op.lhs].data();
-            const double* x = rows[op.a];
-            const double* y = rows[op.b];
-            fits = interpreterAssignOverTrials(op.dispatch, x, y, to, trials);
-            if (!fits) return false;
+            interpreterAssignOverTrials(op.dispatch, rows[op.a], rows[op.b], to, trials, bounds);
             rows[op.lhs] = to;
             out.written[op.lhs] = true;
         }
+        if (!bounds.within()) return false;
         std::fill(out.lines.begin() + 1, out.lines.begin() + 1 + trials, code.lines);
         out.everyTrialLines = code.lines;
         budget_ -= trials * code.lines;
@@ -854,7 +848,9 @@ bool Interpreter::runOverTrials(const DecodedMethod& code, std::int32_t trials, 
         double* to = out.rows[op.lhs].data();
         std::uint32_t taken = 0;
         if (here == all && op.dispatch < kInterpreterDispatchJumpLess) {
-            fits = interpreterAssignOverTrials(op.dispatch, x, y, to, trials);
+            InterpreterBounds bounds;
+            interpreterAssignOverTrials(op.dispatch, x, y, to, trials, bounds);
+            fits = bounds.within();
         } else {
             const double* lhs = rows[op.lhs];
             switch (op.dispatch & 3u) {

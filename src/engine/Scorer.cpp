@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/Simulator.h"
+#include "engine/TrialPairs.h"
 
 namespace quovix::engine {
 
@@ -29,6 +30,20 @@ inline double scorerTrialError(double answer, double target, double size, double
     double e = target == 0.0 ? distance : inverse != 0.0 ? distance * inverse : distance / size;
     if (std::isnan(e)) e = HUGE_VAL;
     return std::max(e, kScorerErrorFloor);
+}
+
+// The errors of two trials at once, lane by lane as scorerTrialError gives each: two exact answers need
+// nothing more; else the division is made in both lanes and kept only where it counts (an exact answer's
+// 0 / size is 0 all the same).
+inline TrialPair scorerPairError(TrialPair answer, TrialPair target, TrialPair size, TrialPair inverse) {
+    constexpr TrialPair kZero = {0.0, 0.0};
+    constexpr TrialPair kFloor = {kScorerErrorFloor, kScorerErrorFloor};
+    constexpr TrialPair kInfinite = {HUGE_VAL, HUGE_VAL};
+    const TrialPair distance = trialPairSize(answer - target);
+    if (bothLanes(distance == kZero)) return kFloor;
+    TrialPair e = target == kZero ? distance : inverse != kZero ? distance * inverse : distance / size;
+    e = e != e ? kInfinite : e;
+    return e < kFloor ? kFloor : e;
 }
 
 // 1 / size when the division is exact (size a power of two whose inverse is a normal number), else 0.
@@ -295,18 +310,14 @@ struct PageScorer::Abandonment {
 const PageScorer::Trials& PageScorer::trialsOf(const ScoreRequest& request, std::int32_t n) {
     Trials& k = trials_;
     const std::int32_t c = request.methodClasses[0];
+    // The promise covers the flags, the object count and strictness; the arrays and counts are checked.
     if (request.sameTrials && k.inputs == request.trialInputs && k.targets == request.trialTargets &&
-        k.flags == request.propertyTargets && k.flagCount == request.propertyTargetCount && k.trials == n &&
-        k.methodClass == c && k.objects == request.objects && k.strict == request.strict)
+        k.trials == n && k.methodClass == c)
         return k;
     k.inputs = request.trialInputs;
     k.targets = request.trialTargets;
-    k.flags = request.propertyTargets;
-    k.flagCount = request.propertyTargetCount;
     k.trials = n;
     k.methodClass = c;
-    k.objects = request.objects;
-    k.strict = request.strict;
     k.code = scorerTrialsCode(request, n);
     for (int t = 1; t <= n; ++t) {
         const auto at = static_cast<std::size_t>(t);
@@ -390,14 +401,25 @@ void PageScorer::judgeTogether(int first, std::int32_t n, std::int32_t lines, do
         const auto at = static_cast<std::size_t>(t);
         return scorerTrialError(answers[t - shift], trials.target[at], trials.size[at], trials.inverse[at]);
     };
+    // The errors two trials at a time, then summed in order, one by one, as if each trial had just run.
+    std::array<double, TRIALS_MAX + 1> errors;
+    int pair = first;
+    for (; pair + 1 <= n; pair += 2) {
+        const auto at = static_cast<std::size_t>(pair);
+        storeTrialPair(
+            &errors[at],
+            scorerPairError(loadTrialPair(answers + pair - shift), loadTrialPair(&trials.target[at]),
+                            loadTrialPair(&trials.size[at]), loadTrialPair(&trials.inverse[at])));
+    }
+    if (pair <= n) errors[static_cast<std::size_t>(pair)] = error(pair);
     int t = first;
     if (abandonment.weakest > 0.0) {
         for (; t <= n; ++t) {
-            errorSum += error(t);
+            errorSum += errors[static_cast<std::size_t>(t)];
             if (abandonment.after(t, errorSum, result)) break;
         }
     } else {
-        for (; t <= n; ++t) errorSum += error(t);
+        for (; t <= n; ++t) errorSum += errors[static_cast<std::size_t>(t)];
     }
     const int last = std::min(t, n);
     if (together_.everyTrialLines >= 0) {

@@ -97,15 +97,11 @@ private:
     // What the scorer works out from the trials before any page runs: kept while the caller promises the
     // trials unchanged (ScoreRequest::sameTrials).
     struct Trials {
-        // What it was worked out from.
+        // What it was worked out from, as far as the promise does not cover it.
         const double* inputs = nullptr;
         const double* targets = nullptr;
-        const std::int32_t* flags = nullptr;
-        std::int32_t flagCount = 0;
         std::int32_t trials = -1;
         std::int32_t methodClass = -1;
-        std::int32_t objects = 0;
-        bool strict = false;
         // The whole-number code the trials give a page before it runs (0: none).
         double code = 0.0;
         // R and S of trial t at [t].
