@@ -248,9 +248,9 @@ ScoreResult PageScorer::score(const ScoreRequest& request) {
     interpreter_.setStrictObjectRange(request.strict);
     interpreter_.seedRandom(seed_);
     ScoreResult result = scoreTrials(request);
-    // A page refused as a whole (a whole-number code) never ran, so there is nowhere to stop.
-    const bool refused = result.code != kScoreRan && result.code == std::floor(result.code);
     if (reviewing()) {
+        // A page refused as a whole (a whole-number code) never ran, so there is nowhere to stop.
+        const bool refused = result.code != kScoreRan && result.code == std::floor(result.code);
         if (refused)
             last_ = ReviewState{};  // nothing ran: the read-back must not show an earlier step
         else
@@ -307,17 +307,22 @@ struct PageScorer::Abandonment {
 
 // The trials as the scorer reads them, worked out again unless the caller promises them unchanged and they
 // are the ones worked out last.
-const PageScorer::Trials& PageScorer::trialsOf(const ScoreRequest& request, std::int32_t n) {
-    Trials& k = trials_;
-    const std::int32_t c = request.methodClasses[0];
+[[gnu::always_inline]] inline const PageScorer::Trials& PageScorer::trialsOf(const ScoreRequest& request,
+                                                                             std::int32_t n) {
+    const Trials& k = trials_;
     // The promise covers the flags, the object count and strictness; the arrays and counts are checked.
-    if (request.sameTrials && k.inputs == request.trialInputs && k.targets == request.trialTargets &&
-        k.trials == n && k.methodClass == c)
-        return k;
+    if (!request.sameTrials || k.inputs != request.trialInputs || k.targets != request.trialTargets ||
+        k.trials != n || k.methodClass != request.methodClasses[0])
+        workOutTrials(request, n);
+    return k;
+}
+
+void PageScorer::workOutTrials(const ScoreRequest& request, std::int32_t n) {
+    Trials& k = trials_;
     k.inputs = request.trialInputs;
     k.targets = request.trialTargets;
     k.trials = n;
-    k.methodClass = c;
+    k.methodClass = request.methodClasses[0];
     k.code = scorerTrialsCode(request, n);
     for (int t = 1; t <= n; ++t) {
         const auto at = static_cast<std::size_t>(t);
@@ -327,7 +332,51 @@ const PageScorer::Trials& PageScorer::trialsOf(const ScoreRequest& request, std:
         k.size[at] = std::fabs(k.target[at]);
         k.inverse[at] = scorerExactInverse(k.size[at]);
     }
-    return k;
+}
+
+// Trials first..n of a page of `lines` lines that ran all at once (their registers and lines in together_,
+// trial t at first + k - 1 for k from 1), judged in order exactly as trials run one by one are, after the
+// trials before them summed their errors to errorSum.
+[[gnu::always_inline]] inline void PageScorer::judgeTogether(int first, std::int32_t n, std::int32_t lines,
+                                                             double errorSum, const Abandonment& abandonment,
+                                                             ScoreResult& result) const {
+    static constexpr std::array<double, TRIALS_MAX + 1> kNoAnswers{};
+    const double* answers = together_.written[0] ? together_.rows[0].data() : kNoAnswers.data();
+    const Trials& trials = trials_;
+    const int shift = first - 1;
+    auto error = [&](int t) {
+        const auto at = static_cast<std::size_t>(t);
+        return scorerTrialError(answers[t - shift], trials.target[at], trials.size[at], trials.inverse[at]);
+    };
+    // The errors two trials at a time, then summed in order, one by one, as if each trial had just run.
+    std::array<double, TRIALS_MAX + 1> errors;
+    int pair = first;
+    for (; pair + 1 <= n; pair += 2) {
+        const auto at = static_cast<std::size_t>(pair);
+        storeTrialPair(
+            &errors[at],
+            scorerPairError(loadTrialPair(answers + pair - shift), loadTrialPair(&trials.target[at]),
+                            loadTrialPair(&trials.size[at]), loadTrialPair(&trials.inverse[at])));
+    }
+    if (pair <= n) errors[static_cast<std::size_t>(pair)] = error(pair);
+    int t = first;
+    if (abandonment.weakest > 0.0) {
+        for (; t <= n; ++t) {
+            errorSum += errors[static_cast<std::size_t>(t)];
+            if (abandonment.after(t, errorSum, result)) break;
+        }
+    } else {
+        for (; t <= n; ++t) errorSum += errors[static_cast<std::size_t>(t)];
+    }
+    const int last = std::min(t, n);
+    if (together_.everyTrialLines >= 0) {
+        result.linesRun += (last - first + 1) * together_.everyTrialLines;
+    } else {
+        for (int k = first; k <= last; ++k)
+            result.linesRun += together_.lines[static_cast<std::size_t>(k - shift)];
+    }
+    if (t > n) result.score = scoreFromErrors(n, errorSum);
+    scorerTrialFromRegisters(result.lastRun, together_, last - shift, lines);
 }
 
 ScoreResult PageScorer::scoreTrials(const ScoreRequest& request) {
@@ -386,50 +435,6 @@ ScoreResult PageScorer::scoreTrials(const ScoreRequest& request) {
     }
     result.score = scoreFromErrors(n, errorSum);
     return result;
-}
-
-// Trials first..n of a page of `lines` lines that ran all at once (their registers and lines in together_,
-// trial t at first + k - 1 for k from 1), judged in order exactly as trials run one by one are, after the
-// trials before them summed their errors to errorSum.
-void PageScorer::judgeTogether(int first, std::int32_t n, std::int32_t lines, double errorSum,
-                               const Abandonment& abandonment, ScoreResult& result) const {
-    static constexpr std::array<double, TRIALS_MAX + 1> kNoAnswers{};
-    const double* answers = together_.written[0] ? together_.rows[0].data() : kNoAnswers.data();
-    const Trials& trials = trials_;
-    const int shift = first - 1;
-    auto error = [&](int t) {
-        const auto at = static_cast<std::size_t>(t);
-        return scorerTrialError(answers[t - shift], trials.target[at], trials.size[at], trials.inverse[at]);
-    };
-    // The errors two trials at a time, then summed in order, one by one, as if each trial had just run.
-    std::array<double, TRIALS_MAX + 1> errors;
-    int pair = first;
-    for (; pair + 1 <= n; pair += 2) {
-        const auto at = static_cast<std::size_t>(pair);
-        storeTrialPair(
-            &errors[at],
-            scorerPairError(loadTrialPair(answers + pair - shift), loadTrialPair(&trials.target[at]),
-                            loadTrialPair(&trials.size[at]), loadTrialPair(&trials.inverse[at])));
-    }
-    if (pair <= n) errors[static_cast<std::size_t>(pair)] = error(pair);
-    int t = first;
-    if (abandonment.weakest > 0.0) {
-        for (; t <= n; ++t) {
-            errorSum += errors[static_cast<std::size_t>(t)];
-            if (abandonment.after(t, errorSum, result)) break;
-        }
-    } else {
-        for (; t <= n; ++t) errorSum += errors[static_cast<std::size_t>(t)];
-    }
-    const int last = std::min(t, n);
-    if (together_.everyTrialLines >= 0) {
-        result.linesRun += (last - first + 1) * together_.everyTrialLines;
-    } else {
-        for (int k = first; k <= last; ++k)
-            result.linesRun += together_.lines[static_cast<std::size_t>(k - shift)];
-    }
-    if (t > n) result.score = scoreFromErrors(n, errorSum);
-    scorerTrialFromRegisters(result.lastRun, together_, last - shift, lines);
 }
 
 // A review scores every trial as usual, then runs the chosen trial again up to the stop and keeps where it

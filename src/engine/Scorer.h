@@ -114,6 +114,7 @@ private:
     };
     bool reviewing() const;
     const Trials& trialsOf(const ScoreRequest& request, std::int32_t n);
+    void workOutTrials(const ScoreRequest& request, std::int32_t n);
     ScoreResult scoreTrials(const ScoreRequest& request);
     void judgeTogether(int first, std::int32_t n, std::int32_t lines, double errorSum,
                        const Abandonment& abandonment, ScoreResult& result) const;
