@@ -669,6 +669,7 @@ void Interpreter::decodePageWords(DecodedMethod& out) {
         Word& was = last.words[static_cast<std::size_t>(l)];
         if (word == was && !fresh) continue;
         was = word;
+        ++pageLinesDecoded_;
         interpreterDecodeWord(out, l, static_cast<std::uint64_t>(word), forms, meanings);
         if (out.ops[static_cast<std::size_t>(l)].dispatch == kInterpreterDispatchCall) markBuiltin(out, l);
         changed = true;

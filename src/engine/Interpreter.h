@@ -265,6 +265,9 @@ public:
     // Slot 0 is decoded from these words (1..lines) at its next run, not from the table's records: the
     // caller's page as it made it, unpacked once. Until the next attach or resetSlotZero.
     void setPageWords(const Word* page, std::int32_t lines, std::int32_t methodClass);
+    // How many lines of pages given by their words have been decoded so far (a line whose word is the one
+    // decoded last at its place is not decoded again).
+    std::int64_t pageLinesDecoded() const { return pageLinesDecoded_; }
 
     // Runs slot m for one trial.
     RunOutcome run(int m, const TrialView& trial, const RunStop& stop = {});
@@ -352,6 +355,7 @@ private:
     Refusal refusal_;                  // of the page last prepared
     std::int32_t pageWordLines_ = 0;
     std::int32_t pageWordClass_ = 0;
+    std::int64_t pageLinesDecoded_ = 0;
 };
 
 }  // namespace quovix::engine

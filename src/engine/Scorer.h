@@ -91,6 +91,8 @@ public:
     void setReview(const ReviewSettings& review) { review_ = review; }
     const ReviewSettings& review() const { return review_; }
     const ReviewState& lastState() const { return last_; }
+    // Lines of pages given by their words decoded so far (Interpreter::pageLinesDecoded).
+    std::int64_t pageLinesDecoded() const { return interpreter_.pageLinesDecoded(); }
 
 private:
     struct Abandonment;
