@@ -2,15 +2,20 @@
 // first-run Library's Methods), bred pages and pages calling Library Methods, for classes 1-3, 11-14 and
 // 21-24. Each case scores the page from its instruction words (decoding included), as the run does, and
 // reports pages and lines per second and a checksum of its scores and codes, which must not change when the
-// code gets faster.
+// code gets faster. And what a page costs in the search's own page loop (making it, scoring it through the
+// run's scoring, offering it to the pool), each search's set-up included.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BenchEngineArrays.h"
+#include "BenchSearchFixture.h"
 #include "engine/BuiltinMethods.h"
 #include "engine/PageMixer.h"
 #include "engine/Random.h"
@@ -166,6 +171,7 @@ struct BenchWorld : bench::BenchEngineArrays {
         q.propertyTargets = flags.data();
         q.propertyTargetCount = static_cast<std::int32_t>(flags.size());
         q.onlyPageChanged = true;  // as the run loop: only slot 0 changes from page to page
+        q.sameTrials = true;       // and the trials stay as they are
         return q;
     }
 
@@ -331,5 +337,98 @@ void BM_ScoreWithPruning(benchmark::State& state) {
     reportRates(state, lines, checksum);
 }
 BENCHMARK(BM_ScoreWithPruning)->ArgName("weakest")->Arg(0)->Arg(12);
+
+// The page loop of whole searches, each timed from the making of its scoring to its end: the run's own
+// scoring built from the fixture, the runner, then the run. Seeds 1 to 20 of the search benchmark's
+// polynomials (class 1, ten trials, 4-line pages, pool 300).
+constexpr int kLoopSeeds = 20;
+
+struct LoopRun {
+    double milliseconds = 0.0;
+    std::int64_t pages = 0;
+    double checksum = 0.0;  // what the run left: its pool's scores and the lines it ran
+};
+
+LoopRun runSearch(const quovix::bench::BenchFixture& fixture, quovix::SearchSettings settings) {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    quovix::EnginePageScoring scoring = quovix::bench::benchScoring(fixture, 1);
+    quovix::SearchRunner runner(std::move(settings), scoring);
+    runner.run();
+    LoopRun result;
+    result.milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    result.pages = runner.pagesMade();
+    const quovix::RunState& state = runner.state();
+    for (double score : state.dblPoolScores) result.checksum += score < 1e12 ? score : 1.0;
+    result.checksum += state.dblStats[quovix::statLinesInRun] + state.dblStats[quovix::statSuccesses];
+    return result;
+}
+
+// The lower median, as the search benchmark takes it.
+double loopMedian(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[(values.size() - 1) / 2];
+}
+
+// The first Chapter's random pages (1 to 49,999, before any breeding) of target A (x² + x), the success
+// out of reach so that every seed makes them all: the time for them, the median over the seeds.
+void BM_SearchRandomPages(benchmark::State& state) {
+    const quovix::bench::BenchFixture fixture(quovix::bench::kBenchTargets[0]);
+    std::vector<double> milliseconds;
+    double pages = 0.0;
+    double seconds = 0.0;
+    double checksum = 0.0;
+    for (auto _ : state) {
+        milliseconds.clear();
+        pages = seconds = checksum = 0.0;
+        for (int seed = 1; seed <= kLoopSeeds; ++seed) {
+            quovix::SearchSettings settings = quovix::bench::benchSearchSettings(1);
+            settings.seed = static_cast<std::uint64_t>(seed);
+            settings.successScore = 1e300;
+            settings.maxChapters = 0;
+            settings.maxPages = settings.run.pSYNTHETIC_PAGES_LIMIT - 1;
+            const LoopRun run = runSearch(fixture, std::move(settings));
+            milliseconds.push_back(run.milliseconds);
+            pages += static_cast<double>(run.pages);
+            seconds += run.milliseconds / 1000.0;
+            checksum += run.checksum;
+        }
+    }
+    state.counters["median_ms"] = loopMedian(milliseconds);
+    state.counters["pages/s"] = pages / seconds;
+    state.counters["checksum"] = checksum;
+}
+BENCHMARK(BM_SearchRandomPages)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Whole searches of a target to its first exact solution (random pages, then bred ones), as the search
+// benchmark runs them: pages per second over all the seeds together, and the median time.
+void BM_SearchPageLoop(benchmark::State& state) {
+    const quovix::bench::BenchTarget& target = quovix::bench::kBenchTargets[state.range(0)];
+    const quovix::bench::BenchFixture fixture(target);
+    std::vector<double> milliseconds;
+    double pages = 0.0;
+    double seconds = 0.0;
+    double checksum = 0.0;
+    for (auto _ : state) {
+        milliseconds.clear();
+        pages = seconds = checksum = 0.0;
+        for (int seed = 1; seed <= kLoopSeeds; ++seed) {
+            quovix::SearchSettings settings = quovix::bench::benchSearchSettings(1);
+            settings.seed = static_cast<std::uint64_t>(seed);
+            settings.maxChapters = 0;
+            settings.maxPages = 20000000;
+            const LoopRun run = runSearch(fixture, std::move(settings));
+            milliseconds.push_back(run.milliseconds);
+            pages += static_cast<double>(run.pages);
+            seconds += run.milliseconds / 1000.0;
+            checksum += static_cast<double>(run.pages);
+        }
+    }
+    state.SetLabel(target.name);
+    state.counters["median_ms"] = loopMedian(milliseconds);
+    state.counters["pages/s"] = pages / seconds;
+    state.counters["checksum"] = checksum;  // the pages of each seed, as the search benchmark sums them
+}
+BENCHMARK(BM_SearchPageLoop)->ArgName("target")->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -168,12 +169,23 @@ void setFoundMethod(BenchArrays& a, int lines) {
     }
 }
 
-// The same scoring as the engine's: each trial's error against its target, the score from their sum.
-double nativeScore(const BenchArrays& a, int lines, std::int32_t trials) {
+// The same scoring as the engine's, written out here as a compiler would have it from the formula: each
+// trial's error |answer - target| / |target| (|answer - target| for a target of 0; a NaN counts as
+// infinite; at least 1e-16), and the score n² over their sum. Inline, as the twin of a compiled Method
+// would be: no call per trial.
+inline double nativeTrialError(double answer, double target) {
+    double e = target != 0.0 ? std::fabs(answer - target) / std::fabs(target) : std::fabs(answer - target);
+    if (std::isnan(e)) e = HUGE_VAL;
+    return std::max(e, 1e-16);
+}
+
+inline double nativeScore(const BenchArrays& a, int lines, std::int32_t trials) {
     double errorSum = 0.0;
     for (int t = 1; t <= trials; ++t)
-        errorSum += trialError(nativeFoundMethod(lines, a.inputs[1 + 6 * t]), a.targets[kTrialBlock * t]);
-    return scoreFromErrors(trials, errorSum);
+        errorSum +=
+            nativeTrialError(nativeFoundMethod(lines, a.inputs[1 + 6 * t]), a.targets[kTrialBlock * t]);
+    const double n = trials;
+    return n * n / errorSum;
 }
 
 // A found Method scored again and again over ten trials (x = 1..10) through the engine and through its
@@ -193,6 +205,7 @@ void BM_FoundMethodAgainstNative(benchmark::State& state) {
     PageScorer scorer;
     ScoreRequest request = a.request(kTrials);
     request.onlyPageChanged = true;  // as the run: only the page may change, the Library is kept
+    request.sameTrials = true;       // and the trials are the same for every page
     const ScoreResult once = scorer.score(request);
     std::array<std::array<Word, kLinesPerMethod>, 2> spellings{};
     for (int l = 1; l <= lines; ++l) {

@@ -4,10 +4,14 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <type_traits>
 
 #include "engine/Geometry.h"
 #include "engine/PageRules.h"
+#include "engine/TrialPairs.h"
 
 namespace quovix::engine {
 
@@ -139,37 +143,67 @@ inline bool interpreterFits(double v) {
     return std::fabs(v) <= kOperandLimit;
 }
 
-template <int kOpr>
-inline double interpreterCompute(double x, double y) {
+template <int kOpr, typename Value>
+inline Value interpreterCompute(Value x, Value y) {
     if constexpr (kOpr == 0) return x + y;
     if constexpr (kOpr == 1) return x - y;
     if constexpr (kOpr == 2) return x * y;
     return x / y;
 }
 
+// The largest size of a result and the smallest size of a divisor met by lines run over trials, lane by
+// lane. The operands start within the limits, so no result is NaN or infinite unless a result or a
+// divisor beyond the limits was met and noted first: a page's lines may run on, and be judged at the end.
+struct InterpreterBounds {
+    TrialPair largest = {0.0, 0.0};
+    TrialPair smallestDivisor = {kOperandLimit, kOperandLimit};
+
+    [[gnu::always_inline]] void result(TrialPair e) {
+        const TrialPair size = trialPairSize(e);
+        largest = size > largest ? size : largest;
+    }
+    [[gnu::always_inline]] void divisor(TrialPair y) {
+        const TrialPair size = trialPairSize(y);
+        smallestDivisor = size < smallestDivisor ? size : smallestDivisor;
+    }
+    bool within() const {
+        constexpr TrialPair kLimit = {kOperandLimit, kOperandLimit};
+        constexpr TrialPair kSmallest = {kInterpreterSmallestDivisor, kInterpreterSmallestDivisor};
+        return !eitherLane(largest > kLimit) && !eitherLane(smallestDivisor < kSmallest);
+    }
+};
+
 // One assignment line for trials 1..trials side by side (to may be x or y: each trial reads its own
-// operands before it writes); false when a result (or a divisor) leaves the limits in any trial. The
-// operands are within the limits, so no result is NaN unless a divisor is 0, which the divisor test
-// catches: the largest size is enough. Two trials a step, each with its own running largest, so that the
-// trials do not wait on one another.
+// operands before it writes), noting its results and divisors in `bounds`. Two trials a step, in the two
+// lanes of a pair; the last of an odd number in both lanes.
 template <int kOpr>
-bool interpreterLineOverTrials(const double* x, const double* y, double* to, int trials) {
-    double largest[2] = {0.0, 0.0};
-    double smallestDivisor[2] = {kOperandLimit, kOperandLimit};
-    auto one = [&](int t, int k) {
-        if constexpr (kOpr == 3) smallestDivisor[k] = std::min(smallestDivisor[k], std::fabs(y[t]));
-        const double e = interpreterCompute<kOpr>(x[t], y[t]);
-        largest[k] = std::max(largest[k], std::fabs(e));
-        to[t] = e;
+[[gnu::always_inline]] inline void interpreterLineOverTrials(const double* x, const double* y, double* to,
+                                                             int trials, InterpreterBounds& bounds) {
+    auto one = [&bounds](TrialPair a, TrialPair b) {
+        if constexpr (kOpr == 3) bounds.divisor(b);
+        const TrialPair e = interpreterCompute<kOpr>(a, b);
+        bounds.result(e);
+        return e;
     };
     int t = 1;
-    for (; t + 1 <= trials; t += 2) {
-        one(t, 0);
-        one(t + 1, 1);
+    for (; t + 1 <= trials; t += 2) storeTrialPair(to + t, one(loadTrialPair(x + t), loadTrialPair(y + t)));
+    if (t <= trials) to[t] = one(TrialPair{x[t], x[t]}, TrialPair{y[t], y[t]})[0];
+}
+
+// One assignment line for trials 1..trials side by side, its operator the lowest bits of its dispatch.
+[[gnu::always_inline]] inline void interpreterAssignOverTrials(std::uint8_t dispatch, const double* x,
+                                                               const double* y, double* to, int trials,
+                                                               InterpreterBounds& bounds) {
+    switch (dispatch & 3u) {
+        case 0:
+            return interpreterLineOverTrials<0>(x, y, to, trials, bounds);
+        case 1:
+            return interpreterLineOverTrials<1>(x, y, to, trials, bounds);
+        case 2:
+            return interpreterLineOverTrials<2>(x, y, to, trials, bounds);
+        default:
+            return interpreterLineOverTrials<3>(x, y, to, trials, bounds);
     }
-    if (t <= trials) one(t, 0);
-    return std::max(largest[0], largest[1]) <= kOperandLimit &&
-           std::min(smallestDivisor[0], smallestDivisor[1]) >= kInterpreterSmallestDivisor;
 }
 
 // The same for an operator known only at run time (lines that read obj.prop first).
@@ -312,6 +346,12 @@ std::uint16_t interpreterHandler(const Op& op) {
             kInterpreterOperandPlaces +
         interpreterPlace(op.b));
 }
+// What an operator and an LHS add to the handler of the same line with Opr and LHS 0 (the operator adds
+// to the dispatch, which counts four LHS each).
+constexpr std::uint16_t interpreterHandlerStep(std::uint32_t opr, std::uint32_t lhs) {
+    return static_cast<std::uint16_t>((opr * 4 + lhs) * kInterpreterOperandPlaces *
+                                      kInterpreterOperandPlaces);
+}
 
 // Where a taken jump of Type `type` on line `line` goes, settled at decoding: before line 1 and to its own
 // line are run errors, and anywhere beyond the last line is the end.
@@ -420,30 +460,143 @@ void interpreterMarkEnd(DecodedMethod& out) {
 
 namespace {
 
-// Decodes lines 1..lines, the fields of line l given by fieldsOf(l), and settles in the same pass where
-// each jump goes, the Method's shape and its end.
+// Decodes line l of a Method of `out.lines` lines from its fields, and where a taken jump of it goes.
+template <typename Fields>
+void interpreterDecodeLine(DecodedMethod& out, int l, const Fields& fields,
+                           const InterpreterMeanings& meanings) {
+    Op& op = out.ops[static_cast<std::size_t>(l)];
+    interpreterDecode(op, out.details[static_cast<std::size_t>(l)], fields, meanings, l, out.lines);
+    op.target = out.ops.data() + op.next;
+}
+
+// The shape a Method's lines give it: assignments alone, then jumps that only go on, then any jump, then
+// anything.
+MethodShape interpreterShape(const DecodedMethod& code) {
+    MethodShape shape = MethodShape::assignments;
+    for (int l = 1; l <= code.lines; ++l) {
+        const Op& op = code.ops[static_cast<std::size_t>(l)];
+        if (op.dispatch < kInterpreterDispatchJumpLess) continue;
+        if (op.dispatch >= kInterpreterDispatchCall) return MethodShape::general;
+        shape = std::min(shape,
+                         op.fault != 0 || op.next <= l ? MethodShape::arithmetic : MethodShape::forwardOnly);
+    }
+    return shape;
+}
+
+// Decodes lines 1..lines, the fields of line l given by fieldsOf(l), and settles the Method's shape and its
+// end.
 template <typename FieldsOf>
 void interpreterDecodeMethod(DecodedMethod& out, std::int32_t lines, std::int32_t methodClass,
                              const FieldsOf& fieldsOf) {
     out.lines = interpreterLineCount(lines);
     out.methodClass = methodClass;
     const InterpreterMeanings& meanings = interpreterMeanings(methodClass);
-    MethodShape shape = MethodShape::assignments;
-    for (int l = 1; l <= out.lines; ++l) {
-        Op& op = out.ops[static_cast<std::size_t>(l)];
-        interpreterDecode(op, out.details[static_cast<std::size_t>(l)], fieldsOf(l), meanings, l, out.lines);
-        op.target = out.ops.data() + op.next;
-        // Assignments alone, then jumps that only go on, then any jump, then anything.
-        if (op.dispatch < kInterpreterDispatchJumpLess) continue;
-        if (op.dispatch >= kInterpreterDispatchCall)
-            shape = MethodShape::general;
-        else if (op.fault != 0 || op.next <= l)
-            shape = std::min(shape, MethodShape::arithmetic);
-        else
-            shape = std::min(shape, MethodShape::forwardOnly);
-    }
-    out.shape = shape;
+    for (int l = 1; l <= out.lines; ++l) interpreterDecodeLine(out, l, fieldsOf(l), meanings);
+    out.shape = interpreterShape(out);
     interpreterMarkEnd(out);
+}
+
+}  // namespace
+
+namespace {
+
+// How a word's Type, RHS1 and RHS2 make its line in one class: the first eight bytes of the line's Op (its
+// head: handler, dispatch, operand slots, LHS, where a jump goes and its fault) as interpreterDecode makes
+// them with Opr, LHS and Goto 0, the fault byte of a jump holding the fault of a jump to its own line and
+// its next line 0. Worked out once for every class by interpreterDecode itself, so that the two cannot
+// differ; the word's own Opr, LHS and Goto are then added (interpreterDecodeWord).
+using InterpreterLineForm = std::uint64_t;
+constexpr int kInterpreterFormBits = 3;  // each of Type, RHS1, RHS2
+using InterpreterLineForms = std::array<InterpreterLineForm, 1u << (3 * kInterpreterFormBits)>;
+
+static_assert(std::is_trivially_copyable_v<Op> && std::is_standard_layout_v<Op>);
+static_assert(std::endian::native == std::endian::little && offsetof(Op, handler) == 0 &&
+              offsetof(Op, target) == sizeof(InterpreterLineForm));
+constexpr int kInterpreterDispatchShift = 8 * offsetof(Op, dispatch);
+constexpr int kInterpreterLhsShift = 8 * offsetof(Op, lhs);
+constexpr int kInterpreterNextShift = 8 * offsetof(Op, next);
+constexpr int kInterpreterFaultShift = 8 * offsetof(Op, fault);
+// What an operator and an LHS of 1 add to a head: to the handler (below its 16 bits, whatever the line),
+// the dispatch and the LHS.
+static_assert(kInterpreterHandlers + interpreterHandlerStep(3, 3) <= 0xFFFF);
+constexpr InterpreterLineForm kInterpreterOprStep =
+    interpreterHandlerStep(1, 0) + (InterpreterLineForm{1} << kInterpreterDispatchShift);
+constexpr InterpreterLineForm kInterpreterLhsStep =
+    interpreterHandlerStep(0, 1) + (InterpreterLineForm{1} << kInterpreterLhsShift);
+
+constexpr std::uint32_t interpreterWordField(std::uint64_t word, int f) {
+    const FieldLayout layout = kFieldLayout[static_cast<std::size_t>(f)];
+    return static_cast<std::uint32_t>((word >> layout.lowBit) & ((std::uint64_t{1} << layout.width) - 1));
+}
+
+std::size_t interpreterFormOf(std::uint32_t type, std::uint32_t rhs1, std::uint32_t rhs2) {
+    return ((type & 7u) << (2 * kInterpreterFormBits)) | ((rhs1 & 7u) << kInterpreterFormBits) | (rhs2 & 7u);
+}
+
+std::uint8_t interpreterFormByte(InterpreterLineForm form, int shift) {
+    return static_cast<std::uint8_t>(form >> shift);
+}
+
+struct InterpreterFormTable {
+    std::array<InterpreterLineForms, kInterpreterClassRows> classes;
+
+    InterpreterFormTable() {
+        for (int c = 0; c < kInterpreterClassRows; ++c) {
+            for (std::uint32_t type = 0; type < 8; ++type) {
+                for (std::uint32_t rhs1 = 0; rhs1 < 8; ++rhs1) {
+                    for (std::uint32_t rhs2 = 0; rhs2 < 8; ++rhs2) {
+                        // Line 1 of one line jumping to line 1: a jump gets the fault of going to its own
+                        // line.
+                        std::array<std::int32_t, kRecordStride> fields{};
+                        fields[fieldType] = static_cast<std::int32_t>(type);
+                        fields[fieldRHS1] = static_cast<std::int32_t>(rhs1);
+                        fields[fieldRHS2] = static_cast<std::int32_t>(rhs2);
+                        Op op;
+                        OpDetail detail;
+                        interpreterDecode(op, detail, InterpreterRecordFields{fields.data()},
+                                          kInterpreterOperandTable[static_cast<std::size_t>(c)], 1, 1);
+                        op.next = 0;
+                        if (op.dispatch < kInterpreterDispatchJumpLess) op.fault = 0;
+                        std::memcpy(
+                            &classes[static_cast<std::size_t>(c)][interpreterFormOf(type, rhs1, rhs2)], &op,
+                            sizeof(InterpreterLineForm));
+                    }
+                }
+            }
+        }
+    }
+};
+
+const InterpreterLineForms& interpreterLineForms(std::int32_t c) {
+    static const InterpreterFormTable kTable;
+    return kTable.classes[static_cast<std::size_t>((c >= 0 && c < kInterpreterClassRows) ? c : 0)];
+}
+
+// Decodes line l of `out` from its word, as interpreterDecodeLine would: a call or a line that reads obj.prop
+// by it, every other line from its form.
+void interpreterDecodeWord(DecodedMethod& out, int l, std::uint64_t word, const InterpreterLineForms& forms,
+                           const InterpreterMeanings& meanings) {
+    InterpreterLineForm head =
+        forms[interpreterFormOf(interpreterWordField(word, fieldType), interpreterWordField(word, fieldRHS1),
+                                interpreterWordField(word, fieldRHS2))];
+    if (interpreterFormByte(head, kInterpreterDispatchShift) >= kDispatchDetailed) {
+        interpreterDecodeLine(out, l, InterpreterWordFields{word}, meanings);
+        return;
+    }
+    head += interpreterWordField(word, fieldOpr) * kInterpreterOprStep +
+            interpreterWordField(word, fieldLHS) * kInterpreterLhsStep;
+    std::uint32_t next = 0;
+    if (const std::uint8_t selfFault = interpreterFormByte(head, kInterpreterFaultShift); selfFault != 0) {
+        // A jump. Goto has four bits: the target is 1 to 16, never before line 1.
+        const auto target = static_cast<std::int32_t>(interpreterWordField(word, fieldGoto)) + 1;
+        next = static_cast<std::uint32_t>(std::min(target, out.lines + 1));
+        const InterpreterLineForm fault = target == l ? selfFault : 0;
+        head = (head & ~(InterpreterLineForm{0xFF} << kInterpreterFaultShift)) |
+               (InterpreterLineForm{next} << kInterpreterNextShift) | (fault << kInterpreterFaultShift);
+    }
+    Op& op = out.ops[static_cast<std::size_t>(l)];
+    std::memcpy(static_cast<void*>(&op), &head, sizeof head);
+    op.target = out.ops.data() + next;
 }
 
 }  // namespace
@@ -493,11 +646,35 @@ void Interpreter::resetCache() {
 }
 
 // A page's words decoded straight into the run's form: each word read once, no compiled records between.
+// Of a page of the class and lines of the page decoded last, only the lines whose words changed are decoded
+// again (a line's decoding depends on its word, its place and the page's class and lines alone).
 void Interpreter::decodePageWords(DecodedMethod& out) {
     const Word* words = pageWords_;
-    interpreterDecodeMethod(out, pageWordLines_, pageWordClass_, [words](int l) {
-        return InterpreterWordFields{static_cast<std::uint64_t>(words[l])};
-    });
+    const std::int32_t lines = interpreterLineCount(pageWordLines_);
+    LastPage& last = lastPage_;
+    const bool fresh = !last.valid || last.methodClass != pageWordClass_ || last.lines != lines;
+    if (fresh) {
+        out.lines = lines;
+        out.methodClass = pageWordClass_;
+        interpreterMarkEnd(out);
+        last.valid = true;
+        last.methodClass = pageWordClass_;
+        last.lines = lines;
+    }
+    const InterpreterLineForms& forms = interpreterLineForms(pageWordClass_);
+    const InterpreterMeanings& meanings = interpreterMeanings(pageWordClass_);
+    bool changed = fresh;
+    for (int l = 1; l <= lines; ++l) {
+        const Word word = words[l];
+        Word& was = last.words[static_cast<std::size_t>(l)];
+        if (word == was && !fresh) continue;
+        was = word;
+        ++pageLinesDecoded_;
+        interpreterDecodeWord(out, l, static_cast<std::uint64_t>(word), forms, meanings);
+        if (out.ops[static_cast<std::size_t>(l)].dispatch == kInterpreterDispatchCall) markBuiltin(out, l);
+        changed = true;
+    }
+    if (changed) out.shape = interpreterShape(out);
 }
 
 void Interpreter::setPageWords(const Word* page, std::int32_t lines, std::int32_t methodClass) {
@@ -507,27 +684,21 @@ void Interpreter::setPageWords(const Word* page, std::int32_t lines, std::int32_
     pageWordClass_ = methodClass;
 }
 
-// Whether slot 0's words are the very page decoded last from words (the same words, class and lines),
-// which cache_[0] then still holds decoded; else notes them as the page decoded last.
-bool Interpreter::samePageAsLast() {
-    const std::int32_t lines = interpreterLineCount(pageWordLines_);
-    const Word* words = pageWords_;
-    const bool same = lastPage_.valid && lastPage_.methodClass == pageWordClass_ &&
-                      lastPage_.lines == lines &&
-                      std::equal(words + 1, words + lines + 1, lastPage_.words.begin() + 1);
-    if (same) return true;
-    lastPage_.valid = true;
-    lastPage_.methodClass = pageWordClass_;
-    lastPage_.lines = lines;
-    std::copy(words + 1, words + lines + 1, lastPage_.words.begin() + 1);
-    return false;
+// A call of a built-in slot is marked once, at decoding, so the run loop never looks a name up.
+void Interpreter::markBuiltin(DecodedMethod& d, int l) const {
+    Op& op = d.ops[static_cast<std::size_t>(l)];
+    OpDetail& detail = d.details[static_cast<std::size_t>(l)];
+    if (builtins_ == nullptr || op.dispatch != kInterpreterDispatchCall || detail.method < 1) return;
+    const BuiltinKind kind = builtins_->kind(detail.method);
+    if (kind == BuiltinKind::none) return;
+    detail.kind = OpKind::builtin;
+    detail.builtin = kind;
+    op.dispatch = kInterpreterDispatchBuiltin;
 }
 
 const DecodedMethod* Interpreter::method(int m) {
     if (m < 0 || m >= METHODS_MAX || table_ == nullptr || lines_ == nullptr || classes_ == nullptr)
         return nullptr;
-    // A page scored again from its words is not decoded again.
-    if (!decoded_[m] && m == 0 && pageWords_ != nullptr && samePageAsLast()) decoded_[0] = true;
     if (!decoded_[m]) {
         DecodedMethod& d = cache_[m];
         if (m == 0 && pageWords_ != nullptr) {
@@ -535,16 +706,7 @@ const DecodedMethod* Interpreter::method(int m) {
         } else {
             decodeMethod(d, table_, m, lines_[m], classes_[m]);
             if (m == 0) lastPage_.valid = false;  // slot 0 no longer holds the words' page
-        }
-        // Calls of built-in slots are marked once here, so the run loop never looks a name up.
-        for (int l = 1; d.shape == MethodShape::general && builtins_ != nullptr && l <= d.lines; ++l) {
-            OpDetail& detail = d.details[l];
-            if (d.ops[l].dispatch != kInterpreterDispatchCall || detail.method < 1) continue;
-            const BuiltinKind kind = builtins_->kind(detail.method);
-            if (kind == BuiltinKind::none) continue;
-            detail.kind = OpKind::builtin;
-            detail.builtin = kind;
-            d.ops[l].dispatch = kInterpreterDispatchBuiltin;
+            for (int l = 1; d.shape == MethodShape::general && l <= d.lines; ++l) markBuiltin(d, l);
         }
         decoded_[m] = true;
     }
@@ -576,7 +738,8 @@ const DecodedMethod* Interpreter::prepare(int m, const TrialView& shared) {
     callStack_[0] = m;
     objectLimit_ = strictObjects_ ? std::clamp(shared.objects, 0, OBJECTS_MAX) : OBJECTS_MAX;
     propertyLimit_ = propertyLimit(shared.properties);
-    if (m == 0 && pageRules_) {
+    // Only calls and property reads can be refused, and a page without them has the shape to say so.
+    if (m == 0 && pageRules_ && code->shape == MethodShape::general) {
         const PageRefusal refused =
             decodedPageRefusal(*code, classes_, builtins_,
                                PageRuleCounts{shared.properties, shared.envPropertyCount, shared.objects});
@@ -620,38 +783,56 @@ bool interpreterForwardLine(const Op& op, const double* x, const double* y, doub
 }  // namespace
 
 bool Interpreter::runOverTrials(const DecodedMethod& code, std::int32_t trials, const double* r,
-                                const double* s, std::int32_t stride, TrialRegisters& out) {
+                                const double* s, TrialRegisters& out) {
     if (code.shape < MethodShape::forwardOnly || carefulOnly_ || trials < 1 || trials > TRIALS_MAX ||
         budget_ < trials * METHOD_LINES_MAX)
         return false;
     // The frame of every trial side by side: slot k of trial t at row k, element t. Rows that hold the
     // same in every trial (a register not written yet is 0, the constants) are fixed rows read in place,
-    // so nothing is filled that no line reads.
+    // and R and S are read where the caller keeps them, so nothing is filled that no line reads.
     static constexpr auto kFixedRows = [] {
         std::array<std::array<double, TRIALS_MAX + 1>, 5> rows{};  // 0, then the constants 1 to 4
         for (std::size_t k = 0; k < rows.size(); ++k) rows[k].fill(static_cast<double>(k));
         return rows;
     }();
-    std::array<double, TRIALS_MAX + 1> rowR;
-    std::array<double, TRIALS_MAX + 1> rowS;
-    std::array<const double*, 10> rows = {kFixedRows[0].data(), kFixedRows[0].data(), kFixedRows[0].data(),
-                                          kFixedRows[0].data(), rowR.data(),          rowS.data(),
-                                          kFixedRows[1].data(), kFixedRows[2].data(), kFixedRows[3].data(),
-                                          kFixedRows[4].data()};
-    const bool forward = code.shape == MethodShape::forwardOnly;
-    bool fits = true;
-    for (int t = 1; t <= trials; ++t) {
-        rowR[t] = r == nullptr ? 0.0 : r[stride * t];
-        rowS[t] = s == nullptr ? 0.0 : s[stride * t];
-        fits = fits & interpreterFits(rowR[t]) & interpreterFits(rowS[t]);
-        // Trials that part at a jump may leave a register unwritten in some: every row starts at 0.
-        if (forward) out.rows[0][t] = out.rows[1][t] = out.rows[2][t] = out.rows[3][t] = 0.0;
+    std::array<const double*, 10> rows = {
+        kFixedRows[0].data(), kFixedRows[0].data(), kFixedRows[0].data(), kFixedRows[0].data(), r, s,
+        kFixedRows[1].data(), kFixedRows[2].data(), kFixedRows[3].data(), kFixedRows[4].data()};
+    // R and S within the limits (a NaN is not).
+    constexpr TrialPair kLimit = {kOperandLimit, kOperandLimit};
+    TrialPairBits within = {-1ull, -1ull};
+    int t = 1;
+    for (; t + 1 <= trials; t += 2) {
+        within &= reinterpret_cast<TrialPairBits>(trialPairSize(loadTrialPair(r + t)) <= kLimit);
+        within &= reinterpret_cast<TrialPairBits>(trialPairSize(loadTrialPair(s + t)) <= kLimit);
     }
+    bool fits = (within[0] & within[1]) != 0;
+    if (t <= trials) fits = fits && interpreterFits(r[t]) && interpreterFits(s[t]);
     if (!fits) return false;
-    out.written.fill(forward);
-    if (forward)
-        for (int k = 0; k < 4; ++k)
-            rows[static_cast<std::size_t>(k)] = out.rows[static_cast<std::size_t>(k)].data();
+    if (code.shape == MethodShape::assignments) {
+        // Every line runs in every trial: no trial parts from another.
+        out.written.fill(false);
+        InterpreterBounds bounds;
+        for (int l = 1; l <= code.lines; ++l) {
+            const Op& op = code.ops[static_cast<std::size_t>(l)];
+            double* to = out.rows[op.lhs].data();
+            interpreterAssignOverTrials(op.dispatch, rows[op.a], rows[op.b], to, trials, bounds);
+            rows[op.lhs] = to;
+            out.written[op.lhs] = true;
+        }
+        if (!bounds.within()) return false;
+        std::fill(out.lines.begin() + 1, out.lines.begin() + 1 + trials, code.lines);
+        out.everyTrialLines = code.lines;
+        budget_ -= trials * code.lines;
+        return true;
+    }
+    // Trials that part at a jump may leave a register unwritten in some: every row starts at 0.
+    for (int k = 0; k < 4; ++k) {
+        std::fill(out.rows[static_cast<std::size_t>(k)].begin() + 1,
+                  out.rows[static_cast<std::size_t>(k)].begin() + 1 + trials, 0.0);
+        rows[static_cast<std::size_t>(k)] = out.rows[static_cast<std::size_t>(k)].data();
+    }
+    out.written.fill(true);
     // Which trials reach each line: all start at line 1; a jump sends some on.
     std::array<std::uint32_t, kLinesPerMethod + 2> reach{};
     const std::uint32_t all = ((std::uint32_t{1} << trials) - 1) << 1;
@@ -668,20 +849,9 @@ bool Interpreter::runOverTrials(const DecodedMethod& code, std::int32_t trials, 
         double* to = out.rows[op.lhs].data();
         std::uint32_t taken = 0;
         if (here == all && op.dispatch < kInterpreterDispatchJumpLess) {
-            switch (op.dispatch & 3u) {
-                case 0:
-                    fits = interpreterLineOverTrials<0>(x, y, to, trials);
-                    break;
-                case 1:
-                    fits = interpreterLineOverTrials<1>(x, y, to, trials);
-                    break;
-                case 2:
-                    fits = interpreterLineOverTrials<2>(x, y, to, trials);
-                    break;
-                default:
-                    fits = interpreterLineOverTrials<3>(x, y, to, trials);
-                    break;
-            }
+            InterpreterBounds bounds;
+            interpreterAssignOverTrials(op.dispatch, x, y, to, trials, bounds);
+            fits = bounds.within();
         } else {
             const double* lhs = rows[op.lhs];
             switch (op.dispatch & 3u) {
@@ -715,6 +885,7 @@ bool Interpreter::runOverTrials(const DecodedMethod& code, std::int32_t trials, 
         out.lines[t] = byAll + bySome[t];
         budget_ -= out.lines[t];
     }
+    out.everyTrialLines = -1;
     return true;
 }
 

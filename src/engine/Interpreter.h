@@ -137,6 +137,7 @@ struct TrialRegisters {
     std::array<std::array<double, TRIALS_MAX + 1>, 4> rows;  // register r of trial t at rows[r][t]
     std::array<bool, 4> written{};                           // a register no line wrote is 0 in every trial
     std::array<std::int32_t, TRIALS_MAX + 1> lines;          // lines run by trial t
+    std::int32_t everyTrialLines = -1;  // the lines each ran when all ran the same, else -1
 
     double at(int r, int t) const {
         return written[static_cast<std::size_t>(r)]
@@ -264,6 +265,9 @@ public:
     // Slot 0 is decoded from these words (1..lines) at its next run, not from the table's records: the
     // caller's page as it made it, unpacked once. Until the next attach or resetSlotZero.
     void setPageWords(const Word* page, std::int32_t lines, std::int32_t methodClass);
+    // How many lines of pages given by their words have been decoded so far (a line whose word is the one
+    // decoded last at its place is not decoded again).
+    std::int64_t pageLinesDecoded() const { return pageLinesDecoded_; }
 
     // Runs slot m for one trial.
     RunOutcome run(int m, const TrialView& trial, const RunStop& stop = {});
@@ -285,18 +289,18 @@ public:
     const Refusal& pageRefusal() const { return refusal_; }
     void runPrepared(const DecodedMethod& code, const TrialView& trial, double r, double s, RunOutcome& out);
     // A Method whose lines only go on (MethodShape::forwardOnly or assignments) run for trials 1..trials
-    // at once, a line at a time over the trials that reach it, R of trial t at r[stride·t] and S at
-    // s[stride·t] (null: 0). True when every value stayed within the operand limits: then no run error
-    // can have happened and `out` holds the registers and lines run() would give each trial; the lines
-    // are taken from the budget. False: nothing happened, run the trials one by one.
+    // at once, a line at a time over the trials that reach it, R of trial t at r[t] and S at s[t]. True
+    // when every value stayed within the operand limits: then no run error can have happened and `out`
+    // holds the registers and lines run() would give each trial; the lines are taken from the budget.
+    // False: nothing happened, run the trials one by one.
     bool runOverTrials(const DecodedMethod& code, std::int32_t trials, const double* r, const double* s,
-                       std::int32_t stride, TrialRegisters& out);
+                       TrialRegisters& out);
 
 private:
     struct Activation;
     const DecodedMethod* method(int m);
-    bool samePageAsLast();
     void decodePageWords(DecodedMethod& out);
+    void markBuiltin(DecodedMethod& d, int l) const;
     double activate(const DecodedMethod& code, const TrialView& trial, double r, double s, int depth,
                     RunOutcome& out, const RunStop* stop);
     template <bool kStops>
@@ -338,7 +342,8 @@ private:
     std::bitset<kMethodSlots> decoded_;                       // a few words: forgetting them all is cheap
     std::array<DecodedMethod, kMethodSlots> cache_{};
     const RunStop* stop_ = nullptr;  // the stop of the stepped run under way
-    // The words slot 0 was last decoded from, so that the same page scored again is not decoded again.
+    // The words slot 0 was last decoded from, so that of the next page only the lines whose words changed
+    // are decoded (and the same page scored again not at all).
     struct LastPage {
         bool valid = false;
         std::int32_t methodClass = 0;
@@ -350,6 +355,7 @@ private:
     Refusal refusal_;                  // of the page last prepared
     std::int32_t pageWordLines_ = 0;
     std::int32_t pageWordClass_ = 0;
+    std::int64_t pageLinesDecoded_ = 0;
 };
 
 }  // namespace quovix::engine

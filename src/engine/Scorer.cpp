@@ -1,10 +1,13 @@
 #include "engine/Scorer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/Simulator.h"
+#include "engine/TrialPairs.h"
 
 namespace quovix::engine {
 
@@ -17,11 +20,37 @@ constexpr int kScorerTrialSlots = TRIALS_MAX + 1;
 // lngPropertyTargets(1) holding this means "no per-property flags".
 constexpr std::int32_t kScorerNoPropertyFlags = 999;
 
-// One trial's error (trialError), here where the scoring loops can have it inline.
-inline double scorerTrialError(double answer, double target) {
-    double e = target != 0.0 ? std::fabs(answer - target) / std::fabs(target) : std::fabs(answer - target);
+// One trial's error (trialError), here where the scoring loops can have it inline, given the target's size
+// and 1 / size where that is exact (else 0). An exact answer needs no division (0 / size is 0), and a
+// target whose size is a power of two a multiplication by its inverse, which rounds the very same number
+// the division would: either way the same bits.
+inline double scorerTrialError(double answer, double target, double size, double inverse) {
+    const double distance = std::fabs(answer - target);
+    if (distance == 0.0) return kScorerErrorFloor;
+    double e = target == 0.0 ? distance : inverse != 0.0 ? distance * inverse : distance / size;
     if (std::isnan(e)) e = HUGE_VAL;
     return std::max(e, kScorerErrorFloor);
+}
+
+// The errors of two trials at once, lane by lane as scorerTrialError gives each: two exact answers need
+// nothing more; else the division is made in both lanes and kept only where it counts (an exact answer's
+// 0 / size is 0 all the same).
+inline TrialPair scorerPairError(TrialPair answer, TrialPair target, TrialPair size, TrialPair inverse) {
+    constexpr TrialPair kZero = {0.0, 0.0};
+    constexpr TrialPair kFloor = {kScorerErrorFloor, kScorerErrorFloor};
+    constexpr TrialPair kInfinite = {HUGE_VAL, HUGE_VAL};
+    const TrialPair distance = trialPairSize(answer - target);
+    if (bothLanes(distance == kZero)) return kFloor;
+    TrialPair e = target == kZero ? distance : inverse != kZero ? distance * inverse : distance / size;
+    e = e != e ? kInfinite : e;
+    return e < kFloor ? kFloor : e;
+}
+
+// 1 / size when the division is exact (size a power of two whose inverse is a normal number), else 0.
+double scorerExactInverse(double size) {
+    if (!(size >= 0x1p-1022 && size <= 0x1p1022)) return 0.0;
+    constexpr std::uint64_t kMantissa = (std::uint64_t{1} << 52) - 1;
+    return (std::bit_cast<std::uint64_t>(size) & kMantissa) == 0 ? 1.0 / size : 0.0;
 }
 
 int scorerStep(const ScoreRequest& request) {
@@ -34,6 +63,8 @@ int scorerObjects(const ScoreRequest& request) {
 }
 
 const double* scorerValues(const ScoreRequest& request, int t, int step) {
+    if (request.stepValues != nullptr)
+        return request.stepValues + static_cast<std::ptrdiff_t>(kTrialBlock) * t;
     if (request.trialValues == nullptr) return nullptr;
     return request.trialValues + static_cast<std::ptrdiff_t>(kTrialBlock) * (t + kScorerTrialSlots * step);
 }
@@ -96,12 +127,19 @@ bool scorerInputIsObject(double v, const ScoreRequest& request) {
 }
 
 // The whole-number result for a page that cannot be scored at all, checked before anything runs; 0 if none.
-double scorerTopLevelCode(const ScoreRequest& request, std::int32_t n) {
+// The page's own part: its class and its lines.
+double scorerPageCode(const ScoreRequest& request) {
     const std::int32_t c = request.methodClasses == nullptr ? 0 : request.methodClasses[0];
     if (!hasOneTarget(c) && !isDynamicClass(c)) return kScoreClassNotScored;
     if (request.methodLines == nullptr || request.methodLines[0] < 0 ||
         request.methodLines[0] > METHOD_LINES_MAX)
         return kScoreInconsistent;
+    return kScoreRan;
+}
+
+// The trials' part, after the page's: the flags of a dynamic class, and each trial's inputs and targets.
+double scorerTrialsCode(const ScoreRequest& request, std::int32_t n) {
+    const std::int32_t c = request.methodClasses[0];
     if (isDynamicClass(c)) {
         bool anyFlag = false;
         for (int p = 1; p <= scorerLastFlag(request); ++p) anyFlag = anyFlag || scorerFlagged(request, p);
@@ -124,7 +162,7 @@ double scorerTopLevelCode(const ScoreRequest& request, std::int32_t n) {
 }  // namespace
 
 double trialError(double answer, double target) {
-    return scorerTrialError(answer, target);
+    return scorerTrialError(answer, target, std::fabs(target), 0.0);
 }
 
 double nextStepError(double predicted, double target, double now) {
@@ -210,9 +248,9 @@ ScoreResult PageScorer::score(const ScoreRequest& request) {
     interpreter_.setStrictObjectRange(request.strict);
     interpreter_.seedRandom(seed_);
     ScoreResult result = scoreTrials(request);
-    // A page refused as a whole (a whole-number code) never ran, so there is nowhere to stop.
-    const bool refused = result.code != kScoreRan && result.code == std::floor(result.code);
     if (reviewing()) {
+        // A page refused as a whole (a whole-number code) never ran, so there is nowhere to stop.
+        const bool refused = result.code != kScoreRan && result.code == std::floor(result.code);
         if (refused)
             last_ = ReviewState{};  // nothing ran: the read-back must not show an earlier step
         else
@@ -267,10 +305,87 @@ struct PageScorer::Abandonment {
     }
 };
 
+// The trials as the scorer reads them, worked out again unless the caller promises them unchanged and they
+// are the ones worked out last.
+[[gnu::always_inline]] inline const PageScorer::Trials& PageScorer::trialsOf(const ScoreRequest& request,
+                                                                             std::int32_t n) {
+    const Trials& k = trials_;
+    // The promise covers the flags, the object count and strictness; the arrays and counts are checked.
+    if (!request.sameTrials || k.inputs != request.trialInputs || k.targets != request.trialTargets ||
+        k.trials != n || k.methodClass != request.methodClasses[0])
+        workOutTrials(request, n);
+    return k;
+}
+
+void PageScorer::workOutTrials(const ScoreRequest& request, std::int32_t n) {
+    Trials& k = trials_;
+    k.inputs = request.trialInputs;
+    k.targets = request.trialTargets;
+    k.trials = n;
+    k.methodClass = request.methodClasses[0];
+    k.code = scorerTrialsCode(request, n);
+    for (int t = 1; t <= n; ++t) {
+        const auto at = static_cast<std::size_t>(t);
+        k.r[at] = scorerInput(request, 1, t);
+        k.s[at] = scorerInput(request, 2, t);
+        k.target[at] = scorerTarget(request, 0, 0, t);
+        k.size[at] = std::fabs(k.target[at]);
+        k.inverse[at] = scorerExactInverse(k.size[at]);
+    }
+}
+
+// Trials first..n of a page of `lines` lines that ran all at once (their registers and lines in together_,
+// trial t at first + k - 1 for k from 1), judged in order exactly as trials run one by one are, after the
+// trials before them summed their errors to errorSum.
+[[gnu::always_inline]] inline void PageScorer::judgeTogether(int first, std::int32_t n, std::int32_t lines,
+                                                             double errorSum, const Abandonment& abandonment,
+                                                             ScoreResult& result) const {
+    static constexpr std::array<double, TRIALS_MAX + 1> kNoAnswers{};
+    const double* answers = together_.written[0] ? together_.rows[0].data() : kNoAnswers.data();
+    const Trials& trials = trials_;
+    const int shift = first - 1;
+    auto error = [&](int t) {
+        const auto at = static_cast<std::size_t>(t);
+        return scorerTrialError(answers[t - shift], trials.target[at], trials.size[at], trials.inverse[at]);
+    };
+    // The errors two trials at a time, then summed in order, one by one, as if each trial had just run.
+    std::array<double, TRIALS_MAX + 1> errors;
+    int pair = first;
+    for (; pair + 1 <= n; pair += 2) {
+        const auto at = static_cast<std::size_t>(pair);
+        storeTrialPair(
+            &errors[at],
+            scorerPairError(loadTrialPair(answers + pair - shift), loadTrialPair(&trials.target[at]),
+                            loadTrialPair(&trials.size[at]), loadTrialPair(&trials.inverse[at])));
+    }
+    if (pair <= n) errors[static_cast<std::size_t>(pair)] = error(pair);
+    int t = first;
+    if (abandonment.weakest > 0.0) {
+        for (; t <= n; ++t) {
+            errorSum += errors[static_cast<std::size_t>(t)];
+            if (abandonment.after(t, errorSum, result)) break;
+        }
+    } else {
+        for (; t <= n; ++t) errorSum += errors[static_cast<std::size_t>(t)];
+    }
+    const int last = std::min(t, n);
+    if (together_.everyTrialLines >= 0) {
+        result.linesRun += (last - first + 1) * together_.everyTrialLines;
+    } else {
+        for (int k = first; k <= last; ++k)
+            result.linesRun += together_.lines[static_cast<std::size_t>(k - shift)];
+    }
+    if (t > n) result.score = scoreFromErrors(n, errorSum);
+    scorerTrialFromRegisters(result.lastRun, together_, last - shift, lines);
+}
+
 ScoreResult PageScorer::scoreTrials(const ScoreRequest& request) {
     ScoreResult result;
     const std::int32_t n = std::clamp(request.trials, 0, TRIALS_MAX);
-    result.code = scorerTopLevelCode(request, n);
+    result.code = scorerPageCode(request);
+    if (result.code != kScoreRan) return result;
+    const Trials& trials = trialsOf(request, n);
+    result.code = trials.code;
     if (result.code != kScoreRan) return result;
     const bool dynamic = isDynamicClass(request.methodClasses[0]);
     const int step = scorerStep(request);
@@ -289,15 +404,13 @@ ScoreResult PageScorer::scoreTrials(const ScoreRequest& request) {
     // a search makes end there.
     const bool together = !dynamic && page != nullptr && page->shape >= MethodShape::forwardOnly;
     const int firstTogether = abandonment.weakest > 0.0 ? 2 : 1;
-    const double* inputs = request.trialInputs;
-    const std::ptrdiff_t skipped = static_cast<std::ptrdiff_t>(kScorerInputSlots) * (firstTogether - 1);
     double errorSum = 0.0;
     for (int t = 1; t <= n; ++t) {
+        const auto at = static_cast<std::size_t>(t);
         if (together && t == firstTogether &&
-            interpreter_.runOverTrials(*page, n - t + 1, inputs == nullptr ? nullptr : inputs + 1 + skipped,
-                                       inputs == nullptr ? nullptr : inputs + 2 + skipped, kScorerInputSlots,
+            interpreter_.runOverTrials(*page, n - t + 1, trials.r.data() + t - 1, trials.s.data() + t - 1,
                                        together_)) {
-            judgeTogether(request, t, n, page->lines, errorSum, abandonment, result);
+            judgeTogether(t, n, page->lines, errorSum, abandonment, result);
             return result;
         }
         if (page == nullptr) {
@@ -308,8 +421,7 @@ ScoreResult PageScorer::scoreTrials(const ScoreRequest& request) {
         } else {
             // A static page reads the trial's values block only through obj.prop; R and S go apart.
             view.values = scorerValues(request, t, step);
-            interpreter_.runPrepared(*page, view, scorerInput(request, 1, t), scorerInput(request, 2, t),
-                                     result.lastRun);
+            interpreter_.runPrepared(*page, view, trials.r[at], trials.s[at], result.lastRun);
         }
         result.linesRun += result.lastRun.linesRun;
         if (result.lastRun.code != kScoreRan) {
@@ -317,35 +429,12 @@ ScoreResult PageScorer::scoreTrials(const ScoreRequest& request) {
             return result;
         }
         errorSum += dynamic ? dynamicTrialError(request, t, step)
-                            : scorerTrialError(result.lastRun.result, scorerTarget(request, 0, 0, t));
+                            : scorerTrialError(result.lastRun.result, trials.target[at], trials.size[at],
+                                               trials.inverse[at]);
         if (abandonment.after(t, errorSum, result)) return result;
     }
     result.score = scoreFromErrors(n, errorSum);
     return result;
-}
-
-// Trials first..n of a page of `lines` lines that ran all at once (their registers and lines in together_,
-// trial t at first + k - 1 for k from 1), judged in order exactly as trials run one by one are, after the
-// trials before them summed their errors to errorSum.
-void PageScorer::judgeTogether(const ScoreRequest& request, int first, std::int32_t n, std::int32_t lines,
-                               double errorSum, const Abandonment& abandonment, ScoreResult& result) const {
-    static constexpr std::array<double, TRIALS_MAX + 1> kNoAnswers{};
-    const double* answers = together_.written[0] ? together_.rows[0].data() : kNoAnswers.data();
-    const int shift = first - 1;
-    int t = first;
-    if (abandonment.weakest > 0.0) {
-        for (; t <= n; ++t) {
-            errorSum += scorerTrialError(answers[t - shift], scorerTarget(request, 0, 0, t));
-            if (abandonment.after(t, errorSum, result)) break;
-        }
-    } else {
-        for (; t <= n; ++t) errorSum += scorerTrialError(answers[t - shift], scorerTarget(request, 0, 0, t));
-    }
-    const int last = std::min(t, n);
-    for (int k = first; k <= last; ++k)
-        result.linesRun += together_.lines[static_cast<std::size_t>(k - shift)];
-    if (t > n) result.score = scoreFromErrors(n, errorSum);
-    scorerTrialFromRegisters(result.lastRun, together_, last - shift, lines);
 }
 
 // A review scores every trial as usual, then runs the chosen trial again up to the stop and keeps where it

@@ -13,6 +13,9 @@ namespace quovix::engine {
 // The caller's arrays for one scoring call (see the classic Scorer below).
 struct ScoreRequest {
     const double* trialValues = nullptr;  // object 0..7, prop 0..32, trial 0..20, step 0..100
+    // The values of the scored step alone, trial t's block at kTrialBlock·t (t 0..20), for a caller that
+    // keeps no other step: when given, read in place of trialValues.
+    const double* stepValues = nullptr;
     const std::int32_t* methodTable = nullptr;
     const std::int32_t* methodLines = nullptr;
     const std::int32_t* methodClasses = nullptr;
@@ -39,9 +42,17 @@ struct ScoreRequest {
     // The caller's promise that since the previous call to this scorer only slot 0 (the page) changed:
     // same arrays, same Library Methods in slots 1..127, same built-in names. Their decoding is then kept.
     bool onlyPageChanged = false;
+    // The caller's promise that the trials are as at the previous call to this scorer: the same arrays of
+    // values, inputs and targets holding the same numbers, the same property flags, trials, step, class of
+    // slot 0, object count and strictness. What the scorer works out from them once is then kept.
+    bool sameTrials = false;
 };
 
 struct ScoreResult {
+    // Member by member: with an implicit constructor the whole result would be cleared by a block fill,
+    // which costs every page more than the few stores.
+    ScoreResult() noexcept {}
+
     double code = kScoreRan;
     std::int32_t linesRun = 0;
     double score = 0.0;
@@ -80,13 +91,35 @@ public:
     void setReview(const ReviewSettings& review) { review_ = review; }
     const ReviewSettings& review() const { return review_; }
     const ReviewState& lastState() const { return last_; }
+    // Lines of pages given by their words decoded so far (Interpreter::pageLinesDecoded).
+    std::int64_t pageLinesDecoded() const { return interpreter_.pageLinesDecoded(); }
 
 private:
     struct Abandonment;
+    // What the scorer works out from the trials before any page runs: kept while the caller promises the
+    // trials unchanged (ScoreRequest::sameTrials).
+    struct Trials {
+        // What it was worked out from, as far as the promise does not cover it.
+        const double* inputs = nullptr;
+        const double* targets = nullptr;
+        std::int32_t trials = -1;
+        std::int32_t methodClass = -1;
+        // The whole-number code the trials give a page before it runs (0: none).
+        double code = 0.0;
+        // R and S of trial t at [t].
+        std::array<double, TRIALS_MAX + 1> r{};
+        std::array<double, TRIALS_MAX + 1> s{};
+        // Trial t's target (object 0, property 0), its size, and 1 / size where that is exact, else 0.
+        std::array<double, TRIALS_MAX + 1> target{};
+        std::array<double, TRIALS_MAX + 1> size{};
+        std::array<double, TRIALS_MAX + 1> inverse{};
+    };
     bool reviewing() const;
+    const Trials& trialsOf(const ScoreRequest& request, std::int32_t n);
+    void workOutTrials(const ScoreRequest& request, std::int32_t n);
     ScoreResult scoreTrials(const ScoreRequest& request);
-    void judgeTogether(const ScoreRequest& request, int first, std::int32_t n, std::int32_t lines,
-                       double errorSum, const Abandonment& abandonment, ScoreResult& result) const;
+    void judgeTogether(int first, std::int32_t n, std::int32_t lines, double errorSum,
+                       const Abandonment& abandonment, ScoreResult& result) const;
     void rerunForReview(const ScoreRequest& request, ScoreResult& result);
     TrialView sharedView(const ScoreRequest& request, int step) const;
     void trialView(TrialView& view, const ScoreRequest& request, int t, int step);
@@ -96,6 +129,7 @@ private:
     std::uint64_t seed_ = 0;
     std::array<double, kTrialBlock> next_{};  // the next-step values a dynamic page predicts
     TrialRegisters together_{};               // the registers of a page run with all trials at once
+    Trials trials_;
     ReviewSettings review_;
     ReviewState last_;
 };

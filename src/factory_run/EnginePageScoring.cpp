@@ -18,7 +18,6 @@ EnginePageScoring::EnginePageScoring(const EngineScoringInput& input, const Curr
       methods_(std::make_unique<MethodInstructionTable>(methods)),
       methodLines_(scoringSlotList(environment.lngMethodLines)),
       methodClasses_(scoringSlotList(environment.lngMethodClasses)),
-      values_(std::make_unique<TrialValueArray>(values)),
       inputs_(inputs),
       targets_(targets),
       objectsUb_(scoringUpperBound(environment.strObjectNames.size(), engine::OBJECTS_MAX)),
@@ -34,23 +33,23 @@ EnginePageScoring::EnginePageScoring(const EngineScoringInput& input, const Curr
     builtins_->setNames(environment.strMethodNames);
     builtins_->setPositionProperties(scoringPositionProperties(environment, input.associatedPosition));
     scorer_->setBuiltins(builtins_.get());
-}
 
-PageScore EnginePageScoring::scorePage(const RunPage& page, std::int32_t lines, double weakestPoolScore) {
-    methodLines_[0] = lines;
-    methodClasses_[0] = input_.methodClass;
+    const int step = std::clamp(input.step, 0, engine::STEPS_MAX);
+    const auto block = static_cast<std::size_t>(engine::kTrialBlock);
+    constexpr auto kTrialSlots = static_cast<std::size_t>(engine::TRIALS_MAX) + 1;
+    stepValues_.resize(block * kTrialSlots);
+    std::copy_n(values.data() + block * kTrialSlots * static_cast<std::size_t>(step), stepValues_.size(),
+                stepValues_.begin());
 
-    engine::ScoreRequest request;
-    request.trialValues = values_->data();
+    engine::ScoreRequest& request = request_;
+    request.stepValues = stepValues_.data();
     request.methodTable = methods_->data();
     request.methodLines = methodLines_.data();
     request.methodClasses = methodClasses_.data();
     request.trialInputs = inputs_.data();
     request.trialTargets = targets_.data();
-    request.pageWords = page.data();  // decoded from the words: no records in between
     request.trials = input_.trials;
     request.step = input_.step;
-    request.weakestPoolScore = weakestPoolScore;
     request.envProperties = envProperties_.data();
     request.envPropertyCount = envPropertiesUb_;
     request.objects = objectsUb_;
@@ -58,9 +57,18 @@ PageScore EnginePageScoring::scorePage(const RunPage& page, std::int32_t lines, 
     request.propertyTargets = propertyTargets_.empty() ? nullptr : propertyTargets_.data();
     request.propertyTargetCount = static_cast<std::int32_t>(propertyTargets_.size());
     request.sequential = input_.sequentialRun;
-    // This scoring owns its copies of the Library's Methods: only slot 0 changes between pages, so the
-    // scorer keeps the Library decoded.
+    // This scoring owns its copies: only slot 0 changes between pages, so the scorer keeps the Library
+    // decoded and what it works out from the trials.
     request.onlyPageChanged = true;
+    request.sameTrials = true;
+    methodClasses_[0] = input_.methodClass;
+}
+
+PageScore EnginePageScoring::scorePage(const RunPage& page, std::int32_t lines, double weakestPoolScore) {
+    methodLines_[0] = lines;
+    engine::ScoreRequest& request = request_;
+    request.pageWords = page.data();  // decoded from the words: no records in between
+    request.weakestPoolScore = weakestPoolScore;
     const engine::ScoreResult result = scorer_->score(request);
     ++pagesScored_;
 

@@ -6,7 +6,8 @@
 // Method names as they stood when the scoring was made. The copies are
 // taken when the scoring is made, so a review or a new Environment chosen
 // meanwhile cannot change a running search (and a worker thread reads
-// nothing shared).
+// nothing shared). Of the trial values only the scored step is copied, as
+// no other is ever read.
 
 #include <cstdint>
 #include <memory>
@@ -50,7 +51,7 @@ private:
     std::unique_ptr<MethodInstructionTable> methods_;
     std::vector<std::int32_t> methodLines_;
     std::vector<std::int32_t> methodClasses_;
-    std::unique_ptr<TrialValueArray> values_;
+    std::vector<double> stepValues_;  // the scored step's values, trial t's block at kTrialBlock·t
     TrialInputArray inputs_;
     TrialTargetArray targets_;
     std::vector<double> envProperties_;  // 0..32, the values in 1..envPropertiesUb_
@@ -60,6 +61,7 @@ private:
     std::vector<std::int32_t> propertyTargets_;       // as loaded: (0, 999) or the flags 1..P
     std::unique_ptr<engine::BuiltinTable> builtins_;  // the scorer keeps its address
     std::unique_ptr<engine::PageScorer> scorer_;
+    engine::ScoreRequest request_;  // every page's request: only the page's words and the weakest change
     std::int64_t pagesScored_ = 0;
 };
 

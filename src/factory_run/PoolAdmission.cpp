@@ -1,6 +1,8 @@
 #include "factory_run/PoolAdmission.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <functional>
 
 #include "common/ErrorReport.h"
@@ -27,10 +29,20 @@ void moveEntriesDown(RunState& state, std::size_t position) {
     shift(state.lngPoolChapter);
     shift(state.lngPoolPage);
     shift(state.poolOrigin);
-    // Whole pages at once: the words beyond the page's lines are 0 in every entry.
-    engine::Word* first = state.poolPage(static_cast<std::int32_t>(position));
-    std::copy_backward(first, first + (last - position) * kRunPageWords,
-                       first + (last - position + 1) * kRunPageWords);
+    // Only the page's lines move: word 0 and the words beyond the lines are 0 in every entry. They move a
+    // block of four words at a time, so a block may carry some of those zeros onto zeros.
+    constexpr std::size_t kBlock = 4;
+    static_assert((kRunPageWords - 1) % kBlock == 0);
+    const std::size_t words = (static_cast<std::size_t>(state.lngProgLinesFP) + kBlock - 1) / kBlock * kBlock;
+    for (std::size_t entry = last; entry > position; --entry) {
+        const engine::Word* from = state.poolPage(static_cast<std::int32_t>(entry - 1)) + 1;
+        engine::Word* to = state.poolPage(static_cast<std::int32_t>(entry)) + 1;
+        for (std::size_t w = 0; w < words; w += kBlock) {
+            std::array<engine::Word, kBlock> block;
+            std::memcpy(block.data(), from + w, sizeof block);
+            std::memcpy(to + w, block.data(), sizeof block);
+        }
+    }
 }
 // A report that fails is logged; the pool and the success flag are kept all the same.
 void reportBookCaseBest(const BookCaseBestReport& report, const RunState& state) {

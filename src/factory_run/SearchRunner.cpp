@@ -147,8 +147,12 @@ bool SearchRunner::runShelf(RunEnd& end) {
             // A Book goes on only while its Chapters bring new Book bests.
             if (stats[statChaptersSinceBookBest] > limits.CHAPTERS_FROM_SUCCESS) break;
             bool chapterEnded = false;
+            // The periodic check comes every pDO_STATS pages of the Chapter (counted down, not divided).
+            std::int32_t toCheck = limits.pDO_STATS;
             for (std::int32_t page = 1; page <= limits.PAGES_MAX && !chapterEnded; ++page) {
-                switch (runPage(book, chapter, page, end)) {
+                const bool check = --toCheck == 0;
+                if (check) toCheck = limits.pDO_STATS;
+                switch (runPage(book, chapter, page, check, end)) {
                     case PageOutcome::next:
                         break;
                     case PageOutcome::endChapter:
@@ -166,30 +170,19 @@ bool SearchRunner::runShelf(RunEnd& end) {
 }
 
 SearchRunner::PageOutcome SearchRunner::runPage(std::int64_t book, std::int32_t chapter, std::int32_t page,
-                                                RunEnd& end) {
+                                                bool check, RunEnd& end) {
     if (paused_.load(std::memory_order_relaxed)) waitWhilePaused();
     if (stop_.load(std::memory_order_relaxed)) {
         end = {RunEndReason::stopped, ""};
         return PageOutcome::endRun;
     }
-    if (page % state_.settings.pDO_STATS == 0 &&
-        periodicCheck(book, chapter, page) == PageOutcome::endChapter) {
+    if (check && periodicCheck(book, chapter, page) == PageOutcome::endChapter)
         return PageOutcome::endChapter;
-    }
 
     const std::int32_t lines = state_.lngProgLinesFP;
     makePage(page);
     scoring_.adjustPage(state_.wrdPage, lines);
-    PageScore scored;
-    try {
-        scored = scoring_.scorePage(state_.wrdPage, lines, state_.weakestPoolScore());
-    } catch (const std::exception& error) {
-        scored = PageScore{};
-        scored.failure = error.what();
-    } catch (...) {
-        scored = PageScore{};
-        scored.failure = "unknown error";
-    }
+    PageScore scored = scoreMadePage(lines);
     ++pagesMade_;
     if (!scored.failure.empty()) {
         // A failed call is a failed page: nothing of it may enter the pool.
@@ -223,6 +216,21 @@ SearchRunner::PageOutcome SearchRunner::runPage(std::int64_t book, std::int32_t 
         return PageOutcome::endRun;
     }
     return success ? PageOutcome::endShelf : PageOutcome::next;
+}
+
+// The score of the page just made, straight from the scoring (a failed call is a failed page).
+PageScore SearchRunner::scoreMadePage(std::int32_t lines) {
+    try {
+        return scoring_.scorePage(state_.wrdPage, lines, state_.weakestPoolScore());
+    } catch (const std::exception& error) {
+        PageScore failed;
+        failed.failure = error.what();
+        return failed;
+    } catch (...) {
+        PageScore failed;
+        failed.failure = "unknown error";
+        return failed;
+    }
 }
 
 SearchRunner::PageOutcome SearchRunner::periodicCheck(std::int64_t book, std::int32_t chapter,

@@ -169,7 +169,9 @@ private:
 
     bool startChecks(RunEnd& end);
     bool runShelf(RunEnd& end);
-    PageOutcome runPage(std::int64_t book, std::int32_t chapter, std::int32_t page, RunEnd& end);
+    // `check`: the page is one of the periodic check (every pDO_STATS pages of the Chapter).
+    PageOutcome runPage(std::int64_t book, std::int32_t chapter, std::int32_t page, bool check, RunEnd& end);
+    PageScore scoreMadePage(std::int32_t lines);
     PageOutcome periodicCheck(std::int64_t book, std::int32_t chapter, std::int32_t page);
     void makePage(std::int32_t page);
     void pageFromRandom();

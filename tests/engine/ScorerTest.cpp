@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -354,6 +356,172 @@ TEST(Scorer, TheShortcutsScoreExactlyAsTheCarefulLoop) {
         agree(q, page);
         if (::testing::Test::HasFatalFailure()) return;
     }
+}
+
+// The words of a page's lines, for a request that gives them.
+std::vector<Word> scorerTestWords(EngineArrays& a, int m) {
+    std::vector<Word> words(kLinesPerMethod);
+    for (int l = 1; l <= a.lines[m]; ++l) {
+        InstructionRecord rec{};
+        std::copy(a.record(m, l), a.record(m, l) + kRecordStride, rec.begin());
+        words[static_cast<std::size_t>(l)] = InstructionsToCurrency(rec);
+    }
+    return words;
+}
+
+bool scorerTestSame(const ScoreResult& a, const ScoreResult& b) {
+    return a.code == b.code && a.linesRun == b.linesRun &&
+           std::memcmp(&a.score, &b.score, sizeof a.score) == 0 && a.abandoned == b.abandoned &&
+           a.lastRun.code == b.lastRun.code && a.lastRun.lineReached == b.lastRun.lineReached &&
+           std::memcmp(a.lastRun.registers.data(), b.lastRun.registers.data(), sizeof(double) * 4) == 0;
+}
+
+// A page scored from its words after another of the same class and lines decodes only the lines whose
+// words changed, and scores exactly as a page decoded afresh: lines that become jumps, calls of a
+// Library Method or of a built-in, a call the page rules refuse, and back.
+TEST(Scorer, OfAPageLikeTheLastOnlyTheChangedLinesAreDecoded) {
+    EngineArrays a;
+    std::vector<std::string> names(METHODS_MAX);
+    names[3] = "Reset";
+    BuiltinTable table;
+    table.setNames(names);
+    a.setMethod(1, 1, {assign(ax, codeR, times, two)});
+    a.setMethod(3, 3, {});
+    for (int t = 1; t <= 6; ++t) a.setTrial(t, t, 0.0, 2.0 * t + 1.0);
+    PageScorer kept;
+    kept.setBuiltins(&table);
+    const std::vector<std::vector<Line>> pages = {
+        {assign(bx, codeR, plus, one), assign(ax, bx, times, two), assign(cx, ax, minus, one),
+         assign(ax, ax, plus, cx)},
+        {assign(bx, codeR, plus, one), assign(ax, bx, times, two), assign(cx, ax, minus, one),
+         assign(ax, ax, minus, cx)},  // line 4 changed
+        {assign(bx, codeR, plus, one), jump(2, ax, bx, times, two, 4), assign(cx, ax, minus, one),
+         assign(ax, ax, minus, cx)},  // line 2 a jump forward
+        {assign(bx, codeR, plus, one), jump(2, ax, bx, times, two, 1), assign(cx, ax, minus, one),
+         assign(ax, ax, minus, cx)},  // now back to line 1
+        {call(bx, 1, codeR), jump(2, ax, bx, times, two, 1), assign(cx, ax, minus, one),
+         assign(ax, ax, minus, cx)},  // line 1 calls a Library Method
+        {call(bx, 3), jump(2, ax, bx, times, two, 1), assign(cx, ax, minus, one),
+         assign(ax, ax, minus, cx)},  // a built-in, which class 1 may not call: refused
+        {call(bx, 1, codeR), jump(2, ax, bx, times, two, 1), assign(cx, ax, minus, one),
+         assign(ax, ax, minus, cx)},
+        {call(bx, 1, codeR), jump(2, ax, bx, times, two, 1), assign(cx, ax, minus, one),
+         assign(ax, ax, minus, cx)},  // the very same page
+    };
+    const std::int64_t changed[] = {4, 1, 1, 1, 1, 1, 1, 0};
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        a.setMethod(0, 1, {});
+        for (const Line& line : pages[p]) {
+            a.setMethod(99, 1, {line});
+            std::copy(a.record(99, 1), a.record(99, 1) + kRecordStride, a.record(0, ++a.lines[0]));
+        }
+        const std::vector<Word> words = scorerTestWords(a, 0);
+        for (double weakest : {0.0, 0.5}) {
+            ScoreRequest q = a.request(6, weakest);
+            q.pageWords = words.data();
+            q.onlyPageChanged = true;
+            const std::int64_t before = kept.pageLinesDecoded();
+            const ScoreResult viaKept = kept.score(q);
+            EXPECT_EQ(kept.pageLinesDecoded() - before, weakest == 0.0 ? changed[p] : 0) << "page " << p;
+            PageScorer fresh;
+            fresh.setBuiltins(&table);
+            EXPECT_TRUE(scorerTestSame(viaKept, fresh.score(a.request(6, weakest)))) << "page " << p;
+        }
+    }
+    // Another class decodes the whole page again.
+    const std::vector<Word> words = scorerTestWords(a, 0);
+    a.classes[0] = 2;
+    ScoreRequest q = a.request(6);
+    q.pageWords = words.data();
+    const std::int64_t before = kept.pageLinesDecoded();
+    kept.score(q);
+    EXPECT_EQ(kept.pageLinesDecoded() - before, 4);
+}
+
+// A trial's error is |answer - target| / |target| to the last bit: worked out once per target, an exact
+// answer or a target whose size is a power of two needs no division, and the score is the same as the
+// formula's, on trials run together and one by one. Targets at the ends of what an answer can reach, a
+// subnormal one (whose inverse is not exact), and answers just off them; the error alone at the ends of
+// the range.
+TEST(Scorer, ErrorsWithoutADivisionAreTheFormulasToTheLastBit) {
+    const double targets[] = {0.5, 2.0, 1024.0, -8.0, 0x1p-1022, 0x1p400, 0x1p-1070, 3.0, 0.1, 1e-300, 1e140};
+    auto formula = [](double answer, double target) {
+        double e = std::fabs(answer - target) / std::fabs(target);
+        if (std::isnan(e)) e = HUGE_VAL;
+        return std::max(e, 1e-16);
+    };
+    for (const double target : {0x1p1022, 0x1p1023, -1e300, 0x1p-1074})
+        for (const double answer : {target, target * 0.75, 0.0, 1e300})
+            EXPECT_EQ(trialError(answer, target), formula(answer, target)) << target << " " << answer;
+    for (const double off : {0.0, 1.0, 0x1p-30, -3e-310}) {
+        EngineArrays a;
+        const int n = static_cast<int>(std::size(targets));
+        double sum = 0.0;
+        for (int t = 1; t <= n; ++t) {
+            const double target = targets[t - 1];
+            const double answer = target + off * std::fabs(target) + (off == -3e-310 ? off : 0.0);
+            a.setTrial(t, answer, 0.0, target);
+            sum += formula(answer, target);
+            EXPECT_EQ(trialError(answer, target), formula(answer, target)) << target << " " << off;
+        }
+        const double expected = scoreFromErrors(n, sum);
+        // ax = R (all trials at once); the same with a jump back that is never taken (one by one).
+        for (const std::vector<Line>& page :
+             {std::vector<Line>{assign(ax, codeR, plus, ax)},
+              std::vector<Line>{assign(ax, codeR, plus, ax), jump(2, bx, ax, minus, ax, 1)}}) {
+            a.setMethod(0, 1, {});
+            for (const Line& line : page) {
+                a.setMethod(99, 1, {line});
+                std::copy(a.record(99, 1), a.record(99, 1) + kRecordStride, a.record(0, ++a.lines[0]));
+            }
+            PageScorer scorer;
+            ScoreRequest q = a.request(n);
+            q.sameTrials = true;
+            const ScoreResult r = scorer.score(q);
+            ASSERT_EQ(r.code, kScoreRan);
+            EXPECT_EQ(std::memcmp(&r.score, &expected, sizeof expected), 0) << off << " " << page.size();
+            EXPECT_TRUE(scorerTestSame(r, scorer.score(q)));  // and the same again from the kept trials
+        }
+    }
+    // A target of 0 (classes 11 to 14) is measured absolutely.
+    EXPECT_EQ(trialError(0.25, 0.0), 0.25);
+    EXPECT_EQ(trialError(0.0, 0.0), 1e-16);
+    EXPECT_EQ(trialError(std::nan(""), 4.0), HUGE_VAL);
+}
+
+// What the scorer works out from the trials is kept only while the caller promises them unchanged; the
+// values of the scored step alone may be given in place of every step's.
+TEST(Scorer, TheTrialsAreKeptOnlyUnderThePromiseAndOneStepServesAsAll) {
+    EngineArrays a;
+    a.setMethod(0, 11, {assign(ax, codeR, times, two, 0)});
+    a.record(0, 1)[fieldRHS1] = codeR;
+    a.record(0, 1)[fieldProp1] = 2;  // ax = R.2 * 2
+    for (int t = 1; t <= 4; ++t) {
+        a.setTrial(t, 1 + t % 7, 0.0, 10.0 * t);
+        for (int step = 1; step <= 3; ++step) a.value(1 + t % 7, 2, t, step) = 5.0 * t + step;
+    }
+    PageScorer kept;
+    ScoreRequest q = a.request(4);
+    q.step = 3;
+    q.sameTrials = true;
+    const ScoreResult first = kept.score(q);
+    EXPECT_EQ(first.code, kScoreRan);
+    EXPECT_TRUE(scorerTestSame(first, kept.score(q)));
+    // Only the scored step, trial t's block at kTrialBlock·t.
+    std::vector<double> step(a.values.begin() + kTrialBlock * (TRIALS_MAX + 1) * 3,
+                             a.values.begin() + kTrialBlock * (TRIALS_MAX + 1) * 4);
+    ScoreRequest fromStep = q;
+    fromStep.trialValues = nullptr;
+    fromStep.stepValues = step.data();
+    PageScorer other;
+    EXPECT_TRUE(scorerTestSame(first, other.score(fromStep)));
+    // New targets without the promise are seen at once.
+    a.setTrial(2, 1 + 2 % 7, 0.0, 12.0);
+    q.sameTrials = false;
+    PageScorer fresh;
+    const ScoreResult changed = kept.score(q);
+    EXPECT_NE(changed.score, first.score);
+    EXPECT_TRUE(scorerTestSame(changed, fresh.score(q)));
 }
 
 }  // namespace

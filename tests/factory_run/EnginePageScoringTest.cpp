@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/PageUnpack.h"
 #include "engine/RunCodes.h"
 #include "engine/Words.h"
 #include "factory_run/EnginePageScoring.h"
@@ -170,6 +171,121 @@ TEST(EnginePageScoring, TheAngleBetweenObjectsReadsTheSetUpsXAndY) {
     const PageScore associated = env.score(12, page, {1, 2});
     EXPECT_EQ(associated.code, engine::kScoreRan);
     EXPECT_GT(associated.score, 1e12);
+}
+
+// The scorer alone, without any of the promises the run's scoring makes (its trials kept, only the page
+// changing, the page given by its words): each page unpacked into the table's records and scored afresh.
+class EpsPlainScoring : public PageScoring {
+public:
+    EpsPlainScoring(std::int32_t methodClass, std::int32_t trials, std::int32_t step, EpsEnvironment& env)
+        : methodClass_(methodClass), trials_(trials), step_(step), env_(env) {
+        lines_ = scoringSlotList(env.environment.lngMethodLines);
+        classes_ = scoringSlotList(env.environment.lngMethodClasses);
+        builtins_.setNames(env.environment.strMethodNames);
+        scorer_.setBuiltins(&builtins_);
+    }
+    PageScore scorePage(const RunPage& page, std::int32_t lines, double weakestPoolScore) override {
+        engine::MethodZeroArrayFromCurrencyArray(env_.methods.data(), page.data(), lines, methodClass_);
+        lines_[0] = lines;
+        classes_[0] = methodClass_;
+        engine::ScoreRequest q;
+        q.trialValues = env_.values->data();
+        q.methodTable = env_.methods.data();
+        q.methodLines = lines_.data();
+        q.methodClasses = classes_.data();
+        q.trialInputs = env_.inputs.data();
+        q.trialTargets = env_.targets.data();
+        q.trials = trials_;
+        q.step = step_;
+        q.weakestPoolScore = weakestPoolScore;
+        q.envProperties = env_.environment.dblEnvPropertyValues.data();
+        q.envPropertyCount = 2;
+        q.objects = 3;
+        q.properties = 2;
+        q.propertyTargets = env_.environment.lngPropertyTargets.data();
+        q.propertyTargetCount = static_cast<std::int32_t>(env_.environment.lngPropertyTargets.size());
+        const engine::ScoreResult r = scorer_.score(q);
+        PageScore scored;
+        scored.code = r.code;
+        scored.ran = r.code == engine::kScoreRan;
+        scored.linesRun = r.linesRun;
+        scored.score = scored.ran ? r.score : 0.0;
+        return scored;
+    }
+
+private:
+    std::int32_t methodClass_;
+    std::int32_t trials_;
+    std::int32_t step_;
+    EpsEnvironment& env_;
+    std::vector<std::int32_t> lines_;
+    std::vector<std::int32_t> classes_;
+    engine::BuiltinTable builtins_;
+    engine::PageScorer scorer_;
+};
+
+// The run's scoring copies only the step it scores, and keeps what it works out from the trials: a page
+// reading obj.prop at another step than the first scores as the scorer scores it from every step's values.
+TEST(EnginePageScoring, AStepOtherThanTheFirstIsTheOneRead) {
+    EpsEnvironment env;
+    for (int t = 1; t <= kEpsTrials; ++t) {
+        for (int step = 1; step <= 4; ++step) (*env.values)(2, 1, t, step) = 10.0 * step + t;
+    }
+    const std::vector<engine::Word> page = {epsLine(0, kEpsAx, kEpsR, 1, kEpsTimes, kEpsTwo)};
+    RunPage words{};
+    words[1] = page[0];
+    for (std::int32_t step : {1, 3, 4}) {
+        EnginePageScoring scoring({11, kEpsTrials, step, {}}, env.environment, env.methods, *env.values,
+                                  env.inputs, env.targets);
+        EpsPlainScoring plain(11, kEpsTrials, step, env);
+        const PageScore viaRun = scoring.scorePage(words, 1, 0.0);
+        const PageScore viaPlain = plain.scorePage(words, 1, 0.0);
+        EXPECT_EQ(viaRun.code, engine::kScoreRan);
+        EXPECT_EQ(viaRun.score, viaPlain.score) << "step " << step;
+        EXPECT_EQ(viaRun.score, scoring.scorePage(words, 1, 0.0).score) << "again, step " << step;
+    }
+}
+
+// A seeded search through the run's scoring repeats, and makes, scores and keeps exactly the pages a search
+// through the scorer without its promises makes: random pages, then pages bred from the pool.
+TEST(EnginePageScoring, ASeededSearchRepeatsAndThePromisesChangeNothing) {
+    EpsEnvironment env;
+    for (int t = 1; t <= kEpsTrials; ++t) {
+        env.inputs(1, t) = 1 + t;
+        for (int o = 1; o <= 3; ++o) (*env.values)(o, 1, t, 1) = 2.5 * o + t;
+        env.targets(0, 0, t) = 7.5 * t + 1.0;
+    }
+    auto search = [&env](PageScoring& scoring) {
+        SearchSettings settings;
+        settings.methodClass = 11;
+        settings.pageLines = 6;
+        settings.trials = kEpsTrials;
+        settings.successScore = 1e30;
+        settings.seed = 99;
+        settings.run.pPOOL_POPULATION = 40;
+        settings.run.pSYNTHETIC_PAGES_LIMIT = 1500;
+        settings.run.pDO_STATS = 100;
+        settings.maxPages = 4000;
+        settings.pumpEvents = false;
+        settings.onNotice = [](const std::string&) {};
+        SearchRunner runner(settings, scoring);
+        runner.run();
+        return runner.state();
+    };
+    EnginePageScoring first({11, kEpsTrials, 1, {}}, env.environment, env.methods, *env.values, env.inputs,
+                            env.targets);
+    EnginePageScoring again({11, kEpsTrials, 1, {}}, env.environment, env.methods, *env.values, env.inputs,
+                            env.targets);
+    EpsPlainScoring plain(11, kEpsTrials, 1, env);
+    const RunState a = search(first);
+    const RunState b = search(again);
+    const RunState c = search(plain);
+    EXPECT_GT(a.positivePoolScores(), 10);
+    for (const RunState* other : {&b, &c}) {
+        EXPECT_EQ(a.dblPoolScores, other->dblPoolScores);
+        EXPECT_EQ(a.wrdPoolPages, other->wrdPoolPages);
+        EXPECT_EQ(a.dblStats, other->dblStats);
+    }
 }
 
 }  // namespace

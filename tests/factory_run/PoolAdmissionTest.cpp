@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "factory_run/PoolAdmission.h"
@@ -146,6 +148,39 @@ TEST(RunStateResets, ChapterKeepsTheTwoBestBookEmptiesAllShelfKeepsRunTotals) {
     EXPECT_EQ(state.dblStats[statBookCaseBest], 4);
     EXPECT_EQ(state.dblStats[statBooksInRun], 5);
     EXPECT_EQ(state.dblStats[statSuccesses], 2);
+}
+
+// An entering page moves the pages below it down by their lines alone: with pages of any number of lines
+// every entry keeps the lines it entered with, in score order, and word 0 and the words beyond the lines stay
+// 0.
+TEST(PoolAdmission, EntriesKeepTheirLinesAndOnlyThoseAsTheyMoveDown) {
+    for (std::int32_t lines : {1, 3, 4, 6, 31, 32}) {
+        RunState state = smallPool(7, lines);
+        std::vector<std::pair<double, std::vector<engine::Word>>> expected;  // best first
+        const double offered[] = {5, 9, 7, 12, 1, 8, 15, 2, 11, 6, 20, 3};
+        for (double score : offered) {
+            std::vector<engine::Word> page;
+            for (std::int32_t l = 1; l <= lines; ++l) {
+                page.push_back(static_cast<engine::Word>(score * 1000 + l));
+                state.wrdPage[static_cast<std::size_t>(l)] = page.back();
+            }
+            if (offeredToPool(score, state)) HoldTheWinners(state, score, 1.0F, kNoSuccess);
+            expected.emplace_back(score, page);
+            std::sort(expected.begin(), expected.end(),
+                      [](const auto& x, const auto& y) { return x.first > y.first; });
+            if (expected.size() > 7) expected.pop_back();
+        }
+        for (std::int32_t k = 1; k <= 7; ++k) {
+            const auto& [score, page] = expected[static_cast<std::size_t>(k - 1)];
+            EXPECT_EQ(state.dblPoolScores[static_cast<std::size_t>(k)], score) << lines << " entry " << k;
+            const engine::Word* words = state.poolPage(k);
+            EXPECT_EQ(words[0], 0);
+            for (std::int32_t l = 1; l < kRunPageWords; ++l) {
+                const engine::Word want = l <= lines ? page[static_cast<std::size_t>(l - 1)] : 0;
+                EXPECT_EQ(words[l], want) << lines << " entry " << k << " word " << l;
+            }
+        }
+    }
 }
 
 }  // namespace
