@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/PageRules.h"
 #include "factory_run/ScoringCopies.h"
 
 namespace quovix {
@@ -34,6 +35,11 @@ EnginePageScoring::EnginePageScoring(const EngineScoringInput& input, const Curr
     builtins_->setNames(environment.strMethodNames);
     builtins_->setPositionProperties(scoringPositionProperties(environment, input.associatedPosition));
     scorer_->setBuiltins(builtins_.get());
+}
+
+engine::BreedingRules EnginePageScoring::breedingRules() const {
+    return engine::BreedingRules(input_.methodClass, methodClasses_.data(), builtins_.get(),
+                                 {propertiesUb_, envPropertiesUb_, objectsUb_});
 }
 
 PageScore EnginePageScoring::scorePage(const RunPage& page, std::int32_t lines, double weakestPoolScore) {
