@@ -212,14 +212,15 @@ std::vector<Word> makePages(BenchWorld& world, int population, int lineCount) {
     }
     if (population != kBredPages) return pages;
     // Bred: the Line Library pages as a pool (entries 1..), children mixed from two of them, then the
-    // children bred again, as a run's later chapters do.
+    // children bred again, as a run's later chapters do. By the classic operators, which need no run's
+    // rules, so the population (and its checksum) stays as it was.
     std::vector<Word> pool(static_cast<std::size_t>(kPageWords) * (kBenchPages + 1));
     for (int generation = 0; generation < 3; ++generation) {
         std::copy(pages.begin(), pages.end(), pool.begin() + kPageWords);
         for (int k = 0; k < kBenchPages; ++k) {
             std::span<Word> child(pages.data() + kPageWords * k, kPageWords);
             mixPage(child, pool, lineCount, rng.range(1, kBenchPages), rng.range(1, kBenchPages),
-                    MixSettings{}, rng);
+                    classicMixSettings(10, 30, 3), rng);
         }
     }
     return pages;

@@ -1,6 +1,8 @@
 // Speed of breeding: child pages bred per second from a full pool, with the
-// default Office settings and with the extremes. The checksum of the last
-// child guards that faster code still breeds the same pages.
+// default Office settings and with the extremes, by the classic mixer's
+// operators and by the standard ones (class 1, valid lines, the Chapter's
+// memory). The checksum of a fixed run of children guards that faster code
+// still breeds the same pages.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +12,7 @@
 
 #include "engine/Geometry.h"
 #include "engine/PageMixer.h"
+#include "engine/PageRules.h"
 #include "engine/PixelArray.h"
 
 namespace {
@@ -39,13 +42,8 @@ std::uint64_t mixChecksum(const std::vector<Word>& pool, std::int32_t lines, con
     return checksum;
 }
 
-// args: lines, random lines %, lines mutated %, mutations per line
-void BM_MixPage(benchmark::State& state) {
-    const std::vector<Word> pool = benchPool();
-    const auto lines = static_cast<std::int32_t>(state.range(0));
-    const MixSettings settings{static_cast<std::int32_t>(state.range(1)),
-                               static_cast<std::int32_t>(state.range(2)),
-                               static_cast<std::int32_t>(state.range(3))};
+void benchMixPages(benchmark::State& state, const std::vector<Word>& pool, std::int32_t lines,
+                   const MixSettings& settings) {
     Xoshiro256 random(1, 2, 3);
     std::array<Word, kPageWords> child{};
     for (auto _ : state) {
@@ -57,6 +55,16 @@ void BM_MixPage(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
     state.counters["pages/s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+// args: lines, random lines %, lines mutated %, mutations per line
+void BM_MixPage(benchmark::State& state) {
+    const std::vector<Word> pool = benchPool();
+    const auto lines = static_cast<std::int32_t>(state.range(0));
+    const MixSettings settings = classicMixSettings(static_cast<std::int32_t>(state.range(1)),
+                                                    static_cast<std::int32_t>(state.range(2)),
+                                                    static_cast<std::int32_t>(state.range(3)));
+    benchMixPages(state, pool, lines, settings);
     state.counters["checksum"] = static_cast<double>(mixChecksum(pool, lines, settings) % 1000000007u);
 }
 BENCHMARK(BM_MixPage)
@@ -81,6 +89,32 @@ void BM_DiskDistances(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * (2 * radius + 1) * (2 * radius + 1));
     state.counters["checksum"] = painted;  // the pixels of the disk
 }
+// The same with the standard operators for class 1 (one Library Method of class 1 to call), from a pool
+// of valid lines, the memory started on that pool as a Chapter's breeding starts.
+void BM_MixPageStandard(benchmark::State& state) {
+    std::vector<std::int32_t> classes(METHODS_MAX + 1, 0);
+    classes[1] = 1;
+    const BreedingRules rules(1, classes.data(), nullptr, PageRuleCounts{});
+    std::vector<Word> pool = benchPool();
+    Xoshiro256 lines(7, 8, 9);
+    for (std::size_t i = kPageWords; i < pool.size(); ++i) pool[i] = rules.freshLine(lines);
+    const auto pageLines = static_cast<std::int32_t>(state.range(0));
+    MixSettings settings{static_cast<std::int32_t>(state.range(1)), static_cast<std::int32_t>(state.range(2)),
+                         static_cast<std::int32_t>(state.range(3))};
+    settings.rules = &rules;
+    BreedingMemory memory;
+    settings.memory = &memory;
+    memory.restart(rules, pool, pageLines);
+    benchMixPages(state, pool, pageLines, settings);
+    memory.restart(rules, pool, pageLines);
+    state.counters["checksum"] = static_cast<double>(mixChecksum(pool, pageLines, settings) % 1000000007u);
+}
+BENCHMARK(BM_MixPageStandard)
+    ->Args({4, 10, 30, 3})
+    ->Args({8, 10, 30, 3})
+    ->Args({32, 10, 30, 3})
+    ->Args({32, 0, 100, 10});
+
 BENCHMARK(BM_DiskDistances)->Arg(10)->Arg(50);
 
 void BM_ArrayClearer(benchmark::State& state) {

@@ -3,7 +3,8 @@
 // figure for scoring the very same pages (decoding them included). The
 // difference is what the loop adds: making pages, breeding, the pool and the
 // periodic checks. And the time a search takes to find an exact solution of
-// four polynomials, over a fixed set of seeds, as the program runs it.
+// four polynomials, over a fixed set of seeds, as the program runs it, by the
+// classic mixer's operators and by the standard ones, in one run.
 
 #include <benchmark/benchmark.h>
 
@@ -95,23 +96,42 @@ double benchPercentile(std::vector<double> values, double p) {
     return values[std::min(at, values.size() - 1)];
 }
 
+// The breeding operators a time-to-solution case runs with.
+enum BenchOperators : int { benchClassic, benchStandard };
+
+// The medians of the classic operators' case of each target, for the standard case's ratios.
+struct BenchClassicMedians {
+    double milliseconds = 0;
+    double bred = 0;
+};
+BenchClassicMedians benchClassicMedians[std::size(kBenchTargets)];
+
 // Time and pages to the first exact solution (page lines 4, pool 300, 50,000 random pages per Chapter
-// before breeding: the program's own run settings for class 1), over seeds 1 to 20.
+// before breeding: the program's own run settings for class 1), over seeds 1 to 20; the pages bred from
+// parents apart, as the operators make those alone. args: target, operators (0 classic, 1 standard).
 void BM_TimeToSolution(benchmark::State& state) {
-    const BenchTarget& target = kBenchTargets[state.range(0)];
+    const auto targetIndex = static_cast<std::size_t>(state.range(0));
+    const BenchTarget& target = kBenchTargets[targetIndex];
+    const bool classic = state.range(1) == benchClassic;
     const BenchFixture fixture(target);
     std::vector<double> milliseconds;
     std::vector<double> pages;
+    std::vector<double> bred;
     int solved = 0;
     for (auto _ : state) {
         milliseconds.clear();
         pages.clear();
+        bred.clear();
         solved = 0;
         for (int seed = 1; seed <= kBenchSeeds; ++seed) {
             SearchSettings settings = benchSearchSettings(1);
             settings.seed = static_cast<std::uint64_t>(seed);
             settings.maxChapters = 0;
             settings.maxPages = kBenchSolutionPageCap;
+            if (classic) {
+                settings.mix.crossover = engine::MixCrossover::uniformLines;
+                settings.mix.mutation = engine::MixMutation::fieldBits;
+            }
             EnginePageScoring scoring = benchScoring(fixture, 1);
             SearchRunner runner(settings, scoring);
             const auto start = BenchClock::now();
@@ -119,15 +139,26 @@ void BM_TimeToSolution(benchmark::State& state) {
             milliseconds.push_back(
                 std::chrono::duration<double, std::milli>(BenchClock::now() - start).count());
             pages.push_back(static_cast<double>(runner.pagesMade()));
+            bred.push_back(static_cast<double>(runner.pagesBred()));
             if (end.reason == RunEndReason::successReached) ++solved;
         }
     }
-    state.SetLabel(target.name);
+    state.SetLabel(std::string(target.name) + (classic ? " classic" : " standard"));
     state.counters["median_ms"] = benchPercentile(milliseconds, 0.5);
     state.counters["p90_ms"] = benchPercentile(milliseconds, 0.9);
     state.counters["median_pages"] = benchPercentile(pages, 0.5);
     state.counters["p90_pages"] = benchPercentile(pages, 0.9);
+    state.counters["median_bred"] = benchPercentile(bred, 0.5);
+    state.counters["p90_bred"] = benchPercentile(bred, 0.9);
     state.counters["solved"] = solved;
+    BenchClassicMedians& medians = benchClassicMedians[targetIndex];
+    if (classic) {
+        medians = {benchPercentile(milliseconds, 0.5), benchPercentile(bred, 0.5)};
+    } else if (medians.milliseconds > 0) {
+        // The standard operators' medians as a share of the classic ones' (run just before).
+        state.counters["ms_vs_classic"] = benchPercentile(milliseconds, 0.5) / medians.milliseconds;
+        if (medians.bred > 0) state.counters["bred_vs_classic"] = benchPercentile(bred, 0.5) / medians.bred;
+    }
     // The pages each seed took: the same whatever the speed, as long as every page scores the same.
     double checksum = 0;
     for (double p : pages) checksum += p;
@@ -142,8 +173,9 @@ BENCHMARK(BM_SearchOneChapter)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
+// Each target's classic case runs just before its standard one.
 BENCHMARK(BM_TimeToSolution)
-    ->ArgName("target")
-    ->DenseRange(0, 3)
+    ->ArgNames({"target", "operators"})
+    ->ArgsProduct({{0, 1, 2, 3}, {benchClassic, benchStandard}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

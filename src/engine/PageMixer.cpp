@@ -72,17 +72,15 @@ Word redrawFields(Word word, std::int32_t count, bool compilerTypes, Xoshiro256&
     return static_cast<Word>(bits);
 }
 
-void mixPage(std::span<Word> child, std::span<const Word> pool, std::int32_t lines, std::int32_t parent1,
-             std::int32_t parent2, const MixSettings& settings, Xoshiro256& random) {
-    const int lastLine =
-        std::min({static_cast<int>(std::max(lines, 0)), kPageWords - 1, static_cast<int>(child.size()) - 1});
-    const std::int32_t randomPercent = std::clamp(settings.randomLinesPercent, 0, 100);
-    const std::int32_t mutatedPercent = std::clamp(settings.linesMutatedPercent, 0, 100);
-    const std::int32_t mutations = std::clamp(settings.mutationsPerLine, 0, kMixerFieldBitCount);
-    const std::span<const Word> first = mixerParentPage(pool, parent1);
-    const std::span<const Word> second = mixerParentPage(pool, parent2);
+namespace {
+
+// The classic mixer, draw for draw as it always was: line after line, either made afresh, or taken from
+// either parent (or by the one-point cut) and then perhaps mutated.
+void mixClassic(std::span<Word> child, int lastLine, std::span<const Word> first,
+                std::span<const Word> second, const MixSettings& settings, std::int32_t randomPercent,
+                std::int32_t mutatedPercent, std::int32_t mutations, Xoshiro256& random) {
     // The one-point cut: lines before it come from the first parent. Drawn only for that operator, so the
-    // standard operators draw exactly as they always have.
+    // classic operators draw exactly as they always have.
     const bool onePoint = settings.crossover == MixCrossover::onePoint;
     const int cut = onePoint ? random.range(1, lastLine + 1) : 0;
     for (int line = 1; line <= lastLine; ++line) {
@@ -104,6 +102,96 @@ void mixPage(std::span<Word> child, std::span<const Word> pool, std::int32_t lin
     }
 }
 
+// An evenly drawn line among the set bits of a non-zero mask.
+int mixerLineOf(std::uint64_t lines, Xoshiro256& random) {
+    for (int skip = random.range(0, std::popcount(lines) - 1); skip > 0; --skip) lines &= lines - 1;
+    return std::countr_zero(lines);
+}
+
+// The crossover first, with the lines made afresh, then the mutations. `base` gives the lines outside the
+// segment (every line, uniform crossover: either parent), `donor` those in it.
+void mixByLines(std::span<Word> child, int lastLine, std::span<const Word> base, std::span<const Word> donor,
+                const MixSettings& settings, std::int32_t randomPercent, std::int32_t mutatedPercent,
+                std::int32_t mutations, Xoshiro256& random) {
+    const BreedingRules* rules =
+        settings.rules != nullptr && settings.rules->usable() ? settings.rules : nullptr;
+    const bool uniform = settings.crossover == MixCrossover::uniformLines;
+    int from = 1;
+    int to = 0;
+    if (settings.crossover == MixCrossover::onePoint) {
+        from = random.range(1, lastLine + 1);
+        to = lastLine;
+    } else if (!uniform && lastLine >= 1) {
+        const int a = random.range(1, lastLine);
+        const int b = random.range(1, lastLine);
+        from = std::min(a, b);
+        to = std::max(a, b);
+    }
+    std::uint64_t mutated = 0;
+    for (int line = 1; line <= lastLine; ++line) {
+        Word& word = child[static_cast<std::size_t>(line)];
+        if (mixerChance(randomPercent, random)) {
+            word = rules != nullptr ? rules->freshLine(random) : random.word();
+            continue;
+        }
+        const bool fromDonor = uniform ? (random.next() >> 63) != 0 : line >= from && line <= to;
+        word = (fromDonor ? donor : base)[static_cast<std::size_t>(line)];
+        if (mixerChance(mutatedPercent, random)) mutated |= std::uint64_t{1} << line;
+    }
+    if (mutated == 0) return;
+    if (settings.mutation != MixMutation::effectiveFieldBits || rules == nullptr) {
+        const MixMutation kind =
+            settings.mutation == MixMutation::effectiveFieldBits ? MixMutation::fieldBits : settings.mutation;
+        for (; mutated != 0; mutated &= mutated - 1) {
+            Word& word = child[static_cast<std::size_t>(std::countr_zero(mutated))];
+            word = mixerMutate(word, mutations, kind, random);
+        }
+        return;
+    }
+    // A change to a line that does not count could change no score: its mutation goes to one that does.
+    const std::uint64_t effective = rules->effectiveLines(child, lastLine);
+    for (; mutated != 0; mutated &= mutated - 1) {
+        int line = std::countr_zero(mutated);
+        if (effective != 0 && ((effective >> line) & 1u) == 0) line = mixerLineOf(effective, random);
+        Word& word = child[static_cast<std::size_t>(line)];
+        word = rules->madeValid(flipFieldBits(word, mutations, random), random);
+    }
+}
+
+// A child the Chapter has bred already is bred again at most this many times; the last one stands.
+constexpr int kMixerRebreeds = 3;
+
+}  // namespace
+
+void mixPage(std::span<Word> child, std::span<const Word> pool, std::int32_t lines, std::int32_t parent1,
+             std::int32_t parent2, const MixSettings& settings, Xoshiro256& random) {
+    const int lastLine =
+        std::min({static_cast<int>(std::max(lines, 0)), kPageWords - 1, static_cast<int>(child.size()) - 1});
+    const std::int32_t randomPercent = std::clamp(settings.randomLinesPercent, 0, 100);
+    const std::int32_t mutatedPercent = std::clamp(settings.linesMutatedPercent, 0, 100);
+    const std::int32_t mutations = std::clamp(settings.mutationsPerLine, 0, kMixerFieldBitCount);
+    const std::span<const Word> first = mixerParentPage(pool, parent1);
+    const std::span<const Word> second = mixerParentPage(pool, parent2);
+    if (settings.crossover != MixCrossover::twoPointSegment &&
+        settings.mutation != MixMutation::effectiveFieldBits) {
+        mixClassic(child, lastLine, first, second, settings, randomPercent, mutatedPercent, mutations,
+                   random);
+        return;
+    }
+    // The segment comes from the weaker parent: the pool is in descending order of score.
+    const bool secondStronger = settings.crossover == MixCrossover::twoPointSegment && parent2 < parent1;
+    const std::span<const Word> base = secondStronger ? second : first;
+    const std::span<const Word> donor = secondStronger ? first : second;
+    const bool remembering = settings.memory != nullptr && settings.memory->active() &&
+                             settings.rules != nullptr && settings.rules->usable();
+    for (int breeding = 0;; ++breeding) {
+        mixByLines(child, lastLine, base, donor, settings, randomPercent, mutatedPercent, mutations, random);
+        if (!remembering || breeding == kMixerRebreeds ||
+            !settings.memory->seenBefore(settings.rules->signature(child, lastLine)))
+            break;
+    }
+}
+
 namespace {
 
 Word mixerMutate(Word word, std::int32_t mutations, MixMutation kind, Xoshiro256& random) {
@@ -119,8 +207,8 @@ void PageMixer(std::span<Word> child, std::span<const Word> pool, std::int32_t l
     // One draw from the shared generator seeds this call's own stream, so a
     // seeded program breeds the same children.
     Xoshiro256 random(static_cast<std::uint64_t>(Random64BitWord()));
-    mixPage(child, pool, lines, parent1, parent2, {randomLinesPercent, linesMutatedPercent, mutationsPerLine},
-            random);
+    mixPage(child, pool, lines, parent1, parent2,
+            classicMixSettings(randomLinesPercent, linesMutatedPercent, mutationsPerLine), random);
 }
 
 }  // namespace quovix::engine

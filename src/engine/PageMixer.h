@@ -1,41 +1,66 @@
 #pragma once
-// Breeding: a child page made from two pool pages. For each line of the child:
-// a fresh random word with the chance of the random-lines setting; otherwise
-// the same line of either parent, each equally likely, which then, with the
-// chance of the lines-mutated setting, has that many distinct field bits
-// flipped. Spare bits are never flipped.
+// Breeding: a child page made from two pool pages. Each line of the child is
+// made afresh with the chance of the random-lines setting; otherwise it comes
+// from a parent by the crossover and is then, with the chance of the
+// lines-mutated setting, mutated by that many changes. The settings keep this
+// meaning whichever operators breed; the operators are the engine's choice
+// (README, Breeding pages).
 
 #include <cstdint>
 #include <span>
 
+#include "engine/BreedingRules.h"
 #include "engine/Random.h"
 #include "engine/Words.h"
 
 namespace quovix::engine {
 
-// Words in one page: word 0 is unused, lines are 1 to 32.
-inline constexpr int kPageWords = 33;
-
 // The 46 bits that carry instruction fields; the other 18 are spare.
 inline constexpr std::uint64_t kFieldBitsMask = 0xECF99FE7F9E7F0FEull;
 
-// How a child takes its lines from the parents: each line from either parent (the standard), or the lines
-// before one cut point from the first parent and the rest from the second.
-enum class MixCrossover : std::uint8_t { uniformLines, onePoint };
+// How a child takes its lines from the parents. The standard: one run of consecutive lines, between two
+// points drawn evenly, from the weaker parent, at the same places, the other lines from the stronger (the
+// pool entry of the lower number). The classic mixer's: each line from either parent. Or the lines before
+// one cut point from the first parent and the rest from the second.
+enum class MixCrossover : std::uint8_t { uniformLines, onePoint, twoPointSegment };
 
-// What one mutation does: flip one of the 46 field bits (the standard); re-draw one whole field; or re-draw
-// one whole field, a re-drawn Type favouring the types the compiler writes (0, 2, 3, 7).
-enum class MixMutation : std::uint8_t { fieldBits, wholeFields, wholeFieldsCompilerTypes };
+// What one change of a mutated line does. The standard: flip one of the 46 field bits, the line drawn for
+// mutation passing its mutation to a line that counts when it does not count itself, and the parts the
+// page rules would refuse drawn again from the values they allow (needs the run's BreedingRules; without
+// them it is fieldBits). The classic mixer's: flip one of the 46 field bits. Or re-draw one whole field; or
+// the same with a re-drawn Type favouring the types the compiler writes (0, 2, 3, 7).
+enum class MixMutation : std::uint8_t {
+    fieldBits,
+    wholeFields,
+    wholeFieldsCompilerTypes,
+    effectiveFieldBits
+};
 
-// The three Office settings, as the sliders give them, and the operators (kept for experiments; the
-// standard ones unless changed).
+// The three Office settings, as the sliders give them, the operators, what a line of the run may hold
+// (null: the mixer knows no class, and fresh lines are random words) and what the Chapter has bred (null:
+// nothing is remembered). With both, a child whose lines that count the memory already holds is bred
+// again, a few times at most: within a Chapter it could never enter the pool.
 struct MixSettings {
     std::int32_t randomLinesPercent = 10;
     std::int32_t linesMutatedPercent = 30;
     std::int32_t mutationsPerLine = 3;
-    MixCrossover crossover = MixCrossover::uniformLines;
-    MixMutation mutation = MixMutation::fieldBits;
+    MixCrossover crossover = MixCrossover::twoPointSegment;
+    MixMutation mutation = MixMutation::effectiveFieldBits;
+    const BreedingRules* rules = nullptr;
+    BreedingMemory* memory = nullptr;
 };
+
+// The classic mixer's operators with the given settings: each line from either parent, field bits flipped.
+constexpr MixSettings classicMixSettings(std::int32_t randomLinesPercent, std::int32_t linesMutatedPercent,
+                                         std::int32_t mutationsPerLine) {
+    return {randomLinesPercent,
+            linesMutatedPercent,
+            mutationsPerLine,
+            MixCrossover::uniformLines,
+            MixMutation::fieldBits,
+            nullptr,
+            nullptr};
+}
 
 // Writes lines 1 to `lines` of `child` bred from pool entries `parent1` and
 // `parent2` (entry k is the 33 words at 33 * k). Every input is checked: lines
@@ -51,7 +76,8 @@ Word flipFieldBits(Word word, std::int32_t count, Xoshiro256& random);
 // With `compilerTypes` a re-drawn Type is one of 0, 2, 3, 7 three times in four.
 Word redrawFields(Word word, std::int32_t count, bool compilerTypes, Xoshiro256& random);
 
-// The classic call, drawing from the engine's shared generator.
+// The classic call, drawing from the engine's shared generator, with the classic mixer's operators: it
+// knows no class to draw valid lines for, and breeds as it always has.
 void PageMixer(std::span<Word> child, std::span<const Word> pool, std::int32_t lines, std::int32_t parent1,
                std::int32_t parent2, std::int32_t randomLinesPercent, std::int32_t linesMutatedPercent,
                std::int32_t mutationsPerLine);

@@ -10,6 +10,9 @@ namespace quovix::engine {
 
 using Word = std::int64_t;
 
+// Words in one page: word 0 is unused, lines are 1 to 32.
+inline constexpr int kPageWords = 33;
+
 // One compiled line: element 0 unused, then the eleven fields in order.
 using InstructionRecord = std::array<std::int32_t, 12>;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/PageRules.h"
 #include "factory_run/ScoringCopies.h"
 
 namespace quovix {
@@ -62,6 +63,11 @@ EnginePageScoring::EnginePageScoring(const EngineScoringInput& input, const Curr
     request.onlyPageChanged = true;
     request.sameTrials = true;
     methodClasses_[0] = input_.methodClass;
+}
+
+engine::BreedingRules EnginePageScoring::breedingRules() const {
+    return engine::BreedingRules(input_.methodClass, methodClasses_.data(), builtins_.get(),
+                                 {propertiesUb_, envPropertiesUb_, objectsUb_});
 }
 
 PageScore EnginePageScoring::scorePage(const RunPage& page, std::int32_t lines, double weakestPoolScore) {

@@ -42,6 +42,7 @@ public:
                       const TrialInputArray& inputs, const TrialTargetArray& targets);
 
     PageScore scorePage(const RunPage& page, std::int32_t lines, double weakestPoolScore) override;
+    engine::BreedingRules breedingRules() const override;
 
     // The engine's own figures for the pages scored so far (the benchmark's yardstick).
     std::int64_t pagesScored() const { return pagesScored_; }

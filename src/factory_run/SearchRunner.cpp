@@ -48,7 +48,12 @@ std::string noLineLibraryLinesText(std::int32_t methodClass) {
 }
 
 SearchRunner::SearchRunner(SearchSettings settings, PageScoring& scoring)
-    : settings_(std::move(settings)), scoring_(scoring), random_(settings_.seed) {
+    : settings_(std::move(settings)),
+      scoring_(scoring),
+      random_(settings_.seed),
+      breedingRules_(scoring.breedingRules()) {
+    if (settings_.mix.rules == nullptr) settings_.mix.rules = &breedingRules_;
+    if (settings_.mix.memory == nullptr) settings_.mix.memory = &breedingMemory_;
     state_.initialise(settings_.run, settings_.pageLines);
     publishSnapshot();
 }
@@ -265,6 +270,11 @@ void SearchRunner::makePage(std::int32_t page) {
             pageFromRandom();
         }
     } else {
+        // The Chapter's breeding starts from its pool as it then stands.
+        if (page == std::max(state_.settings.pSYNTHETIC_PAGES_LIMIT, 1) && settings_.mix.rules != nullptr &&
+            settings_.mix.memory != nullptr) {
+            settings_.mix.memory->restart(*settings_.mix.rules, state_.wrdPoolPages, state_.lngProgLinesFP);
+        }
         pageFromParents();
     }
 }
@@ -291,6 +301,7 @@ void SearchRunner::pageFromParents() {
     state_.pageOrigin = PageOrigin::Mixed;
     state_.lngParent1 = random_.range(1, state_.poolPopulation());
     state_.lngParent2 = random_.range(1, state_.poolPopulation());
+    ++pagesBred_;
     engine::mixPage(std::span<engine::Word>(state_.wrdPage),
                     std::span<const engine::Word>(state_.wrdPoolPages), state_.lngProgLinesFP,
                     state_.lngParent1, state_.lngParent2, settings_.mix, random_);

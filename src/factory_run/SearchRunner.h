@@ -56,6 +56,9 @@ public:
         (void)page;
         (void)lines;
     }
+    // What a bred line may hold in this scoring's class and Environment; the default knows nothing, and
+    // the mixer then breeds lines of any bits.
+    virtual engine::BreedingRules breedingRules() const { return {}; }
     // Scores lines 1 to `lines` of the page; a page that cannot beat
     // `weakestPoolScore` may be abandoned early.
     virtual PageScore scorePage(const RunPage& page, std::int32_t lines, double weakestPoolScore) = 0;
@@ -158,8 +161,9 @@ public:
     // only while snapshot().paused is true (a paused runner changes nothing), or after run().
     const RunState& state() const { return state_; }
     const SearchSettings& settings() const { return settings_; }
-    // Pages made by this runner (exact, not in steps).
+    // Pages made by this runner (exact, not in steps), and of them those bred from two parents.
     std::int64_t pagesMade() const { return pagesMade_; }
+    std::int64_t pagesBred() const { return pagesBred_; }
     std::int32_t successCount() const { return successCount_; }
     // True when the Line Library was asked for but had no lines (random pages were used).
     bool lineLibraryFellBack() const { return lineLibraryFellBack_; }
@@ -191,12 +195,15 @@ private:
     PageScoring& scoring_;
     RunState state_;
     engine::Xoshiro256 random_;
+    engine::BreedingRules breedingRules_;    // the scoring's, taken once: its class and Environment stay put
+    engine::BreedingMemory breedingMemory_;  // what this Chapter has bred
     std::atomic<bool> paused_{false};
     std::atomic<bool> stop_{false};
     mutable std::mutex snapshotMutex_;
     LiveSnapshot snapshot_;
     std::int32_t pagesSinceScreen_ = 0;
     std::int64_t pagesMade_ = 0;
+    std::int64_t pagesBred_ = 0;
     std::int32_t successCount_ = 0;
     bool lineLibraryFellBack_ = false;
     bool scoringFailureLogged_ = false;

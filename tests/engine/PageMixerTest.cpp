@@ -1,10 +1,13 @@
 #include "engine/PageMixer.h"
+#include "engine/PageRules.h"
 #include "engine/Words.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <set>
 #include <vector>
 
 namespace quovix::engine {
@@ -33,10 +36,10 @@ protected:
     Xoshiro256 random{1, 2, 3};
 };
 
-TEST_F(PageMixerTest, CrossoverTakesEachLineFromEitherParent) {
+TEST_F(PageMixerTest, ClassicCrossoverTakesEachLineFromEitherParent) {
     int fromFirst = 0, fromSecond = 0;
     for (int round = 0; round < 50; ++round) {
-        mixPage(child, pool, 32, 1, 3, {0, 0, 3}, random);
+        mixPage(child, pool, 32, 1, 3, classicMixSettings(0, 0, 3), random);
         for (int line = 1; line <= 32; ++line) {
             if (child[line] == lineOf(1, line))
                 ++fromFirst;
@@ -93,12 +96,144 @@ TEST_F(PageMixerTest, FreshLinesAreRandomWords) {
     EXPECT_GT(fresh, 600);
 }
 
+TEST_F(PageMixerTest, TheStandardCrossoverTakesOneRunOfLinesFromTheWeakerParent) {
+    std::set<std::pair<int, int>> runs;
+    for (int round = 0; round < 400; ++round) {
+        // Entry 1 is the stronger whichever parent it is drawn as.
+        const bool swapped = round % 2 == 1;
+        mixPage(child, pool, 8, swapped ? 3 : 1, swapped ? 1 : 3, {0, 0, 3}, random);
+        int from = 9, to = 0;
+        for (int line = 1; line <= 8; ++line) {
+            if (child[line] != lineOf(3, line)) continue;
+            from = std::min(from, line);
+            to = std::max(to, line);
+        }
+        ASSERT_LE(from, to) << "the weaker parent gives at least one line";
+        for (int line = 1; line <= 8; ++line)
+            ASSERT_EQ(child[line], line >= from && line <= to ? lineOf(3, line) : lineOf(1, line)) << line;
+        runs.insert({from, to});
+    }
+    EXPECT_EQ(runs.size(), 36u);  // every run of 1 to 8 lines, at every place
+}
+
+// The run's class and Environment: slot 1 a Method of class 1, objects of five properties.
+struct MixerRules {
+    std::vector<std::int32_t> classes = std::vector<std::int32_t>(METHODS_MAX + 1, 0);
+    PageRuleCounts counts{5, 2, 3};
+    MixerRules() { classes[1] = 1; }
+    BreedingRules rules(std::int32_t methodClass) const {
+        return BreedingRules(methodClass, classes.data(), nullptr, counts);
+    }
+};
+
+// A pool whose one entry holds these lines, from line 1 on.
+std::vector<Word> poolOfOnePage(std::initializer_list<InstructionRecord> lines) {
+    std::vector<Word> pool(2 * kPageWords, 0);
+    std::size_t at = kPageWords;
+    for (const InstructionRecord& line : lines) pool[++at] = InstructionsToCurrency(line);
+    return pool;
+}
+
+TEST_F(PageMixerTest, BredLinesAreLinesThePageRulesAllow) {
+    const MixerRules env;
+    for (const std::int32_t methodClass : {1, 13, 22}) {
+        const BreedingRules rules = env.rules(methodClass);
+        std::vector<Word> valid(4 * kPageWords, 0);
+        for (std::size_t i = kPageWords; i < valid.size(); ++i) valid[i] = rules.freshLine(random);
+        MixSettings settings{30, 60, 3};
+        settings.rules = &rules;
+        MixSettings classic = classicMixSettings(30, 60, 3);
+        int refusedClassic = 0;
+        for (int round = 0; round < 300; ++round) {
+            mixPage(child, valid, 32, random.range(1, 3), random.range(1, 3), settings, random);
+            for (int line = 1; line <= 32; ++line)
+                ASSERT_TRUE(rules.lineAllowed(child[line])) << "class " << methodClass << " line " << line;
+            mixPage(child, valid, 32, random.range(1, 3), random.range(1, 3), classic, random);
+            for (int line = 1; line <= 32; ++line) refusedClassic += rules.lineAllowed(child[line]) ? 0 : 1;
+        }
+        EXPECT_GT(refusedClassic, 100) << "the classic mixer's lines of any bits, for contrast";
+    }
+}
+
+TEST_F(PageMixerTest, MutationsChangeOnlyLinesThatCount) {
+    const MixerRules env;
+    const BreedingRules rules = env.rules(1);
+    // Lines 1 and 3 write registers nothing reads; lines 2 and 4 make the answer.
+    const std::vector<Word> parent = poolOfOnePage({{0, 0, 3, 0, 0, 4, 0, 6, 0, 0, 0, 0},
+                                                    {0, 0, 0, 0, 0, 4, 0, 6, 0, 0, 0, 0},
+                                                    {0, 0, 1, 0, 2, 4, 0, 4, 0, 0, 0, 0},
+                                                    {0, 0, 0, 0, 2, 0, 0, 4, 0, 0, 0, 0}});
+    ASSERT_EQ(rules.effectiveLines(std::span<const Word>(parent).subspan(kPageWords), 4), 0b10100u);
+    MixSettings settings{0, 100, 3};
+    settings.rules = &rules;
+    int changed = 0;
+    for (int round = 0; round < 200; ++round) {
+        mixPage(child, parent, 4, 1, 1, settings, random);
+        EXPECT_EQ(child[1], parent[kPageWords + 1]);
+        EXPECT_EQ(child[3], parent[kPageWords + 3]);
+        changed += (child[2] != parent[kPageWords + 2]) + (child[4] != parent[kPageWords + 4]);
+        for (int line = 1; line <= 4; ++line) ASSERT_TRUE(rules.lineAllowed(child[line]));
+    }
+    EXPECT_GT(changed, 300);
+}
+
+TEST_F(PageMixerTest, AChildTheChapterHasBredIsBredAgain) {
+    const MixerRules env;
+    const BreedingRules rules = env.rules(1);
+    // One parent, ax = ((R + 1) * R + 1) * R, every line of which counts; with one change a line, many
+    // children do what it or an earlier child does.
+    const std::vector<Word> parent = poolOfOnePage({{0, 0, 0, 0, 0, 4, 0, 6, 0, 0, 0, 0},
+                                                    {0, 0, 0, 0, 2, 0, 0, 4, 0, 0, 0, 0},
+                                                    {0, 0, 0, 0, 0, 0, 0, 6, 0, 0, 0, 0},
+                                                    {0, 0, 0, 0, 2, 0, 0, 4, 0, 0, 0, 0}});
+    auto repeats = [&](BreedingMemory* memory) {
+        MixSettings settings{0, 60, 1};
+        settings.rules = &rules;
+        settings.memory = memory;
+        std::set<std::uint64_t> seen = {
+            rules.signature(std::span<const Word>(parent).subspan(kPageWords), 4)};
+        int repeated = 0;
+        Xoshiro256 own(4, 5, 6);
+        for (int round = 0; round < 20; ++round) {
+            mixPage(child, parent, 4, 1, 1, settings, own);
+            repeated += seen.insert(rules.signature(child, 4)).second ? 0 : 1;
+        }
+        return repeated;
+    };
+    BreedingMemory memory;
+    memory.restart(rules, parent, 4);
+    const int forgetful = repeats(nullptr);
+    const int remembering = repeats(&memory);
+    EXPECT_GE(forgetful, 8);
+    EXPECT_LE(remembering * 3, forgetful);
+}
+
 TEST_F(PageMixerTest, SameSeedBreedsSameChild) {
     std::array<Word, kPageWords> again = child;
     Xoshiro256 twin = random;
     mixPage(child, pool, 32, 1, 3, {10, 30, 3}, random);
     mixPage(again, pool, 32, 1, 3, {10, 30, 3}, twin);
     EXPECT_EQ(child, again);
+
+    // With the run's rules and the Chapter's memory, a run of children repeats child for child.
+    const MixerRules env;
+    const BreedingRules rules = env.rules(1);
+    std::vector<Word> valid(4 * kPageWords, 0);
+    for (std::size_t i = kPageWords; i < valid.size(); ++i) valid[i] = rules.freshLine(random);
+    std::vector<std::array<Word, kPageWords>> runs[2];
+    for (auto& run : runs) {
+        BreedingMemory memory;
+        memory.restart(rules, valid, 4);
+        MixSettings settings{10, 30, 3};
+        settings.rules = &rules;
+        settings.memory = &memory;
+        Xoshiro256 own(9, 9, 9);
+        for (int i = 0; i < 50; ++i) {
+            mixPage(child, valid, 4, own.range(1, 3), own.range(1, 3), settings, own);
+            run.push_back(child);
+        }
+    }
+    EXPECT_EQ(runs[0], runs[1]);
 
     Random32BitWordSeed(7, 8, 9);
     PageMixer(child, pool, 32, 1, 3, 10, 30, 3);

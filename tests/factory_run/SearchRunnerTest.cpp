@@ -10,6 +10,7 @@
 
 #include "common/CoreHooks.h"
 #include "common/ErrorReport.h"
+#include "factory_run/EnginePageScoring.h"
 #include "factory_run/QuovixRunWriters.h"
 #include "factory_run/RunReports.h"
 #include "factory_run/SearchRunner.h"
@@ -183,6 +184,57 @@ TEST_F(SearchRunnerTest, TheSameSeedMakesTheSamePages) {
         pages = scoring.pages;
     }
     EXPECT_EQ(seen[0], seen[1]);
+}
+
+// Keeps every page the engine scores.
+class RecordingEngineScoring : public EnginePageScoring {
+public:
+    using EnginePageScoring::EnginePageScoring;
+    PageScore scorePage(const RunPage& page, std::int32_t lines, double weakest) override {
+        pages.push_back(page);
+        return EnginePageScoring::scorePage(page, lines, weakest);
+    }
+    std::vector<RunPage> pages;
+};
+
+// The engine's scoring (so the mixer breeds valid lines and remembers what the Chapter bred) of a class-1
+// problem: a seeded search breeds the very same pages again.
+TEST_F(SearchRunnerTest, ASeededSearchOfTheEngineBreedsTheSamePagesAgain) {
+    CurrentQuosRecord environment;
+    environment.lngMethodLines.assign(kMethodSlots, 0);
+    environment.lngMethodClasses.assign(kMethodSlots, 0);
+    environment.lngMethodClasses[1] = 1;
+    environment.lngMethodLines[1] = 1;
+    MethodInstructionTable methods;
+    methods.at(engine::fieldRHS1, 1, 1) = 4;
+    methods.at(engine::fieldOpr, 1, 1) = 2;
+    methods.at(engine::fieldRHS2, 1, 1) = 4;
+    TrialValueArray values;
+    TrialInputArray inputs;
+    TrialTargetArray targets;
+    for (int t = 1; t <= 10; ++t) {
+        inputs(1, t) = t;
+        targets(0, 0, t) = t * t * t + t * t + t;
+    }
+    std::vector<RunPage> seen[2];
+    std::int64_t bred = 0;
+    for (auto& pages : seen) {
+        SearchSettings settings = smallSettings();
+        settings.pageLines = 4;
+        settings.trials = 10;
+        settings.successScore = 1e15;
+        settings.run = RunSettings::forClass(1);
+        settings.run.pSYNTHETIC_PAGES_LIMIT = 3000;
+        settings.maxPages = 12000;
+        RecordingEngineScoring scoring({1, 10, 1, {}}, environment, methods, values, inputs, targets);
+        SearchRunner runner(settings, scoring);
+        runner.run();
+        pages = scoring.pages;
+        bred = runner.pagesBred();
+    }
+    EXPECT_GT(bred, 5000);
+    EXPECT_EQ(seen[0].size(), seen[1].size());
+    EXPECT_TRUE(seen[0] == seen[1]);
 }
 
 TEST_F(SearchRunnerTest, ASuccessIsWrittenThenTheShelfStartsAfresh) {

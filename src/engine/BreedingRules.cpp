@@ -1,0 +1,351 @@
+#include "engine/BreedingRules.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "engine/BuiltinMethods.h"
+#include "engine/ClassChecks.h"
+#include "engine/Interpreter.h"
+#include "engine/PageRules.h"
+
+namespace quovix::engine {
+
+namespace {
+
+constexpr std::uint32_t kBreedingEveryProperty = 0xFFFFFFFFu;
+
+std::uint32_t breedingField(Word word, int field) {
+    const FieldLayout layout = kFieldLayout[static_cast<std::size_t>(field)];
+    return static_cast<std::uint32_t>((static_cast<std::uint64_t>(word) >> layout.lowBit) &
+                                      ((std::uint64_t{1} << layout.width) - 1));
+}
+
+Word breedingWithField(Word word, int field, std::uint32_t value) {
+    const FieldLayout layout = kFieldLayout[static_cast<std::size_t>(field)];
+    const std::uint64_t mask = ((std::uint64_t{1} << layout.width) - 1) << layout.lowBit;
+    return static_cast<Word>((static_cast<std::uint64_t>(word) & ~mask) |
+                             ((std::uint64_t{value} << layout.lowBit) & mask));
+}
+
+// What a line does, by its Type, as the interpreter reads it.
+enum class BreedingKind : std::uint8_t { assign, jumpLess, jumpGreaterEqual, call };
+constexpr std::array<BreedingKind, 8> kBreedingKinds = {
+    BreedingKind::assign, BreedingKind::assign, BreedingKind::jumpLess, BreedingKind::jumpGreaterEqual,
+    BreedingKind::assign, BreedingKind::assign, BreedingKind::jumpLess, BreedingKind::call};
+
+constexpr std::uint64_t breedingFieldMask(int field) {
+    return ((std::uint64_t{1} << kFieldLayout[static_cast<std::size_t>(field)].width) - 1)
+           << kFieldLayout[static_cast<std::size_t>(field)].lowBit;
+}
+// The fields an assignment or a jump uses, by kind (the properties where their operands read one).
+constexpr std::uint64_t kBreedingAssignFields = breedingFieldMask(fieldLHS) | breedingFieldMask(fieldOpr) |
+                                                breedingFieldMask(fieldRHS1) | breedingFieldMask(fieldProp1) |
+                                                breedingFieldMask(fieldRHS2) | breedingFieldMask(fieldProp2);
+constexpr std::array<std::uint64_t, 3> kBreedingLineFields = {
+    kBreedingAssignFields, kBreedingAssignFields | breedingFieldMask(fieldGoto),
+    kBreedingAssignFields | breedingFieldMask(fieldGoto)};
+
+BreedingKind breedingKind(Word line) {
+    return kBreedingKinds[breedingField(line, fieldType)];
+}
+
+constexpr int breedingOperandField(int which) {
+    return which == 0 ? fieldRHS1 : fieldRHS2;
+}
+constexpr int breedingPropertyField(int which) {
+    return which == 0 ? fieldProp1 : fieldProp2;
+}
+
+// Operand codes 0 to 3 read a register in every class (code 2, cx, also where it names the current
+// object, and a call's object argument by the register holding its number); the others read R, S, a
+// constant or a property.
+constexpr std::uint8_t breedingOperandRegister(std::uint32_t code) {
+    return code <= 3 ? static_cast<std::uint8_t>(1u << code) : 0;
+}
+
+// An evenly drawn set bit of a non-zero mask.
+std::uint32_t breedingSetBit(std::uint32_t mask, Xoshiro256& random) {
+    for (int skip = random.range(0, std::popcount(mask) - 1); skip > 0; --skip) mask &= mask - 1;
+    return static_cast<std::uint32_t>(std::countr_zero(mask));
+}
+
+Word breedingOperandLine(Word line, int which, std::uint32_t code, std::uint32_t property) {
+    return breedingWithField(breedingWithField(line, breedingOperandField(which), code),
+                             breedingPropertyField(which), property);
+}
+
+// Asks the page rules about one line at a time, decoded as the only line of a page.
+class BreedingProbe {
+public:
+    BreedingProbe(std::int32_t methodClass, const std::int32_t* classes, const BuiltinTable* builtins,
+                  const PageRuleCounts& counts)
+        : methodClass_(methodClass), classes_(classes), builtins_(builtins), counts_(counts) {}
+
+    bool allowed(Word line) {
+        InstructionRecord record{};
+        InstructionsFromCurrency(record, line, methodClass_);
+        std::copy(record.begin(), record.end(), table_.begin() + kRecordStride);
+        decodeMethod(decoded_, table_.data(), 0, 1, methodClass_);
+        return decodedLineRefusal(decoded_, 1, classes_, builtins_, counts_) == 0.0;
+    }
+
+private:
+    std::int32_t methodClass_;
+    const std::int32_t* classes_;
+    const BuiltinTable* builtins_;
+    const PageRuleCounts& counts_;
+    std::array<std::int32_t, static_cast<std::size_t>(kRecordStride) * 2> table_{};  // slot 0, lines 0 and 1
+    DecodedMethod decoded_;
+};
+
+// For each code of operand `which` of `line`, the properties the rules allow it with.
+BreedingRules::OperandChoices breedingOperandChoices(BreedingProbe& probe, Word line, int which) {
+    BreedingRules::OperandChoices choices{};
+    for (std::uint32_t code = 0; code < 8; ++code)
+        for (std::uint32_t property = 0; property < 32; ++property)
+            if (probe.allowed(breedingOperandLine(line, which, code, property)))
+                choices[code] |= 1u << property;
+    return choices;
+}
+
+// A call of `slot` that the rules allow, its properties and environment property 1; 0 when none is.
+Word breedingCallWitness(BreedingProbe& probe, std::uint32_t slot) {
+    Word call = breedingWithField(breedingWithField(Word{0}, fieldType, 7), fieldMethod, slot);
+    call = breedingWithField(call, fieldEPrp, 1);
+    for (std::uint32_t first = 0; first < 8; ++first)
+        for (std::uint32_t second = 0; second < 8; ++second) {
+            const Word line = breedingOperandLine(breedingOperandLine(call, 0, first, 1), 1, second, 1);
+            if (probe.allowed(line)) return line;
+        }
+    return 0;
+}
+
+bool breedingOperandAllowed(Word line, int which, const BreedingRules::OperandChoices& choices) {
+    const std::uint32_t code = breedingField(line, breedingOperandField(which));
+    return ((choices[code] >> breedingField(line, breedingPropertyField(which))) & 1u) != 0;
+}
+
+// An allowed operand (code and, where the code reads one, property) drawn evenly by code.
+Word breedingDrawnOperand(Word line, int which, const BreedingRules::OperandChoices& choices,
+                          Xoshiro256& random) {
+    std::uint32_t codes = 0;
+    for (std::uint32_t code = 0; code < 8; ++code)
+        if (choices[code] != 0) codes |= 1u << code;
+    if (codes == 0) return line;
+    const std::uint32_t code = breedingSetBit(codes, random);
+    const std::uint32_t property = choices[code] == kBreedingEveryProperty
+                                       ? breedingField(line, breedingPropertyField(which))
+                                       : breedingSetBit(choices[code], random);
+    return breedingOperandLine(line, which, code, property);
+}
+
+}  // namespace
+
+BreedingRules::BreedingRules(std::int32_t methodClass, const std::int32_t* classes,
+                             const BuiltinTable* builtins, const PageRuleCounts& counts)
+    : methodClass_(methodClass) {
+    if (!isKnownMethodClass(methodClass) || methodClass == 34) return;
+    usable_ = true;
+    dynamic_ = isDynamicClass(methodClass);
+    BreedingProbe probe(methodClass, classes, builtins, counts);
+    // Assignments and jumps are judged by their operands, each alone: the other is ax, which every class
+    // reads as the register.
+    for (int which = 0; which < 2; ++which) {
+        const auto w = static_cast<std::size_t>(which);
+        lineOperands_[w] = breedingOperandChoices(probe, 0, which);
+        for (std::size_t code = 0; code < 8; ++code)
+            operandKeep_[w][code] = lineOperands_[w][code] == kBreedingEveryProperty
+                                        ? ~breedingFieldMask(breedingPropertyField(which))
+                                        : ~std::uint64_t{0};
+    }
+    // A call is judged by its callee, each operand and the environment property apart, so each is tried
+    // with the others held at values found allowed. A slot of no known class is never callable.
+    for (std::int32_t slot = 1; slot < METHODS_MAX && classes != nullptr; ++slot) {
+        const std::int32_t calleeClass = classes[slot];
+        if (!isKnownMethodClass(calleeClass)) continue;
+        const Word witness = breedingCallWitness(probe, static_cast<std::uint32_t>(slot));
+        if (witness == 0) continue;
+        Callee& callee = callees_[static_cast<std::size_t>(calleeCount_)];
+        callee.slot = static_cast<std::uint8_t>(slot);
+        for (int which = 0; which < 2; ++which)
+            callee.operands[static_cast<std::size_t>(which)] = breedingOperandChoices(probe, witness, which);
+        for (std::uint32_t env = 0; env < 32; ++env)
+            if (probe.allowed(breedingWithField(witness, fieldEPrp, env))) callee.envProperties |= 1u << env;
+        const BuiltinKind kind = builtins != nullptr ? builtins->kind(slot) : BuiltinKind::none;
+        const int parameters = calleeParamCount(calleeClass);
+        callee.readsFirst = parameters >= 1 || kind == BuiltinKind::nextStep;
+        callee.readsSecond = parameters >= 2;
+        callee.readsEnv = kind == BuiltinKind::constant;
+        callee.readsLhs = kind == BuiltinKind::nextStep;
+        // A Sub returns nothing and NextStep leaves its register alone; Reset clears them all.
+        callee.writesLhs = !isDynamicClass(calleeClass) && kind != BuiltinKind::nextStep &&
+                           kind != BuiltinKind::reset && kind != BuiltinKind::wait;
+        callee.writes = kind == BuiltinKind::reset ? 0xF : 0;
+        callee.alwaysCounts = dynamic_;
+        calleeAt_[static_cast<std::size_t>(slot)] = static_cast<std::uint8_t>(++calleeCount_);
+    }
+}
+
+const BreedingRules::Callee* BreedingRules::calleeOf(Word line) const {
+    const std::uint32_t slot = breedingField(line, fieldMethod);
+    if (slot >= METHODS_MAX || calleeAt_[slot] == 0) return nullptr;
+    return &callees_[calleeAt_[slot] - 1u];
+}
+
+bool BreedingRules::lineAllowed(Word line) const {
+    if (!usable_) return true;
+    const Callee* callee = nullptr;
+    if (breedingKind(line) == BreedingKind::call) {
+        callee = calleeOf(line);
+        if (callee == nullptr || ((callee->envProperties >> breedingField(line, fieldEPrp)) & 1u) == 0)
+            return false;
+    }
+    const std::array<OperandChoices, 2>& operands = callee != nullptr ? callee->operands : lineOperands_;
+    return breedingOperandAllowed(line, 0, operands[0]) && breedingOperandAllowed(line, 1, operands[1]);
+}
+
+Word BreedingRules::madeValid(Word line, Xoshiro256& random) const {
+    if (!usable_ || lineAllowed(line)) return line;
+    const Callee* callee = nullptr;
+    if (breedingKind(line) == BreedingKind::call) {
+        // A call of a slot the page may not call becomes an assignment or a jump (Types 0 to 6): calls stay
+        // as rare as among random words, and each valid one costs a Method's run at every trial.
+        callee = calleeOf(line);
+        if (callee == nullptr)
+            return madeValid(breedingWithField(line, fieldType, random.range(0, 6)), random);
+        if (((callee->envProperties >> breedingField(line, fieldEPrp)) & 1u) == 0)
+            line = breedingWithField(line, fieldEPrp, breedingSetBit(callee->envProperties, random));
+    }
+    const std::array<OperandChoices, 2>& operands = callee != nullptr ? callee->operands : lineOperands_;
+    for (int which = 0; which < 2; ++which) {
+        const OperandChoices& choices = operands[static_cast<std::size_t>(which)];
+        if (!breedingOperandAllowed(line, which, choices))
+            line = breedingDrawnOperand(line, which, choices, random);
+    }
+    return line;
+}
+
+Word BreedingRules::freshLine(Xoshiro256& random) const {
+    return madeValid(random.word(), random);
+}
+
+Word BreedingRules::canonicalLine(Word line) const {
+    const BreedingKind kind = breedingKind(line);
+    if (kind != BreedingKind::call) {
+        // The kind stands for the Type (Types 0, 1, 4 and 5 all assign); a property counts only where its
+        // operand reads one.
+        const auto bits = static_cast<std::uint64_t>(line);
+        const std::uint64_t keep = kBreedingLineFields[static_cast<std::size_t>(kind)] &
+                                   operandKeep_[0][(bits >> kFieldLayout[fieldRHS1].lowBit) & 7] &
+                                   operandKeep_[1][(bits >> kFieldLayout[fieldRHS2].lowBit) & 7];
+        return static_cast<Word>((bits & keep) |
+                                 (static_cast<std::uint64_t>(kind) << kFieldLayout[fieldType].lowBit));
+    }
+    const Callee* callee = calleeOf(line);
+    if (callee == nullptr) return line;
+    Word out = breedingWithField(0, fieldType, static_cast<std::uint32_t>(kind));
+    out = breedingWithField(out, fieldLHS, breedingField(line, fieldLHS));
+    for (int which = 0; which < 2; ++which) {
+        if (!(which == 0 ? callee->readsFirst : callee->readsSecond)) continue;
+        const std::uint32_t code = breedingField(line, breedingOperandField(which));
+        out = breedingWithField(out, breedingOperandField(which), code);
+        if (callee->operands[static_cast<std::size_t>(which)][code] != kBreedingEveryProperty)
+            out = breedingWithField(out, breedingPropertyField(which),
+                                    breedingField(line, breedingPropertyField(which)));
+    }
+    out = breedingWithField(out, fieldMethod, callee->slot);
+    if (callee->readsEnv) out = breedingWithField(out, fieldEPrp, breedingField(line, fieldEPrp));
+    return out;
+}
+
+std::uint64_t BreedingRules::effectiveLines(std::span<const Word> page, std::int32_t lines) const {
+    const std::int32_t n =
+        std::min(std::min(lines, METHOD_LINES_MAX), static_cast<std::int32_t>(page.size()) - 1);
+    if (n <= 0) return 0;
+    // One pass from the end, with the registers live before each line. A jump forward counts when a line
+    // it can skip counts, and what is live where it lands is live before it too; a jump back, or onto
+    // itself, can repeat any line or end in a run error, so then every line counts.
+    std::array<std::uint8_t, METHOD_LINES_MAX + 2> liveIn;
+    liveIn[static_cast<std::size_t>(n + 1)] = dynamic_ ? 0 : 1;  // ax, unless the answer is the next step
+    std::uint64_t effective = 0;
+    for (std::int32_t l = n; l >= 1; --l) {
+        const auto bits = static_cast<std::uint64_t>(page[static_cast<std::size_t>(l)]);
+        const auto type = static_cast<std::uint32_t>(bits >> kFieldLayout[fieldType].lowBit);
+        const auto lhs = static_cast<std::uint8_t>(1u << ((bits >> kFieldLayout[fieldLHS].lowBit) & 3));
+        const std::uint8_t first = breedingOperandRegister((bits >> kFieldLayout[fieldRHS1].lowBit) & 7);
+        const std::uint8_t second = breedingOperandRegister((bits >> kFieldLayout[fieldRHS2].lowBit) & 7);
+        std::uint8_t out = liveIn[static_cast<std::size_t>(l + 1)];
+        std::uint8_t writes = lhs;
+        std::uint8_t reads = first | second;
+        bool counts = false;
+        if (type == 7) {
+            const Callee* callee = usable_ ? calleeOf(static_cast<Word>(bits)) : nullptr;
+            // A call the rules refuse decides the page's fate.
+            writes = callee == nullptr
+                         ? 0
+                         : static_cast<std::uint8_t>(callee->writes | (callee->writesLhs ? lhs : 0));
+            reads = callee == nullptr ? 0
+                                      : static_cast<std::uint8_t>((callee->readsFirst ? first : 0) |
+                                                                  (callee->readsSecond ? second : 0) |
+                                                                  (callee->readsLhs ? lhs : 0));
+            counts = callee == nullptr || callee->alwaysCounts || (writes & out) != 0;
+        } else if (kBreedingKinds[type] != BreedingKind::assign) {
+            const auto target = static_cast<std::int32_t>(std::min<std::uint64_t>(
+                ((bits >> kFieldLayout[fieldGoto].lowBit) & 15) + 1, static_cast<std::uint64_t>(n) + 1));
+            if (target <= l) return (std::uint64_t{2} << n) - 2;
+            out = static_cast<std::uint8_t>(out | liveIn[static_cast<std::size_t>(target)]);
+            // The lines l + 1 to target - 1.
+            const std::uint64_t skipped = ((std::uint64_t{1} << target) - 1) & ~((std::uint64_t{2} << l) - 1);
+            writes = 0;
+            reads = static_cast<std::uint8_t>(reads | lhs);
+            counts = (effective & skipped) != 0;
+        } else {
+            counts = (writes & out) != 0;
+        }
+        if (counts) {
+            effective |= std::uint64_t{1} << l;
+            out = static_cast<std::uint8_t>((out & ~writes) | reads);
+        }
+        liveIn[static_cast<std::size_t>(l)] = out;
+    }
+    return effective;
+}
+
+std::uint64_t BreedingRules::signature(std::span<const Word> page, std::int32_t lines) const {
+    const std::uint64_t effective = effectiveLines(page, lines);
+    std::uint64_t hash = effective * 0x9E3779B97F4A7C15ull;
+    for (std::uint64_t rest = effective; rest != 0; rest &= rest - 1) {
+        const auto l = static_cast<std::size_t>(std::countr_zero(rest));
+        hash = (hash ^ static_cast<std::uint64_t>(canonicalLine(page[l]))) * 0xFF51AFD7ED558CCDull;
+        hash ^= hash >> 29;
+    }
+    return hash;
+}
+
+namespace {
+
+// 2^18 signatures (2 MB): a Chapter's breeding rarely makes more distinct pages than that.
+constexpr int kBreedingMemoryBits = 16;
+
+}  // namespace
+
+void BreedingMemory::restart(const BreedingRules& rules, std::span<const Word> pool, std::int32_t lines) {
+    active_ = rules.usable();
+    if (!active_) return;
+    slots_.assign(std::size_t{1} << kBreedingMemoryBits, 0);
+    const std::size_t entries = pool.size() / kPageWords;
+    for (std::size_t entry = 1; entry < entries; ++entry)
+        seenBefore(rules.signature(pool.subspan(entry * kPageWords, kPageWords), lines));
+}
+
+bool BreedingMemory::seenBefore(std::uint64_t signature) {
+    if (!active_) return false;
+    // The high bits choose the slot, the low ones are kept to tell signatures apart; 0 marks an empty slot.
+    const auto tag = static_cast<std::uint32_t>(signature) | 1u;
+    std::uint32_t& slot = slots_[static_cast<std::size_t>(signature >> (64 - kBreedingMemoryBits))];
+    if (slot == tag) return true;
+    slot = tag;
+    return false;
+}
+
+}  // namespace quovix::engine
