@@ -8,6 +8,7 @@
 #include "engine/PageUnpack.h"
 #include "engine/RunCodes.h"
 #include "engine/Words.h"
+#include "engine/PageRules.h"
 #include "factory_run/EnginePageScoring.h"
 #include "factory_run/ScoringCopies.h"
 #include "language/ScreenProperties.h"
@@ -183,6 +184,10 @@ public:
         classes_ = scoringSlotList(env.environment.lngMethodClasses);
         builtins_.setNames(env.environment.strMethodNames);
         scorer_.setBuiltins(&builtins_);
+    }
+    // Breeds as the run's own scoring does, so that only the scoring differs.
+    engine::BreedingRules breedingRules() const override {
+        return engine::BreedingRules(methodClass_, classes_.data(), &builtins_, engine::PageRuleCounts{2, 2, 3});
     }
     PageScore scorePage(const RunPage& page, std::int32_t lines, double weakestPoolScore) override {
         engine::MethodZeroArrayFromCurrencyArray(env_.methods.data(), page.data(), lines, methodClass_);
