@@ -123,7 +123,7 @@ int titleBarWidth(const QString& title) {
 }
 
 QString programTitle() {
-    return QString::fromUtf8(kProgramTitle);
+    return QString::fromUtf8(kMessageBoxTitle);
 }
 
 void queueModalAnswer(int answer) {

@@ -23,7 +23,7 @@ TEST_F(ModalHelperTest, ScriptedAnswersAreUsedInOrderAndRecorded) {
     EXPECT_EQ(first.title, "Library");
     EXPECT_EQ(first.text, "Delete it?");
     EXPECT_TRUE(first.scripted);
-    EXPECT_EQ(ui::modalTranscript()[1].title, "Quovix");
+    EXPECT_EQ(ui::modalTranscript()[1].title, QString::fromUtf8("QUOVIX\u00AE"));
 }
 
 TEST_F(ModalHelperTest, UnansweredMessageBoxesGiveTheEscapeAnswerWithoutWaiting) {
@@ -76,7 +76,7 @@ TEST_F(ModalHelperTest, CoreQuestionsBecomeMessageBoxes) {
     EXPECT_EQ(hooks::question({"Go on?", "QUOVIX Factory", vbYesNo}), vbNo);  // unanswered Yes/No
     ASSERT_EQ(ui::modalTranscript().size(), 2u);
     EXPECT_EQ(ui::modalTranscript()[0].text, "Reset this Form?");
-    EXPECT_EQ(ui::modalTranscript()[0].title, "Quovix");
+    EXPECT_EQ(ui::modalTranscript()[0].title, QString::fromUtf8("QUOVIX\u00AE"));
     EXPECT_EQ(ui::modalTranscript()[1].title, "QUOVIX Factory");
 }
 
