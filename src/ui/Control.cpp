@@ -138,7 +138,9 @@ void Control::applyBackColour() {
     // A button greyed out is no button to press next: it keeps the desktop's
     // face, whatever colour marks it once it may be pressed.
     if (kind_ == ControlKind::CommandButton) {
-        palette.setColor(QPalette::Disabled, QPalette::Button, colourFromValue(vbButtonFace));
+        for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button}) {
+            palette.setColor(QPalette::Disabled, role, colourFromValue(vbButtonFace));
+        }
     }
     w->setPalette(palette);
 }

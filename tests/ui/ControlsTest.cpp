@@ -228,10 +228,15 @@ TEST_F(ControlsTest, AGreyedButtonShowsTheFaceNotItsColour) {
     form.cmdContinue.Move(0, 0, 1500, 450);
     form.cmdContinue.setBackColor(ui::colourActNext);
     form.Show();
+    // Green anywhere across its face and its edge.
     const auto greenAt = [&form] {
         const QImage image = form.cmdContinue.grab().toImage();
-        const QColor colour = image.pixelColor(8, image.height() / 2);
-        return colour.green() - colour.red() > 60;
+        bool green = false;
+        for (int x : {0, 1, 8}) {
+            const QColor colour = image.pixelColor(x, image.height() / 2);
+            green = green || colour.green() - colour.red() > 60;
+        }
+        return green;
     };
     EXPECT_TRUE(greenAt());
     form.cmdContinue.setEnabled(false);
