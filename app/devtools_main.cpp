@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "devtools/DeveloperWindows.h"
+#include "ui/ProgramStyle.h"
 #include "ui/QuovixForm.h"
 
 // quovix-devtools <window>: opens one of the developer windows by name.
@@ -13,7 +14,7 @@ int main(int argc, char** argv) {
         return kUsageExitCode;
     }
     QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    quovix::ui::installProgramStyle();
     quovix::installDeveloperToolsServices();
     quovix::openDeveloperWindow(QString::fromLocal8Bit(argv[1]));
     const int exitCode = QApplication::exec();

@@ -10,13 +10,13 @@
 #include "startup/ProgramHooks.h"
 #include "startup/prjMain.h"
 #include "ui/Fonts.h"
+#include "ui/ProgramStyle.h"
 #include "ui/QuovixForm.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(QUOVIX_VERSION));
-    // One style everywhere, so that the buttons' back colours show.
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    quovix::ui::installProgramStyle();
     quovix::ui::installFontSubstitutions();
     quovix::platform::installQtServices();
     quovix::installProgramHooks();

@@ -23,8 +23,13 @@ struct AdviceRequest {
 };
 using AdviceSink = std::function<int(const AdviceRequest&)>;
 
-// The program's own title, which message boxes carry unless given another.
+// The program's own title, under which the settings store files the Office's
+// values (QtSettingsStore.h).
 inline constexpr const char* kProgramTitle = "Quovix";
+
+// The title of the program's message boxes: the name every window's caption
+// begins with, so that a question reads as the program's beside its windows.
+inline constexpr const char* kMessageBoxTitle = "QUOVIX\u00AE";
 
 // A message box: an OK box or a Yes/No(/Cancel) question. Answers the
 // platform's button codes below.

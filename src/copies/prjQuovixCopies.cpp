@@ -338,13 +338,13 @@ std::string scriptLineAdviceText(const std::string& line, std::int32_t lineNumbe
            "frmForm,                      cntControl,                   2,   7," + p +
            "frmForm,                      cntControl,                   2,   7, AE  V" + p + p +
            "So, please make a backup copy of this script and then open it by just "
-           "clicking on it in My Computer, or the equivalent in your operating system, "
+           "clicking on it in your file manager (QUOVIX then offers to open it as text), "
            "and change entries as necessary. Spaces in a script are NOT "
            "critical EXCEPT within a particular value. So, in the example above, if you "
            "change 'AE  V' to 'AE V' this would cause a failure!" +
            p + p +
-           "If clicking on the script does not work, please use Notepad or Wordpad "
-           "to open the script (other editors may cause problems with formatting or "
+           "If clicking on the script does not work, please open the script in a plain "
+           "text editor (word processors may cause problems with formatting or "
            "special characters). " +
            p + p + "Please correct this error right NOW to avoid future confusion!";
 }
@@ -363,7 +363,7 @@ std::string comboMismatchAdviceText(std::int32_t element, const ScriptRecord& re
                      : std::string("In fact, this entry CANNOT be found anywhere in the combo box. ");
     text += p + p +
             "So, please make a backup copy of this script and then open it by just "
-            "clicking on it in My Computer, or the equivalent in your operating system, "
+            "clicking on it in your file manager (QUOVIX then offers to open it as text), "
             "and change ";
     text += foundRow ? "\"" + record.strValue + "\" to \"" + std::to_string(*foundRow) +
                            "\" in the fourth column of line " + line + " and save it. "
@@ -371,8 +371,8 @@ std::string comboMismatchAdviceText(std::int32_t element, const ScriptRecord& re
                            " entries as necessary. Please be careful and take care with any spaces "
                            "which lie within the quote marks.");
     return text + p + p +
-           "If clicking on the script does not work, please use Notepad or Wordpad "
-           "to open the script (other editors may cause problems with formatting or "
+           "If clicking on the script does not work, please open the script in a plain "
+           "text editor (word processors may cause problems with formatting or "
            "special characters). " +
            p + p + "Please correct this error right NOW to avoid future confusion! ";
 }

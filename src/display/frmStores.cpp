@@ -80,7 +80,8 @@ FrmStores::FrmStores() : QuovixForm(QStringLiteral("frmStores")) {
     lblHeading.setFontSize(8.25);
     lblHeading.setWordWrap(true);
     lblHeading.setCaption(QStringLiteral("Classes that use these Trials"));
-    lblHeading.Move(6600, 240, 1335, 375);
+    // Two lines of text, whole.
+    lblHeading.Move(6600, 240, 1335, 420);
     Frame2.setFontSize(9.75);
     Frame2.setCaption(QStringLiteral("  Step 2   Please select an ENVIRONMENT"));
     Frame2.Move(240, 3240, 8895, 1095);

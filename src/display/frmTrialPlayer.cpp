@@ -495,7 +495,7 @@ void FrmTrialPlayer::Form_KeyDown(int& KeyCode, int Shift) {
         if (blnStartedByFileClickGP) return;
         const bool played = lngFormStateFP == 2 || lngFormStateFP == 3;
         if (played && playerBoxNumber(txtStep.Text().toStdString()) > 1) {
-            if (MBYesNoCancelLUVB(kPlayerResetQuestion, "QUOVIX") != vbYes) return;
+            if (MBYesNoCancelLUVB(kPlayerResetQuestion, kMessageBoxTitle) != vbYes) return;
             if (cmdEnd.Caption() == QLatin1String("Stop")) cmdEnd_Click();
         }
         SaveChangesToDisk();

@@ -108,7 +108,7 @@ void FrmTrialPlayerSave::cmdContinue_Click() {
         if (folder.empty()) return;
         const CleanedTrialSetName cleaned = cleanedTrialSetName(txtName.Text().toStdString());
         if (cleaned.shown) txtName.setText(QString::fromStdString(cleaned.name));
-        if (cleaned.ask && MBYesNoCancelLUVB(kTrialSetNameQuestion, "QUOVIX") != vbYes) return;
+        if (cleaned.ask && MBYesNoCancelLUVB(kTrialSetNameQuestion, kMessageBoxTitle) != vbYes) return;
         Hide();
         const std::string fileName =
             newTrialSetFileName(cleaned.name, lngTrialsFP, lngStepsFP, lngTrialsGP, lngStepsGP);

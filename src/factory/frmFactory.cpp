@@ -157,12 +157,14 @@ FrmFactory::FrmFactory() : QuovixForm(QStringLiteral("frmFactory")) {
         lblType[i].Move(8520, top + 30, 5235, 255);
         lblType[i].setForeColor(0x808080);
 
+        // Wide enough for the longest class caption, "Find a Method that enables the
+        // 'Intelligent Object' to attain its goals"; the class and its example follow.
         optClass.add(new ui::OptionButton(&Frame3, QStringLiteral("optClass"), i));
-        optClass[i].Move(240, top, 5760, 285);
+        optClass[i].Move(240, top, 6180, 285);
         lblClass.add(new ui::Label(&Frame3, QStringLiteral("lblClass"), i));
-        lblClass[i].Move(6120, top + 30, 1200, 255);
+        lblClass[i].Move(6480, top + 30, 960, 255);
         lblReturn.add(new ui::Label(&Frame3, QStringLiteral("lblReturn"), i));
-        lblReturn[i].Move(7440, top + 30, 6240, 255);
+        lblReturn[i].Move(7500, top + 30, 6180, 255);
     }
 
     cmbEnvironment.Move(240, 300, 13335, 330);

@@ -125,7 +125,8 @@ void FrmProcessControl::buildSteps() {
     optProceed.add(new ui::OptionButton(&Frame2, QStringLiteral("optProceed"), 0))
         .setCaption(QStringLiteral("Experiment with Various Objects"));
     optProceed[0].Move(240, 420, 3360, kControlRowHeight);
-    cmbObjects.Move(3720, 360, 2895, 315);
+    // Wide enough for its prompt, "Please select an Object of Interest".
+    cmbObjects.Move(3720, 360, 2955, 315);
     cmbObjects.setText(QString::fromLatin1(kControlObjectsPrompt));
     optProceed.add(new ui::OptionButton(&Frame2, QStringLiteral("optProceed"), 1))
         .setCaption(QStringLiteral("Proceed to next Step"));

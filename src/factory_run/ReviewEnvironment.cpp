@@ -154,7 +154,7 @@ int reviewEnvironmentChoice(const std::vector<ReviewEnvironmentFit>& fits, const
     for (int i : fitting) {
         QuestionRequest request;
         request.prompt = environmentQuestion(fits[static_cast<std::size_t>(i)], methodClass);
-        request.title = "QUOVIX";
+        request.title = kMessageBoxTitle;
         request.buttons = vbYesNoCancel;
         const int answer = hooks::question(request);
         if (answer == vbYes) return i;

@@ -1,5 +1,6 @@
 #include "factory_run/frmLineLibrary.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/ErrorReport.h"
@@ -9,6 +10,8 @@
 #include "forms/prjGeneralNavigation.h"
 #include "language/CurrentEnvironment.h"
 #include "ui/Colours.h"
+#include "ui/Fonts.h"
+#include "ui/Twips.h"
 
 namespace quovix {
 
@@ -29,6 +32,16 @@ constexpr int kLineLibraryCols = 8;
 constexpr int kLineLibraryWordCol = 6;
 constexpr int kLineLibraryHexCol = 7;
 
+// The window's design, in twips, below the title: the explanation, the grid
+// and the buttons, with the gaps between them.
+constexpr long kLineLibraryExplanationTop = 720;
+constexpr long kLineLibraryExplanationHeight = 735;
+constexpr long kLineLibraryGridGap = 225;
+constexpr long kLineLibraryGridHeight = 5115;
+constexpr long kLineLibraryButtonsGap = 285;
+constexpr long kLineLibraryButtonsHeight = 975;
+constexpr long kLineLibraryFootGap = 225;
+
 }  // namespace
 
 FrmLineLibrary::FrmLineLibrary() : QuovixForm(QStringLiteral("frmLineLibrary")) {
@@ -36,6 +49,7 @@ FrmLineLibrary::FrmLineLibrary() : QuovixForm(QStringLiteral("frmLineLibrary")) 
     cmdInformation.onClick = [this] { cmdInformation_Click(); };
     cmdEnd.onClick = [] { patternEndClick(); };
     Grid1.onClick = [this] { Grid1_Click(); };
+    lblExplanation.onChange = [this] { explanationFitted(); };
 
     setWidth(11070);
     setHeight(8280);
@@ -44,9 +58,9 @@ FrmLineLibrary::FrmLineLibrary() : QuovixForm(QStringLiteral("frmLineLibrary")) 
     lblExplanation.setFontSize(9.75);
     lblExplanation.setWordWrap(true);
     lblExplanation.setCaption(QStringLiteral("Explanation goes here"));
-    lblExplanation.Move(240, 720, 10455, 735);
-    Grid1.Move(240, 1680, 10575, 5115);
-    FrameButtons.Move(240, 7080, 10575, 975);
+    lblExplanation.Move(240, kLineLibraryExplanationTop, 10455, kLineLibraryExplanationHeight);
+    Grid1.Move(240, 1680, 10575, kLineLibraryGridHeight);
+    FrameButtons.Move(240, 7080, 10575, kLineLibraryButtonsHeight);
     cmdContinue.setCaption(QStringLiteral("Continue/Return"));
     cmdContinue.setTag(QStringLiteral("1"));
     cmdContinue.setEnabled(false);
@@ -73,6 +87,20 @@ void FrmLineLibrary::Form_Activate() {
 
 void FrmLineLibrary::Form_KeyDown(int& KeyCode, int Shift) {
     EscapeKeyOrF1KeyPG(*this, KeyCode, Shift);
+}
+
+// Reception writes its guidance into the explanation: the label grows to hold
+// the whole text, and the grid, the buttons and the window's foot move down.
+void FrmLineLibrary::explanationFitted() {
+    const int textHeight =
+        ui::textPixelSize(lblExplanation.font(), lblExplanation.Caption(), lblExplanation.width()).height();
+    const long explanation = std::max(kLineLibraryExplanationHeight, ui::twipsFromPixels(textHeight));
+    const long gridTop = kLineLibraryExplanationTop + explanation + kLineLibraryGridGap;
+    const long buttonsTop = gridTop + kLineLibraryGridHeight + kLineLibraryButtonsGap;
+    lblExplanation.setHeight(static_cast<double>(explanation));
+    Grid1.setTop(static_cast<double>(gridTop));
+    FrameButtons.setTop(static_cast<double>(buttonsTop));
+    setHeight(static_cast<double>(buttonsTop + kLineLibraryButtonsHeight + kLineLibraryFootGap));
 }
 
 void FrmLineLibrary::gridTitlesAndWidths() {

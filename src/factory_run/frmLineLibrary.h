@@ -46,6 +46,7 @@ public:
 
 private:
     void gridTitlesAndWidths();
+    void explanationFitted();
     void GridLoader();
     std::vector<LineLibraryRow> gridRows() const;
 

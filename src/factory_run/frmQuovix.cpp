@@ -93,6 +93,15 @@ constexpr long kRunFrameLeft = 120;
 constexpr long kRunFrameWidth = 8400;
 constexpr long kRunReviewGrowth = 2500;
 constexpr long kRunRowHeight = 255;
+constexpr long kRunStepListWidth = 6600;
+// The rows of facts in the Background and Live Information: the titles' widths
+// hold the longest title of each frame.
+constexpr long kRunRowLeft = 240;
+constexpr long kRunRowGap = 60;
+constexpr long kRunBackFirstRowTop = 560;
+constexpr long kRunBackTitleWidth = 2280;
+constexpr long kRunLiveFirstRowTop = 300;
+constexpr long kRunLiveTitleWidth = 2520;
 constexpr long kRunYellow = 0x00FFFF;
 constexpr long kRunWhite = 0xFFFFFF;
 constexpr int kRunKindOption = 1;
@@ -190,8 +199,9 @@ void FrmQuovix::buildControls() {
     lblFocus.setVisible(false);
 
     FrameA.setCaption(QStringLiteral("  Background Information  "));
-    // Seven rows of background facts below the Show/Hide tick.
-    FrameA.Move(kRunFrameLeft, 500, kRunFrameWidth, 2420);
+    // The background facts, one to a row, below the Show/Hide tick.
+    FrameA.Move(kRunFrameLeft, 500, kRunFrameWidth,
+                kRunBackFirstRowTop + kRunRowHeight * kBackRows + kRunRowLeft / 2);
     chkBackgroundInfoShow.setCaption(QStringLiteral("Show/Hide"));
     chkBackgroundInfoShow.Move(6800, 240, 1400, 285);
     buildBackgroundRows();
@@ -234,12 +244,13 @@ void FrmQuovix::buildControls() {
 
     Frame4.setCaption(QString::fromLatin1(kRunStep4Caption));
     Frame4.Move(kRunFrameLeft, 5600, kRunFrameWidth, 700);
-    cmbPageLines.Move(240, 300, 5000, 315);
+    // Wide enough for the longest prompt, Step 5's.
+    cmbPageLines.Move(240, 300, kRunStepListWidth, 315);
     cmbPageLines.setText(QString::fromLatin1(kRunPageLinesText));
 
     Frame5.setCaption(QString::fromLatin1(kRunStep5Caption));
     Frame5.Move(kRunFrameLeft, 6400, kRunFrameWidth, 700);
-    cmbMathsTrials.Move(240, 300, 5000, 315);
+    cmbMathsTrials.Move(240, 300, kRunStepListWidth, 315);
     cmbMathsTrials.setText(QString::fromLatin1(kRunMathsTrialsText));
     const char* steps[] = {"Multiple Steps in Simulator?", "Single Steps in Simulator?"};
     for (int i = 0; i < 2; ++i) {
@@ -255,7 +266,8 @@ void FrmQuovix::buildControls() {
 
     Frame6.setCaption(QStringLiteral(
         "  Live Information - 'Page' and 'Method' are different ways of describing the same thing  "));
-    Frame6.Move(kRunFrameLeft, 7200, kRunFrameWidth, 3500);
+    Frame6.Move(kRunFrameLeft, 7200, kRunFrameWidth,
+                kRunLiveFirstRowTop + kRunRowHeight * kLiveRows + kRunRowLeft / 2);
     buildLiveRows();
 
     FrameButtons.Move(kRunFrameLeft, 9900, kRunFrameWidth, 975);
@@ -279,16 +291,19 @@ void FrmQuovix::buildControls() {
     Timer2.setEnabled(false);
 }
 
+// One fact to a row, its title on the left and its value filling the rest of
+// the frame: a value is a file name or a number of fifteen digits, wider than
+// half a frame.
 void FrmQuovix::buildBackgroundRows() {
     for (int i = 0; i < kBackRows; ++i) {
-        const long left = i % 2 == 0 ? 240 : 4300;
-        const long top = 560 + kRunRowHeight * (i / 2);
+        const long top = kRunBackFirstRowTop + kRunRowHeight * i;
         ui::Label& title = lblBackTitle.add(new ui::Label(&FrameA, QStringLiteral("lblBackTitle"), i));
         title.setCaption(QString::fromLatin1(kRunBackTitles[i]));
-        title.Move(left, top, 2300, kRunRowHeight);
+        title.Move(kRunRowLeft, top, kRunBackTitleWidth, kRunRowHeight);
         ui::Label& value = lblBackValue.add(new ui::Label(&FrameA, QStringLiteral("lblBackValue"), i));
         value.setCaption(QStringLiteral("="));
-        value.Move(left + 2350, top, 1700, kRunRowHeight);
+        const long valueLeft = kRunRowLeft + kRunBackTitleWidth + kRunRowGap;
+        value.Move(valueLeft, top, kRunFrameWidth - valueLeft - kRunRowLeft, kRunRowHeight);
     }
     lblBackTitle[11].setVisible(false);
     lblBackValue[11].setVisible(false);
@@ -296,14 +311,14 @@ void FrmQuovix::buildBackgroundRows() {
 
 void FrmQuovix::buildLiveRows() {
     for (int i = 0; i < kLiveRows; ++i) {
-        const long left = i % 2 == 0 ? 240 : 4300;
-        const long top = 300 + kRunRowHeight * (i / 2);
+        const long top = kRunLiveFirstRowTop + kRunRowHeight * i;
         ui::Label& title = lblLiveTitle.add(new ui::Label(&Frame6, QStringLiteral("lblLiveTitle"), i));
         title.setCaption(QString::fromLatin1(kRunLiveTitles[i]));
-        title.Move(left, top, 2500, kRunRowHeight);
+        title.Move(kRunRowLeft, top, kRunLiveTitleWidth, kRunRowHeight);
         ui::Label& value = lblLiveValue.add(new ui::Label(&Frame6, QStringLiteral("lblLiveValue"), i));
         value.setCaption(QStringLiteral("="));
-        value.Move(left + 2550, top, 1500, kRunRowHeight);
+        const long valueLeft = kRunRowLeft + kRunLiveTitleWidth + kRunRowGap;
+        value.Move(valueLeft, top, kRunFrameWidth - valueLeft - kRunRowLeft, kRunRowHeight);
     }
     for (int row : {4, 11}) {
         lblLiveValue[row].setForeColor(0x0000FF);

@@ -36,6 +36,7 @@ FrmQuovixState::FrmQuovixState() : QuovixForm(QStringLiteral("frmQuovixState")) 
     Image1.setScaledContents(true);
     Image1.setFrameShape(QFrame::Box);
     lblClick.setCaption(QStringLiteral("Left click to see Main Display"));
+    lblClick.adjustSize();
     lblClick.setAttribute(Qt::WA_TranslucentBackground);
     cmdDisplay.setCaption(QStringLiteral("Main Display (Hidden)"));
     cmdDisplay.setVisible(false);

@@ -1,6 +1,5 @@
 #include "forms/libFormHandler.h"
 
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLineEdit>
@@ -23,6 +22,7 @@
 #include "ui/Colours.h"
 #include "ui/Control.h"
 #include "ui/Controls.h"
+#include "ui/Fonts.h"
 #include "ui/QuovixForm.h"
 #include "ui/Twips.h"
 #include "ui/WindowPlacement.h"
@@ -279,7 +279,7 @@ void LabelCentreLFH(ui::QuovixForm& form, ui::Control& label) {
         const QWidget* widget = label.widget();
         if (!widget) raiseError(438, "Object doesn't support this property or method");
         // Measured in the label's own font, so that a bold banner fits too.
-        const int pixels = QFontMetrics(widget->font()).horizontalAdvance(label.Caption());
+        const int pixels = ui::textPixelSize(widget->font(), label.Caption()).width();
         label.setWidth(static_cast<double>(ui::twipsFromPixels(pixels)));
         label.setLeft(centredStart(0, static_cast<double>(form.Width()), static_cast<double>(label.Width())));
     } catch (...) {

@@ -245,7 +245,12 @@ int GridColumnWidestStringLGH(GridModel& grid, int col) {
 
 int GridHeightFinderLGH(GridModel& grid, int n) {
     try {
-        return grid.RowHeight(1) * std::min(n, grid.Rows()) + kGridHeightAllowance;
+        // Columns wider than the grid bring a scroll bar below the rows, which
+        // would otherwise hide the last of them (a grid of one row, all of it).
+        int columns = 0;
+        for (int c = 0; c < grid.Cols(); ++c) columns += grid.ColWidth(c);
+        const int scrollBar = columns + kGridHeightAllowance > grid.Width() ? kGridScrollBarAllowance : 0;
+        return grid.RowHeight(1) * std::min(n, grid.Rows()) + kGridHeightAllowance + scrollBar;
     } catch (...) {
         reportCurrentException("GridHeightFinderLGH", kGridModule);
         return 0;

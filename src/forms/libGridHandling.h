@@ -58,7 +58,8 @@ int GridColumnWidestStringLGH(GridModel& grid, int col);
 
 // --- size
 
-// The height that shows n rows: RowHeight(1) * min(n, Rows) + 70.
+// The height that shows n rows: RowHeight(1) * min(n, Rows) + 70, and 260
+// more for the scroll bar below them when the columns are wider than the grid.
 int GridHeightFinderLGH(GridModel& grid, int n);
 // Fits Height to n rows, or to all rows; leaves a grid already as tall as all its rows alone.
 void GridHeightSetterLGH(GridModel& grid, int n);

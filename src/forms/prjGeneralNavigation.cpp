@@ -247,7 +247,7 @@ bool FormUserResetPG(ui::QuovixForm& form) {
         }
         const std::string question = resetQuestion(navigation().adviceLevel(), scriptMode);
         if (navigation().copiesRunning() >= 2) return false;
-        switch (MBYesNoCancelLUVB(question, "QUOVIX")) {
+        switch (MBYesNoCancelLUVB(question, kMessageBoxTitle)) {
             case vbYes:
                 // Comes back only when the user declines the restart.
                 callExitRoutine(nullptr, true);

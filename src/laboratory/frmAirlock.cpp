@@ -32,14 +32,17 @@ QString airlockText(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// One row of a step: the option, its class label and its example.
+// One row of a step: the option, its class label and its example. The option
+// and the example are a little wider than drawn, so that the longest caption
+// of each ("STATIC Method based on one or more Objects ...", "eg 'Explore how
+// Particles move ...'") shows whole.
 void designAirlockRow(ui::OptionButton& option, ui::Label& classLabel, ui::Label& example, double top,
                       const AirlockRowTexts& texts) {
-    option.Move(240, top, 6015, kAirlockRowHeight);
+    option.Move(240, top, 6210, kAirlockRowHeight);
     option.setCaption(airlockText(texts.option));
     classLabel.Move(6480, top, 2055, kAirlockRowHeight);
     classLabel.setCaption(airlockText(texts.classLabel));
-    example.Move(8640, top, 3975, kAirlockRowHeight);
+    example.Move(8640, top, 4035, kAirlockRowHeight);
     example.setCaption(airlockText(texts.example));
 }
 

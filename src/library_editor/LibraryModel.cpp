@@ -253,6 +253,8 @@ void LibraryModel::Form_Resize() {
         }
         // The edit boxes follow their grid's new column widths; what they show stays.
         if (state_.editBoxGrid >= 1) editBoxesFollowColumns(gridOf(state_.editBoxGrid));
+        // The grids of the layout shown take the frame's new height.
+        if (const auto layout = libraryLayoutCode(state_.layout.lastCode)) placeLayout(*layout);
         changed();
     } catch (...) {
         reportCurrentException("Form_Resize", "frmLibrary", true);
@@ -337,6 +339,40 @@ void LibraryModel::GridColumnTitleAndWidthSet(GridModel& MyGrid, std::string_vie
     }
 }
 
+int LibraryModel::layoutRows(int designRows) const {
+    const int scaled = (designRows * state_.layout.frame1Height + kLibraryFrame1DesignHeight / 2) /
+                       kLibraryFrame1DesignHeight;
+    return std::max(designRows, scaled);
+}
+
+// The grids of a layout stacked from Grid1 down, each as tall as its rows up
+// to the layout's most, then the method box in what is left, and each label
+// centred on its control.
+void LibraryModel::placeLayout(const LibraryLayoutCode& layout) {
+    LibraryFrameLayout& frame = state_.layout;
+    int bottom = frame.gridTop[0];
+    int heights = 0;
+    for (int n = 0; n < layout.grids; ++n) {
+        const std::size_t i = static_cast<std::size_t>(n);
+        GridModel& grid = grids_[i];
+        grid.setHeight(GridHeightFinderLGH(grid, layoutRows(layout.maxRows[i])));
+        if (n > 0) frame.gridTop[i] = bottom + (n == 1 ? layout.firstGap : kLibraryLayoutGap);
+        bottom = frame.gridTop[i] + grid.Height();
+        heights += grid.Height();
+    }
+    if (layout.methodBox) {
+        frame.methodBoxTop = bottom + kLibraryLayoutGap;
+        frame.methodBoxHeight = frame.frame1Height - heights - kLibraryLayoutGap * (layout.grids + 5);
+    }
+    for (int n = 1; n < 4; ++n)
+        frame.labelVisible[static_cast<std::size_t>(n)] = frame.gridVisible[static_cast<std::size_t>(n)];
+    frame.labelVisible[4] = frame.methodBoxVisible;
+    for (std::size_t i = 0; i < 4; ++i) {
+        frame.labelTop[i] = frame.gridTop[i] + (grids_[i].Height() - kLibraryLabelHeights[i]) / 2;
+    }
+    frame.labelTop[4] = frame.methodBoxTop + (frame.methodBoxHeight - kLibraryLabelHeights[4]) / 2;
+}
+
 void LibraryModel::GridsAndRtbSetter(int lngCode) {
     try {
         const LibraryLayoutCode digits = libraryLayoutDigits(lngCode);
@@ -368,29 +404,8 @@ void LibraryModel::FormDesigner(int code) {
         GridsAndRtbSetter(code);
         const auto layout = libraryLayoutCode(code);
         if (!layout) raiseError(800, "Build " + std::to_string(code), "114");
-        LibraryFrameLayout& frame = state_.layout;
-        int bottom = frame.gridTop[0];
-        int heights = 0;
-        for (int n = 0; n < layout->grids; ++n) {
-            const std::size_t i = static_cast<std::size_t>(n);
-            GridModel& grid = grids_[i];
-            grid.setHeight(GridHeightFinderLGH(grid, layout->maxRows[i]));
-            if (n > 0) frame.gridTop[i] = bottom + (n == 1 ? layout->firstGap : kLibraryLayoutGap);
-            bottom = frame.gridTop[i] + grid.Height();
-            heights += grid.Height();
-        }
-        if (layout->methodBox) {
-            frame.methodBoxTop = bottom + kLibraryLayoutGap;
-            frame.methodBoxHeight = frame.frame1Height - heights - kLibraryLayoutGap * (layout->grids + 5);
-        }
-        for (int n = 1; n < 4; ++n)
-            frame.labelVisible[static_cast<std::size_t>(n)] = frame.gridVisible[static_cast<std::size_t>(n)];
-        frame.labelVisible[4] = frame.methodBoxVisible;
-        for (std::size_t i = 0; i < 4; ++i) {
-            frame.labelTop[i] = frame.gridTop[i] + (grids_[i].Height() - kLibraryLabelHeights[i]) / 2;
-        }
-        frame.labelTop[4] = frame.methodBoxTop + (frame.methodBoxHeight - kLibraryLabelHeights[4]) / 2;
-        frame.lastCode = code;
+        placeLayout(*layout);
+        state_.layout.lastCode = code;
     } catch (...) {
         reportCurrentException("FormDesigner", "frmLibrary", true);
     }

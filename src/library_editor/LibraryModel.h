@@ -28,6 +28,8 @@
 
 namespace quovix {
 
+struct LibraryLayoutCode;
+
 // The class-22 part of the fatal state: set with blnFatalErrorGP when an
 // Object's class-22 Methods fail their check, cleared (and blnFatalErrorGP
 // with it, when nothing else had set it) once the Object passes again.
@@ -105,6 +107,10 @@ struct LibraryOption {
     bool bold = false;
 };
 
+// Frame1's height as the window is drawn (twips); the layout codes' row
+// maxima are counted for it.
+inline constexpr int kLibraryFrame1DesignHeight = 6380;
+
 // Where a layout code puts the grids and the method box inside Frame1
 // (twips). A hidden control keeps its last place.
 struct LibraryFrameLayout {
@@ -116,8 +122,8 @@ struct LibraryFrameLayout {
     // Labels: lblGrid1 to lblGrid4 (index 0 to 3) and lblRTB (index 4).
     std::array<bool, 5> labelVisible{true, false, false, false, false};
     std::array<int, 5> labelTop{720, 1440, 2400, 3360, 4800};
-    int lastCode = 0;         // the last code applied, 0 before any
-    int frame1Height = 6380;  // the window keeps these two up to date
+    int lastCode = 0;                               // the last code applied, 0 before any
+    int frame1Height = kLibraryFrame1DesignHeight;  // the window keeps these two up to date
 };
 
 // What the window's non-grid controls show.
@@ -265,6 +271,9 @@ public:
     void GridColumnTitleAndWidthSet(GridModel& MyGrid, std::string_view strQuov, bool blnQUOVLive);
     void GridsAndRtbSetter(int lngCode);
     void FormDesigner(int code);
+    // The most rows a grid of a layout shows: the code's number, more in
+    // proportion when the window has grown Frame1 taller than it is drawn.
+    int layoutRows(int designRows) const;
 
     // --- saving
 
@@ -298,6 +307,7 @@ public:
     void clearAdviceFatalError() override;
 
 private:
+    void placeLayout(const LibraryLayoutCode& layout);
     // Places the edit boxes under the grid's columns without showing or hiding any.
     void editBoxesFollowColumns(const GridModel& MyGrid);
     void changed();

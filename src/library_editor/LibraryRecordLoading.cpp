@@ -381,7 +381,7 @@ void LibraryModel::grid2Action5(int row, int col, const std::string& id) {
         const bool attached = grid.TextMatrix(row, 6) == "Yes";
         const std::string question =
             "Do you wish Method ID " + id + (attached ? " to be to ATTACHED?" : " to be ATTACHED?");
-        const int answer = MBYesNoCancelLUVB(question, "QUOVIX");
+        const int answer = MBYesNoCancelLUVB(question, kMessageBoxTitle);
         if (answer == (attached ? vbNo : vbYes)) {
             GridCellColourItLGH(grid, row, 6, kLibraryChangedRed);
             grid.setTextMatrix(row, 6, attached ? "No" : "Yes");

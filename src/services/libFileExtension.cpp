@@ -150,7 +150,7 @@ void MakeFileAssociationsLFE(std::int32_t chances, bool& allExtsQuovix) {
             if (associatedWithQuovix(extension)) continue;
             if (chances <= 0) continue;
             const int answer = MBYesNoCancelLUVB(
-                fileAssociationQuestion(headers[i], extension, current, withCancelLine), "QUOVIX");
+                fileAssociationQuestion(headers[i], extension, current, withCancelLine), kMessageBoxTitle);
             if (answer == vbYes) {
                 if (FileAssociationCreateLFE(extension)) ++associated;
             } else if (answer != vbNo) {

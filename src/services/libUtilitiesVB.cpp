@@ -65,7 +65,7 @@ int MBYesNoCancelLUVB(const std::string& prompt, const std::string& title) {
 
 int MBYesNoLUVB(const std::string& prompt) {
     try {
-        return askQuestion(prompt, kProgramTitle, vbYesNo);
+        return askQuestion(prompt, kMessageBoxTitle, vbYesNo);
     } catch (...) {
         reportCurrentException("MBYesNoLUVB", kUtilitiesModule);
         return 0;
@@ -159,7 +159,7 @@ std::int32_t ReadCryptographyKeyLUVB() {
         const std::optional<std::uint32_t> seed = platform::services().system->systemRandomSeed();
         if (!seed) {
             raiseError(800,
-                       "Cannot open key - this can happen in Windows 8 and we have used other methods so "
+                       "Cannot read the system's random source - we have used other methods so "
                        "this can be ignored!",
                        "111");
         }
@@ -221,8 +221,8 @@ void setRunningAsExe(bool value) {
 
 std::string FileEditingAdvice() {
     const std::string crlf = "\r\n";
-    return std::string("You can examine and edit this file by using a simple text editor such ") +
-           "as WordPad or Notepad. If you use a more complex editor it may introduce " +
+    return std::string("You can examine and edit this file in QUOVIX's own text window or by using a ") +
+           "plain text editor. If you use a word processor it may introduce " +
            "hidden formatting symbols which could cause errors." + crlf + crlf +
            "Before making alterations please take a little time to understand the file " +
            "layout, which is intended to be simple and logical. " + crlf + crlf +
@@ -511,7 +511,7 @@ bool exitRoutineUserAgrees(ExitRoutineWindows& windows) {
     // Asked again: another copy may have started meanwhile. A copy replaying
     // a script is never asked.
     if (engine::CopiesRunning() >= 2 || lngScriptModeGP == 2) return true;
-    return MBYesNoCancelLUVB(warning, "QUOVIX") == vbYes;
+    return MBYesNoCancelLUVB(warning, kMessageBoxTitle) == vbYes;
 }
 
 // The new copy must find the settings this one saved.
@@ -541,10 +541,10 @@ std::string exitWarningText() {
     const std::string crlf = kUtilitiesCrLf;
     // The data root the user actually has, wherever QUOVIX_ROOT put it.
     const std::string root = dataRoot().string();
-    return "IMPORTANT: If you uninstall or download a new version of QUOVIX, " + crlf +
-           "the files stored in '" + root + "' will be lost! If you wish to retain " + crlf +
-           "these files, please back them up or change the name of '" + root + "' " + crlf +
-           "to something else eg '" + root + " 2'" + crlf + crlf +
+    return "IMPORTANT: Your QUOVIX files are stored in '" + root + "'. " + crlf +
+           "Removing QUOVIX or installing a new version leaves them there, " + crlf +
+           "but if you wish to keep a copy of them as they are now, please back them up " + crlf +
+           "eg by copying '" + root + "' to '" + root + " 2'" + crlf + crlf +
            "Any changes you have made in the Office will be saved in the settings store." + crlf + crlf +
            "Please press 'Yes' if you wish to TOTALLY EXIT from QUOVIX" + crlf;
 }

@@ -24,7 +24,7 @@ namespace quovix {
 // --- message boxes: the answers are vbYes 6, vbNo 7, vbCancel 2
 
 int MBYesNoCancelLUVB(const std::string& prompt, const std::string& title);
-int MBYesNoLUVB(const std::string& prompt);  // titled kProgramTitle
+int MBYesNoLUVB(const std::string& prompt);  // titled kMessageBoxTitle
 
 // --- numbers
 

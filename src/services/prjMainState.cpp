@@ -138,11 +138,11 @@ std::string commandLineQuestion(CommandLineKind kind) {
         default:
             return {};
     }
-    return first + kMainCrLf + kMainCrLf + "Open this file using Notepad    - press 'No'" + kMainCrLf +
-           kMainCrLf + "If you choose the 'No' option, please ensure " + kMainCrLf +
-           "that Notepad is using a Monospaced Font" + kMainCrLf +
-           "such as Courier New. Otherwise the layout" + kMainCrLf + "will look chaotic!" + kMainCrLf +
-           kMainCrLf + "Let's do something else instead - press 'Cancel'" + kMainCrLf;
+    return first + kMainCrLf + kMainCrLf + "Open this file as text          - press 'No'" + kMainCrLf +
+           kMainCrLf + "If you choose the 'No' option, QUOVIX shows the " + kMainCrLf +
+           "file in its own text window, in a Monospaced Font" + kMainCrLf +
+           "so that the layout keeps its columns; you can" + kMainCrLf + "change it there and Save it." +
+           kMainCrLf + kMainCrLf + "Let's do something else instead - press 'Cancel'" + kMainCrLf;
 }
 
 std::string commandLineFileName(std::string_view path) {

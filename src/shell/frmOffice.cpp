@@ -334,7 +334,7 @@ void FrmOffice::cmdDefaultSettings_Click() {
     try {
         if (!blnDefaultsWithoutQuestion) {
             const int answer = MBYesNoCancelLUVB(
-                "This will RESET the entire Form with Standard Settings.\r\n\r\nProceed?", "QUOVIX");
+                "This will RESET the entire Form with Standard Settings.\r\n\r\nProceed?", kMessageBoxTitle);
             if (answer != vbYes) return;
         }
         blnResetFP = true;

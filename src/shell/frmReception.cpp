@@ -302,7 +302,7 @@ bool FrmReception::vetLibraryContent(bool withAdvice) {
 void FrmReception::cmdReset_Click() {
     try {
         if (blnCriticalLocationsSetGP) {
-            if (MBYesNoCancelLUVB(receptionRestartQuestion(), "QUOVIX") == vbYes)
+            if (MBYesNoCancelLUVB(receptionRestartQuestion(), kMessageBoxTitle) == vbYes)
                 callExitRoutine(nullptr, true);
             return;
         }

@@ -197,8 +197,12 @@ void FrmSimulatorSetup::designWindow() {
 
     lblExplanation2.Move(240, 360, 14775, 615);
     lblExplanation2.setWordWrap(true);
-    lblExplanation2.setCaption(QStringLiteral("Explanation of how this works goes here"));
-    lblPoints1.Move(240, 4560, 1095, 255);
+    // Until Step 2 chooses a set, what Step 3 is for; each set then explains itself here.
+    lblExplanation2.setCaption(QStringLiteral(
+        "Here you define, one option of Step 2 at a time, the circumstances that end the Simulation "
+        "prematurely in FAILURE, those that end it prematurely in SUCCESS, and the points awarded for the "
+        "State of Objects at the END of the Simulation. Each option is explained here when you choose it."));
+    lblPoints1.Move(240, 4560, 1170, 255);
     lblPoints1.setCaption(QStringLiteral("Points per Step"));
     txtPointsPerStep.Move(1560, 4560, 855, 315);
     txtPointsPerStep.setText(kSetupValuePrompt);
@@ -629,7 +633,7 @@ void FrmSimulatorSetup::chkCompleted_Click() {
         }
         if (pointsPerStepRefused()) return;
         if (!setupAdviceExpert() && engine::CopiesRunning() <= 1 && lngScriptModeGP != 2 &&
-            MBYesNoCancelLUVB(criteriaCompletionQuestion(), "QUOVIX") != vbYes)
+            MBYesNoCancelLUVB(criteriaCompletionQuestion(), kMessageBoxTitle) != vbYes)
             return;
         // Recorded once it goes ahead, so the replay of a set ends where the set was completed.
         recordChoice("chkCompleted", 0, "1", "");

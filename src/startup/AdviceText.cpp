@@ -58,8 +58,8 @@ std::string adviceErrorExplanation() {
         std::string("Recorded errors can be examined in three different ways. Firstly by referring ") +
             "to the Error Log, which is located here: ",
         adviceErrorLogFolderText(),
-        std::string("Or secondly by pressing the 'Error Log' Button Below which will attempt to open ") +
-            "Notepad. Or finally, by returning to Reception via the Escape Button and " +
+        std::string("Or secondly by pressing the 'Error Log' Button Below which will open it in ") +
+            "QUOVIX's own text window. Or finally, by returning to Reception via the Escape Button and " +
             "going to Quality Control. ",
     };
     std::string text;

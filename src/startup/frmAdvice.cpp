@@ -48,8 +48,8 @@ std::string advicePrintQuestion(const std::string& pdfFolder) {
         return question + "There is no printer, so the advice will be written as a PDF file in the " +
                kAdviceCrLf + "folder '" + pdfFolder + "'" + kAdviceCrLf;
     }
-    return question + "If you have no printer attached, the output will be placed in the " + kAdviceCrLf +
-           "Printer Queue located at the end of the Task Bar" + kAdviceCrLf;
+    return question + "If your printer is not connected, the output will wait in its " + kAdviceCrLf +
+           "print queue, which your desktop's printer settings show" + kAdviceCrLf;
 }
 
 std::string advicePdfWritten(const std::string& file) {
@@ -357,13 +357,13 @@ void FrmAdvice::endWithMessage() {
 bool FrmAdvice::printAdvice() {
     platform::Printing& printing = *platform::services().printing;
     if (!optGuide[2].Value() &&
-        MBYesNoCancelLUVB(advicePrintQuestion(printing.pdfFolderWithoutPrinter()), "QUOVIX") != vbYes)
+        MBYesNoCancelLUVB(advicePrintQuestion(printing.pdfFolderWithoutPrinter()), kMessageBoxTitle) != vbYes)
         return false;
     std::unique_ptr<platform::PrintJob> job = printing.startJob("QUOVIX Advice");
     if (!job) raiseError(800, "The advice cannot be printed: no print job could be started", "112");
     long width = PaperWidth(job->paperSizeCode());
     if (width <= 0) {
-        if (MBYesNoCancelLUVB(advicePaperWidthQuestion(), "QUOVIX") != vbYes) return true;
+        if (MBYesNoCancelLUVB(advicePaperWidthQuestion(), kMessageBoxTitle) != vbYes) return true;
         width = 5;
     }
     job->setFont("Arial", 10);

@@ -101,6 +101,11 @@ void FrmQualityControl::cmdEnd_Click() {
 // The box is only for reading; nothing is ever written back to the log.
 void FrmQualityControl::rtbLog_Change() {}
 
+std::string errorLogNotShownText(const std::filesystem::path& log) {
+    const std::string where = log.empty() ? std::string() : " '" + log.string() + "'";
+    return "Unfortunately QUOVIX cannot open the Error Log" + where + " in its text window";
+}
+
 void ErrorLogShowLUVB(ui::QuovixForm& window) {
     try {
         // The log opens in the program's own text window. The calling window
@@ -110,7 +115,7 @@ void ErrorLogShowLUVB(ui::QuovixForm& window) {
         if (wasVisible) window.Hide();
         const std::filesystem::path log = errorLogFile();
         const bool shown = !log.empty() && platform::services().textViewer->showTextFileAndWait(log.string());
-        if (!shown) hooks::message("Unfortunately QUOVIX cannot find Notepad");
+        if (!shown) hooks::message(errorLogNotShownText(log));
         if (wasVisible || !shown) window.Show();
     } catch (...) {
         reportCurrentException("ErrorLogShowLUVB", "libUtilitiesVB");

@@ -6,6 +6,9 @@
 // ErrorLogShowLUVB, which the advice window's "Error Log" button uses, opens
 // the log in the program's own text window.
 
+#include <filesystem>
+#include <string>
+
 #include "ui/Controls.h"
 #include "ui/QuovixForm.h"
 #include "ui/RichTextBox.h"
@@ -42,8 +45,12 @@ inline FrmQualityControl& frmQualityControl() {
 
 // Opens the error log file in the program's own text window and waits until
 // the user closes it (the advice window's caller ends the program next). When
-// it cannot be opened: "Unfortunately QUOVIX cannot find Notepad", then the
+// it cannot be opened the user is told so (errorLogNotShownText), then the
 // given window is shown again.
 void ErrorLogShowLUVB(ui::QuovixForm& window);
+
+// "Unfortunately QUOVIX cannot open the Error Log '<log>' in its text window";
+// without the log's place when there is none.
+std::string errorLogNotShownText(const std::filesystem::path& log);
 
 }  // namespace quovix

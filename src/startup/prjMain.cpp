@@ -271,7 +271,7 @@ void RunUnderClicked(const std::string& path, const std::string& ending, bool& g
         if (kind == CommandLineKind::None) return;
         if (kind == CommandLineKind::Text) showTextFileAndEnd(path);
         blnStartedByFileClickGP = true;
-        const int answer = MBYesNoCancelLUVB(commandLineQuestion(kind), "QUOVIX");
+        const int answer = MBYesNoCancelLUVB(commandLineQuestion(kind), kMessageBoxTitle);
         if (answer == vbYes) {
             if (kind == CommandLineKind::TrialSet) {
                 playTrialSetInStores();

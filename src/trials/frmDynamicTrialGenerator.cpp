@@ -126,7 +126,7 @@ void FrmDynamicTrialGenerator::designControls() {
         Frame1[i].Move(240, top, 6375, kGeneratorRowHeight);
         lblMove[i].setFontSize(9.75);
         lblMove[i].setCaption(QStringLiteral("Move the"));
-        lblMove[i].Move(120, 240, 780, 255);
+        lblMove[i].Move(120, 240, 840, 255);
         cmbObjectsLive[i].setText(QStringLiteral("Choose an Object"));
         cmbObjectsLive[i].Move(960, 240, 2055, 315);
         cmbAction[i].setText(QStringLiteral("Choose Action"));

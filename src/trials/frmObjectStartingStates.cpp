@@ -196,6 +196,7 @@ void FrmObjectStartingStates::MyGridColumnTitles() {
     GridModel& grid = MyGrid;
     grid.setCols(kStatesColumns);
     for (int c = 0; c < kStatesColumns; ++c) grid.setTextMatrix(0, c, startingStatesColumnTitles()[c]);
+    MyGrid.widenColumnsToTitles();
 }
 
 // --- Step 1: the fill-in

@@ -39,6 +39,7 @@ void Control::settleLook() {
     font.setItalic(font.italic());
     font.setUnderline(font.underline());
     font.setStrikeOut(font.strikeOut());
+    font.setHintingPreference(font.hintingPreference());
     w->setFont(font);
     w->setAutoFillBackground(kind_ != ControlKind::CommandButton && kind_ != ControlKind::TextBox &&
                              kind_ != ControlKind::ComboBox);
@@ -133,6 +134,13 @@ void Control::applyBackColour() {
     QPalette palette = w->palette();
     for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
         palette.setColor(role, colour);
+    }
+    // A button greyed out is no button to press next: it keeps the desktop's
+    // face, whatever colour marks it once it may be pressed.
+    if (kind_ == ControlKind::CommandButton) {
+        for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button}) {
+            palette.setColor(QPalette::Disabled, role, colourFromValue(vbButtonFace));
+        }
     }
     w->setPalette(palette);
 }

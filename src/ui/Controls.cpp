@@ -182,6 +182,12 @@ Label::Label(QWidget* container, const QString& name, int index)
     setTextFormat(Qt::PlainText);
 }
 
+void Label::setCaption(const QString& caption) {
+    if (caption == text()) return;
+    QLabel::setText(caption);
+    run(onChange);
+}
+
 void Label::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
     if (isReleaseInside(*this, *event)) run(onClick);

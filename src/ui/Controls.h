@@ -123,15 +123,18 @@ private:
     void chooseSilently(int row);
 };
 
+// onChange runs whenever the caption changes, as a window that fits itself
+// around a text written into it from outside needs.
 class Label : public ControlOf<QLabel> {
 public:
     Label(QWidget* container, const QString& name, int index = -1);
 
     bool hasCaption() const override { return true; }
     QString Caption() const override { return text(); }
-    void setCaption(const QString& caption) override { QLabel::setText(caption); }
+    void setCaption(const QString& caption) override;
 
     Handler onClick;
+    Handler onChange;
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;

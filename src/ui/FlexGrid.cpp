@@ -10,10 +10,12 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <algorithm>
 
 #include "common/ErrorReport.h"
 #include "ui/Colours.h"
+#include "ui/Fonts.h"
 #include "ui/KeyCodes.h"
 #include "ui/Twips.h"
 
@@ -260,6 +262,20 @@ void FlexGrid::bindModel(GridModel* model) {
 void FlexGrid::setMouseCell(int row, int col) {
     mouseRow_ = row;
     mouseCol_ = col;
+}
+
+void FlexGrid::widenColumnsToTitles() {
+    try {
+        const QHeaderView* header = horizontalHeader();
+        const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int c = 0; c < grid_->Cols(); ++c) {
+            const QString title = QString::fromStdString(grid_->TextMatrix(0, c));
+            const long needed = twipsFromPixels(textPixelSize(header->font(), title).width() + margins);
+            if (grid_->ColWidth(c) < needed) grid_->setColWidth(c, static_cast<int>(needed));
+        }
+    } catch (...) {
+        reportCurrentException("widenColumnsToTitles", kFlexGridModule);
+    }
 }
 
 // --- from the model to the view

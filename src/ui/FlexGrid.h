@@ -54,6 +54,10 @@ public:
     // For code that runs a click handler itself.
     void setMouseCell(int row, int col);
 
+    // Widens each column narrower than its title in the fixed row to the
+    // title's width, so that no header is cut short; wider columns stay.
+    void widenColumnsToTitles();
+
     // The current cell's place (in the grid's own coordinates) and size, twips.
     long CellLeft() const;
     long CellTop() const;

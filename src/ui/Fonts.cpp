@@ -1,5 +1,8 @@
 #include "ui/Fonts.h"
 
+#include <QFontMetrics>
+#include <QRect>
+
 namespace quovix::ui {
 
 void installFontSubstitutions() {
@@ -17,7 +20,15 @@ QFont windowFont(const QString& name, double points, bool bold) {
     QFont font(name);
     font.setPointSizeF(points);
     font.setBold(bold);
+    font.setHintingPreference(QFont::PreferFullHinting);
     return font;
+}
+
+QSize textPixelSize(const QFont& font, const QString& text, int wrapWidth) {
+    if (wrapWidth <= 0) return QFontMetrics(font).boundingRect(QRect(), Qt::TextExpandTabs, text).size();
+    return QFontMetrics(font)
+        .boundingRect(QRect(0, 0, wrapWidth, 0), Qt::TextExpandTabs | Qt::TextWordWrap, text)
+        .size();
 }
 
 QFont fixedPitchFont(double points) {

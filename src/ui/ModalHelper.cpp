@@ -4,8 +4,10 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QSpacerItem>
 #include <algorithm>
 #include <deque>
@@ -122,13 +124,24 @@ QMessageBox::StandardButtons standardButtons(MsgBoxButtons buttons) {
 }
 
 // A window manager shows the title in its own font, often bold, beside the
-// window's icon and buttons, and cuts it short when the box is narrower.
-void widenForTitle(QMessageBox& box) {
+// window's icon and buttons, and cuts it short when the box is narrower. The
+// prompt's lines were broken where the program wanted them: the box is as wide
+// as the longest, so that none of them wraps again in the middle, unless that
+// would take most of the screen.
+void widenForTitleAndLines(QMessageBox& box, const QString& prompt) {
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
     if (!grid) return;
-    grid->addItem(
-        new QSpacerItem(titleBarWidth(box.windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
-        grid->rowCount(), 0, 1, grid->columnCount());
+    constexpr int kTextMargins = 60;  // the label's margins inside the box
+    const QFontMetrics metrics(box.font());
+    int widest = 0;
+    for (const QString& line : prompt.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    int width = std::max(titleBarWidth(box.windowTitle()), widest + kTextMargins);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        width = std::min(width, screen->availableGeometry().width() * 4 / 5);
+    }
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
 }
 
 }  // namespace
@@ -141,7 +154,7 @@ int titleBarWidth(const QString& title) {
 }
 
 QString programTitle() {
-    return QString::fromUtf8(kProgramTitle);
+    return QString::fromUtf8(kMessageBoxTitle);
 }
 
 void queueModalAnswer(int answer) {
@@ -206,9 +219,10 @@ int messageBox(const QString& prompt, MsgBoxButtons buttons, const QString& titl
     box.setObjectName(QStringLiteral("MsgBox"));
     box.setWindowTitle(title);
     box.setTextFormat(Qt::PlainText);
-    box.setText(QString(prompt).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    const QString text = QString(prompt).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    box.setText(text);
     box.setStandardButtons(standardButtons(buttons));
-    widenForTitle(box);
+    widenForTitleAndLines(box, text);
     const bool shownToUser = pendingModalAnswers() == 0 && !runsOffscreen();
     const std::size_t entry = transcriptRecords().size();
     const int answer = runModal(box, escapeAnswer(buttons), prompt);

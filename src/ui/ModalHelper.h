@@ -25,7 +25,7 @@ using ::quovix::vbOKOnly;
 using ::quovix::vbYesNo;
 using ::quovix::vbYesNoCancel;
 
-// The title message boxes carry unless a caller gives another.
+// The title message boxes carry unless a caller gives another (kMessageBoxTitle).
 QString programTitle();
 
 using ModalAction = std::function<int(QWidget& window)>;

@@ -212,12 +212,12 @@ TEST_F(ScriptFilesTest, LineAdviceNamesTheScriptItsLineAndTheFormatsALineMayTake
         "frmForm,                      cntControl,                   2,   7\r\n"
         "frmForm,                      cntControl,                   2,   7,\r\n"
         "frmForm,                      cntControl,                   2,   7, AE  V\r\n\r\n"
-        "So, please make a backup copy of this script and then open it by just clicking on it in My "
-        "Computer, or the equivalent in your operating system, and change entries as necessary. Spaces in "
+        "So, please make a backup copy of this script and then open it by just clicking on it in your file "
+        "manager (QUOVIX then offers to open it as text), and change entries as necessary. Spaces in "
         "a script are NOT critical EXCEPT within a particular value. So, in the example above, if you change "
         "'AE  V' to 'AE V' this would cause a failure!\r\n\r\n"
-        "If clicking on the script does not work, please use Notepad or Wordpad to open the script (other "
-        "editors may cause problems with formatting or special characters). \r\n\r\n"
+        "If clicking on the script does not work, please open the script in a plain text editor (word "
+        "processors may cause problems with formatting or special characters). \r\n\r\n"
         "Please correct this error right NOW to avoid future confusion!";
     EXPECT_EQ(text, expected);
 }

@@ -117,7 +117,7 @@ protected:
             }
             questions.push_back(request.prompt);
             EXPECT_EQ(request.buttons, vbYesNoCancel);
-            EXPECT_EQ(request.title, "QUOVIX");
+            EXPECT_EQ(request.title, kMessageBoxTitle);
             if (answers.empty()) return static_cast<int>(vbCancel);
             const int answer = answers.front();
             answers.erase(answers.begin());

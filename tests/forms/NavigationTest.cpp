@@ -303,7 +303,7 @@ TEST_F(ResetTest, AnExpertIsAskedOnlyThePressLinesAndNoResets) {
     workshop.cmdReset_Click();
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].prompt, kPressLines);
-    EXPECT_EQ(asked[0].title, "QUOVIX");
+    EXPECT_EQ(asked[0].title, kMessageBoxTitle);
     EXPECT_EQ(asked[0].buttons, vbYesNoCancel);
     EXPECT_EQ(workshop.resets, 1);
     EXPECT_EQ(recorded, std::vector<QString>{"frmWorkshop"});

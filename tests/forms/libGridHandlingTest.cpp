@@ -92,6 +92,15 @@ TEST_F(GridHelpers, SizesFollowRowOneAndTheColumnWidths) {
     GridHeightSetterLGH(grid, 2);  // already as tall as all its rows: left alone
     EXPECT_EQ(grid.Height(), 1570);
 
+    // Columns wider than the grid bring a scroll bar below the rows: its height comes on top, so that no
+    // row the height was found for hides behind it.
+    const int narrow = GridHeightFinderLGH(grid, 3);
+    grid.setWidth(1000);
+    GridColumnWidthSettingLGH(grid, 1000);
+    EXPECT_EQ(GridHeightFinderLGH(grid, 3), narrow + 260);
+    grid.setWidth(3100);  // the three columns and the grid's frame
+    EXPECT_EQ(GridHeightFinderLGH(grid, 3), narrow);
+
     GridColumnWidthSettingLGH(grid, 1000);
     GridWidthSetterLGH(grid, 0);
     EXPECT_EQ(grid.Width(), 3060);

@@ -90,6 +90,24 @@ TEST_F(LibraryFormDesigner, CodesPlaceTheGridsAndTheMethodBox) {
     EXPECT_EQ(state().editBoxes[1].width, model->Grid1().ColWidth(1));
 }
 
+// A maximised window's Frame1 is taller than drawn: each grid shows as many more rows as the frame has
+// grown, and a resize lays the grids of the code shown out again.
+TEST_F(LibraryFormDesigner, ATallerFrameShowsMoreRowsAndAResizeLaysTheGridsOutAgain) {
+    const int rowHeight = model->Grid1().RowHeight(1);
+    model->Grid1().setRows(30);
+    model->Grid2().setRows(30);
+    model->setFrame1Geometry(360, 6380 * 3 / 2);
+    model->FormDesigner(120);
+    EXPECT_EQ(model->Grid1().Height(), rowHeight * 9 + 70) << "6 rows drawn, half as many again";
+    EXPECT_EQ(model->Grid2().Height(), rowHeight * 27 + 70);
+
+    model->setFrame1Geometry(360, 6380);
+    model->Form_Resize();
+    EXPECT_EQ(model->Grid1().Height(), rowHeight * 6 + 70);
+    EXPECT_EQ(model->Grid2().Height(), rowHeight * 18 + 70);
+    EXPECT_EQ(state().layout.gridTop[1], 360 + model->Grid1().Height() + 100);
+}
+
 TEST_F(LibraryFormDesigner, AnUnknownCodeAppliesItsDigitsThenFails) {
     clearRecordedErrors();
     model->FormDesigner(150);

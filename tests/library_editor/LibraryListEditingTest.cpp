@@ -146,7 +146,7 @@ TEST_F(LibraryListEditing, AttachingAndDetachingAMethodIsSavedAtOnce) {
     answers = {vbCancel};
     clickRow(2, "600-000-001", 6);
     EXPECT_EQ(questions.back().prompt, "Do you wish Method ID 600-000-001 to be to ATTACHED?");
-    EXPECT_EQ(questions.back().title, "QUOVIX");
+    EXPECT_EQ(questions.back().title, kMessageBoxTitle);
     EXPECT_TRUE(archives("Library").empty());
     clickRow(2, "600-000-001", 6);  // deselects only
     EXPECT_EQ(questions.size(), 1u);

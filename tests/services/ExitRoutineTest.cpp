@@ -99,7 +99,7 @@ TEST_F(ExitRoutine, DecliningTheWarningLeavesEverythingAsItWas) {
         EXPECT_FALSE(runExitRoutine());
         ASSERT_EQ(questions.size(), 1u);
         EXPECT_EQ(questions[0].prompt, exitWarningText());
-        EXPECT_EQ(questions[0].title, "QUOVIX");
+        EXPECT_EQ(questions[0].title, kMessageBoxTitle);
         EXPECT_EQ(questions[0].buttons, vbYesNoCancel);
     }
     EXPECT_EQ(ownStatus(), 0);
@@ -113,15 +113,12 @@ TEST_F(ExitRoutine, DecliningTheWarningLeavesEverythingAsItWas) {
 TEST_F(ExitRoutine, TheWarningNamesTheRealDataRootAndTheSettingsStore) {
     const std::string root = dataRoot().string();
     EXPECT_EQ(exitWarningText(),
-              "IMPORTANT: If you uninstall or download a new version of QUOVIX, \r\n"
-              "the files stored in '" +
-                  root +
-                  "' will be lost! If you wish to retain \r\n"
-                  "these files, please back them up or change the name of '" +
-                  root +
-                  "' \r\n"
-                  "to something else eg '" +
-                  root +
+              "IMPORTANT: Your QUOVIX files are stored in '" + root +
+                  "'. \r\n"
+                  "Removing QUOVIX or installing a new version leaves them there, \r\n"
+                  "but if you wish to keep a copy of them as they are now, please back them up \r\n"
+                  "eg by copying '" +
+                  root + "' to '" + root +
                   " 2'\r\n\r\n"
                   "Any changes you have made in the Office will be saved in the settings store.\r\n\r\n"
                   "Please press 'Yes' if you wish to TOTALLY EXIT from QUOVIX\r\n");

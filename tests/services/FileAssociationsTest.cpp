@@ -67,7 +67,7 @@ TEST_F(FileAssociationsTest, FourYesAnswersAssociateEveryExtensionInOrder) {
                              "FINAL Question. This concerns the file extension '.qthd'\r\n\r\n"};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(asked[i].prompt.rfind(headers[i], 0), 0u) << asked[i].prompt;
-        EXPECT_EQ(asked[i].title, "QUOVIX");
+        EXPECT_EQ(asked[i].title, kMessageBoxTitle);
         EXPECT_EQ(asked[i].buttons, vbYesNoCancel);
     }
     EXPECT_EQ(associations().ours.size(), 4u);

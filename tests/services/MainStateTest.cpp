@@ -64,11 +64,11 @@ TEST_F(MainStateTest, TheKindOfAFileIsItsLowerCasedFiveCharacterEnding) {
 TEST_F(MainStateTest, TheQuestionForAMethodFileOffersAReviewTheFileOrNeither) {
     EXPECT_EQ(commandLineQuestion(CommandLineKind::Method),
               "Run this Method as a Review    - press 'Yes'\r\n\r\n"
-              "Open this file using Notepad    - press 'No'\r\n\r\n"
-              "If you choose the 'No' option, please ensure \r\n"
-              "that Notepad is using a Monospaced Font\r\n"
-              "such as Courier New. Otherwise the layout\r\n"
-              "will look chaotic!\r\n\r\n"
+              "Open this file as text          - press 'No'\r\n\r\n"
+              "If you choose the 'No' option, QUOVIX shows the \r\n"
+              "file in its own text window, in a Monospaced Font\r\n"
+              "so that the layout keeps its columns; you can\r\n"
+              "change it there and Save it.\r\n\r\n"
               "Let's do something else instead - press 'Cancel'\r\n");
     EXPECT_EQ(commandLineQuestion(CommandLineKind::TrialSet)
                   .rfind("Please run this QUOVIX Trial    - press 'Yes'", 0),

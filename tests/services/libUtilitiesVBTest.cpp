@@ -42,12 +42,12 @@ TEST_F(Utilities, QuestionsCarryTheirTitleAndButtons) {
         return asked.size() == 1 ? vbNo : vbCancel;
     });
     EXPECT_EQ(MBYesNoLUVB("Go on?"), vbNo);
-    EXPECT_EQ(MBYesNoCancelLUVB("Associate?", "QUOVIX"), vbCancel);
+    EXPECT_EQ(MBYesNoCancelLUVB("Associate?", "QUOVIX: Associations"), vbCancel);
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[0].prompt, "Go on?");
-    EXPECT_EQ(asked[0].title, "Quovix");
+    EXPECT_EQ(asked[0].title, "QUOVIX\u00AE") << "the name the windows' captions begin with";
     EXPECT_EQ(asked[0].buttons, vbYesNo);
-    EXPECT_EQ(asked[1].title, "QUOVIX");
+    EXPECT_EQ(asked[1].title, "QUOVIX: Associations");
     EXPECT_EQ(asked[1].buttons, vbYesNoCancel);
 }
 
@@ -280,8 +280,8 @@ TEST_F(Utilities, RunningAsExeIsTrueUnlessATestSaysOtherwise) {
 
 TEST_F(Utilities, FileEditingAdviceText) {
     EXPECT_EQ(FileEditingAdvice(),
-              "You can examine and edit this file by using a simple text editor such "
-              "as WordPad or Notepad. If you use a more complex editor it may introduce "
+              "You can examine and edit this file in QUOVIX's own text window or by using a "
+              "plain text editor. If you use a word processor it may introduce "
               "hidden formatting symbols which could cause errors.\r\n\r\n"
               "Before making alterations please take a little time to understand the file "
               "layout, which is intended to be simple and logical. \r\n\r\n"

@@ -140,7 +140,7 @@ TEST_F(ReceptionTest, ResetTicksTheStoresOrWithACriticalLocationOffersTheRestart
     EXPECT_TRUE(restarts.empty());
     ASSERT_EQ(ui::modalTranscript().size(), 2u);
     EXPECT_EQ(ui::modalTranscript()[0].text.toStdString(), receptionRestartQuestion());
-    EXPECT_EQ(ui::modalTranscript()[0].title, "QUOVIX");
+    EXPECT_EQ(ui::modalTranscript()[0].title, QString::fromUtf8(kMessageBoxTitle));
     EXPECT_TRUE(ui::modalTranscript()[0].text.endsWith(QStringLiteral("creating a new copy?\r\n")));
 
     ui::queueModalAnswer(vbYes);

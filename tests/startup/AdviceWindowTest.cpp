@@ -428,9 +428,8 @@ protected:
     }
     static const QString& printQuestionText() {
         static const QString text = QStringLiteral(
-            "Do you wish to print this advice?\r\n\r\nIf you have no printer attached, the output will be "
-            "placed in "
-            "the \r\nPrinter Queue located at the end of the Task Bar\r\n");
+            "Do you wish to print this advice?\r\n\r\nIf your printer is not connected, the output will wait "
+            "in its \r\nprint queue, which your desktop's printer settings show\r\n");
         return text;
     }
 };

@@ -110,7 +110,7 @@ TEST_F(CommandLineFilesTest, NoOpensTheTextWindowAndCancelEndsAtOnceForEveryOthe
             startWith(path);
             ASSERT_EQ(messageBoxTexts().size(), 1u);
             EXPECT_EQ(messageBoxTexts()[0].toStdString(), commandLineQuestion(c.kind));
-            EXPECT_EQ(ui::modalTranscript().back().title, "QUOVIX");
+            EXPECT_EQ(ui::modalTranscript().back().title, QString::fromUtf8(kMessageBoxTitle));
             EXPECT_TRUE(blnStartedByFileClickGP);
             EXPECT_EQ(endedWith, 0);
             EXPECT_EQ(platform::fakes().textViewer.opened.size(), answer == vbNo ? 1u : 0u);

@@ -172,7 +172,7 @@ TEST_F(QualityControl, EndAsksAndTheProgramGoesOnWhenTheUserDeclines) {
     window.cmdEnd_Click();
     ASSERT_EQ(modalTexts().size(), 1u);
     EXPECT_EQ(modalTexts()[0], QString::fromStdString(exitWarningText()));
-    EXPECT_EQ(ui::modalTranscript()[0].title, QStringLiteral("QUOVIX"));
+    EXPECT_EQ(ui::modalTranscript()[0].title, QString::fromUtf8(kMessageBoxTitle));
     EXPECT_EQ(ownStatus(), 0);
     EXPECT_TRUE(window.Visible());
 
@@ -219,7 +219,8 @@ TEST_F(QualityControl, TheErrorLogOpensInTheProgramsOwnTextWindow) {
     advice.Hide();
     ErrorLogShowLUVB(advice);
     ASSERT_EQ(modalTexts().size(), 1u);
-    EXPECT_EQ(modalTexts()[0], QStringLiteral("Unfortunately QUOVIX cannot find Notepad"));
+    EXPECT_EQ(modalTexts()[0].toStdString(), "Unfortunately QUOVIX cannot open the Error Log '" +
+                                                 errorLogFile().string() + "' in its text window");
     EXPECT_TRUE(advice.Visible()) << "shown again";
 }
 

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <string>
 #include <vector>
 
 #include "support/QtTestSupport.h"
@@ -74,5 +75,16 @@ inline void expectControlsLaidOut(const ui::QuovixForm& form) {
         }
     }
 }
+
+// Every text of the window's shown labels, buttons, options, check boxes,
+// frames, lists and grid headers that needs more room than its control gives
+// it, measured with the control's own font as the style draws it, each as
+// `frmX.control(i) "text" needs W x H px at (x, y), has w x h at (x, y)`.
+// A text cut by the frame or window the control stands in counts too.
+std::vector<std::string> textsCutShort(const ui::QuovixForm& form);
+
+// Every shown grid of the window that holds rows but shows none of them
+// whole below its header, each as `frmX.Grid1 shows no whole row of N`.
+std::vector<std::string> gridsShowingNoWholeRow(const ui::QuovixForm& form);
 
 }  // namespace quovix::test

@@ -1,3 +1,4 @@
+#include <QImage>
 #include <QTest>
 
 #include "TestForm.h"
@@ -217,6 +218,43 @@ TEST_F(ControlsTest, ColoursKeepTheirNumbersAndPaintTheControl) {
     form.Frame1.setFontBold(true);
     EXPECT_FALSE(form.optMain[0].FontBold());
     EXPECT_EQ(form.optMain[0].palette().color(QPalette::WindowText), ui::colourFromValue(ui::vbButtonText));
+}
+
+// A button that cannot be pressed is not marked as the one to press next: greyed, it keeps the
+// desktop's face, so its caption stays readable; enabled again, it shows its colour.
+TEST_F(ControlsTest, AGreyedButtonShowsTheFaceNotItsColour) {
+    TestForm form;
+    form.cmdContinue.setCaption(QStringLiteral("Continue"));
+    form.cmdContinue.Move(0, 0, 1500, 450);
+    form.cmdContinue.setBackColor(ui::colourActNext);
+    form.Show();
+    // Green anywhere across its face and its edge.
+    const auto greenAt = [&form] {
+        const QImage image = form.cmdContinue.grab().toImage();
+        bool green = false;
+        for (int x : {0, 1, 8}) {
+            const QColor colour = image.pixelColor(x, image.height() / 2);
+            green = green || colour.green() - colour.red() > 60;
+        }
+        return green;
+    };
+    EXPECT_TRUE(greenAt());
+    form.cmdContinue.setEnabled(false);
+    EXPECT_FALSE(greenAt());
+    EXPECT_EQ(form.cmdContinue.BackColor(), ui::colourActNext) << "its colour is kept for when it is enabled";
+    form.cmdContinue.setEnabled(true);
+    EXPECT_TRUE(greenAt());
+}
+
+TEST_F(ControlsTest, ALabelsChangeRunsWhenItsCaptionChanges) {
+    TestForm form;
+    int changes = 0;
+    form.lblTitle.onChange = [&] { ++changes; };
+    form.lblTitle.setCaption(QStringLiteral("A caption"));
+    form.lblTitle.setCaption(QStringLiteral("A caption"));
+    EXPECT_EQ(changes, 1);
+    form.lblTitle.setCaption(QStringLiteral("Another"));
+    EXPECT_EQ(changes, 2);
 }
 
 TEST_F(ControlsTest, TimerRunsWhileEnabledWithAnInterval) {

@@ -50,6 +50,19 @@ TEST(Conversions, ProgramFontsMapToMetricCompatibleOnes) {
     EXPECT_TRUE(ui::windowFont("Arial", 14.25, true).bold());
 }
 
+// Fully hinted, every character takes whole pixels as the windows were measured in: "1 RedBall" is
+// 46 pixels at 8.25 points, the width its list was drawn for, where fractional widths make it 48.
+TEST(Conversions, WindowFontsMeasureInWholePixelsAsTheWindowsWereDrawn) {
+    ui::installFontSubstitutions();
+    const QFont font = ui::windowFont("Arial", 8.25);
+    EXPECT_EQ(font.hintingPreference(), QFont::PreferFullHinting);
+    EXPECT_EQ(ui::textPixelSize(font, QStringLiteral("1 RedBall")).width(), 46);
+    const QSize oneLine = ui::textPixelSize(font, QStringLiteral("Points per Step"));
+    const QSize wrapped = ui::textPixelSize(font, QStringLiteral("Points per Step"), oneLine.width() / 2);
+    EXPECT_GE(wrapped.height(), 2 * oneLine.height());
+    EXPECT_LE(wrapped.width(), oneLine.width() / 2);
+}
+
 TEST(Conversions, KeyCodesAreTheWindowsVirtualKeys) {
     const std::pair<int, int> cases[] = {{Qt::Key_Escape, 27}, {Qt::Key_F1, 112},   {Qt::Key_F9, 120},
                                          {Qt::Key_Return, 13}, {Qt::Key_Enter, 13}, {Qt::Key_A, 65},

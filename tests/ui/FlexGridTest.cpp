@@ -253,6 +253,19 @@ TEST_F(FlexGridTest, AScrollPositionSurvivesRowChanges) {
     EXPECT_EQ(form.Grid1.verticalScrollBar()->value(), 19);
 }
 
+TEST_F(FlexGridTest, ColumnsNarrowerThanTheirTitlesWidenToThem) {
+    GridModel& grid = form.Grid1;
+    grid.setColWidth(0, 300);
+    grid.setColWidth(1, 3000);
+    grid.setTextMatrix(0, 0, "A title wider than its column");
+    form.Grid1.widenColumnsToTitles();
+    EXPECT_GT(grid.ColWidth(0), 300);
+    EXPECT_EQ(grid.ColWidth(1), 3000) << "a wide column stays";
+    const QHeaderView* header = form.Grid1.horizontalHeader();
+    EXPECT_GE(header->sectionSize(0),
+              header->fontMetrics().horizontalAdvance("A title wider than its column"));
+}
+
 TEST_F(FlexGridTest, ShowsABoundModelAndItsOwnAgain) {
     GridModel other;
     other.setTextMatrix(0, 0, "Other");

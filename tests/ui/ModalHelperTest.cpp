@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
 
@@ -23,7 +24,7 @@ TEST_F(ModalHelperTest, ScriptedAnswersAreUsedInOrderAndRecorded) {
     EXPECT_EQ(first.title, "Library");
     EXPECT_EQ(first.text, "Delete it?");
     EXPECT_TRUE(first.scripted);
-    EXPECT_EQ(ui::modalTranscript()[1].title, "Quovix");
+    EXPECT_EQ(ui::modalTranscript()[1].title, QString::fromUtf8("QUOVIX\u00AE"));
 }
 
 TEST_F(ModalHelperTest, UnansweredMessageBoxesGiveTheEscapeAnswerWithoutWaiting) {
@@ -51,6 +52,26 @@ TEST_F(ModalHelperTest, AnActionWorksAModalWindowWhileItShows) {
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(form.calls, (std::vector<std::string>{"Form_Load", "cmdContinue_Click"}));
     EXPECT_EQ(ui::modalTranscript().back().window, "frmTest");
+}
+
+// The prompt's lines are broken where the program wants them: none of them
+// wraps again in the middle.
+TEST_F(ModalHelperTest, AMessageBoxIsWideEnoughForEachLineOfItsPrompt) {
+    const QString line = QStringLiteral(
+        "The file extension '.qpkt' is NOT currently associated with QUOVIX. Would you like to");
+    int labelWidth = 0;
+    int lineWidth = 0;
+    ui::queueModalAction([&](QWidget& box) {
+        const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (label) {
+            labelWidth = label->contentsRect().width();
+            lineWidth = label->fontMetrics().horizontalAdvance(line);
+        }
+        return static_cast<int>(vbOK);
+    });
+    ui::messageBox(QStringLiteral("FIRST Question\r\n\r\n") + line + QStringLiteral("\r\nmake it so?"));
+    ASSERT_GT(lineWidth, 0) << "the box shows its prompt in a label";
+    EXPECT_GE(labelWidth, lineWidth);
 }
 
 // A short text must not cut the title short: the box is as wide as its title
@@ -106,7 +127,7 @@ TEST_F(ModalHelperTest, CoreQuestionsBecomeMessageBoxes) {
     EXPECT_EQ(hooks::question({"Go on?", "QUOVIX Factory", vbYesNo}), vbNo);  // unanswered Yes/No
     ASSERT_EQ(ui::modalTranscript().size(), 2u);
     EXPECT_EQ(ui::modalTranscript()[0].text, "Reset this Form?");
-    EXPECT_EQ(ui::modalTranscript()[0].title, "Quovix");
+    EXPECT_EQ(ui::modalTranscript()[0].title, QString::fromUtf8("QUOVIX\u00AE"));
     EXPECT_EQ(ui::modalTranscript()[1].title, "QUOVIX Factory");
 }
 
