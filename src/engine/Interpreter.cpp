@@ -470,17 +470,19 @@ void interpreterDecodeLine(DecodedMethod& out, int l, const Fields& fields,
 }
 
 // The shape a Method's lines give it: assignments alone, then jumps that only go on, then any jump, then
-// anything.
+// anything. Worked out without a branch per line: a random page's lines are jumps or not at random.
 MethodShape interpreterShape(const DecodedMethod& code) {
-    MethodShape shape = MethodShape::assignments;
+    int shape = static_cast<int>(MethodShape::assignments);
     for (int l = 1; l <= code.lines; ++l) {
         const Op& op = code.ops[static_cast<std::size_t>(l)];
-        if (op.dispatch < kInterpreterDispatchJumpLess) continue;
-        if (op.dispatch >= kInterpreterDispatchCall) return MethodShape::general;
+        // Assignments 3, a jump on 2, a jump back (or faulty) 1, anything else 0, in arithmetic.
+        const int jump = static_cast<int>(op.dispatch >= kInterpreterDispatchJumpLess);
+        const int other = static_cast<int>(op.dispatch >= kInterpreterDispatchCall);
+        const int back = static_cast<int>(op.fault != 0) | static_cast<int>(op.next <= l);
         shape = std::min(shape,
-                         op.fault != 0 || op.next <= l ? MethodShape::arithmetic : MethodShape::forwardOnly);
+                         (static_cast<int>(MethodShape::assignments) - jump - (jump & back)) * (1 - other));
     }
-    return shape;
+    return static_cast<MethodShape>(shape);
 }
 
 // Decodes lines 1..lines, the fields of line l given by fieldsOf(l), and settles the Method's shape and its
@@ -573,30 +575,32 @@ const InterpreterLineForms& interpreterLineForms(std::int32_t c) {
 }
 
 // Decodes line l of `out` from its word, as interpreterDecodeLine would: a call or a line that reads obj.prop
-// by it, every other line from its form.
-void interpreterDecodeWord(DecodedMethod& out, int l, std::uint64_t word, const InterpreterLineForms& forms,
+// by it (and true), every other line from its form. Whether the line jumps is settled without a branch, as
+// a random page's lines are jumps or not at random.
+bool interpreterDecodeWord(DecodedMethod& out, int l, std::uint64_t word, const InterpreterLineForms& forms,
                            const InterpreterMeanings& meanings) {
     InterpreterLineForm head =
         forms[interpreterFormOf(interpreterWordField(word, fieldType), interpreterWordField(word, fieldRHS1),
                                 interpreterWordField(word, fieldRHS2))];
     if (interpreterFormByte(head, kInterpreterDispatchShift) >= kDispatchDetailed) {
         interpreterDecodeLine(out, l, InterpreterWordFields{word}, meanings);
-        return;
+        return true;
     }
     head += interpreterWordField(word, fieldOpr) * kInterpreterOprStep +
             interpreterWordField(word, fieldLHS) * kInterpreterLhsStep;
-    std::uint32_t next = 0;
-    if (const std::uint8_t selfFault = interpreterFormByte(head, kInterpreterFaultShift); selfFault != 0) {
-        // A jump. Goto has four bits: the target is 1 to 16, never before line 1.
-        const auto target = static_cast<std::int32_t>(interpreterWordField(word, fieldGoto)) + 1;
-        next = static_cast<std::uint32_t>(std::min(target, out.lines + 1));
-        const InterpreterLineForm fault = target == l ? selfFault : 0;
-        head = (head & ~(InterpreterLineForm{0xFF} << kInterpreterFaultShift)) |
-               (InterpreterLineForm{next} << kInterpreterNextShift) | (fault << kInterpreterFaultShift);
-    }
+    // Only a jump's form holds a fault (that of a jump to its own line). Goto has four bits: the target is
+    // 1 to 16, never before line 1.
+    const InterpreterLineForm selfFault = interpreterFormByte(head, kInterpreterFaultShift);
+    const InterpreterLineForm jump = selfFault != 0 ? 1 : 0;
+    const auto target = static_cast<std::int32_t>(interpreterWordField(word, fieldGoto)) + 1;
+    const auto next = jump * static_cast<InterpreterLineForm>(std::min(target, out.lines + 1));
+    const InterpreterLineForm fault = target == l ? selfFault : 0;
+    head = (head & ~(InterpreterLineForm{0xFF} << kInterpreterFaultShift)) | (next << kInterpreterNextShift) |
+           (fault << kInterpreterFaultShift);
     Op& op = out.ops[static_cast<std::size_t>(l)];
     std::memcpy(static_cast<void*>(&op), &head, sizeof head);
     op.target = out.ops.data() + next;
+    return false;
 }
 
 }  // namespace
@@ -670,8 +674,8 @@ void Interpreter::decodePageWords(DecodedMethod& out) {
         if (word == was && !fresh) continue;
         was = word;
         ++pageLinesDecoded_;
-        interpreterDecodeWord(out, l, static_cast<std::uint64_t>(word), forms, meanings);
-        if (out.ops[static_cast<std::size_t>(l)].dispatch == kInterpreterDispatchCall) markBuiltin(out, l);
+        if (interpreterDecodeWord(out, l, static_cast<std::uint64_t>(word), forms, meanings))
+            markBuiltin(out, l);
         changed = true;
     }
     if (changed) out.shape = interpreterShape(out);
@@ -821,15 +825,15 @@ bool Interpreter::runOverTrials(const DecodedMethod& code, std::int32_t trials, 
             out.written[op.lhs] = true;
         }
         if (!bounds.within()) return false;
-        std::fill(out.lines.begin() + 1, out.lines.begin() + 1 + trials, code.lines);
+        out.lines.fill(code.lines);
         out.everyTrialLines = code.lines;
         budget_ -= trials * code.lines;
         return true;
     }
-    // Trials that part at a jump may leave a register unwritten in some: every row starts at 0.
+    // Trials that part at a jump may leave a register unwritten in some: every row starts at 0 (whole rows,
+    // a fixed size, cost less than the trials' part of them).
     for (int k = 0; k < 4; ++k) {
-        std::fill(out.rows[static_cast<std::size_t>(k)].begin() + 1,
-                  out.rows[static_cast<std::size_t>(k)].begin() + 1 + trials, 0.0);
+        out.rows[static_cast<std::size_t>(k)].fill(0.0);
         rows[static_cast<std::size_t>(k)] = out.rows[static_cast<std::size_t>(k)].data();
     }
     out.written.fill(true);
@@ -881,10 +885,13 @@ bool Interpreter::runOverTrials(const DecodedMethod& code, std::int32_t trials, 
             out.written[op.lhs] = true;
         }
     }
-    for (int t = 1; t <= trials; ++t) {
+    // Over every trial slot, a fixed count: only trials 1..trials ran lines of their own.
+    std::int32_t bySomeAll = 0;
+    for (std::size_t t = 1; t < bySome.size(); ++t) {
         out.lines[t] = byAll + bySome[t];
-        budget_ -= out.lines[t];
+        bySomeAll += bySome[t];
     }
+    budget_ -= trials * byAll + bySomeAll;
     out.everyTrialLines = -1;
     return true;
 }

@@ -334,32 +334,29 @@ void PageScorer::workOutTrials(const ScoreRequest& request, std::int32_t n) {
     }
 }
 
-// Trials first..n of a page of `lines` lines that ran all at once (their registers and lines in together_,
-// trial t at first + k - 1 for k from 1), judged in order exactly as trials run one by one are, after the
-// trials before them summed their errors to errorSum.
-[[gnu::always_inline]] inline void PageScorer::judgeTogether(int first, std::int32_t n, std::int32_t lines,
-                                                             double errorSum, const Abandonment& abandonment,
+// Trials 1..n of a page of `lines` lines that ran all at once (their registers and lines in together_),
+// judged in order exactly as trials run one by one are.
+[[gnu::always_inline]] inline void PageScorer::judgeTogether(std::int32_t n, std::int32_t lines,
+                                                             const Abandonment& abandonment,
                                                              ScoreResult& result) const {
     static constexpr std::array<double, TRIALS_MAX + 1> kNoAnswers{};
     const double* answers = together_.written[0] ? together_.rows[0].data() : kNoAnswers.data();
     const Trials& trials = trials_;
-    const int shift = first - 1;
-    auto error = [&](int t) {
-        const auto at = static_cast<std::size_t>(t);
-        return scorerTrialError(answers[t - shift], trials.target[at], trials.size[at], trials.inverse[at]);
-    };
     // The errors two trials at a time, then summed in order, one by one, as if each trial had just run.
     std::array<double, TRIALS_MAX + 1> errors;
-    int pair = first;
+    int pair = 1;
     for (; pair + 1 <= n; pair += 2) {
         const auto at = static_cast<std::size_t>(pair);
-        storeTrialPair(
-            &errors[at],
-            scorerPairError(loadTrialPair(answers + pair - shift), loadTrialPair(&trials.target[at]),
-                            loadTrialPair(&trials.size[at]), loadTrialPair(&trials.inverse[at])));
+        storeTrialPair(&errors[at],
+                       scorerPairError(loadTrialPair(answers + pair), loadTrialPair(&trials.target[at]),
+                                       loadTrialPair(&trials.size[at]), loadTrialPair(&trials.inverse[at])));
     }
-    if (pair <= n) errors[static_cast<std::size_t>(pair)] = error(pair);
-    int t = first;
+    if (pair <= n) {
+        const auto at = static_cast<std::size_t>(pair);
+        errors[at] = scorerTrialError(answers[pair], trials.target[at], trials.size[at], trials.inverse[at]);
+    }
+    double errorSum = 0.0;
+    int t = 1;
     if (abandonment.weakest > 0.0) {
         for (; t <= n; ++t) {
             errorSum += errors[static_cast<std::size_t>(t)];
@@ -370,13 +367,12 @@ void PageScorer::workOutTrials(const ScoreRequest& request, std::int32_t n) {
     }
     const int last = std::min(t, n);
     if (together_.everyTrialLines >= 0) {
-        result.linesRun += (last - first + 1) * together_.everyTrialLines;
+        result.linesRun += last * together_.everyTrialLines;
     } else {
-        for (int k = first; k <= last; ++k)
-            result.linesRun += together_.lines[static_cast<std::size_t>(k - shift)];
+        for (int k = 1; k <= last; ++k) result.linesRun += together_.lines[static_cast<std::size_t>(k)];
     }
     if (t > n) result.score = scoreFromErrors(n, errorSum);
-    scorerTrialFromRegisters(result.lastRun, together_, last - shift, lines);
+    scorerTrialFromRegisters(result.lastRun, together_, last, lines);
 }
 
 ScoreResult PageScorer::scoreTrials(const ScoreRequest& request) {
@@ -400,19 +396,16 @@ ScoreResult PageScorer::scoreTrials(const ScoreRequest& request) {
     }
     const Abandonment abandonment(n, request.weakestPoolScore);
     // A page whose lines only go on runs its trials all at once; they are then judged one by one, as if
-    // each had just run. When a page may be abandoned its first trial runs alone first: most of the pages
-    // a search makes end there.
+    // each had just run, a page abandoned after some trial too. (Running the first trial alone to abandon
+    // early seldom pays: the first trial of a search's data is rarely the one a page gets far wrong.)
     const bool together = !dynamic && page != nullptr && page->shape >= MethodShape::forwardOnly;
-    const int firstTogether = abandonment.weakest > 0.0 ? 2 : 1;
+    if (together && interpreter_.runOverTrials(*page, n, trials.r.data(), trials.s.data(), together_)) {
+        judgeTogether(n, page->lines, abandonment, result);
+        return result;
+    }
     double errorSum = 0.0;
     for (int t = 1; t <= n; ++t) {
         const auto at = static_cast<std::size_t>(t);
-        if (together && t == firstTogether &&
-            interpreter_.runOverTrials(*page, n - t + 1, trials.r.data() + t - 1, trials.s.data() + t - 1,
-                                       together_)) {
-            judgeTogether(t, n, page->lines, errorSum, abandonment, result);
-            return result;
-        }
         if (page == nullptr) {
             result.lastRun = RunOutcome{};
         } else if (dynamic) {

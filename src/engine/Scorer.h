@@ -118,8 +118,8 @@ private:
     const Trials& trialsOf(const ScoreRequest& request, std::int32_t n);
     void workOutTrials(const ScoreRequest& request, std::int32_t n);
     ScoreResult scoreTrials(const ScoreRequest& request);
-    void judgeTogether(int first, std::int32_t n, std::int32_t lines, double errorSum,
-                       const Abandonment& abandonment, ScoreResult& result) const;
+    void judgeTogether(std::int32_t n, std::int32_t lines, const Abandonment& abandonment,
+                       ScoreResult& result) const;
     void rerunForReview(const ScoreRequest& request, ScoreResult& result);
     TrialView sharedView(const ScoreRequest& request, int step) const;
     void trialView(TrialView& view, const ScoreRequest& request, int t, int step);
