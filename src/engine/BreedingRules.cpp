@@ -324,7 +324,7 @@ std::uint64_t BreedingRules::signature(std::span<const Word> page, std::int32_t 
 
 namespace {
 
-// 2^18 signatures (2 MB): a Chapter's breeding rarely makes more distinct pages than that.
+// 2^16 signatures (256 KB): a Chapter's breeding rarely makes more distinct pages than that.
 constexpr int kBreedingMemoryBits = 16;
 
 }  // namespace

@@ -469,19 +469,26 @@ void interpreterDecodeLine(DecodedMethod& out, int l, const Fields& fields,
     op.target = out.ops.data() + op.next;
 }
 
+// What line l allows its Method's shape to be at most: assignments alone 3, a jump on 2, a jump back (or
+// faulty) 1, anything else 0. Looked up and selected, not branched on: a random page's lines are jumps or
+// not at random.
+constexpr std::array<std::uint8_t, 16> kInterpreterDispatchShapes = {3, 3, 3, 3, 2, 2, 2, 2,
+                                                                     2, 2, 2, 2, 0, 0, 0, 0};
+static_assert(kInterpreterDispatchJumpLess == 4 && kInterpreterDispatchCall == 12 &&
+              static_cast<int>(MethodShape::assignments) == 3 &&
+              static_cast<int>(MethodShape::forwardOnly) == 2);
+int interpreterLineShape(const Op& op, int l) {
+    const int most = kInterpreterDispatchShapes[op.dispatch & 15u];
+    const int back = static_cast<int>(op.fault != 0) | static_cast<int>(op.next <= l);
+    return most - (static_cast<int>(most == 2) & back);
+}
+
 // The shape a Method's lines give it: assignments alone, then jumps that only go on, then any jump, then
-// anything. Worked out without a branch per line: a random page's lines are jumps or not at random.
+// anything.
 MethodShape interpreterShape(const DecodedMethod& code) {
     int shape = static_cast<int>(MethodShape::assignments);
-    for (int l = 1; l <= code.lines; ++l) {
-        const Op& op = code.ops[static_cast<std::size_t>(l)];
-        // Assignments 3, a jump on 2, a jump back (or faulty) 1, anything else 0, in arithmetic.
-        const int jump = static_cast<int>(op.dispatch >= kInterpreterDispatchJumpLess);
-        const int other = static_cast<int>(op.dispatch >= kInterpreterDispatchCall);
-        const int back = static_cast<int>(op.fault != 0) | static_cast<int>(op.next <= l);
-        shape = std::min(shape,
-                         (static_cast<int>(MethodShape::assignments) - jump - (jump & back)) * (1 - other));
-    }
+    for (int l = 1; l <= code.lines; ++l)
+        shape = std::min(shape, interpreterLineShape(code.ops[static_cast<std::size_t>(l)], l));
     return static_cast<MethodShape>(shape);
 }
 
@@ -575,8 +582,7 @@ const InterpreterLineForms& interpreterLineForms(std::int32_t c) {
 }
 
 // Decodes line l of `out` from its word, as interpreterDecodeLine would: a call or a line that reads obj.prop
-// by it (and true), every other line from its form. Whether the line jumps is settled without a branch, as
-// a random page's lines are jumps or not at random.
+// by it (and true), every other line from its form.
 bool interpreterDecodeWord(DecodedMethod& out, int l, std::uint64_t word, const InterpreterLineForms& forms,
                            const InterpreterMeanings& meanings) {
     InterpreterLineForm head =
@@ -588,15 +594,15 @@ bool interpreterDecodeWord(DecodedMethod& out, int l, std::uint64_t word, const 
     }
     head += interpreterWordField(word, fieldOpr) * kInterpreterOprStep +
             interpreterWordField(word, fieldLHS) * kInterpreterLhsStep;
-    // Only a jump's form holds a fault (that of a jump to its own line). Goto has four bits: the target is
-    // 1 to 16, never before line 1.
-    const InterpreterLineForm selfFault = interpreterFormByte(head, kInterpreterFaultShift);
-    const InterpreterLineForm jump = selfFault != 0 ? 1 : 0;
-    const auto target = static_cast<std::int32_t>(interpreterWordField(word, fieldGoto)) + 1;
-    const auto next = jump * static_cast<InterpreterLineForm>(std::min(target, out.lines + 1));
-    const InterpreterLineForm fault = target == l ? selfFault : 0;
-    head = (head & ~(InterpreterLineForm{0xFF} << kInterpreterFaultShift)) | (next << kInterpreterNextShift) |
-           (fault << kInterpreterFaultShift);
+    std::uint32_t next = 0;
+    if (const std::uint8_t selfFault = interpreterFormByte(head, kInterpreterFaultShift); selfFault != 0) {
+        // A jump. Goto has four bits: the target is 1 to 16, never before line 1.
+        const auto target = static_cast<std::int32_t>(interpreterWordField(word, fieldGoto)) + 1;
+        next = static_cast<std::uint32_t>(std::min(target, out.lines + 1));
+        const InterpreterLineForm fault = target == l ? selfFault : 0;
+        head = (head & ~(InterpreterLineForm{0xFF} << kInterpreterFaultShift)) |
+               (InterpreterLineForm{next} << kInterpreterNextShift) | (fault << kInterpreterFaultShift);
+    }
     Op& op = out.ops[static_cast<std::size_t>(l)];
     std::memcpy(static_cast<void*>(&op), &head, sizeof head);
     op.target = out.ops.data() + next;
