@@ -28,6 +28,14 @@ bool mixerChance(std::int32_t percent, Xoshiro256& random) {
     return random.range(0, 99) < percent;
 }
 
+// 1 with a chance of percent in 100, else 0, drawing as mixerChance draws: to be used as a number, so that
+// the outcome is not branched on.
+std::uint64_t mixerChanceBit(std::int32_t percent, Xoshiro256& random) {
+    if (percent <= 0) return 0;
+    if (percent >= 100) return 1;
+    return static_cast<std::uint64_t>(random.range(0, 99) < percent);
+}
+
 // Stands in for a parent when the pool holds no entry at all.
 constexpr std::array<Word, kPageWords> kMixerEmptyPage{};
 
@@ -134,9 +142,15 @@ void mixByLines(std::span<Word> child, int lastLine, std::span<const Word> base,
             word = rules != nullptr ? rules->freshLine(random) : random.word();
             continue;
         }
-        const bool fromDonor = uniform ? (random.next() >> 63) != 0 : line >= from && line <= to;
-        word = (fromDonor ? donor : base)[static_cast<std::size_t>(line)];
-        if (mixerChance(mutatedPercent, random)) mutated |= std::uint64_t{1} << line;
+        // Both parents' lines are read and one is kept by a mask: which parent gives a line is as good as
+        // random to the processor.
+        const std::uint64_t fromDonor =
+            uniform ? random.next() >> 63 : static_cast<std::uint64_t>((line >= from) & (line <= to));
+        const std::uint64_t donorMask = 0 - fromDonor;
+        word = static_cast<Word>(
+            (static_cast<std::uint64_t>(base[static_cast<std::size_t>(line)]) & ~donorMask) |
+            (static_cast<std::uint64_t>(donor[static_cast<std::size_t>(line)]) & donorMask));
+        mutated |= mixerChanceBit(mutatedPercent, random) << line;
     }
     if (mutated == 0) return;
     if (settings.mutation != MixMutation::effectiveFieldBits || rules == nullptr) {
