@@ -2,9 +2,11 @@
 // A headless search as the program runs it (the engine's scoring of the run, the search loop, the
 // program's run settings), on a small fixture, shared by the search benchmarks.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "factory_run/EnginePageScoring.h"
 #include "factory_run/SearchRunner.h"
@@ -92,6 +94,13 @@ inline SearchSettings benchSearchSettings(std::int32_t methodClass) {
     settings.pumpEvents = false;
     settings.onNotice = [](const std::string&) {};
     return settings;
+}
+
+// The value below which a share p of the values lie (p = 0.5: the lower median).
+inline double benchPercentile(std::vector<double> values, double p) {
+    std::sort(values.begin(), values.end());
+    const auto at = static_cast<std::size_t>(std::ceil(p * static_cast<double>(values.size()))) - 1;
+    return values[std::min(at, values.size() - 1)];
 }
 
 inline EnginePageScoring benchScoring(const BenchFixture& f, std::int32_t methodClass) {

@@ -365,16 +365,11 @@ LoopRun runSearch(const quovix::bench::BenchFixture& fixture, quovix::SearchSett
     return result;
 }
 
-// The lower median, as the search benchmark takes it.
-double loopMedian(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[(values.size() - 1) / 2];
-}
-
-// The first Chapter's random pages (1 to 49,999, before any breeding) of target A (x² + x), the success
-// out of reach so that every seed makes them all: the time for them, the median over the seeds.
-void BM_SearchRandomPages(benchmark::State& state) {
-    const quovix::bench::BenchFixture fixture(quovix::bench::kBenchTargets[0]);
+// Searches of seeds 1 to 20 with the settings `adjust` makes of the search benchmark's, each counted
+// towards the checksum by `count`: the median time over the seeds and the pages per second over all.
+template <typename Adjust, typename Count>
+void runLoopSeeds(benchmark::State& state, const quovix::bench::BenchFixture& fixture, const Adjust& adjust,
+                  const Count& count) {
     std::vector<double> milliseconds;
     double pages = 0.0;
     double seconds = 0.0;
@@ -385,19 +380,31 @@ void BM_SearchRandomPages(benchmark::State& state) {
         for (int seed = 1; seed <= kLoopSeeds; ++seed) {
             quovix::SearchSettings settings = quovix::bench::benchSearchSettings(1);
             settings.seed = static_cast<std::uint64_t>(seed);
-            settings.successScore = 1e300;
             settings.maxChapters = 0;
-            settings.maxPages = settings.run.pSYNTHETIC_PAGES_LIMIT - 1;
+            adjust(settings);
             const LoopRun run = runSearch(fixture, std::move(settings));
             milliseconds.push_back(run.milliseconds);
             pages += static_cast<double>(run.pages);
             seconds += run.milliseconds / 1000.0;
-            checksum += run.checksum;
+            checksum += count(run);
         }
     }
-    state.counters["median_ms"] = loopMedian(milliseconds);
+    state.counters["median_ms"] = quovix::bench::benchPercentile(milliseconds, 0.5);
     state.counters["pages/s"] = pages / seconds;
     state.counters["checksum"] = checksum;
+}
+
+// The first Chapter's random pages (1 to 49,999, before any breeding) of target A (x² + x), the success
+// out of reach so that every seed makes them all: the time for them, the median over the seeds.
+void BM_SearchRandomPages(benchmark::State& state) {
+    const quovix::bench::BenchFixture fixture(quovix::bench::kBenchTargets[0]);
+    runLoopSeeds(
+        state, fixture,
+        [](quovix::SearchSettings& settings) {
+            settings.successScore = 1e300;
+            settings.maxPages = settings.run.pSYNTHETIC_PAGES_LIMIT - 1;
+        },
+        [](const LoopRun& run) { return run.checksum; });
 }
 BENCHMARK(BM_SearchRandomPages)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -406,29 +413,11 @@ BENCHMARK(BM_SearchRandomPages)->Unit(benchmark::kMillisecond)->Iterations(1);
 void BM_SearchPageLoop(benchmark::State& state) {
     const quovix::bench::BenchTarget& target = quovix::bench::kBenchTargets[state.range(0)];
     const quovix::bench::BenchFixture fixture(target);
-    std::vector<double> milliseconds;
-    double pages = 0.0;
-    double seconds = 0.0;
-    double checksum = 0.0;
-    for (auto _ : state) {
-        milliseconds.clear();
-        pages = seconds = checksum = 0.0;
-        for (int seed = 1; seed <= kLoopSeeds; ++seed) {
-            quovix::SearchSettings settings = quovix::bench::benchSearchSettings(1);
-            settings.seed = static_cast<std::uint64_t>(seed);
-            settings.maxChapters = 0;
-            settings.maxPages = 20000000;
-            const LoopRun run = runSearch(fixture, std::move(settings));
-            milliseconds.push_back(run.milliseconds);
-            pages += static_cast<double>(run.pages);
-            seconds += run.milliseconds / 1000.0;
-            checksum += static_cast<double>(run.pages);
-        }
-    }
+    // The checksum: the pages of each seed, as the search benchmark sums them.
+    runLoopSeeds(
+        state, fixture, [](quovix::SearchSettings& settings) { settings.maxPages = 20000000; },
+        [](const LoopRun& run) { return static_cast<double>(run.pages); });
     state.SetLabel(target.name);
-    state.counters["median_ms"] = loopMedian(milliseconds);
-    state.counters["pages/s"] = pages / seconds;
-    state.counters["checksum"] = checksum;  // the pages of each seed, as the search benchmark sums them
 }
 BENCHMARK(BM_SearchPageLoop)->ArgName("target")->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
 

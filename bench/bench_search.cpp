@@ -90,12 +90,6 @@ constexpr int kBenchSeeds = 20;
 constexpr std::int64_t kBenchSolutionPageCap =
     20000000;  // a seed that has not found it by then counts as this
 
-double benchPercentile(std::vector<double> values, double p) {
-    std::sort(values.begin(), values.end());
-    const auto at = static_cast<std::size_t>(std::ceil(p * static_cast<double>(values.size()))) - 1;
-    return values[std::min(at, values.size() - 1)];
-}
-
 // The breeding operators a time-to-solution case runs with.
 enum BenchOperators : int { benchClassic, benchStandard };
 
