@@ -74,12 +74,7 @@ inline PlaygroundSuccessMethod savePlaygroundSuccessMethod() {
     EXPECT_TRUE(saved.written());
 
     strProblemDescriptionGP.clear();
-    resetEnvironmentService();
-    resetCurrentEnvironment();
-    resetLibraryNameLists();
-    resetLibrarySharedState();
-    resetLibraryEditorState();
-    resetGridVetting();
+    resetEnvironmentAndLibrary();
     return {saved.path, input.page};
 }
 

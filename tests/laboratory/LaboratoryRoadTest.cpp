@@ -29,6 +29,7 @@
 #include "library/TrialData.h"
 #include "platform/FakeServices.h"
 #include "services/libUtilitiesVB.h"
+#include "shell/ReceptionRoad.h"
 #include "shell/frmReception.h"
 #include "shell/frmWizard.h"
 #include "startup/MainTestSupport.h"
@@ -198,10 +199,7 @@ TEST_F(LaboratoryRoad, ASuccessMethodFilePastedWholeReadsAsTheMethodItHolds) {
     const PlaygroundSuccessMethod saved = savePlaygroundSuccessMethod();
     Main();
     frmWizard().Hide();
-    FrmReception& reception = frmReception();
-    reception.Show();
-    reception.optMain[5].setValue(true);
-    reception.cmdContinue.click();
+    continueFromReception(5);
     FrmAirlock& airlock = frmAirlock();
     airlock.optMethodType[0].setValue(true);
     airlock.optClass[0].setValue(true);

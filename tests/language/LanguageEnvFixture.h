@@ -107,6 +107,16 @@ inline void writeBuiltinsEnvironment(const std::filesystem::path& root) {
     writeLines(library / "Environments" / "Environment 100-000-003.qtxt", env);
 }
 
+// Leaves the Environment chosen and the Library's shared state as a fresh program has them.
+inline void resetEnvironmentAndLibrary() {
+    resetEnvironmentService();
+    resetCurrentEnvironment();
+    resetLibraryNameLists();
+    resetLibrarySharedState();
+    resetLibraryEditorState();
+    resetGridVetting();
+}
+
 class LanguageEnvTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -119,14 +129,7 @@ protected:
         resetEnvironmentService();
         hooks::setQuestionSink([](const QuestionRequest&) { return static_cast<int>(vbOK); });
     }
-    void TearDown() override {
-        resetEnvironmentService();
-        resetCurrentEnvironment();
-        resetLibraryNameLists();
-        resetLibrarySharedState();
-        resetLibraryEditorState();
-        resetGridVetting();
-    }
+    void TearDown() override { resetEnvironmentAndLibrary(); }
 
     std::filesystem::path root;
     AdviceRecorder advice;  // its end resets every hook

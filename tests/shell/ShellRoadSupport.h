@@ -14,6 +14,7 @@
 #include "language/EnvironmentService.h"
 #include "library/StorageTestSupport.h"
 #include "library/prjLibrary.h"
+#include "shell/ReceptionRoad.h"
 #include "shell/ReceptionRules.h"
 #include "shell/StartupWindowOpeners.h"
 #include "shell/frmReception.h"
@@ -66,14 +67,6 @@ protected:
             adviceReferences.push_back(request.calledFrom);
             return frmAdvice().adviceFor(request);
         });
-    }
-
-    // Reception's place ticked and Continue pressed, as the user does.
-    static void continueFromReception(int place) {
-        FrmReception& reception = frmReception();
-        reception.Show();
-        reception.optMain[place].setValue(true);
-        reception.cmdContinue.click();
     }
 
     // The Office reached from Reception, changed as the user changes it, left by Continue.

@@ -19,6 +19,7 @@
 #include "factory_run/frmQuovix.h"
 #include "language/CurrentEnvironment.h"
 #include "library/MethodRecordText.h"
+#include "shell/ReceptionRoad.h"
 #include "shell/frmReception.h"
 #include "shell/frmWizard.h"
 #include "startup/prjMain.h"
@@ -95,10 +96,7 @@ TEST_F(ReviewRoad, ASuccessMethodFilePastedWholeIntoTheReviewIsReadAsTheMethodIt
     Main();
     ASSERT_TRUE(shown<FrmWizard>());
     frmWizard().Hide();
-    FrmReception& reception = frmReception();
-    reception.Show();
-    reception.optMain[2].setValue(true);
-    reception.cmdContinue.click();
+    continueFromReception(2);
 
     // The Factory as the Method's run had it: class 1 in the Playground, the standard problem.
     FrmFactory& factory = frmFactory();

@@ -38,6 +38,7 @@
 #include "laboratory/frmDarkroom.h"
 #include "laboratory/frmLaboratory.h"
 #include "library_editor/frmLibrary.h"
+#include "shell/ReceptionRoad.h"
 #include "shell/ReceptionRules.h"
 #include "shell/frmInformation.h"
 #include "shell/frmOffice.h"
@@ -139,15 +140,7 @@ protected:
     void startAt(int place) {
         Main();
         frmWizard().Hide();
-        toPlace(place);
-    }
-
-    // Reception's place ticked and Continue pressed.
-    void toPlace(int place) {
-        FrmReception& reception = frmReception();
-        reception.Show();
-        reception.optMain[place].setValue(true);
-        reception.cmdContinue.click();
+        continueFromReception(place);
     }
 
     // Each shown option of the array ticked in turn, the window looked at after each.
@@ -294,7 +287,7 @@ TEST_F(TextsFit, TheShellAndThePlacesReception) {
 
     for (int place :
          {kReceptionOffice, kReceptionQualityControl, kReceptionLineLibrary, kReceptionDarkroom}) {
-        toPlace(place);
+        continueFromReception(place);
         look("place " + std::to_string(place));
         for (ui::QuovixForm* form : ui::QuovixForm::loadedForms()) {
             if (form->isVisible() && form != &reception) {
@@ -356,7 +349,7 @@ TEST_F(TextsFit, TheStoresAndTheWorkshopInEveryMode) {
         look("Stores file");
     });
     frmStores().Hide();
-    toPlace(kReceptionWorkshop);
+    continueFromReception(kReceptionWorkshop);
     tickEach(frmWorkshop().optRunMode, "Workshop mode", [&](int) {
         FrmWorkshop& workshop = frmWorkshop();
         if (workshop.cmbEnvironment.ListCount() > 0) workshop.cmbEnvironment.setListIndex(0);
