@@ -63,12 +63,6 @@ constexpr std::uint8_t breedingOperandRegister(std::uint32_t code) {
     return code <= 3 ? static_cast<std::uint8_t>(1u << code) : 0;
 }
 
-// An evenly drawn set bit of a non-zero mask.
-std::uint32_t breedingSetBit(std::uint32_t mask, Xoshiro256& random) {
-    for (int skip = random.range(0, std::popcount(mask) - 1); skip > 0; --skip) mask &= mask - 1;
-    return static_cast<std::uint32_t>(std::countr_zero(mask));
-}
-
 Word breedingOperandLine(Word line, int which, std::uint32_t code, std::uint32_t property) {
     return breedingWithField(breedingWithField(line, breedingOperandField(which), code),
                              breedingPropertyField(which), property);
@@ -132,10 +126,10 @@ Word breedingDrawnOperand(Word line, int which, const BreedingRules::OperandChoi
     for (std::uint32_t code = 0; code < 8; ++code)
         if (choices[code] != 0) codes |= 1u << code;
     if (codes == 0) return line;
-    const std::uint32_t code = breedingSetBit(codes, random);
+    const std::uint32_t code = static_cast<std::uint32_t>(random.setBit(codes));
     const std::uint32_t property = choices[code] == kBreedingEveryProperty
                                        ? breedingField(line, breedingPropertyField(which))
-                                       : breedingSetBit(choices[code], random);
+                                       : static_cast<std::uint32_t>(random.setBit(choices[code]));
     return breedingOperandLine(line, which, code, property);
 }
 
@@ -214,7 +208,8 @@ Word BreedingRules::madeValid(Word line, Xoshiro256& random) const {
         if (callee == nullptr)
             return madeValid(breedingWithField(line, fieldType, random.range(0, 6)), random);
         if (((callee->envProperties >> breedingField(line, fieldEPrp)) & 1u) == 0)
-            line = breedingWithField(line, fieldEPrp, breedingSetBit(callee->envProperties, random));
+            line = breedingWithField(line, fieldEPrp,
+                                     static_cast<std::uint32_t>(random.setBit(callee->envProperties)));
     }
     const std::array<OperandChoices, 2>& operands = callee != nullptr ? callee->operands : lineOperands_;
     for (int which = 0; which < 2; ++which) {

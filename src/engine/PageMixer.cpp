@@ -110,12 +110,6 @@ void mixClassic(std::span<Word> child, int lastLine, std::span<const Word> first
     }
 }
 
-// An evenly drawn line among the set bits of a non-zero mask.
-int mixerLineOf(std::uint64_t lines, Xoshiro256& random) {
-    for (int skip = random.range(0, std::popcount(lines) - 1); skip > 0; --skip) lines &= lines - 1;
-    return std::countr_zero(lines);
-}
-
 // The crossover first, with the lines made afresh, then the mutations. `base` gives the lines outside the
 // segment (every line, uniform crossover: either parent), `donor` those in it.
 void mixByLines(std::span<Word> child, int lastLine, std::span<const Word> base, std::span<const Word> donor,
@@ -166,7 +160,7 @@ void mixByLines(std::span<Word> child, int lastLine, std::span<const Word> base,
     const std::uint64_t effective = rules->effectiveLines(child, lastLine);
     for (; mutated != 0; mutated &= mutated - 1) {
         int line = std::countr_zero(mutated);
-        if (effective != 0 && ((effective >> line) & 1u) == 0) line = mixerLineOf(effective, random);
+        if (effective != 0 && ((effective >> line) & 1u) == 0) line = random.setBit(effective);
         Word& word = child[static_cast<std::size_t>(line)];
         word = rules->madeValid(flipFieldBits(word, mutations, random), random);
     }

@@ -4,6 +4,7 @@
 // repeat a run from its seed (the mixer, the scorer) owns its own Xoshiro256.
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <limits>
 #include <utility>
@@ -61,6 +62,12 @@ public:
 
     // A word of 64 random bits.
     Word word() { return static_cast<Word>(next()); }
+
+    // The place of one of the set bits of a non-zero mask, each as likely (one draw).
+    int setBit(std::uint64_t mask) {
+        for (int skip = range(0, std::popcount(mask) - 1); skip > 0; --skip) mask &= mask - 1;
+        return std::countr_zero(mask);
+    }
 
     // Lets the generator serve the standard distributions and algorithms.
     result_type operator()() { return next(); }
