@@ -151,26 +151,23 @@ inline Value interpreterCompute(Value x, Value y) {
     return x / y;
 }
 
-// The largest size of a result and the smallest size of a divisor met by lines run over trials, lane by
+// Whether a result beyond the limits or a divisor too small was met by lines run over trials, lane by
 // lane. The operands start within the limits, so no result is NaN or infinite unless a result or a
 // divisor beyond the limits was met and noted first: a page's lines may run on, and be judged at the end.
+// Each pair's test is or-ed into one mask rather than kept as a running largest and smallest: the tests
+// of a line's pairs then wait on nothing but their own result (a NaN passes either way).
 struct InterpreterBounds {
-    TrialPair largest = {0.0, 0.0};
-    TrialPair smallestDivisor = {kOperandLimit, kOperandLimit};
+    TrialPairBits outside = {0, 0};
 
     [[gnu::always_inline]] void result(TrialPair e) {
-        const TrialPair size = trialPairSize(e);
-        largest = size > largest ? size : largest;
+        constexpr TrialPair kLimit = {kOperandLimit, kOperandLimit};
+        outside |= reinterpret_cast<TrialPairBits>(trialPairSize(e) > kLimit);
     }
     [[gnu::always_inline]] void divisor(TrialPair y) {
-        const TrialPair size = trialPairSize(y);
-        smallestDivisor = size < smallestDivisor ? size : smallestDivisor;
-    }
-    bool within() const {
-        constexpr TrialPair kLimit = {kOperandLimit, kOperandLimit};
         constexpr TrialPair kSmallest = {kInterpreterSmallestDivisor, kInterpreterSmallestDivisor};
-        return !eitherLane(largest > kLimit) && !eitherLane(smallestDivisor < kSmallest);
+        outside |= reinterpret_cast<TrialPairBits>(trialPairSize(y) < kSmallest);
     }
+    bool within() const { return (outside[0] | outside[1]) == 0; }
 };
 
 // One assignment line for trials 1..trials side by side (to may be x or y: each trial reads its own
@@ -594,15 +591,16 @@ bool interpreterDecodeWord(DecodedMethod& out, int l, std::uint64_t word, const 
     }
     head += interpreterWordField(word, fieldOpr) * kInterpreterOprStep +
             interpreterWordField(word, fieldLHS) * kInterpreterLhsStep;
-    std::uint32_t next = 0;
-    if (const std::uint8_t selfFault = interpreterFormByte(head, kInterpreterFaultShift); selfFault != 0) {
-        // A jump. Goto has four bits: the target is 1 to 16, never before line 1.
-        const auto target = static_cast<std::int32_t>(interpreterWordField(word, fieldGoto)) + 1;
-        next = static_cast<std::uint32_t>(std::min(target, out.lines + 1));
-        const InterpreterLineForm fault = target == l ? selfFault : 0;
-        head = (head & ~(InterpreterLineForm{0xFF} << kInterpreterFaultShift)) |
-               (InterpreterLineForm{next} << kInterpreterNextShift) | (fault << kInterpreterFaultShift);
-    }
+    // Only a jump has a fault byte, the fault of a jump to its own line. Worked out for every line and
+    // selected, not branched on: a random page's lines are jumps or not at random. Goto has four bits: the
+    // target is 1 to 16, never before line 1.
+    const InterpreterLineForm selfFault = interpreterFormByte(head, kInterpreterFaultShift);
+    const auto target = static_cast<std::int32_t>(interpreterWordField(word, fieldGoto)) + 1;
+    const std::uint32_t next =
+        selfFault != 0 ? static_cast<std::uint32_t>(std::min(target, out.lines + 1)) : 0;
+    const InterpreterLineForm fault = target == l ? selfFault : 0;
+    head = (head & ~(InterpreterLineForm{0xFF} << kInterpreterFaultShift)) |
+           (InterpreterLineForm{next} << kInterpreterNextShift) | (fault << kInterpreterFaultShift);
     Op& op = out.ops[static_cast<std::size_t>(l)];
     std::memcpy(static_cast<void*>(&op), &head, sizeof head);
     op.target = out.ops.data() + next;
@@ -774,20 +772,19 @@ namespace {
 template <int kOpr>
 bool interpreterForwardLine(const Op& op, const double* x, const double* y, double* to, const double* lhs,
                             std::uint32_t reach, std::uint32_t& taken) {
-    double largest = 0.0;
-    double smallestDivisor = kOperandLimit;
+    bool outside = false;
     for (std::uint32_t bits = reach; bits != 0; bits &= bits - 1) {
         const int t = std::countr_zero(bits);
-        if constexpr (kOpr == 3) smallestDivisor = std::min(smallestDivisor, std::fabs(y[t]));
+        if constexpr (kOpr == 3) outside |= std::fabs(y[t]) < kInterpreterSmallestDivisor;
         const double e = interpreterCompute<kOpr>(x[t], y[t]);
         if (op.dispatch < kInterpreterDispatchJumpLess) {
-            largest = std::max(largest, std::fabs(e));
+            outside |= std::fabs(e) > kOperandLimit;
             to[t] = e;
         } else if (op.dispatch < kInterpreterDispatchJumpGreaterEqual ? lhs[t] < e : lhs[t] >= e) {
             taken |= std::uint32_t{1} << t;
         }
     }
-    return largest <= kOperandLimit && smallestDivisor >= kInterpreterSmallestDivisor;
+    return !outside;
 }
 
 }  // namespace
@@ -837,10 +834,15 @@ bool Interpreter::runOverTrials(const DecodedMethod& code, std::int32_t trials, 
         return true;
     }
     // Trials that part at a jump may leave a register unwritten in some: every row starts at 0 (whole rows,
-    // a fixed size, cost less than the trials' part of them).
+    // a fixed size, cost less than the trials' part of them). Written out pair by pair: as a loop or a fill
+    // the compiler makes it a string fill that ends byte by byte.
+    constexpr TrialPair kZeros = {0.0, 0.0};
     for (int k = 0; k < 4; ++k) {
-        out.rows[static_cast<std::size_t>(k)].fill(0.0);
-        rows[static_cast<std::size_t>(k)] = out.rows[static_cast<std::size_t>(k)].data();
+        double* row = out.rows[static_cast<std::size_t>(k)].data();
+#pragma GCC unroll 16
+        for (int t = 0; t + 1 < TRIALS_MAX + 1; t += 2) storeTrialPair(row + t, kZeros);
+        if constexpr ((TRIALS_MAX + 1) % 2 != 0) row[TRIALS_MAX] = 0.0;
+        rows[static_cast<std::size_t>(k)] = row;
     }
     out.written.fill(true);
     // Which trials reach each line: all start at line 1; a jump sends some on.
