@@ -29,14 +29,7 @@ inline TrialPair trialPairSize(TrialPair pair) {
     return reinterpret_cast<TrialPair>(reinterpret_cast<TrialPairBits>(pair) & kMask);
 }
 
-// True when a comparison of two pairs holds in either lane.
-template <typename Test>
-inline bool eitherLane(Test test) {
-    const TrialPairBits bits = reinterpret_cast<TrialPairBits>(test);
-    return (bits[0] | bits[1]) != 0;
-}
-
-// True when it holds in both.
+// True when a comparison of two pairs holds in both lanes.
 template <typename Test>
 inline bool bothLanes(Test test) {
     const TrialPairBits bits = reinterpret_cast<TrialPairBits>(test);
