@@ -203,6 +203,47 @@ template <int kOpr>
     }
 }
 
+// One jump line for trials 1..trials side by side: bit t set where trial t jumps (LHS below the result, or
+// not below it: a NaN jumps neither way), its divisors noted in `bounds`.
+template <int kOpr>
+[[gnu::always_inline]] inline std::uint32_t interpreterJumpOverTrials(bool below, const double* x, const double* y,
+                                                                      const double* lhs, int trials,
+                                                                      InterpreterBounds& bounds) {
+    auto jumps = [below, &bounds](TrialPair a, TrialPair b, TrialPair v) {
+        if constexpr (kOpr == 3) bounds.divisor(b);
+        const TrialPair e = interpreterCompute<kOpr>(a, b);
+        return below ? reinterpret_cast<TrialPairBits>(v < e) : reinterpret_cast<TrialPairBits>(v >= e);
+    };
+    std::uint32_t taken = 0;
+    int t = 1;
+    for (; t + 1 <= trials; t += 2) {
+        const TrialPairBits j = jumps(loadTrialPair(x + t), loadTrialPair(y + t), loadTrialPair(lhs + t));
+        taken |= static_cast<std::uint32_t>((j[0] & 1u) | (j[1] & 2u)) << t;
+    }
+    if (t <= trials) {
+        const TrialPairBits j = jumps(TrialPair{x[t], x[t]}, TrialPair{y[t], y[t]}, TrialPair{lhs[t], lhs[t]});
+        taken |= static_cast<std::uint32_t>(j[0] & 1u) << t;
+    }
+    return taken;
+}
+
+// One jump line for trials 1..trials, its operator the lowest bits of its dispatch.
+[[gnu::always_inline]] inline std::uint32_t interpreterJumpOverTrials(std::uint8_t dispatch, const double* x,
+                                                                      const double* y, const double* lhs,
+                                                                      int trials, InterpreterBounds& bounds) {
+    const bool below = dispatch < kInterpreterDispatchJumpGreaterEqual;
+    switch (dispatch & 3u) {
+        case 0:
+            return interpreterJumpOverTrials<0>(below, x, y, lhs, trials, bounds);
+        case 1:
+            return interpreterJumpOverTrials<1>(below, x, y, lhs, trials, bounds);
+        case 2:
+            return interpreterJumpOverTrials<2>(below, x, y, lhs, trials, bounds);
+        default:
+            return interpreterJumpOverTrials<3>(below, x, y, lhs, trials, bounds);
+    }
+}
+
 // The same for an operator known only at run time (lines that read obj.prop first).
 double interpreterComputeAny(std::uint8_t opr, double x, double y) {
     switch (opr) {
@@ -596,8 +637,8 @@ bool interpreterDecodeWord(DecodedMethod& out, int l, std::uint64_t word, const 
     // target is 1 to 16, never before line 1.
     const InterpreterLineForm selfFault = interpreterFormByte(head, kInterpreterFaultShift);
     const auto target = static_cast<std::int32_t>(interpreterWordField(word, fieldGoto)) + 1;
-    const std::uint32_t next =
-        selfFault != 0 ? static_cast<std::uint32_t>(std::min(target, out.lines + 1)) : 0;
+    const auto reachable = static_cast<std::uint32_t>(std::min(target, out.lines + 1));
+    const std::uint32_t next = reachable & (0u - static_cast<std::uint32_t>(selfFault != 0));
     const InterpreterLineForm fault = target == l ? selfFault : 0;
     head = (head & ~(InterpreterLineForm{0xFF} << kInterpreterFaultShift)) |
            (InterpreterLineForm{next} << kInterpreterNextShift) | (fault << kInterpreterFaultShift);
@@ -780,8 +821,10 @@ bool interpreterForwardLine(const Op& op, const double* x, const double* y, doub
         if (op.dispatch < kInterpreterDispatchJumpLess) {
             outside |= std::fabs(e) > kOperandLimit;
             to[t] = e;
-        } else if (op.dispatch < kInterpreterDispatchJumpGreaterEqual ? lhs[t] < e : lhs[t] >= e) {
-            taken |= std::uint32_t{1} << t;
+        } else {
+            // Whether a trial jumps is as good as random to the processor: a number, not a branch.
+            const bool jumps = op.dispatch < kInterpreterDispatchJumpGreaterEqual ? lhs[t] < e : lhs[t] >= e;
+            taken |= static_cast<std::uint32_t>(jumps) << t;
         }
     }
     return !outside;
@@ -860,9 +903,12 @@ bool Interpreter::runOverTrials(const DecodedMethod& code, std::int32_t trials, 
         const double* y = rows[op.b];
         double* to = out.rows[op.lhs].data();
         std::uint32_t taken = 0;
-        if (here == all && op.dispatch < kInterpreterDispatchJumpLess) {
+        if (here == all) {
             InterpreterBounds bounds;
-            interpreterAssignOverTrials(op.dispatch, x, y, to, trials, bounds);
+            if (op.dispatch < kInterpreterDispatchJumpLess)
+                interpreterAssignOverTrials(op.dispatch, x, y, to, trials, bounds);
+            else
+                taken = interpreterJumpOverTrials(op.dispatch, x, y, rows[op.lhs], trials, bounds);
             fits = bounds.within();
         } else {
             const double* lhs = rows[op.lhs];
