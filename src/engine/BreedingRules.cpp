@@ -60,7 +60,7 @@ constexpr int breedingPropertyField(int which) {
 // object, and a call's object argument by the register holding its number); the others read R, S, a
 // constant or a property.
 constexpr std::uint8_t breedingOperandRegister(std::uint32_t code) {
-    return code <= 3 ? static_cast<std::uint8_t>(1u << code) : 0;
+    return static_cast<std::uint8_t>((1u << code) & 15u);  // not a branch: the codes come at random
 }
 
 Word breedingOperandLine(Word line, int which, std::uint32_t code, std::uint32_t property) {
