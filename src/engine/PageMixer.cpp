@@ -126,8 +126,10 @@ void mixByLines(std::span<Word> child, int lastLine, std::span<const Word> base,
     } else if (!uniform && lastLine >= 1) {
         const int a = random.range(1, lastLine);
         const int b = random.range(1, lastLine);
-        from = std::min(a, b);
-        to = std::max(a, b);
+        // Which of the two is the lower is as good as random: chosen by a mask, not a branch.
+        const int swapped = (a ^ b) & -static_cast<int>(b < a);
+        from = a ^ swapped;
+        to = b ^ swapped;
     }
     std::uint64_t mutated = 0;
     for (int line = 1; line <= lastLine; ++line) {
@@ -187,9 +189,12 @@ void mixPage(std::span<Word> child, std::span<const Word> pool, std::int32_t lin
         return;
     }
     // The segment comes from the weaker parent: the pool is in descending order of score.
-    const bool secondStronger = settings.crossover == MixCrossover::twoPointSegment && parent2 < parent1;
-    const std::span<const Word> base = secondStronger ? second : first;
-    const std::span<const Word> donor = secondStronger ? first : second;
+    // (Which parent is stronger is as good as random: chosen by an index, not a branch.)
+    const std::array<std::span<const Word>, 2> parents = {first, second};
+    const auto secondStronger =
+        static_cast<std::size_t>(settings.crossover == MixCrossover::twoPointSegment && parent2 < parent1);
+    const std::span<const Word> base = parents[secondStronger];
+    const std::span<const Word> donor = parents[secondStronger ^ 1u];
     const bool remembering = settings.memory != nullptr && settings.memory->active() &&
                              settings.rules != nullptr && settings.rules->usable();
     for (int breeding = 0;; ++breeding) {
