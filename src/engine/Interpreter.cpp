@@ -807,6 +807,39 @@ void Interpreter::runPrepared(const DecodedMethod& code, const TrialView& trial,
 
 namespace {
 
+// The lines of a pass that starts at line `from` of a Method of assignments and jumps, with the frame
+// `frame`, and comes back to that line with the same registers to the last bit, if there is one of at most
+// kInterpreterLoopPassLines lines; else 0. Anything a run loop would stop to check on the way (a result or
+// a compared value beyond the limits or NaN, a divisor too small, a jump that may not go) or the end ends
+// the search with 0: the run then goes on as ever.
+constexpr std::int32_t kInterpreterLoopPassLines = 64;
+
+std::int32_t interpreterLoopPass(const DecodedMethod& code, std::int32_t from, const double* frame) {
+    std::array<double, 12> v;
+    std::copy(frame, frame + v.size(), v.begin());
+    std::int32_t line = from;
+    for (std::int32_t lines = 1; lines <= kInterpreterLoopPassLines; ++lines) {
+        const Op& op = code.ops[static_cast<std::size_t>(line)];
+        if (op.dispatch >= kInterpreterDispatchJumpLess + 8) return 0;  // the end, or no plain line
+        const double x = v[op.a];
+        const double y = v[op.b];
+        if ((op.dispatch & 3u) == 3 && !(std::fabs(y) >= kInterpreterSmallestDivisor)) return 0;
+        const double e = interpreterComputeAny(op.dispatch & 3u, x, y);
+        if (!interpreterFits(e)) return 0;
+        if (op.dispatch < kInterpreterDispatchJumpLess) {
+            v[op.lhs] = e;
+            ++line;
+        } else {
+            const double lhs = v[op.lhs];
+            const bool jumps = op.dispatch < kInterpreterDispatchJumpGreaterEqual ? lhs < e : lhs >= e;
+            if (jumps && op.fault != 0) return 0;
+            line = jumps ? op.next : line + 1;
+        }
+        if (line == from && std::memcmp(v.data(), frame, 4 * sizeof(double)) == 0) return lines;
+    }
+    return 0;
+}
+
 // One line of a forward page for the trials in `reach` (bit t for trial t), each read and written apart:
 // an assignment, or a jump that sends each trial on to `next` or to the line after. False when a result
 // or a divisor leaves the limits.
@@ -1175,7 +1208,8 @@ double Interpreter::activate(const DecodedMethod& code, const TrialView& trial, 
         return careful<true>(act);
     }
     if (!interpreterFits(r) || !interpreterFits(s) || carefulOnly_) return careful<false>(act);
-    return code.shape == MethodShape::general ? fast(act) : registers(act);
+    if (code.shape == MethodShape::general) return fast(act);
+    return code.shape == MethodShape::arithmetic ? loops(act) : registers(act);
 }
 
 // Takes the lines run since the last settling from the shared budget and adds them to the outcome.
@@ -1595,14 +1629,19 @@ template <int kHandler>
 // its operands lie, and so a line that reads what the line before wrote does not wait on memory. The same
 // holding as the fast loop (every operand within the limits, each result tested once); lines are counted
 // one by one. It hands over to the careful loop where that one must decide.
-double Interpreter::registers(Activation& act) {
+// Given pauseAfter above 0, it pauses when that many lines have run (fewer than the activation may run),
+// with the position and the registers back in the activation, sets *paused and decides nothing.
+double Interpreter::registers(Activation& act, std::int32_t pauseAfter, bool* paused) {
     static_assert(kInterpreterHandlers == 1200);
     static const void* const kHandlers[kInterpreterHandlers + 1] = {
         QUOVIX_REGISTER_ALL(QUOVIX_REGISTER_ADDRESS) && quovix_register_end};
     const Op* const ops = act.code->ops.data();
     double* const frame = act.v.data();
     const Op* op = ops + act.line;
-    std::int32_t left = act.allowed - act.visitLines;  // own lines still allowed
+    const std::int32_t pauseAt = pauseAfter > 0 && act.allowed - act.visitLines > pauseAfter
+                                     ? act.visitLines + pauseAfter
+                                     : act.allowed;
+    std::int32_t left = pauseAt - act.visitLines;  // own lines still allowed before the loop stops
     double ax = frame[0];
     double bx = frame[1];
     double cx = frame[2];
@@ -1610,6 +1649,7 @@ double Interpreter::registers(Activation& act) {
     const InterpreterRegisters regs{ax, bx, cx, dx};
     InterpreterStop stop = InterpreterStop::here;
     bool lineRan = true;  // whether the line at op, where the loop stops, has run
+    bool atLimit = false;
     QUOVIX_REGISTER_NEXT;
     QUOVIX_REGISTER_ALL(QUOVIX_REGISTER_HANDLER)
 quovix_register_end:  // the end, which is no line
@@ -1617,6 +1657,7 @@ quovix_register_end:  // the end, which is no line
     goto quovix_register_leave;
 quovix_register_limit:  // the line at op may not run: the careful loop ends the Method there or fails
     left = 0;
+    atLimit = true;
     goto quovix_register_leave;
 quovix_register_stopped:  // the line did not run (here), or ran and left a value the checks must see
     lineRan = stop == InterpreterStop::after;
@@ -1627,9 +1668,29 @@ quovix_register_leave:
     frame[2] = cx;
     frame[3] = dx;
     act.line = static_cast<std::int32_t>(op - ops);
-    act.visitLines = act.allowed - left - (lineRan ? 0 : 1);
+    act.visitLines = pauseAt - left - (lineRan ? 0 : 1);
     if (op->handler == kInterpreterHandlerEnd && !lineRan) return finish(act, act.line);
+    if (atLimit && pauseAt < act.allowed) {
+        *paused = true;
+        return 0.0;
+    }
     return careful<false>(act);
+}
+
+// A page of assignments and jumps that is still running after kLoopProbeLines lines is looked at once: when
+// its lines from there come back to that very line with the very same registers, every pass after that is
+// the same pass, and the page can only run on until its lines run out. Those passes are counted at once,
+// whole, and only the last lines short of the limit run as ever, so the run ends where, and as, it would
+// have ended. (Random pages that loop for ever mostly loop like this; each would cost hundreds of lines.)
+double Interpreter::loops(Activation& act) {
+    constexpr std::int32_t kLoopProbeLines = 64;
+    if (act.allowed - act.visitLines <= 2 * kLoopProbeLines) return registers(act);
+    bool paused = false;
+    const double result = registers(act, kLoopProbeLines, &paused);
+    if (!paused) return result;
+    if (const std::int32_t pass = interpreterLoopPass(*act.code, act.line, act.v.data()); pass > 0)
+        act.visitLines += (act.allowed - act.visitLines) / pass * pass;
+    return registers(act);
 }
 
 #undef QUOVIX_REGISTER_ALL

@@ -306,7 +306,8 @@ private:
     template <bool kStops>
     double careful(Activation& act);
     double fast(Activation& act);
-    double registers(Activation& act);
+    double registers(Activation& act, std::int32_t pauseAfter = 0, bool* paused = nullptr);
+    double loops(Activation& act);
     void settle(Activation& act);
     void allowLines(Activation& act) const;
     double finish(Activation& act, std::int32_t reached);

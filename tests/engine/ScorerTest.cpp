@@ -284,7 +284,9 @@ TEST(Scorer, TheShortcutsScoreExactlyAsTheCarefulLoop) {
         }
     };
     // Pages made to reach each edge: a result beyond the limits read by a later line (in each shape), a
-    // zero divisor, a jump to its own line, a loop that meets the limit of one visit.
+    // zero divisor, a jump to its own line, a loop that meets the limit of one visit; loops that come round
+    // to the same registers for ever, from the start, after a count R decides (for ever when it is large),
+    // and after a count longer than a first look at the loop.
     const std::vector<std::vector<Line>> edges = {
         {assign(ax, codeR, times, codeR), assign(ax, ax, times, two)},
         {assign(bx, codeR, times, codeR), assign(ax, bx, plus, one), assign(bx, one, plus, one)},
@@ -295,6 +297,11 @@ TEST(Scorer, TheShortcutsScoreExactlyAsTheCarefulLoop) {
         {assign(ax, codeR, plus, one), jump(3, ax, one, plus, one, 2)},
         {assign(ax, ax, plus, one), jump(2, ax, ax, plus, one, 1)},
         {assign(ax, ax, plus, codeR), jump(2, ax, codeR, times, codeR, 1), assign(bx, ax, times, ax)},
+        {assign(bx, ax, times, two), jump(2, ax, bx, plus, one, 1)},
+        {assign(cx, cx, plus, one), jump(2, cx, codeR, times, two, 1), assign(bx, ax, plus, one),
+         jump(2, ax, bx, plus, one, 3)},
+        {assign(bx, codeR, times, codeR), assign(bx, bx, times, bx), assign(cx, cx, plus, one),
+         jump(2, cx, bx, plus, ax, 3), assign(dx, ax, minus, one), jump(3, ax, dx, times, two, 5)},
     };
     for (std::size_t e = 0; e < edges.size(); ++e) {
         a.setMethod(0, 1, {});
