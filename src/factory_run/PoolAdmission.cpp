@@ -53,6 +53,20 @@ void reportBookCaseBest(const BookCaseBestReport& report, const RunState& state)
         reportCurrentException("InsertScore", kPoolAdmissionModule, true);
     }
 }
+// The first of the pool's scores (entries 1 onward, in descending order) not above `score`, as
+// std::lower_bound finds it, halving without a branch: where a score falls among the pool's is as good as
+// random, and a guess missed at every halving costs more than the halving.
+std::vector<double>::const_iterator firstNotAbove(const std::vector<double>& scores, double score) {
+    auto first = scores.begin() + (scores.empty() ? 0 : 1);
+    for (auto count = static_cast<std::size_t>(scores.end() - first); count > 0;) {
+        const std::size_t half = count / 2;
+        const auto above = static_cast<std::size_t>(first[static_cast<std::ptrdiff_t>(half)] > score);
+        first += static_cast<std::ptrdiff_t>((count - half) & (0 - above));
+        count = half;
+    }
+    return first;
+}
+
 }  // namespace
 
 bool offeredToPool(double score, const RunState& state) {
@@ -65,8 +79,7 @@ Admission HoldTheWinners(RunState& state, double score, float averageLines, doub
     try {
         // The pool is in descending order, so the first entry not above the score is where a linear
         // search from the top would stop: an equal score there refuses the page.
-        const auto begin = state.dblPoolScores.begin() + 1;
-        const auto at = std::lower_bound(begin, state.dblPoolScores.end(), score, std::greater<>());
+        const auto at = firstNotAbove(state.dblPoolScores, score);
         if (at == state.dblPoolScores.end() || *at == score) return {};
         state.lngPagesSincePoolEntry = 0;
         const auto position = static_cast<std::int32_t>(at - state.dblPoolScores.begin());
