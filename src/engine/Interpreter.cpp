@@ -206,9 +206,9 @@ template <int kOpr>
 // One jump line for trials 1..trials side by side: bit t set where trial t jumps (LHS below the result, or
 // not below it: a NaN jumps neither way), its divisors noted in `bounds`.
 template <int kOpr>
-[[gnu::always_inline]] inline std::uint32_t interpreterJumpOverTrials(bool below, const double* x, const double* y,
-                                                                      const double* lhs, int trials,
-                                                                      InterpreterBounds& bounds) {
+[[gnu::always_inline]] inline std::uint32_t interpreterJumpOverTrials(bool below, const double* x,
+                                                                      const double* y, const double* lhs,
+                                                                      int trials, InterpreterBounds& bounds) {
     auto jumps = [below, &bounds](TrialPair a, TrialPair b, TrialPair v) {
         if constexpr (kOpr == 3) bounds.divisor(b);
         const TrialPair e = interpreterCompute<kOpr>(a, b);
@@ -221,7 +221,8 @@ template <int kOpr>
         taken |= static_cast<std::uint32_t>((j[0] & 1u) | (j[1] & 2u)) << t;
     }
     if (t <= trials) {
-        const TrialPairBits j = jumps(TrialPair{x[t], x[t]}, TrialPair{y[t], y[t]}, TrialPair{lhs[t], lhs[t]});
+        const TrialPairBits j =
+            jumps(TrialPair{x[t], x[t]}, TrialPair{y[t], y[t]}, TrialPair{lhs[t], lhs[t]});
         taken |= static_cast<std::uint32_t>(j[0] & 1u) << t;
     }
     return taken;

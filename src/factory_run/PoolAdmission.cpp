@@ -53,6 +53,7 @@ void reportBookCaseBest(const BookCaseBestReport& report, const RunState& state)
         reportCurrentException("InsertScore", kPoolAdmissionModule, true);
     }
 }
+
 // The first of the pool's scores (entries 1 onward, in descending order) not above `score`, as
 // std::lower_bound finds it, halving without a branch: where a score falls among the pool's is as good as
 // random, and a guess missed at every halving costs more than the halving.
