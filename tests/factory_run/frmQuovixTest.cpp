@@ -361,25 +361,32 @@ protected:
         settings.maxPages = 2000000;
     }
 
+    // The next run is a small one that never succeeds (the test ends it) and calls `eachScreen` after
+    // every screen of statistics the run window shows.
+    static void runWithoutSuccess(FrmQuovix& run, std::function<void()> eachScreen) {
+        run.adjustSearchSettings = [eachScreen = std::move(eachScreen)](SearchSettings& settings) {
+            smallRun(settings);
+            settings.successScore = 1e300;
+            settings.onScreen = [eachScreen, screen = settings.onScreen](const LiveSnapshot& snapshot) {
+                screen(snapshot);
+                eachScreen();
+            };
+        };
+    }
+
     // Runs the search without success until its third screen of statistics;
     // the user's action arrives after the first, between pages, delivered by
     // the runner's event pump. Returns the screens shown.
     static int runForThreeScreens(FrmQuovix& run, std::function<void()> userAction) {
         int screens = 0;
-        run.adjustSearchSettings = [&](SearchSettings& settings) {
-            smallRun(settings);
-            settings.successScore = 1e300;
-            const auto screen = settings.onScreen;
-            settings.onScreen = [&, screen](const LiveSnapshot& snapshot) {
-                screen(snapshot);
-                ++screens;
-                if (screens == 1) {
-                    QTimer::singleShot(0, &run, userAction);
-                } else if (screens == 3) {
-                    run.searchRunner()->stop();
-                }
-            };
-        };
+        runWithoutSuccess(run, [&] {
+            ++screens;
+            if (screens == 1) {
+                QTimer::singleShot(0, &run, userAction);
+            } else if (screens == 3) {
+                run.searchRunner()->stop();
+            }
+        });
         run.cmdContinue_Click();
         run.adjustSearchSettings = {};
         return screens;
@@ -456,30 +463,24 @@ TEST_F(RunWindowSearch, PauseHoldsTheRunAndPoolSaveWritesThePool) {
     bool sawPause = false;
     bool resumed = false;
     int screens = 0;
-    run.adjustSearchSettings = [&](SearchSettings& settings) {
-        smallRun(settings);
-        settings.successScore = 1e300;  // never reached: the test ends the run itself
-        const auto screen = settings.onScreen;
-        settings.onScreen = [&, screen](const LiveSnapshot& snapshot) {
-            screen(snapshot);
-            ++screens;
-            if (screens == 1) {
+    runWithoutSuccess(run, [&] {
+        ++screens;
+        if (screens == 1) {
+            run.cmdPause_Click();
+            sawPause = run.paused() && run.searchRunner()->paused() &&
+                       run.cmdPause.Caption() == QStringLiteral("Continue");
+            // The user presses the button again a moment later; the paused run pumps events meanwhile.
+            QTimer::singleShot(30, &run, [&] {
                 run.cmdPause_Click();
-                sawPause = run.paused() && run.searchRunner()->paused() &&
-                           run.cmdPause.Caption() == QStringLiteral("Continue");
-                // The user presses the button again a moment later; the paused run pumps events meanwhile.
-                QTimer::singleShot(30, &run, [&] {
-                    run.cmdPause_Click();
-                    resumed = !run.paused() && run.cmdPause.Caption() == QStringLiteral("Pause");
-                });
-            } else if (screens == 2) {
-                // Pool Save writes the pool and leaves the run paused until Pause is pressed again.
-                run.cmdInformation_Click();
-                EXPECT_TRUE(run.paused());
-                QTimer::singleShot(30, &run, [&] { run.searchRunner()->stop(); });
-            }
-        };
-    };
+                resumed = !run.paused() && run.cmdPause.Caption() == QStringLiteral("Pause");
+            });
+        } else if (screens == 2) {
+            // Pool Save writes the pool and leaves the run paused until Pause is pressed again.
+            run.cmdInformation_Click();
+            EXPECT_TRUE(run.paused());
+            QTimer::singleShot(30, &run, [&] { run.searchRunner()->stop(); });
+        }
+    });
 
     run.cmdContinue_Click();
 
@@ -643,20 +644,14 @@ TEST_F(RunWindowSearch, AnAdviceOrQuestionDuringARunIsAboveTheRunWindowAndActive
             return 1;
         };
     };
-    run.adjustSearchSettings = [&](SearchSettings& settings) {
-        smallRun(settings);
-        settings.successScore = 1e300;
-        const auto screen = settings.onScreen;
-        settings.onScreen = [&, screen](const LiveSnapshot& snapshot) {
-            screen(snapshot);
-            run.Timer1_Timer();  // the run window's turn on top
-            ui::queueModalAction(look(advice));
-            hooks::advice(AdviceRequest{"Continue", "Print", "", "Something to say", 0, "TESTADV", false});
-            ui::queueModalAction(look(question));
-            ui::messageBox(QStringLiteral("Something to ask?"), ui::vbYesNo);
-            run.searchRunner()->stop();
-        };
-    };
+    runWithoutSuccess(run, [&] {
+        run.Timer1_Timer();  // the run window's turn on top
+        ui::queueModalAction(look(advice));
+        hooks::advice(AdviceRequest{"Continue", "Print", "", "Something to say", 0, "TESTADV", false});
+        ui::queueModalAction(look(question));
+        ui::messageBox(QStringLiteral("Something to ask?"), ui::vbYesNo);
+        run.searchRunner()->stop();
+    });
 
     run.cmdContinue_Click();
 
