@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "ProgramRoadSupport.h"
 #include "copies/QuovixCopiesStarter.h"
 #include "copies/ScriptPlayer.h"
@@ -67,8 +69,12 @@ const bool kDesktopScreen = [] {
     if (platform && std::string(platform) != "offscreen") return false;
     const std::filesystem::path config =
         std::filesystem::temp_directory_path() / "quovix-texts-screen-1600x1000.json";
-    std::ofstream(config) << R"({"screens": [{"name": "desktop", "x": 0, "y": 0, "width": 1600,)"
-                          << R"( "height": 1000, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+    // Written aside and renamed into place: the tests run as parallel processes, and one must never read
+    // the file while another is writing it.
+    const std::filesystem::path writing = config.string() + "." + std::to_string(getpid());
+    std::ofstream(writing) << R"({"screens": [{"name": "desktop", "x": 0, "y": 0, "width": 1600,)"
+                           << R"( "height": 1000, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+    std::filesystem::rename(writing, config);
     setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config.string()).c_str(), 1);
     return true;
 }();
