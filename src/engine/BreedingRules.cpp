@@ -14,17 +14,11 @@ namespace {
 
 constexpr std::uint32_t kBreedingEveryProperty = 0xFFFFFFFFu;
 
-std::uint32_t breedingField(Word word, int field) {
-    const FieldLayout layout = kFieldLayout[static_cast<std::size_t>(field)];
-    return static_cast<std::uint32_t>((static_cast<std::uint64_t>(word) >> layout.lowBit) &
-                                      ((std::uint64_t{1} << layout.width) - 1));
-}
-
 Word breedingWithField(Word word, int field, std::uint32_t value) {
-    const FieldLayout layout = kFieldLayout[static_cast<std::size_t>(field)];
-    const std::uint64_t mask = ((std::uint64_t{1} << layout.width) - 1) << layout.lowBit;
-    return static_cast<Word>((static_cast<std::uint64_t>(word) & ~mask) |
-                             ((std::uint64_t{value} << layout.lowBit) & mask));
+    const std::uint64_t mask = fieldMaskInPlace(field);
+    return static_cast<Word>(
+        (static_cast<std::uint64_t>(word) & ~mask) |
+        ((std::uint64_t{value} << kFieldLayout[static_cast<std::size_t>(field)].lowBit) & mask));
 }
 
 // What a line does, by its Type, as the interpreter reads it.
@@ -33,20 +27,16 @@ constexpr std::array<BreedingKind, 8> kBreedingKinds = {
     BreedingKind::assign, BreedingKind::assign, BreedingKind::jumpLess, BreedingKind::jumpGreaterEqual,
     BreedingKind::assign, BreedingKind::assign, BreedingKind::jumpLess, BreedingKind::call};
 
-constexpr std::uint64_t breedingFieldMask(int field) {
-    return ((std::uint64_t{1} << kFieldLayout[static_cast<std::size_t>(field)].width) - 1)
-           << kFieldLayout[static_cast<std::size_t>(field)].lowBit;
-}
 // The fields an assignment or a jump uses, by kind (the properties where their operands read one).
-constexpr std::uint64_t kBreedingAssignFields = breedingFieldMask(fieldLHS) | breedingFieldMask(fieldOpr) |
-                                                breedingFieldMask(fieldRHS1) | breedingFieldMask(fieldProp1) |
-                                                breedingFieldMask(fieldRHS2) | breedingFieldMask(fieldProp2);
+constexpr std::uint64_t kBreedingAssignFields = fieldMaskInPlace(fieldLHS) | fieldMaskInPlace(fieldOpr) |
+                                                fieldMaskInPlace(fieldRHS1) | fieldMaskInPlace(fieldProp1) |
+                                                fieldMaskInPlace(fieldRHS2) | fieldMaskInPlace(fieldProp2);
 constexpr std::array<std::uint64_t, 3> kBreedingLineFields = {
-    kBreedingAssignFields, kBreedingAssignFields | breedingFieldMask(fieldGoto),
-    kBreedingAssignFields | breedingFieldMask(fieldGoto)};
+    kBreedingAssignFields, kBreedingAssignFields | fieldMaskInPlace(fieldGoto),
+    kBreedingAssignFields | fieldMaskInPlace(fieldGoto)};
 
 BreedingKind breedingKind(Word line) {
-    return kBreedingKinds[breedingField(line, fieldType)];
+    return kBreedingKinds[wordField(line, fieldType)];
 }
 
 constexpr int breedingOperandField(int which) {
@@ -115,8 +105,8 @@ Word breedingCallWitness(BreedingProbe& probe, std::uint32_t slot) {
 }
 
 bool breedingOperandAllowed(Word line, int which, const BreedingRules::OperandChoices& choices) {
-    const std::uint32_t code = breedingField(line, breedingOperandField(which));
-    return ((choices[code] >> breedingField(line, breedingPropertyField(which))) & 1u) != 0;
+    const std::uint32_t code = wordField(line, breedingOperandField(which));
+    return ((choices[code] >> wordField(line, breedingPropertyField(which))) & 1u) != 0;
 }
 
 // An allowed operand (code and, where the code reads one, property) drawn evenly by code.
@@ -128,7 +118,7 @@ Word breedingDrawnOperand(Word line, int which, const BreedingRules::OperandChoi
     if (codes == 0) return line;
     const std::uint32_t code = static_cast<std::uint32_t>(random.setBit(codes));
     const std::uint32_t property = choices[code] == kBreedingEveryProperty
-                                       ? breedingField(line, breedingPropertyField(which))
+                                       ? wordField(line, breedingPropertyField(which))
                                        : static_cast<std::uint32_t>(random.setBit(choices[code]));
     return breedingOperandLine(line, which, code, property);
 }
@@ -149,7 +139,7 @@ BreedingRules::BreedingRules(std::int32_t methodClass, const std::int32_t* class
         lineOperands_[w] = breedingOperandChoices(probe, 0, which);
         for (std::size_t code = 0; code < 8; ++code)
             operandKeep_[w][code] = lineOperands_[w][code] == kBreedingEveryProperty
-                                        ? ~breedingFieldMask(breedingPropertyField(which))
+                                        ? ~fieldMaskInPlace(breedingPropertyField(which))
                                         : ~std::uint64_t{0};
     }
     // A call is judged by its callee, each operand and the environment property apart, so each is tried
@@ -181,7 +171,7 @@ BreedingRules::BreedingRules(std::int32_t methodClass, const std::int32_t* class
 }
 
 const BreedingRules::Callee* BreedingRules::calleeOf(Word line) const {
-    const std::uint32_t slot = breedingField(line, fieldMethod);
+    const std::uint32_t slot = wordField(line, fieldMethod);
     if (slot >= METHODS_MAX || calleeAt_[slot] == 0) return nullptr;
     return &callees_[calleeAt_[slot] - 1u];
 }
@@ -191,7 +181,7 @@ bool BreedingRules::lineAllowed(Word line) const {
     const Callee* callee = nullptr;
     if (breedingKind(line) == BreedingKind::call) {
         callee = calleeOf(line);
-        if (callee == nullptr || ((callee->envProperties >> breedingField(line, fieldEPrp)) & 1u) == 0)
+        if (callee == nullptr || ((callee->envProperties >> wordField(line, fieldEPrp)) & 1u) == 0)
             return false;
     }
     const std::array<OperandChoices, 2>& operands = callee != nullptr ? callee->operands : lineOperands_;
@@ -207,7 +197,7 @@ Word BreedingRules::madeValid(Word line, Xoshiro256& random) const {
         callee = calleeOf(line);
         if (callee == nullptr)
             return madeValid(breedingWithField(line, fieldType, random.range(0, 6)), random);
-        if (((callee->envProperties >> breedingField(line, fieldEPrp)) & 1u) == 0)
+        if (((callee->envProperties >> wordField(line, fieldEPrp)) & 1u) == 0)
             line = breedingWithField(line, fieldEPrp,
                                      static_cast<std::uint32_t>(random.setBit(callee->envProperties)));
     }
@@ -239,17 +229,17 @@ Word BreedingRules::canonicalLine(Word line) const {
     const Callee* callee = calleeOf(line);
     if (callee == nullptr) return line;
     Word out = breedingWithField(0, fieldType, static_cast<std::uint32_t>(kind));
-    out = breedingWithField(out, fieldLHS, breedingField(line, fieldLHS));
+    out = breedingWithField(out, fieldLHS, wordField(line, fieldLHS));
     for (int which = 0; which < 2; ++which) {
         if (!(which == 0 ? callee->readsFirst : callee->readsSecond)) continue;
-        const std::uint32_t code = breedingField(line, breedingOperandField(which));
+        const std::uint32_t code = wordField(line, breedingOperandField(which));
         out = breedingWithField(out, breedingOperandField(which), code);
         if (callee->operands[static_cast<std::size_t>(which)][code] != kBreedingEveryProperty)
             out = breedingWithField(out, breedingPropertyField(which),
-                                    breedingField(line, breedingPropertyField(which)));
+                                    wordField(line, breedingPropertyField(which)));
     }
     out = breedingWithField(out, fieldMethod, callee->slot);
-    if (callee->readsEnv) out = breedingWithField(out, fieldEPrp, breedingField(line, fieldEPrp));
+    if (callee->readsEnv) out = breedingWithField(out, fieldEPrp, wordField(line, fieldEPrp));
     return out;
 }
 

@@ -362,10 +362,7 @@ struct InterpreterRecordFields {
 // Field f of an instruction word: the unsigned value of its bits, as InstructionsFromCurrency gives it.
 struct InterpreterWordFields {
     std::uint64_t bits;
-    std::int32_t operator()(int f) const {
-        const FieldLayout layout = kFieldLayout[static_cast<std::size_t>(f)];
-        return static_cast<std::int32_t>((bits >> layout.lowBit) & ((std::uint64_t{1} << layout.width) - 1));
-    }
+    std::int32_t operator()(int f) const { return static_cast<std::int32_t>(wordField(bits, f)); }
 };
 
 // Decodes one line from its fields. Every field is checked here: Type, LHS, Opr, RHS1 and RHS2 keep their
@@ -572,11 +569,6 @@ constexpr InterpreterLineForm kInterpreterOprStep =
 constexpr InterpreterLineForm kInterpreterLhsStep =
     interpreterHandlerStep(0, 1) + (InterpreterLineForm{1} << kInterpreterLhsShift);
 
-constexpr std::uint32_t interpreterWordField(std::uint64_t word, int f) {
-    const FieldLayout layout = kFieldLayout[static_cast<std::size_t>(f)];
-    return static_cast<std::uint32_t>((word >> layout.lowBit) & ((std::uint64_t{1} << layout.width) - 1));
-}
-
 std::size_t interpreterFormOf(std::uint32_t type, std::uint32_t rhs1, std::uint32_t rhs2) {
     return ((type & 7u) << (2 * kInterpreterFormBits)) | ((rhs1 & 7u) << kInterpreterFormBits) | (rhs2 & 7u);
 }
@@ -624,20 +616,18 @@ const InterpreterLineForms& interpreterLineForms(std::int32_t c) {
 // by it (and true), every other line from its form.
 bool interpreterDecodeWord(DecodedMethod& out, int l, std::uint64_t word, const InterpreterLineForms& forms,
                            const InterpreterMeanings& meanings) {
-    InterpreterLineForm head =
-        forms[interpreterFormOf(interpreterWordField(word, fieldType), interpreterWordField(word, fieldRHS1),
-                                interpreterWordField(word, fieldRHS2))];
+    InterpreterLineForm head = forms[interpreterFormOf(wordField(word, fieldType), wordField(word, fieldRHS1),
+                                                       wordField(word, fieldRHS2))];
     if (interpreterFormByte(head, kInterpreterDispatchShift) >= kDispatchDetailed) {
         interpreterDecodeLine(out, l, InterpreterWordFields{word}, meanings);
         return true;
     }
-    head += interpreterWordField(word, fieldOpr) * kInterpreterOprStep +
-            interpreterWordField(word, fieldLHS) * kInterpreterLhsStep;
+    head += wordField(word, fieldOpr) * kInterpreterOprStep + wordField(word, fieldLHS) * kInterpreterLhsStep;
     // Only a jump has a fault byte, the fault of a jump to its own line. Worked out for every line and
     // selected, not branched on: a random page's lines are jumps or not at random. Goto has four bits: the
     // target is 1 to 16, never before line 1.
     const InterpreterLineForm selfFault = interpreterFormByte(head, kInterpreterFaultShift);
-    const auto target = static_cast<std::int32_t>(interpreterWordField(word, fieldGoto)) + 1;
+    const auto target = static_cast<std::int32_t>(wordField(word, fieldGoto)) + 1;
     const auto reachable = static_cast<std::uint32_t>(std::min(target, out.lines + 1));
     const std::uint32_t next = reachable & (0u - static_cast<std::uint32_t>(selfFault != 0));
     const InterpreterLineForm fault = target == l ? selfFault : 0;

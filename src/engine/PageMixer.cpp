@@ -21,19 +21,16 @@ constexpr std::array<std::uint8_t, kMixerFieldBitCount> kMixerFieldBits = [] {
     return positions;
 }();
 
-// True with a chance of percent in 100 (percent already held to 0..100).
-bool mixerChance(std::int32_t percent, Xoshiro256& random) {
-    if (percent <= 0) return false;
-    if (percent >= 100) return true;
-    return random.range(0, 99) < percent;
-}
-
-// 1 with a chance of percent in 100, else 0, drawing as mixerChance draws: to be used as a number, so that
-// the outcome is not branched on.
+// 1 with a chance of percent in 100 (percent already held to 0..100), else 0; no draw at 0 or 100. As a
+// number it can be used without branching on the outcome.
 std::uint64_t mixerChanceBit(std::int32_t percent, Xoshiro256& random) {
     if (percent <= 0) return 0;
     if (percent >= 100) return 1;
     return static_cast<std::uint64_t>(random.range(0, 99) < percent);
+}
+
+bool mixerChance(std::int32_t percent, Xoshiro256& random) {
+    return mixerChanceBit(percent, random) != 0;
 }
 
 // Stands in for a parent when the pool holds no entry at all.
@@ -70,8 +67,9 @@ Word redrawFields(Word word, std::int32_t count, bool compilerTypes, Xoshiro256&
     count = std::clamp(count, 0, kMixerFieldBitCount);
     auto bits = static_cast<std::uint64_t>(word);
     for (int i = 0; i < count; ++i) {
-        const FieldLayout field = kFieldLayout[static_cast<std::size_t>(random.range(fieldType, fieldSteps))];
-        const std::uint64_t mask = ((std::uint64_t{1} << field.width) - 1) << field.lowBit;
+        const int f = random.range(fieldType, fieldSteps);
+        const FieldLayout field = kFieldLayout[static_cast<std::size_t>(f)];
+        const std::uint64_t mask = fieldMaskInPlace(f);
         std::uint64_t value = random.next() >> (64 - field.width);
         if (compilerTypes && field.lowBit == kFieldLayout[fieldType].lowBit && random.range(0, 3) < 3)
             value = kMixerCompilerTypes[static_cast<std::size_t>(random.range(0, 3))];

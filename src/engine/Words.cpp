@@ -21,10 +21,7 @@ Word InstructionsToCurrency(const InstructionRecord& record) {
 void InstructionsFromCurrency(InstructionRecord& out, Word word, std::int32_t /*methodClass*/) {
     const auto bits = static_cast<std::uint64_t>(word);
     out[0] = 0;
-    for (int f = fieldType; f <= fieldSteps; ++f) {
-        const FieldLayout layout = kFieldLayout[f];
-        out[f] = static_cast<std::int32_t>((bits >> layout.lowBit) & fieldMask(layout.width));
-    }
+    for (int f = fieldType; f <= fieldSteps; ++f) out[f] = static_cast<std::int32_t>(wordField(bits, f));
 }
 
 std::int32_t Bits32LHSFrom64Bits(Word word) {

@@ -50,6 +50,17 @@ constexpr std::array<FieldLayout, 12> kFieldLayout{{
     {1, 7},    // Steps
 }};
 
+// The bits field f (fieldType to fieldSteps) takes in a word, in place.
+constexpr std::uint64_t fieldMaskInPlace(int f) {
+    const FieldLayout layout = kFieldLayout[static_cast<std::size_t>(f)];
+    return ((std::uint64_t{1} << layout.width) - 1) << layout.lowBit;
+}
+// The unsigned value of field f of a word.
+constexpr std::uint32_t wordField(std::uint64_t bits, int f) {
+    const FieldLayout layout = kFieldLayout[static_cast<std::size_t>(f)];
+    return static_cast<std::uint32_t>((bits >> layout.lowBit) & ((std::uint64_t{1} << layout.width) - 1));
+}
+
 // Packs elements 1 to 11 of the record; each value keeps its lowest bits,
 // spare bits are 0.
 Word InstructionsToCurrency(const InstructionRecord& record);
