@@ -30,6 +30,12 @@ const char* const kPlatformSource = "QUOVIX";
     raiseError(number, std::string(text) + ": '" + path.string() + "'", kPlatformSource);
 }
 
+// The same with what the system said, so that the user reads the cause in its own words.
+[[noreturn]] void raiseFor(long number, const char* text, const fs::path& path, int errnoValue) {
+    raiseError(number, std::string(text) + ": '" + path.string() + "' (" + std::strerror(errnoValue) + ")",
+               kPlatformSource);
+}
+
 // Closes a descriptor on every way out.
 class Descriptor {
 public:
@@ -176,11 +182,11 @@ void requireAbsolutePath(const fs::path& path) {
             raiseFor(58, "File already exists", path);
         case ENOSPC:
         case EDQUOT:
-            raiseFor(61, "Disk full", path);
+            raiseFor(61, "Disk full", path, errnoValue);
         case EACCES:
         case EPERM:
         case EROFS:
-            raiseFor(70, "Permission denied", path);
+            raiseFor(70, "Permission denied", path, errnoValue);
         default:
             raiseError(75,
                        "Path/File access error: '" + path.string() + "' (" + std::strerror(errnoValue) + ")",
@@ -229,6 +235,10 @@ void saveBytesAtomically(const fs::path& file, std::string_view bytes) {
 }
 
 void saveBytesWithoutReplacing(const fs::path& file, std::string_view bytes) {
+    saveBytesWithoutReplacing(file, bytes, TemporarySweep::afterSave);
+}
+
+void saveBytesWithoutReplacing(const fs::path& file, std::string_view bytes, TemporarySweep sweep) {
     requireAbsolutePath(file);
     const fs::path temporary = temporaryBeside(file);
     try {
@@ -242,7 +252,7 @@ void saveBytesWithoutReplacing(const fs::path& file, std::string_view bytes) {
         throw;
     }
     syncFolder(file.parent_path());
-    removeStaleTemporaries(file.parent_path());
+    if (sweep == TemporarySweep::afterSave) removeStaleTemporaries(file.parent_path());
 }
 
 void saveTextFileAtomically(const fs::path& file, std::string_view utf8Text) {

@@ -52,6 +52,14 @@ void saveBytesAtomically(const std::filesystem::path& file, std::string_view byt
 // is taken (by another copy, too) fails with 58 and leaves that file as it was.
 void saveBytesWithoutReplacing(const std::filesystem::path& file, std::string_view bytes);
 
+// Whether a save sweeps its folder of stale temporaries afterwards. A sweep
+// lists the whole folder; a writer that saves often into a folder that grows
+// without end sweeps it once itself and saves with `leaveToCaller`, so that a
+// save costs the same however many files the folder holds.
+enum class TemporarySweep { afterSave, leaveToCaller };
+void saveBytesWithoutReplacing(const std::filesystem::path& file, std::string_view bytes,
+                               TemporarySweep sweep);
+
 // The hidden name of a temporary file beside `file` that no other save of this
 // or another copy picks at the same moment: ".<name>.<process id>.<n>.tmp".
 std::filesystem::path temporaryBeside(const std::filesystem::path& file);

@@ -210,6 +210,21 @@ void FolderCreateLF(const fs::path& folder) {
     }
 }
 
+std::string folderWriteProblem(const std::filesystem::path& folder) {
+    try {
+        requireAbsolutePath(folder);
+        std::error_code error;
+        fs::create_directories(folder, error);
+        if (error) raiseFileError(error.value(), folder);
+        const std::filesystem::path probe = temporaryBeside(folder / "write test");
+        saveBytesWithoutReplacing(probe, "x", TemporarySweep::leaveToCaller);
+        std::filesystem::remove(probe);
+        return {};
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+}
+
 void FolderDeleteLF(const fs::path& folder, bool force) {
     try {
         if (!FolderExistsLF(folder)) return;

@@ -86,6 +86,11 @@ long FolderAndSubFolderSearchLF(const std::filesystem::path& folder);
 // Makes every missing level of the folder path; levels that exist are left alone.
 void FolderCreateLF(const std::filesystem::path& folder);
 
+// Empty when a file can be made in the folder (made when missing, then tried
+// with a hidden file that is removed at once), else why not, in the system's
+// words ("Read-only file system", "No space left on device").
+std::string folderWriteProblem(const std::filesystem::path& folder);
+
 // Deletes the folder with everything in it when it exists; a missing folder is
 // no error. Without `force` nothing is deleted when the tree holds a read-only
 // file or folder (the error is logged); with it those go too. Only a folder

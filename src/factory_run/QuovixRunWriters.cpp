@@ -1,5 +1,7 @@
 #include "factory_run/QuovixRunWriters.h"
 
+#include <memory>
+
 #include "common/ErrorReport.h"
 #include "factory_run/RunStatistics.h"
 #include "factory_run/SuccessMethodFile.h"
@@ -19,6 +21,26 @@ StatisticsContext runWritersStatistics(const RunFilesContext& files) {
     context.startDate = strStartDateGP;
     context.secondsSinceStart = files.secondsRunning ? files.secondsRunning() : 0;
     return context;
+}
+
+// What failed to be written during one run. Each writer says its first failure (a full disk, a folder
+// that cannot be written) as usual; its later failures are gathered, not said again, so that the run goes
+// on without the same advice at every success. The run window counts the successes not saved.
+struct RunWriteFailures {
+    bool progress = false;
+    bool successMethod = false;
+    bool successSummary = false;
+};
+
+// Runs `write` (true when it wrote); after an earlier failure of the same writer, quietly.
+template <typename Write>
+void saidOnce(bool& failedBefore, Write write) {
+    if (!failedBefore) {
+        failedBefore = !write();
+        return;
+    }
+    const ErrorGathering quiet;
+    write();
 }
 
 }  // namespace
@@ -56,37 +78,51 @@ RunReportContext runReportContext(const RunState& state, const RunFilesContext& 
 
 RunWriters quovixRunWriters(RunReports& reports, const RunFilesContext& files) {
     RunWriters writers;
-    writers.progressReport = [&reports, files](const RunState& state) {
-        try {
-            reports.SummaryToDisk(kReportProgress, runReportContext(state, files));
-        } catch (...) {
-            reportCurrentException("progressReport", kRunWritersModule);
-        }
+    const auto failures = std::make_shared<RunWriteFailures>();
+    writers.progressReport = [&reports, files, failures](const RunState& state) {
+        saidOnce(failures->progress, [&] {
+            try {
+                return !reports.SummaryToDisk(kReportProgress, runReportContext(state, files)).empty();
+            } catch (...) {
+                reportCurrentException("progressReport", kRunWritersModule);
+                return false;
+            }
+        });
     };
-    writers.successMethod = [files](const RunState& state) {
+    // The run numbers its Methods on from the highest found at its first save.
+    const auto numbering = std::make_shared<SuccessMethodNumbering>();
+    writers.successMethod = [files, failures, numbering](const RunState& state) {
         SuccessWrite write;
-        try {
-            SuccessMethodInput input;
-            input.page = state.poolEntryPage(1);
-            input.lines = state.lngProgLinesFP;
-            input.methodClass = files.methodClass;
-            input.language = files.language;
-            input.instructionFormat = files.instructionFormat;
-            const SuccessMethodResult result = SaveFactoryMethodToDisk(input);
-            write.written = result.written();
-            write.methodID = result.written() ? result.identifier : std::string(kNoSavedMethodId);
-            write.path = result.path.string();
-        } catch (...) {
-            reportCurrentException("successMethod", kRunWritersModule);
-        }
+        saidOnce(failures->successMethod, [&] {
+            try {
+                SuccessMethodInput input;
+                input.page = state.poolEntryPage(1);
+                input.lines = state.lngProgLinesFP;
+                input.methodClass = files.methodClass;
+                input.language = files.language;
+                input.instructionFormat = files.instructionFormat;
+                const SuccessMethodResult result = SaveFactoryMethodToDisk(input, numbering.get());
+                write.written = result.written();
+                write.methodID = result.written() ? result.identifier : std::string(kNoSavedMethodId);
+                write.path = result.path.string();
+                // The last identifier used has been said already; only a failed write is a failure here.
+                return result.status != SuccessMethodStatus::Failed;
+            } catch (...) {
+                reportCurrentException("successMethod", kRunWritersModule);
+                return false;
+            }
+        });
         return write;
     };
-    writers.successSummary = [&reports, files](const RunState& state, const SuccessWrite&) {
-        try {
-            reports.SummaryToDisk(kReportSuccessSummary, runReportContext(state, files));
-        } catch (...) {
-            reportCurrentException("successSummary", kRunWritersModule);
-        }
+    writers.successSummary = [&reports, files, failures](const RunState& state, const SuccessWrite&) {
+        saidOnce(failures->successSummary, [&] {
+            try {
+                return !reports.SummaryToDisk(kReportSuccessSummary, runReportContext(state, files)).empty();
+            } catch (...) {
+                reportCurrentException("successSummary", kRunWritersModule);
+                return false;
+            }
+        });
     };
     return writers;
 }

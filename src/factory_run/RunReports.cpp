@@ -189,6 +189,19 @@ void appendReportWithRetry(const fs::path& file, std::string_view header, std::s
     }
 }
 
+// A Pool report is written whole at once, under a name of its own second: it appears whole under that
+// name or not at all, so a copy killed (or a disk that fills) in the middle of the write leaves no torn or
+// empty report. A second Pool Save within the same second finds the name taken and is appended to it.
+void writeWholeReport(const fs::path& file, const std::string& text) {
+    try {
+        saveBytesWithoutReplacing(file, windows1252FromUtf8(text));
+        return;
+    } catch (const RaisedError& error) {
+        if (error.number() != 58) throw;
+    }
+    appendReportWithRetry(file, {}, text);
+}
+
 // The length of the well-formed UTF-8 character starting at `at`; 0 for a
 // byte that starts none.
 std::size_t titleUtf8SequenceLength(std::string_view text, std::size_t at) {
@@ -362,7 +375,9 @@ fs::path RunReports::SummaryToDisk(std::int32_t mode, const RunReportContext& ru
         // The whole report is made first and goes to the file in one write; whether an empty file needs
         // the header is decided under the file's lock.
         const ReportTextParts parts = reportParts(mode, run);
-        if (parts.headerRequired)
+        if (mode == kReportPool)
+            writeWholeReport(file, parts.header + parts.body);
+        else if (parts.headerRequired)
             appendReportWithRetry(file, {}, parts.header + parts.body);
         else
             appendReportWithRetry(file, parts.header, parts.body);

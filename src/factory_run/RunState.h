@@ -57,6 +57,8 @@ enum RunStat : int {
     statLinesInRun = 45,
     statSuccesses = 48,
     statBookCaseBest = 49,
+    // Successes whose Method file could not be written (a full disk, a folder that cannot be written).
+    statSuccessesNotSaved = 50,
 };
 inline constexpr int kRunStatsUpper = 60;
 

@@ -61,6 +61,7 @@ LiveSnapshot liveSnapshotFromState(const RunState& state, std::int32_t methodCla
     snapshot.totalPages = stats[statPagesInRun];
     snapshot.totalLines = stats[statLinesInRun];
     snapshot.successes = stats[statSuccesses];
+    snapshot.successesNotSaved = stats[statSuccessesNotSaved];
     snapshot.bookCaseBest = stats[statBookCaseBest];
     snapshot.shelfBest = stats[statShelfBest];
     snapshot.secondsSinceLastSuccess = stats[statSuccesses] > 0 ? secondsSinceLastSuccess : -1;
@@ -74,6 +75,11 @@ LiveSnapshot liveSnapshotFromState(const RunState& state, std::int32_t methodCla
     snapshot.poolPopulation = state.poolPopulation();
     snapshot.successScore = successScore;
     return snapshot;
+}
+
+std::string successesSavedText(double successes, double notSaved) {
+    if (notSaved <= 0) return statisticsNumber(successes);
+    return statisticsNumber(successes - notSaved) + " (" + statisticsNumber(notSaved) + " not saved)";
 }
 
 std::string successesPerHourText(double successes, std::int64_t seconds) {
@@ -121,7 +127,8 @@ std::vector<LiveRow> liveRows(const LiveSnapshot& snap) {
             s > 0 ? liveValue(statisticsNumber(roundHalfEven(snap.totalLines / 1e6 / seconds, 2))) : "",
             s > 0);
         add(12, "Number of Successes per hour", liveValue(successesPerHourText(snap.successes, s)));
-        add(11, "Number of Successes Saved", liveValue(statisticsNumber(snap.successes)));
+        add(11, "Number of Successes Saved",
+            liveValue(successesSavedText(snap.successes, snap.successesNotSaved)));
         add(13, "Highest Score on Book Case", liveScore(snap.bookCaseBest));
         add(14, "Highest Score since Success", liveScore(snap.shelfBest));
         if (snap.successes > 0 && snap.secondsSinceLastSuccess >= 0) {

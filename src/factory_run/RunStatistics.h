@@ -23,6 +23,7 @@ struct LiveSnapshot {
     double totalPages = 0;  // counted in steps of the periodic check
     double totalLines = 0;
     double successes = 0;
+    double successesNotSaved = 0;
     double bookCaseBest = 0;
     double shelfBest = 0;
     std::int64_t secondsSinceLastSuccess = -1;  // -1 before the first success
@@ -71,5 +72,9 @@ std::string MainStatistics(const RunState& state, const StatisticsContext& conte
 
 // Successes per hour rounded as the screen shows it.
 std::string successesPerHourText(double successes, std::int64_t seconds);
+
+// The value of "Number of Successes Saved": the successes whose Method was written, and, when some could
+// not be, how many ("12 (3 not saved)").
+std::string successesSavedText(double successes, double notSaved);
 
 }  // namespace quovix

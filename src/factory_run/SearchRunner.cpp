@@ -328,7 +328,10 @@ void SearchRunner::handleSuccess() {
     found.parent1 = state_.lngParent1;
     found.parent2 = state_.lngParent2;
     try {
-        if (settings_.writers.successMethod) found.write = settings_.writers.successMethod(state_);
+        if (settings_.writers.successMethod) {
+            found.write = settings_.writers.successMethod(state_);
+            if (!found.write.written) ++state_.dblStats[statSuccessesNotSaved];
+        }
         if (settings_.writers.successSummary) settings_.writers.successSummary(state_, found.write);
         scoring_.successSaved(state_, found.write);
     } catch (...) {

@@ -43,24 +43,36 @@ void adviseIdentifiersUsedUp(const fs::path& successFolder) {
                    113, "FHSJDSSK", false});
 }
 
-// Tries to put the Method under `number` and the numbers after it; the
-// result says which one it got.
+// True when a file (or anything else) already bears the number's name in the folder.
+bool numberTakenIn(const fs::path& folder, std::string_view identifier) {
+    if (folder.empty()) return false;
+    std::error_code error;
+    return fs::symlink_status(folder / successMethodFileName(identifier), error).type() !=
+           fs::file_type::not_found;
+}
+
+// Tries to put the Method under `number` and the numbers after it, passing
+// over those whose names are taken in either folder; the result says which
+// one it got.
 SuccessMethodResult placeSuccessMethod(const SuccessMethodInput& input, const fs::path& folder,
-                                       std::int32_t number) {
+                                       const fs::path& historyFolder, std::int32_t number) {
     SuccessMethodResult result;
-    for (int attempt = 0; attempt < kSuccessMethodMaxCollisions; ++attempt, ++number) {
+    for (int collisions = 0; collisions < kSuccessMethodMaxCollisions; ++number) {
         if (number <= 0 || number > kLastSuccessMethodNumber) {
             result.status = SuccessMethodStatus::IdentifiersUsedUp;
             return result;
         }
         const std::string identifier = FileStringIDfromLongPL(number);
+        if (numberTakenIn(folder, identifier) || numberTakenIn(historyFolder, identifier)) continue;
         const fs::path target = folder / successMethodFileName(identifier);
         try {
             // Never over an existing file: the name is taken only when it is free.
-            saveBytesWithoutReplacing(target, windows1252FromUtf8(successMethodText(input, identifier)));
+            saveBytesWithoutReplacing(target, windows1252FromUtf8(successMethodText(input, identifier)),
+                                      TemporarySweep::leaveToCaller);
         } catch (const RaisedError& error) {
-            if (error.number() == 58) continue;  // another copy took this identifier
-            throw;
+            if (error.number() != 58) throw;
+            ++collisions;  // another copy took this identifier since the look
+            continue;
         }
         result.status = SuccessMethodStatus::Written;
         result.identifier = identifier;
@@ -68,6 +80,13 @@ SuccessMethodResult placeSuccessMethod(const SuccessMethodInput& input, const fs
         return result;
     }
     raiseError(800, "No free Method identifier after repeated collisions", "113");
+}
+
+// The number after the highest one either folder holds.
+std::int32_t listedNextNumber(const fs::path& successFolder, const fs::path& historyFolder) {
+    std::int32_t highest = FileFindHighestID_PQ(successFolder);
+    if (!historyFolder.empty()) highest = std::max(highest, FileFindHighestID_PQ(historyFolder));
+    return NextSuccessMethodNumber(highest);
 }
 
 }  // namespace
@@ -97,13 +116,14 @@ std::string successMethodText(const SuccessMethodInput& input, std::string_view 
     std::string listing;
     PageSaveToDiskPFHR(listing, input.page, input.lines, true, input.language, input.instructionFormat,
                        input.writtenAt);
-    const std::string& name = input.methodName.empty() ? strMethodNameGP : input.methodName;
+    const FoundMethodNames names =
+        foundMethodNames(input.methodName.empty() ? strMethodNameGP : input.methodName);
 
     std::string text;
     appendSuccessLine(text, kSuccessMethodRule);
     appendSuccessLine(text, identifier);
-    appendSuccessLine(text, name);
-    appendSuccessLine(text, MethodShortNameFromText(name, 15));
+    appendSuccessLine(text, names.complete);
+    appendSuccessLine(text, names.shortName);
     appendSuccessLine(text, MethodCategoryPL(input.methodClass));
     appendSuccessLine(text, std::to_string(input.methodClass));
     appendSuccessLine(text, DateAsYearMonthDayTimeLT(input.writtenAt, input.writtenAt, true));
@@ -114,8 +134,17 @@ std::string successMethodText(const SuccessMethodInput& input, std::string_view 
     return text;
 }
 
+std::int32_t SuccessMethodNumbering::next(const fs::path& successFolder, const fs::path& historyFolder) {
+    if (next_ == 0) {
+        removeStaleTemporaries(successFolder);
+        next_ = listedNextNumber(successFolder, historyFolder);
+    }
+    return next_;
+}
+
 SuccessMethodResult SaveFactoryMethodToFolder(const SuccessMethodInput& input, const fs::path& successFolder,
-                                              const fs::path& historyFolder) {
+                                              const fs::path& historyFolder,
+                                              SuccessMethodNumbering* numbering) {
     // Nothing saved until a file is in place: a trial set saved next must not
     // name the Method of an earlier success.
     strSavedMethodIDGP = kNoSavedMethodId;
@@ -123,12 +152,15 @@ SuccessMethodResult SaveFactoryMethodToFolder(const SuccessMethodInput& input, c
         if (successFolder.empty()) raiseError(800, "No Success folder", "113");
         FolderCreateLF(successFolder);
         if (!isDirectory(successFolder)) raiseFileError(ENOENT, successFolder);
-        std::int32_t highest = FileFindHighestID_PQ(successFolder);
-        if (!historyFolder.empty()) highest = std::max(highest, FileFindHighestID_PQ(historyFolder));
+        SuccessMethodNumbering single;
+        SuccessMethodNumbering& count = numbering ? *numbering : single;
         SuccessMethodResult result =
-            placeSuccessMethod(input, successFolder, NextSuccessMethodNumber(highest));
+            placeSuccessMethod(input, successFolder, historyFolder, count.next(successFolder, historyFolder));
         if (result.status == SuccessMethodStatus::IdentifiersUsedUp) adviseIdentifiersUsedUp(successFolder);
-        if (result.written()) strSavedMethodIDGP = result.identifier;
+        if (result.written()) {
+            strSavedMethodIDGP = result.identifier;
+            count.taken(FileLongIDfromStringPL(result.identifier));
+        }
         return result;
     } catch (...) {
         reportRunFileException("SaveFactoryMethodToDisk", kSuccessMethodModule, true);
@@ -136,8 +168,9 @@ SuccessMethodResult SaveFactoryMethodToFolder(const SuccessMethodInput& input, c
     }
 }
 
-SuccessMethodResult SaveFactoryMethodToDisk(const SuccessMethodInput& input) {
-    return SaveFactoryMethodToFolder(input, successMethodFolder(), successHistoryFolder());
+SuccessMethodResult SaveFactoryMethodToDisk(const SuccessMethodInput& input,
+                                            SuccessMethodNumbering* numbering) {
+    return SaveFactoryMethodToFolder(input, successMethodFolder(), successHistoryFolder(), numbering);
 }
 
 }  // namespace quovix

@@ -55,14 +55,37 @@ struct SuccessMethodResult {
     bool written() const { return status == SuccessMethodStatus::Written; }
 };
 
+// Where a run's next Success Method number is looked for. The folders are
+// listed at the run's first save only (which also sweeps the Success folder
+// of what a killed copy left), so that a save costs the same with 50,000
+// files as with 10; after that the count goes on from the last number taken.
+// A number another copy took meanwhile is passed over by looking for its file
+// in the Success and History folders, and the exclusive create still settles
+// a race between two copies.
+class SuccessMethodNumbering {
+public:
+    // The first number to try.
+    std::int32_t next(const std::filesystem::path& successFolder, const std::filesystem::path& historyFolder);
+    // The number a file was written under; the count goes on after it.
+    void taken(std::int32_t number) { next_ = number + 1; }
+    // Forgets the count: the next save lists the folders again.
+    void forget() { next_ = 0; }
+
+private:
+    std::int32_t next_ = 0;  // 0: not yet looked for
+};
+
 // Saves the page as a new Success Method and sets strSavedMethodIDGP (to the
-// identifier, or to "None" when nothing was written). Never throws.
-SuccessMethodResult SaveFactoryMethodToDisk(const SuccessMethodInput& input);
+// identifier, or to "None" when nothing was written). Never throws. Without a
+// numbering the folders are listed for this save alone.
+SuccessMethodResult SaveFactoryMethodToDisk(const SuccessMethodInput& input,
+                                            SuccessMethodNumbering* numbering = nullptr);
 
 // The same into another folder pair (tests; the History folder is optional).
 SuccessMethodResult SaveFactoryMethodToFolder(const SuccessMethodInput& input,
                                               const std::filesystem::path& successFolder,
-                                              const std::filesystem::path& historyFolder);
+                                              const std::filesystem::path& historyFolder,
+                                              SuccessMethodNumbering* numbering = nullptr);
 
 // <root>/Factory/Methods/Success and its History sub-folder.
 std::filesystem::path successMethodFolder();

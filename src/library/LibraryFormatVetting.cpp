@@ -222,6 +222,80 @@ void formatVettingFile(const FormatVettingFile& f, const fs::path& file) {
     if (f.kind.kindWord == "ENVIRONMENTS" && sections.size() > 4) formatVettingObjects(f, sections[4]);
 }
 
+// The findings of one file of the folder; a file that cannot be read is logged (when `logUnreadable`) or
+// said as a finding of its own, and the others are still vetted.
+std::string formatFindingsOfFile(const LibraryKindInfo& kind, const fs::path& folder, const std::string& name,
+                                 bool logUnreadable) {
+    std::string findings;
+    const fs::path file = folder / name;
+    const FormatVettingFile f{kind,          folderDisplayText(folder),    name,
+                              file.string(), identifierFromFileName(name), findings};
+    try {
+        formatVettingFile(f, file);
+    } catch (const std::exception& error) {
+        if (logUnreadable) {
+            reportCurrentException("VetQuovsFormatPL", kFormatVettingModule);
+        } else {
+            f.add(" * The file cannot be read (" + std::string(error.what()) + "). It will be found here:");
+        }
+    }
+    return findings;
+}
+
+// Where a refused Success Method goes: the "Refused" sub-folder of its folder, under its own name or,
+// when that is taken there, the name with " (2)", " (3)" ... before the extension.
+fs::path moveAsideRefused(const fs::path& folder, const std::string& name) {
+    const fs::path refused = folder / "Refused";
+    std::error_code error;
+    fs::create_directories(refused, error);
+    if (error) raiseFileError(error.value(), refused);
+    const fs::path from = folder / name;
+    const std::string stem = fs::path(name).stem().string();
+    const std::string extension = fs::path(name).extension().string();
+    for (int copy = 1;; ++copy) {
+        const fs::path to =
+            refused / (copy == 1 ? name : stem + " (" + std::to_string(copy) + ")" + extension);
+        try {
+            renameWithoutReplacing(from, to);
+            return to;
+        } catch (const RaisedError& error) {
+            if (error.number() != 58 || copy >= 1000) throw;
+        }
+    }
+}
+
+// One Success Method the check refused, said in words: what is wrong and where the file is now.
+void adviseRefusedSuccessMethod(const std::string& name, const std::string& findings,
+                                const std::string& movedTo, const std::string& moveFailure) {
+    const std::string crLf2 = kFormatVettingCrLf + kFormatVettingCrLf;
+    std::string text =
+        "QUOVIX cannot use the Success Method '" + name + "' found by an earlier run:" + crLf2 + findings;
+    if (movedTo.empty()) {
+        text += "It could not be moved aside (" + moveFailure +
+                "), so it is left where it is and the Factory goes on without it." + crLf2;
+    } else {
+        text += "It has been moved aside, out of the Factory's way, to" + crLf2 + movedTo + crLf2 +
+                "Correct it there and move it back, or delete it. QUOVIX goes on without it." + crLf2;
+    }
+    hooks::advice({"Continue", "Print", "", text, 113, "QEYHCBSJK", false});
+}
+
+// The Success folder: every malformed file is refused on its own and start-up goes on.
+void refuseMalformedSuccessMethods(const LibraryKindInfo& kind, const fs::path& folder) {
+    for (const std::string& name : listFiles(folder)) {
+        const std::string findings = formatFindingsOfFile(kind, folder, name, false);
+        if (findings.empty()) continue;
+        std::string movedTo;
+        std::string moveFailure;
+        try {
+            movedTo = moveAsideRefused(folder, name).string();
+        } catch (const std::exception& error) {
+            moveFailure = error.what();
+        }
+        adviseRefusedSuccessMethod(name, findings, movedTo, moveFailure);
+    }
+}
+
 }  // namespace
 
 std::string libraryFormatFindings(std::string_view area, std::string_view kind) {
@@ -231,17 +305,8 @@ std::string libraryFormatFindings(std::string_view area, std::string_view kind) 
         if (!info) raiseError(800, "'" + std::string(kind) + "' is not a kind of Library record", "113");
         const fs::path folder = libraryRecordFolder(area, *info);
         if (folder.empty() || !isDirectory(folder)) return findings;
-        for (const std::string& name : listFiles(folder)) {
-            const fs::path file = folder / name;
-            const FormatVettingFile f{*info,         folderDisplayText(folder),    name,
-                                      file.string(), identifierFromFileName(name), findings};
-            try {
-                formatVettingFile(f, file);
-            } catch (...) {
-                // A file that cannot be read is logged; the others are still vetted.
-                reportCurrentException("VetQuovsFormatPL", kFormatVettingModule);
-            }
-        }
+        for (const std::string& name : listFiles(folder))
+            findings += formatFindingsOfFile(*info, folder, name, true);
     } catch (...) {
         reportCurrentException("VetQuovsFormatPL", kFormatVettingModule);
     }
@@ -252,6 +317,12 @@ void VetQuovsFormatPL(const std::string& strArea, const std::string& strKind) {
     try {
         hooks::progress({"Vetting formats: " + strKind, 0, 0});
         TimeDelayLT(50);
+        if (strArea == "Factory") {
+            const LibraryKindInfo* info = libraryKind(strKind);
+            const fs::path folder = info ? libraryRecordFolder(strArea, *info) : fs::path();
+            if (info && !folder.empty() && isDirectory(folder)) refuseMalformedSuccessMethods(*info, folder);
+            return;
+        }
         const std::string findings = libraryFormatFindings(strArea, strKind);
         if (!findings.empty()) hooks::advice({"Continue", "Print", "", findings, 114, "QEYHCBSJK", false});
     } catch (...) {

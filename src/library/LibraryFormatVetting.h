@@ -15,7 +15,10 @@ namespace quovix {
 // Vets the record folder of the kind in the area ("Library", or "Factory"
 // for its Methods): shows the task "Vetting formats: <kind>", waits 50 ms and
 // shows the findings, when there are any, as the fatal advice "QEYHCBSJK".
-// Never changes a file.
+// Never changes a Library file. The Factory's Success Methods are products of
+// runs, not records the program needs: each one the check refuses is named
+// with its findings in a serious advice of its own and moved into the
+// "Refused" sub-folder of the Success folder, and start-up goes on.
 void VetQuovsFormatPL(const std::string& strArea, const std::string& strKind);
 
 // The findings text of that folder; empty when every file is well formed or

@@ -8,6 +8,7 @@
 #include "common/ErrorReport.h"
 #include "common/FileStore.h"
 #include "common/GridModel.h"
+#include "common/TextCodec.h"
 #include "common/libStringHandling.h"
 #include "library/prjLibrary.h"
 #include "library/prjLibraryLookups.h"
@@ -193,6 +194,30 @@ std::string MethodShortNameFromText(const std::string& text, long length) {
                     [&trimmed](const char* word) { return namesEqualIgnoringCase(word, trimmed); });
     if (!trimmed.empty() && !StringContainsOnlyLSH(trimmed, "0123456789") && !prohibited) return name;
     return NameAbbreviatorLSH("FoundMethod", length);
+}
+
+std::string recordLineText(std::string text) {
+    for (char& c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+    }
+    const std::string separator(kRecordSeparator);
+    for (std::size_t at = text.find(separator); at != std::string::npos; at = text.find(separator, at))
+        text.erase(at, 1);
+    return text;
+}
+
+FoundMethodNames foundMethodNames(const std::string& name) {
+    constexpr long kShortNameLength = 15;
+    FoundMethodNames names;
+    names.complete = trimSpaces(recordLineText(name));
+    if (names.complete.empty()) names.complete = "FoundMethod";
+    // The format check counts the characters it reads back from the Windows-1252 file, not those in memory.
+    const long readBack =
+        static_cast<long>(characterCount(decodeFileText(windows1252FromUtf8(names.complete))));
+    const std::string shortName =
+        MethodShortNameFromText(names.complete, std::min(kShortNameLength, readBack));
+    names.shortName = StringPackOnRightLSH(trimSpaces(shortName), kShortNameLength, " ");
+    return names;
 }
 
 void NamingActionPermittedPGV(GridModel& grid, int column, const std::string& proposedName,

@@ -45,6 +45,21 @@ void NamePermittedPGV(const std::string& name, std::string& message);
 // do not allow parts two words, and a name the rules refuse gives way to "FoundMethod".
 std::string MethodShortNameFromText(const std::string& text, long length);
 
+// The name pair a found Method is saved under. The complete name is the text as one record line can
+// hold it (control characters as blanks, no ten hyphens in a row), or "FoundMethod" when nothing is left
+// of it; the short name is MethodShortNameFromText cut to the complete name's length as the file reads it
+// back, padded to 15 characters. So the pair always passes the format check made at the next start,
+// whatever the run's title held.
+struct FoundMethodNames {
+    std::string complete;
+    std::string shortName;
+};
+FoundMethodNames foundMethodNames(const std::string& name);
+
+// The text as one line of a record file can hold it: tabs, line breaks and other control characters
+// become blanks, and no run of ten hyphens is left.
+std::string recordLineText(std::string text);
+
 // Appends every reason why the record named oldName may not be amended to
 // bear proposedName: a required Method, a name that breaks the rules, or a
 // name another row of the grid's column already bears (letter case ignored;

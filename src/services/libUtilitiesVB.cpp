@@ -307,21 +307,32 @@ ErrorLogCopyFacts errorLogCopyFactsNow() {
     return facts;
 }
 
-// Writes the record; false (nothing written) when the folder or the file
-// cannot be made or written.
-bool errorLogAppend(const ErrorInfo& info, std::string& record) {
+// The record of the error as it stands now; false only when it cannot be made.
+bool errorLogRecordNow(const ErrorInfo& info, std::string& record) {
     try {
-        const std::filesystem::path file = errorLogFile();
+        const DateTime now = DateTime::now();
+        record = errorLogRecord(info, DateAsYearMonthDayTimeLT(now, now, true), errorLogCopyFactsNow());
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+// Writes the record; empty when written, else what stopped it, in the system's words (a full disk, a
+// folder that cannot be written).
+std::string errorLogAppend(const std::string& record) {
+    const std::filesystem::path file = errorLogFile();
+    try {
         requireAbsolutePath(file);
         std::error_code error;
         std::filesystem::create_directories(file.parent_path(), error);
         if (error) raiseFileError(error.value(), file.parent_path());
-        const DateTime now = DateTime::now();
-        record = errorLogRecord(info, DateAsYearMonthDayTimeLT(now, now, true), errorLogCopyFactsNow());
         appendTextLocked(file, record, errorLogRecordEnds);
-        return true;
+        return {};
+    } catch (const std::exception& error) {
+        return error.what();
     } catch (...) {
-        return false;
+        return "'" + file.string() + "'";
     }
 }
 
@@ -344,18 +355,24 @@ void errorLoggerDropped(const std::string& handlerText) {
                  handlerText.c_str());
 }
 
-// Written first, shown second: a fatal advice may end the program while it shows.
+// Written first, shown second: a fatal advice may end the program while it shows. A log that cannot be
+// written is no fault of the handler: the error is shown all the same, with why the log does not hold it.
 void errorLoggerLogAndAdvise(const ErrorInfo& info) {
     std::string record;
-    if (!errorLogAppend(info, record)) {
+    if (!errorLogRecordNow(info, record)) {
         errorLoggerOwnFailure();
         return;
     }
+    const std::string logFailure = errorLogAppend(record);
     AdviceRequest request;
     request.caption1 = "Continue";
     request.caption2 = "Error Log";
     request.caption3 = "Print";
     request.text = record + kUtilitiesCrLf + kUtilitiesCrLf;
+    if (!logFailure.empty()) {
+        request.text +=
+            "This error could not be added to the Error Log: " + logFailure + kUtilitiesCrLf + kUtilitiesCrLf;
+    }
     request.type = adviceTypeFromSource(info.source);
     request.calledFrom = "Error Logger";
     hooks::advice(request);

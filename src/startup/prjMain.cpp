@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "common/CoreHooks.h"
+#include "common/DataRoot.h"
 #include "common/ErrorReport.h"
+#include "common/libFilehandling.h"
 #include "common/libTime.h"
 #include "display/frmPropertyAssociations.h"
 #include "display/frmStores.h"
@@ -82,7 +85,7 @@ bool takeCopyNumber() {
     hooks::endProcess(0);
 }
 
-void firstCopyChecks() {
+void firstCopyChecks(bool dataRootWritable) {
     MessageWindowTasks tasks;
     engine::InitialiseCopyArray();
     ConstantTransferAndChecksPQ();
@@ -91,7 +94,33 @@ void firstCopyChecks() {
     VetQuovsFormatPL("Library", "PROPERTIES");
     VetQuovsFormatPL("Library", "ENVIRONMENTS");
     VetQuovsFormatPL("Factory", "METHODS");
+    std::optional<ErrorGathering> saidAlready;
+    if (!dataRootWritable) saidAlready.emplace();
     CheckEnvironmentFoldersPL();
+}
+
+// A data folder that cannot be written is said once, in the system's words, before anything tries to
+// write there; the user can still look around. True when it can be written.
+bool dataRootWritable() {
+    const std::string problem = folderWriteProblem(dataRoot());
+    if (problem.empty()) return true;
+    hooks::advice({"Continue", "Print", "",
+                   "QUOVIX cannot write to its data folder:\r\n\r\n" + dataRoot().string() + "\r\n\r\n" +
+                       "The system says: " + problem + "\r\n\r\n" +
+                       "You can look around, but nothing you make or find (Library records, trials, "
+                       "Methods, reports) can be saved until that folder can be written. The data folder is "
+                       "the one named by QUOVIX_ROOT, else QUOVIX in your home folder.\r\n",
+                   113, "DTRTWRTBL", true});
+    return false;
+}
+
+// The start-up's own writes (the folder tree, the first-run Library) in a data folder that cannot be
+// written fail for the reason said above; they are not said again one by one.
+void makeDataFolders(bool writable) {
+    std::optional<ErrorGathering> saidAlready;
+    if (!writable) saidAlready.emplace();
+    FolderCheckerPFHR();
+    installFirstRunLibrary();
 }
 
 std::vector<std::string> mainListEntries(const ui::ComboBox& box) {
@@ -227,8 +256,8 @@ void Main() {
         lngTrialsGP = 20;
         ProblemNamesPG();
         strProgramPathGP = platform::services().processes->ownProgramPath();
-        FolderCheckerPFHR();
-        installFirstRunLibrary();
+        const bool writable = dataRootWritable();
+        makeDataFolders(writable);
 
         frmLineLibrary();
         frmQuovixConstants();
@@ -241,7 +270,7 @@ void Main() {
         // One atomic step takes the number and records it, so two copies
         // started together never share one.
         if (!takeCopyNumber()) return;
-        if (lngCopyNumberGP == 1) firstCopyChecks();
+        if (lngCopyNumberGP == 1) firstCopyChecks(writable);
         // Read before this copy writes its own: a positive status names the
         // copy that started this one.
         const std::int32_t status = engine::CopyStatusReadWrite(0, lngCopyNumberGP, 0);

@@ -8,6 +8,8 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "common/ErrorReport.h"
 #include "common/FileStore.h"
 #include "support/InterruptedAppend.h"
+#include "support/MountedFolder.h"
 #include "support/TestEnvironment.h"
 
 namespace quovix {
@@ -91,6 +94,55 @@ TEST_F(FileStoreTest, ReadOnlyFileIsNotReplaced) {
     EXPECT_TRUE(isReadOnly(file));
     EXPECT_EQ(errorNumberOf([&] { saveTextFileAtomically(file, "lost"); }), 75);
     EXPECT_EQ(test::fileBytes(file), "keep");
+}
+
+// A disk that is full or read-only: every kind of write says what the system said and names the file;
+// the file that was there stays whole, and nothing new (no empty file, no temporary) is left behind.
+TEST_F(FileStoreTest, AFullOrReadOnlyDiskSaysWhyAndKeepsTheOldFileWhole) {
+    const struct Case {
+        const char* what;
+        test::MountedFolder::Kind kind;
+        long number;
+        const char* systemWords;
+    } cases[] = {
+        {"full", test::MountedFolder::Kind::Full, 61, "No space left on device"},
+        {"read-only", test::MountedFolder::Kind::ReadOnly, 70, "Read-only file system"},
+    };
+    const std::string big(256 << 10, 'x');  // more than the full disk's whole size
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path disk = folder / c.what;
+        fs::create_directories(disk);
+        writeBytes(disk / "record.qtxt", "whole\n");  // read-only: there before the mount makes it so
+        const auto mount = std::make_unique<test::MountedFolder>(disk, c.kind);
+        if (!mount->mounted()) GTEST_SKIP() << "this process may not mount";
+        if (c.kind == test::MountedFolder::Kind::Full) {  // the file was there before the disk filled
+            mount->clear();
+            writeBytes(disk / "record.qtxt", "whole\n");
+            mount->fill();
+        }
+        const std::vector<std::function<void()>> writes = {
+            [&] { saveBytesAtomically(disk / "record.qtxt", big); },
+            [&] { saveBytesWithoutReplacing(disk / "new.qthd", big); },
+            [&] { appendBytesLocked(disk / "record.qtxt", big, lineEnds); },
+        };
+        for (const auto& write : writes) {
+            try {
+                write();
+                ADD_FAILURE() << "the write went through";
+            } catch (const RaisedError& error) {
+                EXPECT_EQ(error.number(), c.number);
+                EXPECT_NE(std::string(error.what()).find(c.systemWords), std::string::npos) << error.what();
+                EXPECT_NE(std::string(error.what()).find(disk.string()), std::string::npos) << error.what();
+            }
+        }
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(disk))
+            names.push_back(entry.path().filename().string());
+        names.erase(std::remove(names.begin(), names.end(), ".filler"), names.end());
+        EXPECT_EQ(names, std::vector<std::string>{"record.qtxt"});
+        EXPECT_EQ(test::fileBytes(disk / "record.qtxt"), "whole\n");
+    }
 }
 
 TEST_F(FileStoreTest, AppendsFromSeveralProcessesNeverInterleave) {

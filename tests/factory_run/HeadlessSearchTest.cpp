@@ -10,10 +10,13 @@
 #include <vector>
 
 #include "SearchTestSupport.h"
+#include "common/ErrorReport.h"
 #include "common/libStringHandling.h"
 #include "factory_run/RunReports.h"
+#include "factory_run/RunStatistics.h"
 #include "factory_run/SuccessMethodFile.h"
 #include "language/LanguageEnvFixture.h"
+#include "support/MountedFolder.h"
 #include "support/TestEnvironment.h"
 
 namespace quovix {
@@ -183,6 +186,47 @@ TEST_F(HeadlessSearch, TwoProcessesNeverWriteTheSameMethodFile) {
         identifiers.insert(lines[1]);
     }
     EXPECT_EQ(identifiers.size(), 2u * kSuccessesEach);
+}
+
+// A full disk where the Success Methods go: the first Method that cannot be written is said, in the
+// system's words; the later ones are counted, not said again; nothing half written is left, and the run
+// goes on to its next successes.
+TEST_F(HeadlessSearch, AFullDiskIsSaidOnceAndTheRunGoesOn) {
+    constexpr int kSuccesses = 3;
+    const test::MountedFolder full(successMethodFolder(), test::MountedFolder::Kind::Full);
+    if (!full.mounted()) GTEST_SKIP() << "this process may not mount";
+
+    SearchSettings settings = test::classOneSearch("Double", trials, 77);
+    settings.maxPages = 4000000;
+    RunReports reports;
+    settings.writers = quovixRunWriters(reports, test::classOneFiles("Double"));
+    std::vector<SuccessFound> found;
+    SearchRunner* self = nullptr;
+    settings.onSuccess = [&](const SuccessFound& success) {
+        found.push_back(success);
+        if (success.successCount >= kSuccesses) self->stop();
+    };
+    EnginePageScoring scoring({1, trials, 1, {}});
+    SearchRunner runner(settings, scoring);
+    self = &runner;
+    runner.run();
+
+    ASSERT_EQ(found.size(), static_cast<std::size_t>(kSuccesses)) << "the run went on";
+    for (const SuccessFound& success : found) EXPECT_FALSE(success.write.written);
+    std::vector<ErrorInfo> said;
+    for (const ErrorInfo& error : recordedErrors())
+        if (error.procedure == "SaveFactoryMethodToDisk") said.push_back(error);
+    ASSERT_EQ(said.size(), 1u) << "said once";
+    EXPECT_EQ(said[0].source, "113");
+    EXPECT_NE(said[0].description.find("No space left on device"), std::string::npos) << said[0].description;
+    EXPECT_NE(said[0].description.find(successMethodFolder().string()), std::string::npos);
+    EXPECT_EQ(runner.state().dblStats[statSuccessesNotSaved], kSuccesses);
+    EXPECT_EQ(successesSavedText(kSuccesses, kSuccesses), "0 (3 not saved)");
+    // Only the filler of the full disk: no empty or partial Method, no temporary.
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(successMethodFolder()))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{".filler"});
 }
 
 }  // namespace

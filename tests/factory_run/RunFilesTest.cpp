@@ -24,6 +24,8 @@
 #include "factory_run/SuccessMethodFile.h"
 #include "language/CurrentEnvironment.h"
 #include "language/prjStringReturn.h"
+#include "library/LibraryFormatVetting.h"
+#include "library/prjLibrary.h"
 #include "library/prjPublicConstantsPseudo.h"
 #include "support/TestEnvironment.h"
 
@@ -269,6 +271,68 @@ TEST_F(RunFiles, CopiesSavingAtOnceNeverShareAFile) {
     }
     EXPECT_EQ(names.front(), "Method 600-001-001.qthd");
     EXPECT_EQ(names.back(), "Method 600-001-024.qthd");
+}
+
+// Whatever the run's title holds, the Method saved passes the format check the next start makes: its
+// complete name is never empty and its short name never longer than the complete name.
+TEST_F(RunFiles, EveryRunTitleGivesAMethodTheStartUpCheckAccepts) {
+    const std::string sixty(60, 'q');
+    const struct Case {
+        const char* what;
+        std::string title;
+    } cases[] = {
+        {"digits only", "2024"},
+        {"one non-Latin letter", "\xC3\x9C"},
+        {"a letter outside the code page", "\xD0\x96"},
+        {"empty", ""},
+        {"one character", "x"},
+        {"60 characters", sixty},
+        {"punctuation only", "!?.,;:'------------"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(success());
+        // As the Factory makes the title of a run from a problem file so named.
+        strProblemDescriptionGP = ProblemTitlePSR("03 " + c.title);
+        const SuccessMethodResult result = SaveFactoryMethodToDisk(input());
+        ASSERT_TRUE(result.written());
+        EXPECT_EQ(libraryFormatFindings("Factory", "METHODS"), "");
+        const std::vector<std::string> lines = splitText(readTextFile(result.path), "\r\n");
+        EXPECT_FALSE(trimSpaces(lines[2]).empty());
+        EXPECT_EQ(lines[3].size(), 15u);
+        EXPECT_TRUE(recordedErrors().empty());
+    }
+}
+
+// Two copies saving into one folder, each counting on from the highest number it found at its first save:
+// every number is used once, none is skipped, and the History folder's numbers still count.
+TEST_F(RunFiles, TwoProcessesCountingOnUseEveryNumberOnce) {
+    constexpr int kSavesEach = 40;
+    touch(success() / "History" / "Method 600-001-005.qthd");
+    std::vector<pid_t> children;
+    for (int copy = 0; copy < 2; ++copy) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            SuccessMethodNumbering numbering;
+            bool allWritten = true;
+            for (int save = 0; save < kSavesEach; ++save)
+                allWritten &= SaveFactoryMethodToDisk(input(), &numbering).written();
+            ::_exit(allWritten && recordedErrors().empty() ? 0 : 1);
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    std::vector<std::string> expected;
+    for (int n = 6; n < 6 + 2 * kSavesEach; ++n)
+        expected.push_back("Method " + FileStringIDfromLongPL(600001000 + n) + ".qthd");
+    expected.push_back("History");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(namesIn(success()), expected);
 }
 
 // --- highest identifier of a folder

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -312,26 +313,46 @@ TEST_F(RunReportFiles, TheEndOfEachWriteIsKnownFromItsLastLines) {
     }
 }
 
-// A Pool Save killed (kill -9) in the middle of its write leaves the Pool file
-// ending inside an entry; the next Pool Save to that file cuts it back, so the
-// file holds one whole report. The same for a Progress write after a whole one.
-TEST_F(RunReportFiles, AReportWriteKilledInTheMiddleIsCutBackByTheNext) {
+// The files of a folder, hidden ones too.
+std::vector<std::string> everyName(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A Pool Save killed (kill -9) in the middle of its write leaves no torn Pool
+// report: the report appears under its name whole or not at all, and the next
+// Pool Save removes what the killed one left. A Progress write killed after a
+// whole one is cut back by the next write to the same file.
+TEST_F(RunReportFiles, AReportWriteKilledInTheMiddleLeavesNoTornReport) {
     const fs::path pool = RunReports::reportPath(kReportPool, run());
     fs::create_directories(pool.parent_path());
     RunReports reference;
     const std::string whole = reference.reportText(kReportPool, run(300), true);
     ASSERT_GT(whole.size(), 100000u);
-    const test::InterruptedAppend killed = test::killInTheMiddleOfAnAppend(pool, 65536, [this] {
-        RunReports reports;
-        reports.SummaryToDisk(kReportPool, run(300));
-    });
-    ASSERT_TRUE(killed.frozenInTheAppend);
-    EXPECT_TRUE(killed.lockHeldWhenKilled);
-    EXPECT_TRUE(killed.killed);
-    ASSERT_EQ(fs::file_size(pool), 65536u);
+    std::size_t kills = 0;
+    for (const std::uintmax_t killedAt :
+         {std::uintmax_t{1}, std::uintmax_t{65536}, std::uintmax_t{whole.size() - 1}}) {
+        SCOPED_TRACE(killedAt);
+        ++kills;
+        const test::InterruptedAppend killed = test::killInTheMiddleOfAnAppend(pool, killedAt, [this] {
+            RunReports reports;
+            reports.SummaryToDisk(kReportPool, run(300));
+        });
+        ASSERT_TRUE(killed.frozenInTheAppend);
+        EXPECT_TRUE(killed.killed);
+        EXPECT_FALSE(fs::exists(pool)) << "no report under its name until it is whole";
+        ASSERT_EQ(everyName(pool.parent_path()).size(), kills) << "the killed saves' hidden temporaries";
+    }
     RunReports reports;
     ASSERT_EQ(reports.SummaryToDisk(kReportPool, run(300)), pool);
     EXPECT_EQ(readTextFile(pool), whole);
+    EXPECT_EQ(everyName(pool.parent_path()), std::vector<std::string>{pool.filename().string()});
+    // A second Pool Save in the same second adds its report to the first.
+    ASSERT_EQ(reports.SummaryToDisk(kReportPool, run(300)), pool);
+    EXPECT_EQ(readTextFile(pool), whole + whole);
 
     const fs::path progress = reports.SummaryToDisk(kReportProgress, run());
     const std::string first = readTextFile(progress);

@@ -3,6 +3,9 @@
 #include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <iostream>
+#include <memory>
 #include <regex>
 #include <string>
 #include <vector>
@@ -15,6 +18,7 @@
 #include "services/libUtilitiesVB.h"
 #include "services/prjMainState.h"
 #include "support/InterruptedAppend.h"
+#include "support/MountedFolder.h"
 #include "support/TestEnvironment.h"
 
 namespace quovix {
@@ -322,11 +326,49 @@ TEST_F(ErrorLogger, AHandlerTextThatCannotBeReadWritesNothingAndShowsTheLoggersO
     }
 }
 
-TEST_F(ErrorLogger, ALogThatCannotBeWrittenShowsTheLoggersOwnAdvice) {
-    fs::create_directories(logFile());  // a folder where the file should be
-    failingProcedure(800, "anything", "112");
-    ASSERT_EQ(advices.size(), 1u);
-    EXPECT_EQ(advices[0].calledFrom, "Logger Error");
+// A log that cannot be written is no fault of the logger's handler: the error itself is shown, with its own
+// weight (a problem stays a problem, the run goes on), and with why the log does not hold it.
+TEST_F(ErrorLogger, ALogThatCannotBeWrittenStillShowsTheErrorAndWhy) {
+    const fs::path logFolder = logFile().parent_path();
+    const struct Case {
+        const char* what;
+        std::function<std::unique_ptr<test::MountedFolder>()> block;
+        const char* systemWords;
+    } cases[] = {
+        {"a folder where the log belongs",
+         [&] {
+             fs::create_directories(logFile());
+             return nullptr;
+         },
+         "Is a directory"},
+        {"a full disk",
+         [&] { return std::make_unique<test::MountedFolder>(logFolder, test::MountedFolder::Kind::Full); },
+         "No space left on device"},
+        {"a read-only disk",
+         [&] {
+             return std::make_unique<test::MountedFolder>(logFolder, test::MountedFolder::Kind::ReadOnly);
+         },
+         "Read-only file system"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(logFolder);
+        advices.clear();
+        const std::unique_ptr<test::MountedFolder> mount = c.block();
+        if (mount && !mount->mounted()) {
+            std::cout << "[ skipped  ] " << c.what << ": this process may not mount\n";
+            continue;
+        }
+        failingProcedure(800, "the disk went away", "112");
+        ASSERT_EQ(advices.size(), 1u);
+        EXPECT_EQ(advices[0].calledFrom, "Error Logger");
+        EXPECT_EQ(advices[0].type, 112);
+        EXPECT_NE(advices[0].text.find("Description:    the disk went away"), std::string::npos);
+        EXPECT_NE(advices[0].text.find("This error could not be added to the Error Log: "),
+                  std::string::npos);
+        EXPECT_NE(advices[0].text.find(c.systemWords), std::string::npos) << advices[0].text;
+        EXPECT_EQ(advices[0].text.find("Error Handler itself"), std::string::npos);
+    }
 }
 
 TEST_F(ErrorLogger, WhileTwoCopiesRunTheRecordSaysSo) {
