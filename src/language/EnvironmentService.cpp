@@ -139,6 +139,32 @@ void proxyExtendMethodLists(CurrentQuosRecord& record) {
     record.strMethodNames.resize(size);
 }
 
+// The columns of a Property's lowest and highest values in the listing: its header lines 6 and 7.
+constexpr int kProxyLowestColumn = 6;
+constexpr int kProxyHighestColumn = 7;
+
+// The text as a message can show it: a control character (a NUL byte, say) as "?".
+std::string proxyVisibleText(std::string text) {
+    for (char& c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    }
+    return text;
+}
+
+// A Property's limit from its row of the listing; one that is not a number is the record's fault, and
+// the refusal names its file and the line that holds it (the header's line n is the file's line n + 1).
+double proxyPropertyLimit(const GridModel& grid, int row, int column) {
+    const std::string text = grid.TextMatrix(row, column);
+    if (const std::optional<double> value = numericTextValue(text)) return *value;
+    const std::string file =
+        libraryRecordPath("Library", *libraryKind("PROPERTIES"), grid.TextMatrix(row, 1)).string();
+    raiseError(800,
+               "Non numeric entry of '" + proxyVisibleText(text) + "' here in Row " + std::to_string(row) +
+                   " and Column " + std::to_string(column) + ": line " + std::to_string(column + 1) +
+                   " of the Property file '" + file + "' must hold a number",
+               "114");
+}
+
 }  // namespace
 
 LibraryModel& proxyLibrary() {
@@ -157,22 +183,8 @@ void ProxyFormLoad() {
         dblProxyPropertyMaximumGP.assign(n + 1, 0.0);
         for (int r = 1; r <= n; ++r) {
             strProxyPropertyNamesGP[r] = grid.TextMatrix(r, 3);
-            const std::string minimum = grid.TextMatrix(r, 6);
-            const std::optional<double> low = numericTextValue(minimum);
-            if (!low) {
-                raiseError(800, "Non numeric entry here in Row " + std::to_string(r) + " and Column 6",
-                           "114");
-            }
-            dblProxyPropertyMinimumGP[r] = *low;
-            const std::string maximum = grid.TextMatrix(r, 7);
-            const std::optional<double> high = numericTextValue(maximum);
-            if (!high) {
-                raiseError(800,
-                           "Non numeric entry of '" + maximum + "' here in Row " + std::to_string(r) +
-                               " and Column 7",
-                           "114");
-            }
-            dblProxyPropertyMaximumGP[r] = *high;
+            dblProxyPropertyMinimumGP[r] = proxyPropertyLimit(grid, r, kProxyLowestColumn);
+            dblProxyPropertyMaximumGP[r] = proxyPropertyLimit(grid, r, kProxyHighestColumn);
         }
     } catch (...) {
         reportCurrentException("Form_Load", kProxyForm, true);

@@ -27,6 +27,7 @@
 #include "laboratory/LaboratoryLines.h"
 #include "laboratory/LaboratoryReader.h"
 #include "laboratory/LaboratoryViews.h"
+#include "language/EnvironmentService.h"
 #include "language/LanguageEnvFixture.h"
 #include "language/prjCompiler.h"
 #include "language/prjGeneral.h"
@@ -164,6 +165,42 @@ TEST_F(FuzzReaders, FormatVettingOfLibraryAndSuccessFiles) {
             libraryFormatFindings(place.area, place.kind->kindWord);
         });
     }
+}
+
+// Odd bytes where the format check does not look, a Property's lowest value: the Library loader refuses
+// the record and names its file and the line that holds the bytes.
+TEST_F(FuzzReaders, OddBytesInAPropertysLimitsAreRefusedWithTheFileAndLineNamed) {
+    const fs::path file = libraryRecordPath("Library", *libraryKind("PROPERTIES"), "200-000-006");
+    const std::string shipped = wholeFile(file);
+    std::vector<std::string> lines = splitText(shipped, "\r\n");
+    ASSERT_EQ(lines[6], "0") << "the file's line 7 holds the lowest value";
+    const struct Case {
+        const char* what;
+        std::string lowest;
+    } cases[] = {
+        {"a NUL byte", std::string("0\0", 2)},
+        {"a letter", "0x"},
+        {"nothing", ""},
+        {"a number beyond a double", "1e999"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        lines[6] = c.lowest;
+        std::string text = lines[0];
+        for (std::size_t i = 1; i < lines.size(); ++i) text += "\r\n" + lines[i];
+        writeWhole(file, text);
+        resetEnvironmentService();
+        clearRecordedErrors();
+        ProxyFormLoad();
+        ASSERT_EQ(recordedErrors().size(), 1u);
+        const std::string& said = recordedErrors()[0].description;
+        EXPECT_NE(said.find("line 7 of the Property file '" + file.string() + "'"), std::string::npos)
+            << said;
+        EXPECT_EQ(said.find('\0'), std::string::npos) << "the message shows no NUL byte";
+    }
+    writeWhole(file, shipped);
+    resetEnvironmentService();
+    clearRecordedErrors();
 }
 
 // The Library editor (and, hidden, the Library loader) fills its grids and
