@@ -18,6 +18,7 @@
 #include "language/prjStringReturn.h"
 #include "library/prjPublicConstantsPseudo.h"
 #include "support/InterruptedAppend.h"
+#include "support/MountedFolder.h"
 #include "support/TestEnvironment.h"
 
 namespace quovix {
@@ -365,6 +366,19 @@ TEST_F(RunReportFiles, AReportWriteKilledInTheMiddleLeavesNoTornReport) {
     ASSERT_EQ(reports.SummaryToDisk(kReportProgress, run()), progress);
     EXPECT_EQ(readTextFile(progress), first + second);
     EXPECT_TRUE(recordedErrors().empty());
+}
+
+// A Pool Save onto a full disk says why and leaves no empty or partial report behind.
+TEST_F(RunReportFiles, APoolSaveOnAFullDiskLeavesNoReport) {
+    const fs::path pool = RunReports::reportPath(kReportPool, run());
+    const test::MountedFolder full(pool.parent_path(), test::MountedFolder::Kind::Full);
+    if (!full.mounted()) GTEST_SKIP() << "this process may not mount";
+    RunReports reports;
+    EXPECT_TRUE(reports.SummaryToDisk(kReportPool, run(300)).empty());
+    ASSERT_EQ(recordedErrors().size(), 1u);
+    EXPECT_EQ(recordedErrors()[0].source, "113");
+    EXPECT_NE(recordedErrors()[0].description.find("No space left on device"), std::string::npos);
+    EXPECT_EQ(everyName(pool.parent_path()), std::vector<std::string>{".filler"});
 }
 
 TEST_F(RunReportFiles, AReportThatCannotBeWrittenIsLoggedAndTheRunGoesOn) {
