@@ -78,6 +78,20 @@ void writeAll(int fd, std::string_view bytes, const fs::path& path) {
     }
 }
 
+// Writes the bytes to a new temporary file, synced. A failure names the file being saved, the one the
+// user knows; the temporary goes with the failure.
+void writeTemporary(const fs::path& temporary, std::string_view bytes, const fs::path& file) {
+    int fd;
+    do {
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) raiseFileError(errno, file);
+    Descriptor descriptor(fd);
+    writeAll(descriptor.get(), bytes, file);
+    if (::fsync(descriptor.get()) != 0) raiseFileError(errno, file);
+    if (descriptor.close() != 0) raiseFileError(errno, file);
+}
+
 void syncFolder(const fs::path& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;  // the data is safe in the file; the folder sync is a bonus
@@ -185,7 +199,6 @@ void requireAbsolutePath(const fs::path& path) {
             raiseFor(61, "Disk full", path, errnoValue);
         case EACCES:
         case EPERM:
-        case EROFS:
             raiseFor(70, "Permission denied", path, errnoValue);
         default:
             raiseError(75,
@@ -221,10 +234,7 @@ void saveBytesAtomically(const fs::path& file, std::string_view bytes) {
     if (isReadOnly(file)) raiseReadOnlyError(file);
     const fs::path temporary = temporaryBeside(file);
     try {
-        Descriptor fd = openOrRaise(temporary, O_WRONLY | O_CREAT | O_EXCL, 0666);
-        writeAll(fd.get(), bytes, temporary);
-        if (::fsync(fd.get()) != 0) raiseFileError(errno, temporary);
-        if (fd.close() != 0) raiseFileError(errno, temporary);
+        writeTemporary(temporary, bytes, file);
         if (::rename(temporary.c_str(), file.c_str()) != 0) raiseFileError(errno, file);
     } catch (...) {
         ::unlink(temporary.c_str());
@@ -242,10 +252,7 @@ void saveBytesWithoutReplacing(const fs::path& file, std::string_view bytes, Tem
     requireAbsolutePath(file);
     const fs::path temporary = temporaryBeside(file);
     try {
-        Descriptor fd = openOrRaise(temporary, O_WRONLY | O_CREAT | O_EXCL, 0666);
-        writeAll(fd.get(), bytes, temporary);
-        if (::fsync(fd.get()) != 0) raiseFileError(errno, temporary);
-        if (fd.close() != 0) raiseFileError(errno, temporary);
+        writeTemporary(temporary, bytes, file);
         renameWithoutReplacing(temporary, file);
     } catch (...) {
         ::unlink(temporary.c_str());

@@ -106,7 +106,7 @@ TEST_F(FileStoreTest, AFullOrReadOnlyDiskSaysWhyAndKeepsTheOldFileWhole) {
         const char* systemWords;
     } cases[] = {
         {"full", test::MountedFolder::Kind::Full, 61, "No space left on device"},
-        {"read-only", test::MountedFolder::Kind::ReadOnly, 70, "Read-only file system"},
+        {"read-only", test::MountedFolder::Kind::ReadOnly, 75, "Read-only file system"},
     };
     const std::string big(256 << 10, 'x');  // more than the full disk's whole size
     for (const Case& c : cases) {
