@@ -1,6 +1,7 @@
 #include "factory_run/QuovixRunWriters.h"
 
 #include <memory>
+#include <string_view>
 
 #include "common/ErrorReport.h"
 #include "factory_run/RunStatistics.h"
@@ -43,6 +44,19 @@ void saidOnce(bool& failedBefore, Write write) {
     write();
 }
 
+// Writes one of the run's reports, said once as above; true when it was written.
+void writeRunReport(bool& failedBefore, RunReports& reports, std::int32_t mode, const RunState& state,
+                    const RunFilesContext& files, std::string_view procedure) {
+    saidOnce(failedBefore, [&] {
+        try {
+            return !reports.SummaryToDisk(mode, runReportContext(state, files)).empty();
+        } catch (...) {
+            reportCurrentException(procedure, kRunWritersModule);
+            return false;
+        }
+    });
+}
+
 }  // namespace
 
 RunReportContext runReportContext(const RunState& state, const RunFilesContext& files) {
@@ -80,14 +94,7 @@ RunWriters quovixRunWriters(RunReports& reports, const RunFilesContext& files) {
     RunWriters writers;
     const auto failures = std::make_shared<RunWriteFailures>();
     writers.progressReport = [&reports, files, failures](const RunState& state) {
-        saidOnce(failures->progress, [&] {
-            try {
-                return !reports.SummaryToDisk(kReportProgress, runReportContext(state, files)).empty();
-            } catch (...) {
-                reportCurrentException("progressReport", kRunWritersModule);
-                return false;
-            }
-        });
+        writeRunReport(failures->progress, reports, kReportProgress, state, files, "progressReport");
     };
     // The run numbers its Methods on from the highest found at its first save.
     const auto numbering = std::make_shared<SuccessMethodNumbering>();
@@ -115,14 +122,8 @@ RunWriters quovixRunWriters(RunReports& reports, const RunFilesContext& files) {
         return write;
     };
     writers.successSummary = [&reports, files, failures](const RunState& state, const SuccessWrite&) {
-        saidOnce(failures->successSummary, [&] {
-            try {
-                return !reports.SummaryToDisk(kReportSuccessSummary, runReportContext(state, files)).empty();
-            } catch (...) {
-                reportCurrentException("successSummary", kRunWritersModule);
-                return false;
-            }
-        });
+        writeRunReport(failures->successSummary, reports, kReportSuccessSummary, state, files,
+                       "successSummary");
     };
     return writers;
 }

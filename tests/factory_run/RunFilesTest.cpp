@@ -51,14 +51,6 @@ void touch(const fs::path& file) {
     std::ofstream(file) << "x";
 }
 
-std::vector<std::string> namesIn(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // Each case gets its own data root and a class 3 run titled "Return 180".
 class RunFiles : public ::testing::Test {
 protected:
@@ -120,7 +112,7 @@ TEST_F(RunFiles, WritesTheMethodFileInTheRecordLayout) {
     EXPECT_EQ(test::fileBytes(result.path), expected);
     EXPECT_TRUE(recordedErrors().empty());
     // Only the file itself is left: no temporary file beside it.
-    EXPECT_EQ(namesIn(success()), std::vector<std::string>{"Method 600-001-001.qthd"});
+    EXPECT_EQ(test::folderEntries(success()), std::vector<std::string>{"Method 600-001-001.qthd"});
 }
 
 TEST_F(RunFiles, WritesTheNameAsGivenAndAnEmptyCategoryForAnUnknownClass) {
@@ -193,7 +185,8 @@ TEST_F(RunFiles, StopsAtTheLastIdentifierWithTheAdvice) {
     EXPECT_TRUE(
         advices[0].text.starts_with("The highest Method ID allowed is '699-999-999' and this has been "
                                     "found in the following location:\r\n\r\n"));
-    EXPECT_EQ(namesIn(success()), (std::vector<std::string>{"History", "Method 699-999-999.qthd"}));
+    EXPECT_EQ(test::folderEntries(success()),
+              (std::vector<std::string>{"History", "Method 699-999-999.qthd"}));
 }
 
 TEST_F(RunFiles, TakesTheNextIdentifierWhenAnotherCopyTookOne) {
@@ -229,7 +222,7 @@ TEST_F(RunFiles, AFailedWriteLeavesNoFileAndNoIdentifier) {
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_TRUE(namesIn(success()).empty());
+    EXPECT_TRUE(test::folderEntries(success()).empty());
 }
 
 TEST_F(RunFiles, ASuccessFolderThatCannotBeMadeIsLogged) {
@@ -260,7 +253,7 @@ TEST_F(RunFiles, CopiesSavingAtOnceNeverShareAFile) {
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
-    const std::vector<std::string> names = namesIn(success());
+    const std::vector<std::string> names = test::folderEntries(success());
     ASSERT_EQ(names.size(), static_cast<std::size_t>(kCopies * kSavesEach));
     const std::string single = successMethodText(input(), "600-001-001");
     for (const std::string& name : names) {
@@ -332,7 +325,7 @@ TEST_F(RunFiles, TwoProcessesCountingOnUseEveryNumberOnce) {
         expected.push_back("Method " + FileStringIDfromLongPL(600001000 + n) + ".qthd");
     expected.push_back("History");
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(namesIn(success()), expected);
+    EXPECT_EQ(test::folderEntries(success()), expected);
 }
 
 // --- highest identifier of a folder

@@ -314,15 +314,6 @@ TEST_F(RunReportFiles, TheEndOfEachWriteIsKnownFromItsLastLines) {
     }
 }
 
-// The files of a folder, hidden ones too.
-std::vector<std::string> everyName(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // A Pool Save killed (kill -9) in the middle of its write leaves no torn Pool
 // report: the report appears under its name whole or not at all, and the next
 // Pool Save removes what the killed one left. A Progress write killed after a
@@ -345,12 +336,13 @@ TEST_F(RunReportFiles, AReportWriteKilledInTheMiddleLeavesNoTornReport) {
         ASSERT_TRUE(killed.frozenInTheAppend);
         EXPECT_TRUE(killed.killed);
         EXPECT_FALSE(fs::exists(pool)) << "no report under its name until it is whole";
-        ASSERT_EQ(everyName(pool.parent_path()).size(), kills) << "the killed saves' hidden temporaries";
+        ASSERT_EQ(test::folderEntries(pool.parent_path()).size(), kills)
+            << "the killed saves' hidden temporaries";
     }
     RunReports reports;
     ASSERT_EQ(reports.SummaryToDisk(kReportPool, run(300)), pool);
     EXPECT_EQ(readTextFile(pool), whole);
-    EXPECT_EQ(everyName(pool.parent_path()), std::vector<std::string>{pool.filename().string()});
+    EXPECT_EQ(test::folderEntries(pool.parent_path()), std::vector<std::string>{pool.filename().string()});
     // A second Pool Save in the same second adds its report to the first.
     ASSERT_EQ(reports.SummaryToDisk(kReportPool, run(300)), pool);
     EXPECT_EQ(readTextFile(pool), whole + whole);
@@ -378,7 +370,7 @@ TEST_F(RunReportFiles, APoolSaveOnAFullDiskLeavesNoReport) {
     ASSERT_EQ(recordedErrors().size(), 1u);
     EXPECT_EQ(recordedErrors()[0].source, "113");
     EXPECT_NE(recordedErrors()[0].description.find("No space left on device"), std::string::npos);
-    EXPECT_EQ(everyName(pool.parent_path()), std::vector<std::string>{".filler"});
+    EXPECT_EQ(test::folderEntries(pool.parent_path()), std::vector<std::string>{".filler"});
 }
 
 TEST_F(RunReportFiles, AReportThatCannotBeWrittenIsLoggedAndTheRunGoesOn) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace quovix::test {
 
@@ -16,5 +17,8 @@ std::string freshFolder(const std::string& name);
 
 // The bytes of a file as they stand on disk (empty when it cannot be read).
 std::string fileBytes(const std::filesystem::path& path);
+
+// The names of everything in a folder, hidden ones too, in byte order.
+std::vector<std::string> folderEntries(const std::filesystem::path& folder);
 
 }  // namespace quovix::test
