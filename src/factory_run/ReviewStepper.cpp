@@ -10,6 +10,7 @@
 #include "common/libStringHandling.h"
 #include "engine/Scorer.h"
 #include "factory_run/RunErrorMessages.h"
+#include "factory_run/RunSetupSteps.h"
 #include "language/CompilerText.h"
 #include "language/CurrentEnvironment.h"
 #include "language/prjCompiler.h"
@@ -513,9 +514,14 @@ double ReviewStepper::runMethod() {
     simulationScore_ = 0.0;
     simulationStepsRun_ = 0;
     if (reviewScoredClass(setup_.methodClass)) {
-        ReviewScoring scoring{
-            dblTrialValuesGP.data(),  table_.data(), lines_.data(), classes_.data(), inputs_.data(),
-            dblTrialTargetsGP.data(), lngTrialsGP,   setup_.step};
+        ReviewScoring scoring{dblTrialValuesGP.data(),
+                              table_.data(),
+                              lines_.data(),
+                              classes_.data(),
+                              inputs_.data(),
+                              dblTrialTargetsGP.data(),
+                              trialsForScorer(setup_.methodClass, lngTrialsGP, lngTrialsGP),
+                              setup_.step};
         try {
             code = scorer_ ? scorer_(scoring) : reviewEngineScorer(scoring);
             linesRun_ = scoring.linesRun;
@@ -551,17 +557,16 @@ double ReviewStepper::runMethod() {
 
 void ReviewStepper::showStep(double code) {
     for (std::size_t i = 0; i < 4; ++i) display_.values[i] = " " + reviewNumberText(registers_[i]);
-    if (lngTrialsGP > 0) pageScore_ /= lngTrialsGP;
     if (setup_.methodClass == 34) {
         display_.score = " " + reviewNumberText(simulationScore_);
-    } else if (setup_.startedByFileClick) {
-        display_.score = " Not Computable";
+    } else if (lngTrialsGP < 1) {
+        display_.score = " " + std::string(kReviewNoTrials);
     } else {
         display_.score = " " + reviewNumberText(pageScore_);
     }
     display_.methodCaption = "Method " + methodName_;
     display_.currentLine = std::to_string(lineReached_);
-    display_.totalLines = std::to_string(linesRun_);
+    display_.totalLines = std::to_string(total_);
     display_.topLines = std::to_string(topLinesRun_);
     resultCode_ = code;
     if (fKeyState_ == 4) presses_ = topLinesRun_;

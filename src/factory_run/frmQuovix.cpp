@@ -1198,13 +1198,10 @@ bool FrmQuovix::runStart() {
             frmLineLibrary().LineLibraryToCurrency(lngProgLinesFP);
     }
     methodNamesToEngine();
-    // A review of a Method file has no score to show; its greyed score label stays so.
-    const bool scoreLabelEnabled = lblScore.isEnabled();
     FrameEmphasiseLFH(*this, Frame8, kRunKindCombo);
     FrameEmphasiseLFH(*this, Frame8, kRunKindLabel);
     FrameEmphasiseLFH(*this, Frame8, kRunKindText);
     FrameFadeLFH(*this, Frame8);
-    if (blnReviewMethodGP) lblScore.setEnabled(scoreLabelEnabled);
     if (randSValueKind(lngMethodClassGP) == RandSValueKind::NoParameters) {
         for (int i = 0; i < 2; ++i) txtRandS[i].setEnabled(false);
     }
@@ -1407,7 +1404,6 @@ ReviewSetup FrmQuovix::reviewSetup() const {
     setup.step = lngStepNumberFP;
     setup.primaryObject = lngPrimaryObjectGP;
     setup.secondaryObject = lngSecondaryObjectGP;
-    setup.startedByFileClick = blnStartedByFileClickGP;
     return setup;
 }
 

@@ -209,8 +209,6 @@ void reviewOnRunWindow(const MethodFileForReview& method) {
     run.chkContinue_Click();
     run.chkContinue.setValue(1);
     run.cmbTrial.setListIndex(0);
-    run.lblScore.setEnabled(false);
-    run.txtScore.setText(QStringLiteral("Not computable"));
     run.cmdContinue_Click();
 }
 

@@ -1416,7 +1416,7 @@ TEST_F(RunWindowReview, ClassThreeTakesItsOnlyTrialAndClassThirtyFourTheSimulato
     EXPECT_FALSE(run.cmbTrial.isEnabled());
     EXPECT_TRUE(run.cmdContinue.isEnabled());
     EXPECT_EQ(run.cmdContinue.BackColor(), ui::colourActNext);
-    EXPECT_EQ(run.lblBackValue[10].Caption(), "=   2");
+    EXPECT_EQ(run.lblBackValue[10].Caption(), "=   1") << "line 1; Out hands back the result";
 
     run.optSpecificMethod[0].setValue(true);
     lngMethodClassGP = 34;

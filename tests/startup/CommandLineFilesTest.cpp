@@ -266,8 +266,7 @@ TEST_F(CommandLineFilesTest, YesToAMethodOfClassTwoReviewsItOnTheRunWindow) {
     EXPECT_EQ(run.rtbProg.Text(), "1: ax = R + R\r\n2: ax = ax * ax\r\n");
     EXPECT_EQ(run.chkContinue.Value(), 1);
     EXPECT_EQ(run.cmbTrial.ListIndex(), 0);
-    EXPECT_FALSE(run.lblScore.isEnabled());
-    EXPECT_EQ(run.txtScore.Text(), "Not computable");
+    EXPECT_TRUE(run.lblScore.isEnabled()) << "the review's steps show the score";
     EXPECT_TRUE(blnReviewMethodGP);
 }
 
