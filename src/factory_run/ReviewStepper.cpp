@@ -165,23 +165,21 @@ ReviewInputBoxes reviewInputBoxes(std::int32_t methodClass) {
 std::string scoreAdviceCondition(std::int32_t methodClass) {
     switch (methodClass) {
         case 1:
-            return "2. The value of R shown here matches that previously set in frmFactory ie you have NOT "
+            return "2. The value of R shown here matches that previously set in the Factory ie you have NOT "
                    "changed R.";
         case 2:
-            return "2. The values of R and S shown here match those previously set in frmFactory ie you have "
-                   "NOT changed R or S.";
+            return "2. The values of R and S shown here match those previously set in the Factory ie you "
+                   "have NOT changed R or S.";
         case 11:
         case 14:
         case 21:
         case 24:
             return "2. The value of the Primary Object R shown here matches that previously set in "
-                   "frmFactory "
-                   "ie you have NOT changed R.";
+                   "the Factory ie you have NOT changed R.";
         case 12:
         case 22:
-            return "2. The value of the Primary Object R and the Secondary Object S shown here both match "
-                   "that "
-                   "previously set in frmFactory ie you have NOT changed R or S.";
+            return "2. The values of the Primary Object R and the Secondary Object S shown here both match "
+                   "those previously set in the Factory ie you have NOT changed R or S.";
         default:
             return {};
     }
@@ -376,7 +374,7 @@ void ReviewStepper::scoreAdvice(int keyCode, int shift) {
     const std::string blank = std::string(kReviewCrLf) + kReviewCrLf;
     reviewAdvice("This message will only appear ONCE" + blank +
                      "For the Score to be meaningful, the following must be true:" + blank +
-                     "1. The Problem selected in frmFactory matches the Method shown here." + blank +
+                     "1. The Problem selected in the Factory matches the Method shown here." + blank +
                      condition + blank + "If you HAVE changed the value of " +
                      scoreAdviceWord(setup_.methodClass) +
                      ", you should concentrate your attention on the actual output ie ax, bx, cx and dx and "
