@@ -286,7 +286,7 @@ std::string callChecksStepParameter(const std::string& calledName, const std::st
     const std::string second = callChecksPart(parts, 2);
     if (lowerCaseText(second) != "for")
         findings += " * Error H5: Parameter is '" + parameter +
-                    "'. The SECOND Part of a Class 34 complex arameter MUST be 'for' and NOT '" + second +
+                    "'. The SECOND Part of a Class 34 complex parameter MUST be 'for' and NOT '" + second +
                     "' as appears here." + kBlankLine;
     const std::string third = callChecksPart(parts, 3);
     if (!StringContainsOnlyLSH(third, "0123456789"))
