@@ -585,4 +585,24 @@ std::vector<std::string> splitText(std::string_view text, std::string_view delim
     return pieces;
 }
 
+std::string nameInWords(std::string_view name) {
+    if (name.find(' ') != std::string_view::npos) return std::string(name);
+    const auto small = [](char c) { return c >= 'a' && c <= 'z'; };
+    const auto capital = [](char c) { return c >= 'A' && c <= 'Z'; };
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    std::string words;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        if (i > 0) {
+            const char before = name[i - 1];
+            const bool after = i + 1 < name.size() && small(name[i + 1]);
+            if ((capital(c) && (small(before) || digit(before) || (capital(before) && after))) ||
+                (digit(c) && !digit(before)))
+                words += ' ';
+        }
+        words += c;
+    }
+    return words;
+}
+
 }  // namespace quovix

@@ -178,4 +178,11 @@ std::optional<std::int32_t> wholeNumericTextValue(std::string_view text);
 // included: "a,,b" at "," gives "a", "", "b"; a text without it gives itself.
 std::vector<std::string> splitText(std::string_view text, std::string_view delimiter);
 
+// A name written as one word in capitals, read as words: a blank before each
+// capital that follows a small letter or a digit, before the last capital of
+// a run that a small letter follows, and before a digit that follows a letter.
+// "PropertyAssociations" gives "Property Associations", "BMPViewer" "BMP
+// Viewer", "MarkData1" "Mark Data 1"; a name with blanks stays as it is.
+std::string nameInWords(std::string_view name);
+
 }  // namespace quovix

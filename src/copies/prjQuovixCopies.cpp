@@ -329,7 +329,7 @@ ComboConsistency comboScriptConsistency(const ScriptRecord& record, const std::v
 
 std::string scriptLineAdviceText(const std::string& line, std::int32_t lineNumber) {
     const std::string p = kScriptCrlf;
-    return "You are curently playing the following script:" + p + p + scriptFolderShown() + strScriptNameGP +
+    return "You are currently playing the following script:" + p + p + scriptFolderShown() + strScriptNameGP +
            p + p + "Line " + std::to_string(lineNumber) + " of this Script reads as follows:" + p + p + line +
            p + p +
            "Please note that all of the lines in a script MUST be in one of the following formats:" + p + p +
@@ -353,7 +353,7 @@ std::string comboMismatchAdviceText(std::int32_t element, const ScriptRecord& re
                                     const std::optional<int>& foundRow) {
     const std::string p = kScriptCrlf;
     const std::string line = std::to_string(element);
-    std::string text = "You are curently playing the following script:" + p + p + scriptFolderShown() +
+    std::string text = "You are currently playing the following script:" + p + p + scriptFolderShown() +
                        strScriptNameGP + p + p + "In line " + line +
                        ", this Script refers to a combo box entry which is as follows" + p + p + "\"" +
                        trimSpaces(record.strText) + "\"" + p + p + "as being in row " + record.strValue +

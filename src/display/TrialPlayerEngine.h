@@ -45,7 +45,7 @@ public:
 };
 
 // Frames mode: while on, every step that Play draws is saved as a bitmap and
-// no delay is waited. "Save BMPs" turns it on; only Abort at the frames
+// no delay is waited. "Save pictures" turns it on; only Abort at the frames
 // prompt of a later Play turns it off.
 extern bool blnSaveBitmapsGP;
 

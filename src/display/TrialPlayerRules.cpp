@@ -69,7 +69,7 @@ std::optional<TrialPlayerLayout> trialPlayerLayout(std::int32_t state, bool star
         case 2:
         case 3:
             layout.diskSaveEnabled = true;
-            layout.diskSaveCaption = "Save BMPs";
+            layout.diskSaveCaption = kSavePicturesCaption;
             layout.nextFileEnabled = true;
             layout.playEnabled = true;
             layout.tracksEnabled = true;

@@ -18,6 +18,9 @@ std::int32_t playerBoxNumber(std::string_view boxText);
 // --- the four states: 1 static (the Stores), 2 dynamic, 3 simulation, 4 a
 // static set amended in the Workshop
 
+// The disk-save button's caption where it saves the played steps as pictures.
+inline constexpr const char* kSavePicturesCaption = "Save pictures";
+
 enum class PlayerTrialButtons { AsDesigned, Disabled };
 enum class PlayerStateThen { FirstTrial, LastTrialFirstStep };
 enum class PlayerStateFocus { NextTrial, Play };

@@ -19,6 +19,7 @@
 #include "library/TrialData.h"
 #include "platform/PlatformServices.h"
 #include "platform/ScreenInfo.h"
+#include "ui/Colours.h"
 #include "ui/KeyCodes.h"
 #include "ui/ModalHelper.h"
 #include "ui/Twips.h"
@@ -148,7 +149,8 @@ void FrmDisplay::PrintOnPictureBox(ui::PictureBox& picBox, std::int32_t lngX, st
         picBox.setCurrentX(lngX);
         picBox.setCurrentY(lngY);
         picBox.setForeColor(lngForegroundColourFP);
-        picBox.Print(QString::fromStdString(strText));
+        // An object's name is written over the object, whatever its colour.
+        picBox.PrintOutlined(QString::fromStdString(strText), ui::contrastingColour(lngForegroundColourFP));
     } catch (...) {
         reportCurrentException("PrintOnPictureBox", kDisplayForm, true);
     }

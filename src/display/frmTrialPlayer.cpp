@@ -424,7 +424,7 @@ void FrmTrialPlayer::cmdPlay_Click() {
 
 void FrmTrialPlayer::cmdDiskSave_Click() {
     try {
-        if (cmdDiskSave.Caption() == QLatin1String("Save BMPs")) {
+        if (cmdDiskSave.Caption() == QLatin1String(kSavePicturesCaption)) {
             blnSaveBitmapsGP = true;
             cmdPlay_Click();
             return;

@@ -21,9 +21,9 @@ namespace quovix {
 // One row per property of the Environment at most (its limit is 32).
 inline constexpr int kProcessControlRows = 32;
 // What the value columns show where no single object is examined (as spelt).
-inline constexpr const char* kValueNotApplicable = "Not Apliccable";
+inline constexpr const char* kValueNotApplicable = "Not Applicable";
 // What the Background shows for an object the class has none of (as spelt).
-inline constexpr const char* kObjectNotApplicable = "Not appliccable";
+inline constexpr const char* kObjectNotApplicable = "Not applicable";
 
 // --- the changing properties
 
@@ -69,7 +69,7 @@ std::vector<ProcessControlRow> processControlRows(const ScannedObjects& objects,
 // The two value texts of a row in the trial at its First Step and the step
 // after, in general number form: the object is the one the list's text
 // begins with, the property the one after the caption's first ".". Both are
-// "Not Apliccable" when the list names no single object (classes 23 and 24
+// "Not Applicable" when the list names no single object (classes 23 and 24
 // after Proceed) or the row's property or step is not one of the set.
 std::array<std::string, 2> rowValueTexts(const std::string& listText, const std::string& caption,
                                          std::int32_t trial, std::int32_t firstStep);

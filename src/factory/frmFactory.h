@@ -48,7 +48,7 @@ public:
     // --- public values
     std::int32_t lngBox1_FP = 0;  // the primary (class 34: intelligent) object; 0 until chosen
     std::int32_t lngBox2_FP = 0;  // the secondary object; 0 until chosen
-    std::string strFileNameFP;    // the trial-set file chosen, "Not appliccable" after a reset
+    std::string strFileNameFP;    // the trial-set file chosen, "Not applicable" after a reset
 
     // --- controls
     ui::Label& lblTitle = add<ui::Label>(this, "lblTitle");

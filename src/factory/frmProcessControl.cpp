@@ -31,8 +31,8 @@ constexpr const char* kControlAllObjectsSelected = "ALL Changing Objects Selecte
 constexpr const char* kControlNothingChanges =
     "No properties change for this Object - please try another selection!";
 constexpr const char* kControlStepsDiffer = "Please ensure that ALL 'First Step' entries are the SAME";
-constexpr const char* kControlStep3OpenedCaption =
-    "  Step 3  Examine Values for Different Objects if you wish, this is for interest only - it will have NO "
+constexpr const char* kControlStep2OpenedCaption =
+    "  Step 2  Examine Values for Different Objects if you wish, this is for interest only - it will have NO "
     "effect  ";
 constexpr long kControlWidth = 11280;
 constexpr long kControlHeight = 11430;
@@ -120,7 +120,7 @@ void FrmProcessControl::buildBackground() {
 }
 
 void FrmProcessControl::buildSteps() {
-    Frame2.setCaption(QStringLiteral("  Step 2   Experiment or Proceed?  If in doubt Proceed  "));
+    Frame2.setCaption(QStringLiteral("  Step 1   Experiment or Proceed?  If in doubt Proceed  "));
     Frame2.Move(kControlFrameLeft, 2280, kControlFrameWidth, 855);
     optProceed.add(new ui::OptionButton(&Frame2, QStringLiteral("optProceed"), 0))
         .setCaption(QStringLiteral("Experiment with Various Objects"));
@@ -133,7 +133,7 @@ void FrmProcessControl::buildSteps() {
     optProceed[1].Move(7080, 420, 3000, kControlRowHeight);
 
     Frame3.setCaption(
-        QStringLiteral("  Step 3   Please select the Properties for which you wish to find a Sub Method"));
+        QStringLiteral("  Step 2   Please select the Properties for which you wish to find a Sub Method"));
     Frame3.Move(kControlFrameLeft, 3240, kControlFrameWidth, kControlStep3MostHeight);
     chkSelectAll.setCaption(QStringLiteral("Select All Properties"));
     chkSelectAll.Move(240, 360, 1935, kControlRowHeight);
@@ -154,7 +154,7 @@ void FrmProcessControl::buildSteps() {
     txtTrial.Move(6000, 360, 615, kControlRowHeight);
 
     Frame4.setCaption(
-        QStringLiteral("  Step 4  Find Sub Methods Sequentially or Full  Methods Simultaneously  "));
+        QStringLiteral("  Step 3  Find Sub Methods Sequentially or Full  Methods Simultaneously  "));
     Frame4.Move(kControlFrameLeft, 9360, kControlFrameWidth, 735);
     optMethodMode.add(new ui::OptionButton(&Frame4, QStringLiteral("optMethodMode"), 0))
         .setCaption(QStringLiteral("Sub Methods Sequentially - choose this if in doubt"));
@@ -264,7 +264,7 @@ void FrmProcessControl::ProcessControlBeginSetUp() {
         const std::string primary = factory ? processControlText(factory->cmbBox1.Text()) : std::string();
         const std::string secondary = factory ? processControlText(factory->cmbBox2.Text()) : std::string();
         processControlObjectsSet(lngMethodClassGP, primary, secondary);
-        Frame3.setCaption(QString::fromLatin1(kControlStep3OpenedCaption));
+        Frame3.setCaption(QString::fromLatin1(kControlStep2OpenedCaption));
         const std::array<std::string, 8> background = processControlBackground();
         for (int i = 1; i <= 8; ++i)
             txtDetails[i].setText(processControlText(background[static_cast<std::size_t>(i - 1)]));
@@ -277,7 +277,7 @@ void FrmProcessControl::ProcessControlBeginSetUp() {
     }
 }
 
-// Step 2 waits with its green caption; Steps 3 and 4 hidden; no mode chosen.
+// Step 1 waits with its green caption; Steps 2 and 3 hidden; no mode chosen.
 void FrmProcessControl::openedState() {
     blnResetting = true;
     sequence_.reset();
@@ -304,7 +304,7 @@ void FrmProcessControl::openedState() {
     blnResetting = false;
 }
 
-// --- Step 2
+// --- Step 1
 
 void FrmProcessControl::optProceed_Click(int Index) {
     try {
@@ -429,7 +429,7 @@ void FrmProcessControl::rowsShow(const std::vector<ProcessControlRow>& rows) {
     }
 }
 
-// Step 3 reaches just below its last row; beyond fourteen rows the panel scrolls.
+// Step 2 reaches just below its last row; beyond fourteen rows the panel scrolls.
 void FrmProcessControl::rowsHeight(int listed) {
     const long lastTop = kControlRowsFirstTop + kControlRowPitch * std::max(listed - 1, 0);
     const long height =
@@ -440,7 +440,7 @@ void FrmProcessControl::rowsHeight(int listed) {
     panRows.setContentHeight(lastTop - kControlPanelTop + kControlRowHeight + kControlPanelMargin);
 }
 
-// --- Step 3
+// --- Step 2
 
 void FrmProcessControl::chkSelectAll_Click() {
     try {
@@ -566,7 +566,7 @@ void FrmProcessControl::valueBoxesSet(int row, const QString& first, const QStri
     blnResetting = resetting;
 }
 
-// --- Step 4
+// --- Step 3
 
 void FrmProcessControl::optMethodMode_Click(int Index) {
     try {
@@ -592,7 +592,7 @@ void FrmProcessControl::continueGreen(bool enable) {
     cmdContinue.setBackColor(enable ? ui::colourActNext : ui::vbButtonFace);
 }
 
-// Frames stack 140 twips apart below Step 2, whose place never changes.
+// Frames stack 140 twips apart below Step 1, whose place never changes.
 void FrmProcessControl::FormHeightAndFrameSetter() {
     try {
         long y = Frame2.Top() + Frame2.Height() + kControlFrameGap;
@@ -809,7 +809,7 @@ void FrmProcessControl::closingAdvice() {
     if (hooks::adviceLevel() == kControlExpertLevel) return;
     const std::string text =
         std::string("QUOVIX will now terminate to enable you to evaluate the results which are to ") +
-        "found here:" + "\r\n\r\n" + successMethodFolder().string();
+        "be found here:" + "\r\n\r\n" + successMethodFolder().string();
     hooks::advice(AdviceRequest{"Continue", "", "", text, 103, "FGFDSFGS", false});
 }
 

@@ -32,7 +32,7 @@ public:
     ~FrmProcessControl() override;
 
     // --- public values
-    // The mode chosen in Step 4: 0 none yet, 1 Sequential, 2 Simultaneous.
+    // The mode chosen in Step 3: 0 none yet, 1 Sequential, 2 Simultaneous.
     std::int32_t lngUsualSeqntSimul_012FP = 0;
     // Set when the user chose on a run window to review a Method, which
     // abandons a Sequential sequence.

@@ -16,7 +16,7 @@
 namespace quovix {
 
 // The Factory's text for what does not apply.
-inline constexpr const char* kNotApplicable = "Not appliccable";
+inline constexpr const char* kNotApplicable = "Not applicable";
 
 struct FactoryChoices {
     std::string strFileName = kNotApplicable;  // the trial-set file chosen in Step 5

@@ -17,6 +17,15 @@
 
 namespace quovix {
 
+const char* const kLineLibraryIntroduction =
+    "In the Line Library you can examine all the lines of code which "
+    "are used by the Methods of the Library. Only Methods written in QUOVIX Basic "
+    "are stored and used; QUOVIX C is written for demonstration only.";
+const char* const kLineLibraryUse =
+    "In the Factory, you can use the contents of the Line Library as a starting "
+    "point. This is equivalent to Horizontal Gene Transfer in the "
+    "biological world. ";
+
 std::vector<std::int64_t> curLineLibraryWordsGP;
 
 namespace {

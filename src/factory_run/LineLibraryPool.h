@@ -19,6 +19,11 @@ namespace quovix {
 // class's lines (first line at index 0), as the search runner takes them.
 extern std::vector<std::int64_t> curLineLibraryWordsGP;
 
+// What the Line Library is, in two paragraphs (a blank line between): the
+// window's explanation until Reception gives it its own.
+extern const char* const kLineLibraryIntroduction;
+extern const char* const kLineLibraryUse;
+
 // One line of a Library Method.
 struct LineLibraryRow {
     std::string methodClass;  // the class as its record file writes it

@@ -92,7 +92,7 @@ std::string LinesOfCodeInReview(const std::string& text) {
         long count = 0;
         for (std::size_t i = 1; i < lines.size(); ++i) {
             std::string label = reviewLineLabel(lines[i]);
-            if (lowerCaseText(label) == "out" || NumericLimitsVetLUVB(label, 1, kReviewMaxLines)) ++count;
+            if (NumericLimitsVetLUVB(label, 1, kReviewMaxLines)) ++count;
         }
         return std::to_string(count);
     } catch (...) {

@@ -34,8 +34,9 @@ void ReviewMethodSetup(std::string& text, std::string& strMessage);
 // The refusal for a Method of `count` numbered lines.
 std::string reviewLengthRefusal(long count);
 
-// The lines of real code after the first line: those labelled 1 to 32 and
-// the "Out" line, as decimal text.
+// The lines of real code after the first line: those labelled 1 to 32, as
+// decimal text. The "Out" line only hands back the result, as a run's page of
+// n lines has n lines of code and its Out line.
 std::string LinesOfCodeInReview(const std::string& text);
 
 // The help the Method box shows for a class: how to paste a Method, the

@@ -10,6 +10,7 @@
 #include "common/libStringHandling.h"
 #include "engine/Scorer.h"
 #include "factory_run/RunErrorMessages.h"
+#include "factory_run/RunSetupSteps.h"
 #include "language/CompilerText.h"
 #include "language/CurrentEnvironment.h"
 #include "language/prjCompiler.h"
@@ -164,23 +165,21 @@ ReviewInputBoxes reviewInputBoxes(std::int32_t methodClass) {
 std::string scoreAdviceCondition(std::int32_t methodClass) {
     switch (methodClass) {
         case 1:
-            return "2. The value of R shown here matches that previously set in frmFactory ie you have NOT "
+            return "2. The value of R shown here matches that previously set in the Factory ie you have NOT "
                    "changed R.";
         case 2:
-            return "2. The values of R and S shown here match those previously set in frmFactory ie you have "
-                   "NOT changed R or S.";
+            return "2. The values of R and S shown here match those previously set in the Factory ie you "
+                   "have NOT changed R or S.";
         case 11:
         case 14:
         case 21:
         case 24:
             return "2. The value of the Primary Object R shown here matches that previously set in "
-                   "frmFactory "
-                   "ie you have NOT changed R.";
+                   "the Factory ie you have NOT changed R.";
         case 12:
         case 22:
-            return "2. The value of the Primary Object R and the Secondary Object S shown here both match "
-                   "that "
-                   "previously set in frmFactory ie you have NOT changed R or S.";
+            return "2. The values of the Primary Object R and the Secondary Object S shown here both match "
+                   "those previously set in the Factory ie you have NOT changed R or S.";
         default:
             return {};
     }
@@ -375,7 +374,7 @@ void ReviewStepper::scoreAdvice(int keyCode, int shift) {
     const std::string blank = std::string(kReviewCrLf) + kReviewCrLf;
     reviewAdvice("This message will only appear ONCE" + blank +
                      "For the Score to be meaningful, the following must be true:" + blank +
-                     "1. The Problem selected in frmFactory matches the Method shown here." + blank +
+                     "1. The Problem selected in the Factory matches the Method shown here." + blank +
                      condition + blank + "If you HAVE changed the value of " +
                      scoreAdviceWord(setup_.methodClass) +
                      ", you should concentrate your attention on the actual output ie ax, bx, cx and dx and "
@@ -513,9 +512,14 @@ double ReviewStepper::runMethod() {
     simulationScore_ = 0.0;
     simulationStepsRun_ = 0;
     if (reviewScoredClass(setup_.methodClass)) {
-        ReviewScoring scoring{
-            dblTrialValuesGP.data(),  table_.data(), lines_.data(), classes_.data(), inputs_.data(),
-            dblTrialTargetsGP.data(), lngTrialsGP,   setup_.step};
+        ReviewScoring scoring{dblTrialValuesGP.data(),
+                              table_.data(),
+                              lines_.data(),
+                              classes_.data(),
+                              inputs_.data(),
+                              dblTrialTargetsGP.data(),
+                              trialsForScorer(setup_.methodClass, lngTrialsGP, lngTrialsGP),
+                              setup_.step};
         try {
             code = scorer_ ? scorer_(scoring) : reviewEngineScorer(scoring);
             linesRun_ = scoring.linesRun;
@@ -551,17 +555,16 @@ double ReviewStepper::runMethod() {
 
 void ReviewStepper::showStep(double code) {
     for (std::size_t i = 0; i < 4; ++i) display_.values[i] = " " + reviewNumberText(registers_[i]);
-    if (lngTrialsGP > 0) pageScore_ /= lngTrialsGP;
     if (setup_.methodClass == 34) {
         display_.score = " " + reviewNumberText(simulationScore_);
-    } else if (setup_.startedByFileClick) {
-        display_.score = " Not Computable";
+    } else if (lngTrialsGP < 1) {
+        display_.score = " " + std::string(kReviewNoTrials);
     } else {
         display_.score = " " + reviewNumberText(pageScore_);
     }
     display_.methodCaption = "Method " + methodName_;
     display_.currentLine = std::to_string(lineReached_);
-    display_.totalLines = std::to_string(linesRun_);
+    display_.totalLines = std::to_string(total_);
     display_.topLines = std::to_string(topLinesRun_);
     resultCode_ = code;
     if (fKeyState_ == 4) presses_ = topLinesRun_;

@@ -41,6 +41,9 @@ inline constexpr std::int32_t kReviewCleared = 9;
 // Method, a failed scorer call, a class that cannot be run).
 inline constexpr double kReviewFailed = -1.0;
 
+// The score box's text when no trials are loaded, so nothing can be scored.
+inline constexpr const char* kReviewNoTrials = "no trials loaded";
+
 // The background of the message box.
 enum class ReviewMessageColour { window, green, red };
 
@@ -52,7 +55,6 @@ struct ReviewSetup {
     std::int32_t simulatorTrial = 1;   // lngSimulatorTrialGP (class 34)
     std::int32_t primaryObject = 0;    // lngPrimaryObjectGP (classes 21, 22)
     std::int32_t secondaryObject = 0;  // lngSecondaryObjectGP (class 22)
-    bool startedByFileClick = false;   // blnStartedByFileClickGP: the score is " Not Computable"
 };
 
 // What the run window's boxes read (empty strings for empty boxes).
@@ -63,7 +65,7 @@ struct ReviewDisplay {
     ReviewMessageColour messageColour = ReviewMessageColour::window;
     std::string methodCaption;  // lblMessage: "Method " + the Method's name
     std::string currentLine;    // txtCurrentLine
-    std::string totalLines;     // txtTotalLines
+    std::string totalLines;     // txtTotalLines: lines run so far in the stepped trial, callees included
     std::string f7f8Presses;    // txtF7F8Presses
     std::string topLines;       // txtTopLines
 };
@@ -108,6 +110,8 @@ using ReviewSimulator = std::function<double(ReviewSimulation&)>;
 
 // The other classes run through the scorer: the engine's classic Scorer
 // unless the run window gives another. An exception from it is a failure.
+// The score is the run's: the engine's score over the trials a run of the
+// class scores, all the trials loaded (one for class 3).
 struct ReviewScoring {
     const double* trialValues = nullptr;
     const std::int32_t* methodTable = nullptr;  // slot 0 holds the review Method

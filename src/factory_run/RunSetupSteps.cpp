@@ -13,8 +13,8 @@ namespace quovix {
 bool blnSingleStepGP = false;
 bool blnRunStartedGP = false;
 
-const char* const kTypedScoreNotNumeric = "The 'Success Score MUST be a numeric value.";
-const char* const kTypedScoreNotPositive = "The 'Success Score MUST be a value above 0.";
+const char* const kTypedScoreNotNumeric = "The Success Score MUST be a numeric value.";
+const char* const kTypedScoreNotPositive = "The Success Score MUST be a value above 0.";
 
 namespace {
 

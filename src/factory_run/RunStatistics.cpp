@@ -9,6 +9,9 @@
 namespace quovix {
 
 namespace {
+
+// The time since the last success, before and after the first one; its unit follows.
+constexpr const char* kTimeSinceSuccessTitle = "Time since success ";
 constexpr const char* kRunStatisticsModule = "RunStatistics";
 constexpr std::int32_t kStatisticsSimulatorClass = 34;
 constexpr const char* kLiveValuePrefix = "=   ";
@@ -135,9 +138,9 @@ std::vector<LiveRow> liveRows(const LiveSnapshot& snap) {
             std::string sinceUnit;
             const std::string since =
                 SecondsToMinutesHoursDaysLT(static_cast<double>(snap.secondsSinceLastSuccess), sinceUnit);
-            add(15, "Time since success " + sinceUnit, liveValue(since));
+            add(15, std::string(kTimeSinceSuccessTitle) + sinceUnit, liveValue(since));
         } else {
-            add(15, "Time since Last Success (secs)", liveValue("- "));
+            add(15, std::string(kTimeSinceSuccessTitle) + "(secs)", liveValue("- "));
         }
         add(16, "Highest Score in Breeding Pool", liveScore(snap.poolHighest));
         add(17, "Lowest Score in Breeding Pool", liveScore(snap.poolLowest));

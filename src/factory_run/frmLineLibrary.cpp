@@ -57,7 +57,8 @@ FrmLineLibrary::FrmLineLibrary() : QuovixForm(QStringLiteral("frmLineLibrary")) 
     lblTitle.setCaption(QStringLiteral("Welcome to the QUOVIX Line Library"));
     lblExplanation.setFontSize(9.75);
     lblExplanation.setWordWrap(true);
-    lblExplanation.setCaption(QStringLiteral("Explanation goes here"));
+    lblExplanation.setCaption(QString::fromLatin1(kLineLibraryIntroduction) + QStringLiteral("\r\n\r\n") +
+                              QString::fromLatin1(kLineLibraryUse));
     lblExplanation.Move(240, kLineLibraryExplanationTop, 10455, kLineLibraryExplanationHeight);
     Grid1.Move(240, 1680, 10575, kLineLibraryGridHeight);
     FrameButtons.Move(240, 7080, 10575, kLineLibraryButtonsHeight);

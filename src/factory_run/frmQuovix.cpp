@@ -70,7 +70,7 @@ constexpr const char* kRunReviewStartedAdvice =
     "press the 'Continue' button\r\n\r\n"
     "We recommend that you start by pressing F8 and leave F4 to last once you are familiar with F5, F7 and "
     "F8\r\n\r\n"
-    "If these buttons do not seem to work then please return focus to frmQuovix by clicking where "
+    "If these buttons do not seem to work then please return focus to this window by clicking where "
     "indicated in red\r\n";
 constexpr const char* kRunStep2Caption =
     "  Step 2   Select Initial Source of Computer Code. Tick 'Do NOT use'  if in doubt  ";
@@ -138,7 +138,7 @@ const char* const kRunLiveTitles[kLiveRows] = {"Current Shelf",
                                                "Number of Successes per hour",
                                                "Highest Score on Book Case",
                                                "Highest Score since Success",
-                                               "Time since Last Success (secs)",
+                                               "Time since success (secs)",
                                                "Highest Score in Breeding Pool",
                                                "Lowest Score in Breeding Pool",
                                                "Score just added to Pool",
@@ -1128,7 +1128,7 @@ void FrmQuovix::txtRandS_Change(int Index) {
 void FrmQuovix::cmdContinue_Click() {
     try {
         if (TimeTravellerPresentPG(*this)) {
-            hooks::message("Time Traveller in frmQuovix");
+            hooks::message("Time Traveller in the run window");
             return;
         }
         ScriptRecorderPQC(*this, "cmdContinue", 0, "0", "");
@@ -1198,13 +1198,10 @@ bool FrmQuovix::runStart() {
             frmLineLibrary().LineLibraryToCurrency(lngProgLinesFP);
     }
     methodNamesToEngine();
-    // A review of a Method file has no score to show; its greyed score label stays so.
-    const bool scoreLabelEnabled = lblScore.isEnabled();
     FrameEmphasiseLFH(*this, Frame8, kRunKindCombo);
     FrameEmphasiseLFH(*this, Frame8, kRunKindLabel);
     FrameEmphasiseLFH(*this, Frame8, kRunKindText);
     FrameFadeLFH(*this, Frame8);
-    if (blnReviewMethodGP) lblScore.setEnabled(scoreLabelEnabled);
     if (randSValueKind(lngMethodClassGP) == RandSValueKind::NoParameters) {
         for (int i = 0; i < 2; ++i) txtRandS[i].setEnabled(false);
     }
@@ -1407,7 +1404,6 @@ ReviewSetup FrmQuovix::reviewSetup() const {
     setup.step = lngStepNumberFP;
     setup.primaryObject = lngPrimaryObjectGP;
     setup.secondaryObject = lngSecondaryObjectGP;
-    setup.startedByFileClick = blnStartedByFileClickGP;
     return setup;
 }
 

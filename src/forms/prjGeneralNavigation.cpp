@@ -10,6 +10,7 @@
 #include "common/DataRoot.h"
 #include "common/ErrorReport.h"
 #include "common/ShippedData.h"
+#include "common/libStringHandling.h"
 #include "engine/CopyTable.h"
 #include "forms/libFormHandler.h"
 #include "library/prjLibrary.h"
@@ -229,8 +230,9 @@ void UserPressedF1KeyPG(ui::QuovixForm& form) {
             web.openWebAddress(address.toStdString());
             return;
         }
+        // The page names the window as its caption does.
         platform::services().textViewer->openHelpPage(url.toLocalFile().toStdString(),
-                                                      url.query().toStdString());
+                                                      nameInWords(form.Name().mid(3).toStdString()));
     } catch (...) {
         reportCurrentException("UserPressedF1KeyPG", kNavigationModule);
     }

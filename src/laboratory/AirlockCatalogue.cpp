@@ -70,7 +70,7 @@ AirlockTypeCatalogue simulatorCatalogue() {
 }  // namespace
 
 const char* const kAirlockGuidance =
-    "Before entering the actual Laboratory it is necessary to specifiy the Class and "
+    "Before entering the actual Laboratory it is necessary to specify the Class and "
     "the Environment of the Methods you wish to experiment with so that QUOVIX "
     "can correctly translate binary values into QUOVIX Basic and QUOVIX C.";
 

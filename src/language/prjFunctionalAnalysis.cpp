@@ -351,7 +351,7 @@ InstructionRecord kernelTranslateLine(const std::string& source, std::size_t lin
         ctx.add(" * Error P1: A Class " + std::to_string(ctx.methodClass) + " Method such as '" +
                 ctx.ownName +
                 "' must NOT contain 'cx' on the right hand side (it IS allowed to contain 'cx.'). This is "
-                "because in this contect, 'Cx' is an OBJECT" +
+                "because in this context, 'Cx' is an OBJECT" +
                 kBlankLine);
     }
     kl.words = compilerWords(kl.line);

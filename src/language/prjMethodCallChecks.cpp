@@ -180,7 +180,7 @@ std::string callChecksReason(const std::string& code, std::int32_t callingClass)
         return "This is because entities of the type 'object.property' in a Class " + calling +
                " Method MUST be of the type 'R.property' or 'S.property'";
     if (code == "B26")
-        return "This is because calls to Class 11, Class 12 and Class 14 Method MUST refere to Objects NOT "
+        return "This is because calls to Class 11, Class 12 and Class 14 Methods MUST refer to Objects NOT "
                "values "
                "such as entities of the type 'object.property'";
     if (code == "B27")
@@ -286,7 +286,7 @@ std::string callChecksStepParameter(const std::string& calledName, const std::st
     const std::string second = callChecksPart(parts, 2);
     if (lowerCaseText(second) != "for")
         findings += " * Error H5: Parameter is '" + parameter +
-                    "'. The SECOND Part of a Class 34 complex arameter MUST be 'for' and NOT '" + second +
+                    "'. The SECOND Part of a Class 34 complex parameter MUST be 'for' and NOT '" + second +
                     "' as appears here." + kBlankLine;
     const std::string third = callChecksPart(parts, 3);
     if (!StringContainsOnlyLSH(third, "0123456789"))

@@ -56,7 +56,7 @@ const std::array<const char*, kProgramConstantRows>& programConstantTitles() {
         kConstantNotInUse,
         "Maximum Code Lines Run in a Simulation",
         "Maximum Code Lines Run in ScorerKernel",
-        "Maximum Code Lines Lines Run in a Set of Trials",
+        "Maximum Code Lines Run in a Set of Trials",
         "Maximum number of Methods to be 'Live'",
         "Maximum number of Objects to be 'Live'",
         "Maximum number of Properties to be 'Live'",

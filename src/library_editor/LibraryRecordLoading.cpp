@@ -349,7 +349,7 @@ void LibraryModel::grid2Deselected(int action) {
         case 5:
             FormDesigner(120);
             state_.prompt =
-                "  Please select a Class 22 Method belonging to this Object for whcih you wish to select a "
+                "  Please select a Class 22 Method belonging to this Object for which you wish to select a "
                 "Secondary Object  ";
             break;
         case 6:

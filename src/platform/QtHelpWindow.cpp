@@ -53,8 +53,8 @@ bool QtHelpWindow::load(const std::filesystem::path& page, const QString& topic)
     // Links to the other pages of the help resolve beside this one.
     txtHelp_->document()->setBaseUrl(QUrl::fromLocalFile(file.fileName()));
     txtHelp_->setHtml(withTopic(html, topic));
-    setWindowTitle(topic.isEmpty() ? QStringLiteral("QUOVIX Help")
-                                   : QStringLiteral("QUOVIX Help - %1").arg(topic));
+    setWindowTitle(topic.isEmpty() ? QStringLiteral(u"QUOVIX\u00AE Help")
+                                   : QStringLiteral(u"QUOVIX\u00AE Help - %1").arg(topic));
     return true;
 }
 

@@ -214,14 +214,25 @@ std::int32_t fileAssociationChancesFromText(std::string_view text) {
 
 // --- a Method file given on the command line
 
+namespace {
+
+// The lines of the Method file at the path (none for a missing file).
+std::vector<std::string> methodFileAt(const std::string& path) {
+    return methodFileLines(FileEntireContentAsStringLF(std::filesystem::absolute(path)));
+}
+
+// The Method file's line that holds its class.
+constexpr std::size_t kMethodClassLine = 5;
+
+}  // namespace
+
 MethodFileForReview readMethodFileForReview(const std::string& path, const std::string& fileName) {
-    const std::string text = FileEntireContentAsStringLF(std::filesystem::absolute(path));
-    const std::vector<std::string> lines = methodFileLines(text);
-    if (lines.size() < 6) {
+    const std::vector<std::string> lines = methodFileAt(path);
+    if (lines.size() <= kMethodClassLine) {
         raiseReviewError(
             "'" + methodFileTitle(fileName) + "' has too few lines to hold the class of a Method", "113");
     }
-    const std::string classText = trimSpaces(lines[5]);
+    const std::string classText = trimSpaces(lines[kMethodClassLine]);
     const std::optional<std::int32_t> methodClass = methodClassFromText(classText);
     if (!methodClass) {
         raiseReviewError(
@@ -240,7 +251,7 @@ MethodFileForReview readMethodFileForReview(const std::string& path, const std::
             "Class of '" + methodFileTitle(fileName) + "' is not a Method class, namely '" + classText + "'",
             "113");
     }
-    if (method.methodClass <= 3 && method.programLines == 0) {
+    if (commandLineReviewRuns(method.methodClass) && method.programLines == 0) {
         raiseReviewError("'" + methodFileTitle(fileName) + "' holds no program lines", "113");
     }
     return method;
@@ -250,6 +261,23 @@ std::string methodClassRefusal(std::int32_t methodClass) {
     return "You CANNOT run a Class " + std::to_string(methodClass) + " Method by clicking the file " +
            kMainCrLf + "as an appropriate Environment cannot be determined" + kMainCrLf + kMainCrLf +
            "QUOVIX will now terminate." + kMainCrLf;
+}
+
+std::optional<std::int32_t> methodFileClass(const std::string& path) {
+    const std::vector<std::string> lines = methodFileAt(path);
+    if (lines.size() <= kMethodClassLine) return std::nullopt;
+    return methodClassFromText(trimSpaces(lines[kMethodClassLine]));
+}
+
+bool commandLineReviewRuns(std::int32_t methodClass) {
+    return methodClass >= 1 && methodClass <= 3;
+}
+
+std::string unreviewableMethodQuestion(std::int32_t methodClass) {
+    return "QUOVIX cannot run a Class " + std::to_string(methodClass) +
+           " Method as a Review from its file, as the file does not say which Environment it needs." +
+           kMainCrLf + kMainCrLf + "Open this file as text          - press 'Yes'" + kMainCrLf + kMainCrLf +
+           "Go on into QUOVIX               - press 'No'" + kMainCrLf;
 }
 
 std::int32_t copyPositionAmongLiveCopies() {

@@ -101,4 +101,16 @@ MethodFileForReview readMethodFileForReview(const std::string& path, const std::
 // The refusal of a Method whose class is above 3.
 std::string methodClassRefusal(std::int32_t methodClass);
 
+// The class a Method file names (its sixth line) when that is a whole number;
+// none for a missing file or any other line. Read before the question, which
+// offers a review only for a class the review can run.
+std::optional<std::int32_t> methodFileClass(const std::string& path);
+// The review of a Method file runs classes 1 to 3: only for these can it tell
+// the Environment from the Method's own lines.
+bool commandLineReviewRuns(std::int32_t methodClass);
+// The question for a Method file of a class the review cannot run: why, in
+// one sentence, then what works: 'Yes' opens it as text, 'No' goes on into
+// the program.
+std::string unreviewableMethodQuestion(std::int32_t methodClass);
+
 }  // namespace quovix

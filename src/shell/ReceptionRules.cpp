@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "factory_run/LineLibraryPool.h"
+
 namespace quovix {
 
 namespace {
@@ -79,7 +81,7 @@ std::string receptionExplanation(int index, const std::string& errorLogPath) {
                  "of QUOVIX"});
         case kReceptionLaboratory:
             return paragraphs(
-                {"In the Laboratory you can disect Methods and see how they evolved.  You can "
+                {"In the Laboratory you can dissect Methods and see how they evolved.  You can "
                  "also translate them between QUOVIX Basic, QUOVIX C, hexadecimal, decimal and "
                  "binary.",
                  "Please note that you CANNOT actually run Methods in the Laboratory - that "
@@ -92,14 +94,7 @@ std::string receptionExplanation(int index, const std::string& errorLogPath) {
                  "and is not particularly interesting.",
                  notHere});
         case kReceptionLineLibrary:
-            return paragraphs(
-                {"In the Line Library you can examine all the lines of code which "
-                 "are used by the Methods of the Library. Only Methods written in QUOVIX Basic "
-                 "are stored and used; QUOVIX C is written for demonstration only.",
-                 "In the Factory, you can use the contents of the Line Library as a starting "
-                 "point. This is equivalent to Horizontal Gene Transfer in the "
-                 "biological world. ",
-                 notHere});
+            return paragraphs({kLineLibraryIntroduction, kLineLibraryUse, notHere});
         case kReceptionOffice:
             return paragraphs(
                 {"In the Office you can set your individual preferences. This is better left "
@@ -124,9 +119,9 @@ std::string LocationName(int index) {
 std::string receptionVettingAdvice(const std::string& adviceSuffix) {
     return paragraphs(
         {"QUOVIX will now carry out a comprehensive vetting of Method, "
-         "Object, Property and Environment files. If any error are detected "
+         "Object, Property and Environment files. If any errors are detected "
          "you will be given the opportunity to correct them. Indeed you will "
-         "forced to correct them if you wish to use QUOVIX again.",
+         "be forced to correct them if you wish to use QUOVIX again.",
          "Any errors detected here can be corrected EITHER by re-starting "
          "QUOVIX and going DIRECTLY to the Library OR by editing the "
          "respective file which is at fault.",

@@ -20,6 +20,7 @@ enum ReceptionPlace : int {
     kReceptionLibrary,
     kReceptionLineLibrary,
     kReceptionOffice,
+    kReceptionNoPlace = -1,  // none chosen yet
 };
 
 // The caption of the place's option button; empty outside 0 to 8.
@@ -51,7 +52,7 @@ int receptionPlaceOfWindow(const std::string& windowName);
 std::string receptionWalkBackGuidance(const std::string& windowName);
 
 // Escape on the first window of the walk back (Reception, the Wizard).
-inline constexpr const char* kTimeTravellersTitle = "QUOVIX: Message to Time Travellers";
+inline constexpr const char* kTimeTravellersTitle = "QUOVIX\u00AE Message to Time Travellers";
 std::string firstWindowEscapeMessage();
 
 // --- Continue

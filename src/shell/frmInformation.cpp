@@ -56,9 +56,13 @@ void FrmInformation::designWebsiteFrame() {
     ui::Label& explanation =
         lblExplanation.add(new ui::Label(&FrameWebsite, QStringLiteral("lblExplanation"), 0));
     explanation.setWordWrap(true);
+    const bool reachable = websiteAddressReachable(kQuovixWebsiteAddress);
     explanation.setCaption(
-        QStringLiteral("To access the QUOVIX website, please press the button on the right. If this does NOT "
-                       "work, then please copy and paste the URL as below into your browser"));
+        reachable
+            ? QStringLiteral("To access the QUOVIX website, please press the button on the right. If this "
+                             "does NOT work, then please copy and paste the URL as below into your browser")
+            : QStringLiteral("QUOVIX has no website yet: its help is in the program itself. Press F1 on "
+                             "any window to read it."));
     explanation.Move(240, 360, 6495, 735);
     explanation.setAlignment(Qt::AlignLeft | Qt::AlignTop);
     txtURL.Move(240, 960, 6255, 315);
@@ -68,6 +72,8 @@ void FrmInformation::designWebsiteFrame() {
     txtURL.raise();  // over the foot of the explanation, whose box reaches into it
     cmdOnlineHelp.setCaption(QStringLiteral("QUOVIX Website"));
     cmdOnlineHelp.Move(6840, 720, 1695, 585);
+    txtURL.setVisible(reachable);
+    cmdOnlineHelp.setVisible(reachable);
     FrameWebsite.setFontSize(9.75);
 }
 
@@ -105,10 +111,15 @@ void FrmInformation::designContactFrame() {
     FrameContact.Move(240, 5520, 8775, 1215);
     lblContact.setWordWrap(true);
     lblContact.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblContact.setCaption(QStringLiteral(
-        "Before contacting us with requests for assistance, please go to the Office and set the "
-        "advice level to Introductory Mode. Also read the website.  Failing that, please press "
-        "the button on the right"));
+    const bool reachable = websiteAddressReachable(quovixContactAddress());
+    lblContact.setCaption(
+        reachable ? QStringLiteral("Before contacting us with requests for assistance, please go to "
+                                   "the Office and set the advice level to Introductory Mode. Also "
+                                   "read the website.  Failing that, please press the button on "
+                                   "the right")
+                  : QStringLiteral("Before contacting us with requests for assistance, please go to "
+                                   "the Office and set the advice level to Introductory Mode."));
+    cmdContact.setVisible(reachable);
     lblContact.Move(240, 360, 6375, 735);
     cmdContact.setCaption(QStringLiteral("Online Contact"));
     cmdContact.Move(6840, 360, 1695, 585);

@@ -45,7 +45,7 @@ struct OfficeSliderDesign {
 constexpr OfficeSliderDesign kOfficeSliders[] = {
     {"Random Lines %       10%  is suggested        0%", 100, 10, "100%    Set at: "},
     {"Lines Mutated %       30%  is suggested        0%", 100, 30, "100%    Set at: "},
-    {"Mutatations per Line     3    is suggested        0", 10, 3, "10         Set at: "},
+    {"Mutations per Line     3    is suggested        0", 10, 3, "10         Set at: "},
 };
 
 // Option captions of Steps 1 to 5, in frame order.
@@ -124,7 +124,7 @@ void FrmOffice::designSteps() {
         {&Frame02, "  Step 2   View the Instructions of the found Methods as ..."},
         {&Frame03, "  Step 3   View the Code of the found Methods as ...  "},
         {&Frame04, "  Step 4  Arrange Duplicate Copies automatically on the Screen?  "},
-        {&Frame05, "  Step 5  See Background Information in frmQuovix as default "},
+        {&Frame05, "  Step 5  See Background Information in the run window as default "},
         {&Frame06, "  Step 6  Give me 3 chances to Make File Associations on Startup  "},
         {&Frame07, "  Step 7  Mutation Controller  "},
     };

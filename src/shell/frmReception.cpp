@@ -131,7 +131,7 @@ void FrmReception::designPlacesAndGuidance() {
     rtbGuidance.setFontSize(10);
     rtbGuidance.Move(120, 240, 8055, 3255);
     rtbGuidance.setLocked(true);
-    rtbGuidance.setText(QStringLiteral("Explanation of EACH button goes here"));
+    rtbGuidance.setText(QString::fromStdString(receptionExplanation(kReceptionNoPlace, "")));
 }
 
 void FrmReception::designButtons() {
@@ -166,7 +166,7 @@ void FrmReception::Form_KeyDown(int& KeyCode, int Shift) {
         if (Shift != 0) return;
         if (KeyCode == ui::vbKeyEscape) {
             ui::messageBox(QString::fromStdString(firstWindowEscapeMessage()), vbOKOnly,
-                           QString::fromLatin1(kTimeTravellersTitle));
+                           QString::fromUtf8(kTimeTravellersTitle));
         } else if (KeyCode == ui::vbKeyF1) {
             UserPressedF1KeyPG(*this);
         }

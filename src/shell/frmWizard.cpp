@@ -238,7 +238,7 @@ void FrmWizard::Form_KeyDown(int& KeyCode, int Shift) {
             UserPressedF1KeyPG(*this);
         } else if (KeyCode == ui::vbKeyEscape) {
             ui::messageBox(QString::fromStdString(firstWindowEscapeMessage()), vbOKOnly,
-                           QString::fromLatin1(kTimeTravellersTitle));
+                           QString::fromUtf8(kTimeTravellersTitle));
         }
     } catch (...) {
         reportCurrentException("Form_KeyDown", kWizardForm, true);

@@ -233,7 +233,7 @@ std::string criteriaCompletionQuestion() {
 std::string simulatorExplanation(const std::string& environmentName) {
     return "In this mode, the simulator is actually being used to derive a Method eg "
            "'Optimal Strategy to avoid being eaten in the environment " +
-           environmentName + ".";
+           environmentName + "'.";
 }
 
 std::optional<std::int32_t> simulationStepsFromText(const std::string& text) {

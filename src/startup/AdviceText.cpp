@@ -31,7 +31,7 @@ std::string adviceClosingText(AdviceKind kind, const std::string& caption) {
                    "' or 'End QUOVIX' when you are ready " + "and QUOVIX will then terminate.";
         case AdviceKind::FatalDuringReview:
             return std::string("There is a Fatal Error but since you are running a 'Review Method', ") +
-                   "QUOVIX will NOT terminate. Please do you best to solve " + "the problem ..." +
+                   "QUOVIX will NOT terminate. Please do your best to solve " + "the problem ..." +
                    kAdviceParagraph + "Please Press '" + caption + "' or 'End QUOVIX' when " +
                    "you are ready.";
         default:
@@ -51,9 +51,9 @@ std::string adviceErrorExplanation() {
         std::string("1. User Errors. Errors picked up as a result of data vetting which are ") +
             "primarily the user's fault eg inputting an alphabetic value " +
             "into a numeric field. These errors are NOT recorded ",
-        std::string("2. Programing Errors. There are many ways in which a computer program ") +
+        std::string("2. Programming Errors. There are many ways in which a computer program ") +
             "can fail eg attempting to divide by zero as a result of inadequate vetting. " +
-            "These kind of errors ARE recorded as they can assist us to improve " +
+            "These kinds of errors ARE recorded as they can assist us to improve " +
             "the reliability of QUOVIX. ",
         std::string("Recorded errors can be examined in three different ways. Firstly by referring ") +
             "to the Error Log, which is located here: ",
@@ -115,12 +115,13 @@ std::string adviceHeading(AdviceKind kind, const std::string& caption) {
     }
 }
 
-std::string adviceDocument(AdviceKind kind, const std::string& advice, const std::string& caption) {
+std::string adviceDocument(AdviceKind kind, const std::string& advice, const std::string& caption,
+                           bool errorLogOffered) {
     std::string body = advice;
     RemoveAllTrailingCharactersLSH(body, kAdviceCrLf);
     body += kAdviceParagraph + "You can use Copy and Paste to preserve the contents of this Advice." +
             kAdviceParagraph;
-    if (isProblemAdvice(kind)) body += adviceErrorExplanation();
+    if (isProblemAdvice(kind) && errorLogOffered) body += adviceErrorExplanation();
     return adviceHeading(kind, caption) + kAdviceParagraph + body + adviceClosingText(kind, caption) +
            kAdviceParagraph;
 }

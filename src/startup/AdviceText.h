@@ -30,7 +30,10 @@ std::string adviceHeading(AdviceKind kind, const std::string& caption);
 
 // The whole text: heading, two line breaks, the caller's text less every
 // trailing CR LF, two line breaks, the copy-and-paste note, two line breaks,
-// the explanation (problems only), the closing text and two line breaks.
-std::string adviceDocument(AdviceKind kind, const std::string& advice, const std::string& caption);
+// the explanation (problems that offer the Error Log only), the closing text
+// and two line breaks. A problem without the Error Log button is the user's
+// error, which nothing recorded: it says what to correct and stops there.
+std::string adviceDocument(AdviceKind kind, const std::string& advice, const std::string& caption,
+                           bool errorLogOffered = true);
 
 }  // namespace quovix

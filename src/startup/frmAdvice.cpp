@@ -28,6 +28,7 @@ namespace {
 constexpr const char* kAdviceForm = "frmAdvice";
 constexpr const char* kAdviceEndMessage = "Things are not looking good - QUOVIX will now End";
 constexpr const char* kAdviceCrLf = "\r\n";
+constexpr const char* kAdviceErrorLog = "Error Log";  // the button that opens the log
 constexpr long kAdviceProblemText = 0x00FFFF;  // yellow
 constexpr long kAdviceProblemBack = 0x0000FF;  // red
 constexpr long kAdviceInformationText = 0x000000;
@@ -208,7 +209,9 @@ void FrmAdvice::Advice(const std::string& Str1, const std::string& Str2, const s
         if (kind == AdviceKind::Fatal) blnFatalErrorFP = true;
 
         const std::string caption = cmd1.Caption().toStdString();
-        rtbAdvice.setText(QString::fromStdString(adviceDocument(kind, strAdvice, caption)));
+        const bool errorLogOffered =
+            Str1 == kAdviceErrorLog || Str2 == kAdviceErrorLog || str3 == kAdviceErrorLog;
+        rtbAdvice.setText(QString::fromStdString(adviceDocument(kind, strAdvice, caption, errorLogOffered)));
         const std::string heading = adviceHeading(kind, caption) + kAdviceCrLf + kAdviceCrLf;
         if (isProblemAdvice(kind)) {
             HighlightPhraseLRTB(rtbAdvice, heading, kAdviceProblemText, kAdviceProblemBack, true);
@@ -328,7 +331,7 @@ void FrmAdvice::ButtonPressHandler(ui::CommandButton& button) {
         const QString caption = button.Caption();
         if (caption == QLatin1String("End QUOVIX")) {
             endWithMessage();
-        } else if (caption == QLatin1String("Error Log")) {
+        } else if (caption == QLatin1String(kAdviceErrorLog)) {
             ErrorLogShowLUVB(*this);
             callExitRoutine(nullptr, false);  // returns when the user declines it
         } else if (caption == QLatin1String("Print")) {

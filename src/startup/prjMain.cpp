@@ -161,11 +161,11 @@ void openFactoryForCommandLineFile(const std::string& commandLine, CommandLineKi
     }
 }
 
-void startOrdinarily() {
+// An ordinary start has just offered the file associations: one chance is used.
+void fileAssociationChanceUsed() {
     FrmOffice& office = frmOffice();
     office.lngFileAssocOppsFP = std::max<std::int32_t>(0, office.lngFileAssocOppsFP - 1);
     office.txtOpportunities.setText(QString::number(office.lngFileAssocOppsFP));
-    frmWizard().Show();
 }
 
 void showStartupAdvice() {
@@ -183,6 +183,17 @@ void showStartupAdvice() {
                        "FDDJGFBV", true});
     }
     hooks::endProcess(0);
+}
+
+// A Method file of a class the review cannot run: the user may read it as
+// text (the program then ends) or go on into the program as on an ordinary
+// start. True when the user goes on; false for any other class, which gets
+// the ordinary question.
+bool offerUnreviewableMethod(const std::string& path) {
+    const std::optional<std::int32_t> methodClass = methodFileClass(path);
+    if (!methodClass || commandLineReviewRuns(*methodClass)) return false;
+    if (MBYesNoLUVB(unreviewableMethodQuestion(*methodClass)) == vbYes) showTextFileAndEnd(path);
+    return true;
 }
 
 // The trial set is played in the Stores, which reads it from the command line.
@@ -227,8 +238,6 @@ void reviewOnRunWindow(const MethodFileForReview& method) {
     run.chkContinue_Click();
     run.chkContinue.setValue(1);
     run.cmbTrial.setListIndex(0);
-    run.lblScore.setEnabled(false);
-    run.txtScore.setText(QStringLiteral("Not computable"));
     run.cmdContinue_Click();
 }
 
@@ -285,7 +294,8 @@ void Main() {
         if (blnStartedByFileClickGP) {
             openFactoryForCommandLineFile(commandLine, kind);
         } else {
-            startOrdinarily();
+            if (kind == CommandLineKind::None) fileAssociationChanceUsed();
+            frmWizard().Show();
         }
         showStartupAdvice();
     } catch (...) {
@@ -299,6 +309,10 @@ void RunUnderClicked(const std::string& path, const std::string& ending, bool& g
         const CommandLineKind kind = commandLineKind(ending);
         if (kind == CommandLineKind::None) return;
         if (kind == CommandLineKind::Text) showTextFileAndEnd(path);
+        if (kind == CommandLineKind::Method && offerUnreviewableMethod(path)) {
+            goOn = true;
+            return;
+        }
         blnStartedByFileClickGP = true;
         const int answer = MBYesNoCancelLUVB(commandLineQuestion(kind), kMessageBoxTitle);
         if (answer == vbYes) {
@@ -320,7 +334,7 @@ void RunUnderClicked(const std::string& path, const std::string& ending, bool& g
 void RunReviewMethod(const std::string& path, const std::string& fileName) {
     try {
         const MethodFileForReview method = readMethodFileForReview(path, fileName);
-        if (method.methodClass > 3) {
+        if (!commandLineReviewRuns(method.methodClass)) {
             hooks::message(methodClassRefusal(method.methodClass));
             hooks::endProcess(0);
         }

@@ -63,7 +63,7 @@ FrmWorkshop::FrmWorkshop() : QuovixForm(QStringLiteral("frmWorkshop")) {
     lblTitle.Move(2400, 120, 4560, 375);
     lblExplanation.setWordWrap(true);
     lblExplanation.setCaption(QStringLiteral(
-        "In the Workshop you can create and amend Static Trials (ie .starting positions) and also "
+        "In the Workshop you can create and amend Static Trials (ie starting positions) and also "
         "create Dynamic Trials. This is NOT a good place to start if you are new to QUOVIX"));
     lblExplanation.Move(240, 600, 8895, 735);
 

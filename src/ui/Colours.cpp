@@ -51,6 +51,13 @@ QColor colourFromValue(long value) {
                   static_cast<int>((v >> 16) & 0xFF));
 }
 
+long contrastingColour(long value) {
+    const QColor colour = colourFromValue(value).toRgb();
+    // Relative lightness of sRGB, as near as a choice between two colours needs.
+    const double lightness = 0.2126 * colour.redF() + 0.7152 * colour.greenF() + 0.0722 * colour.blueF();
+    return lightness < 0.5 ? 0xFFFFFF : 0x000000;
+}
+
 long valueFromColour(const QColor& colour) {
     const QColor rgb = colour.toRgb();
     return static_cast<long>(rgb.red()) | (static_cast<long>(rgb.green()) << 8) |

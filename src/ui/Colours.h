@@ -35,4 +35,9 @@ QColor colourFromValue(long value);
 // The 0x00BBGGRR number of a colour (never a system colour).
 long valueFromColour(const QColor& colour);
 
+// Black or white, whichever stands out more against the colour (by its
+// lightness as the eye sees it): the outline that keeps a text in that
+// colour readable on whatever it is drawn over.
+long contrastingColour(long value);
+
 }  // namespace quovix::ui

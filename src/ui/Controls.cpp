@@ -335,15 +335,32 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, long colour) {
 }
 
 void PictureBox::Print(const QString& text) {
+    printText(text, nullptr);
+}
+
+void PictureBox::PrintOutlined(const QString& text, long outlineColour) {
+    printText(text, &outlineColour);
+}
+
+void PictureBox::printText(const QString& text, const long* outlineColour) {
     QImage& image = keptImage();
     const QFontMetricsF metrics(font(), image.isNull() ? nullptr : &image);
     if (!image.isNull()) {
         QPainter painter(&image);
         painter.setFont(font());
-        painter.setPen(colourFromValue(ForeColor()));
         // The position is the top of the text; drawText wants its baseline.
         const QPointF topLeft = pixelPoint(currentX_, currentY_);
-        painter.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), text);
+        const QPointF baseline(topLeft.x(), topLeft.y() + metrics.ascent());
+        if (outlineColour) {
+            painter.setPen(colourFromValue(*outlineColour));
+            for (int dx = -1; dx <= 1; ++dx) {
+                for (int dy = -1; dy <= 1; ++dy) {
+                    if (dx != 0 || dy != 0) painter.drawText(baseline + QPointF(dx, dy), text);
+                }
+            }
+        }
+        painter.setPen(colourFromValue(ForeColor()));
+        painter.drawText(baseline, text);
         update();
     }
     currentX_ = 0;

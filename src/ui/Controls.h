@@ -260,6 +260,9 @@ public:
     // and its left at CurrentX, on a transparent background; the position
     // then moves to the start of the next line.
     void Print(const QString& text);
+    // The same with a one-pixel outline of the colour around each letter, so
+    // the text reads over any drawing beneath it.
+    void PrintOutlined(const QString& text, long outlineColour);
 
     // --- the current image
     const QImage& Image();
@@ -294,6 +297,7 @@ private:
     void fitImageToBox();
     QImage wipedImage(const QSize& size) const;
     void drawLine(const QPointF& from, const QPointF& to, long colour);
+    void printText(const QString& text, const long* outlineColour);
     void reportMouse(const MouseHandler& handler, int button, const QMouseEvent& event);
 
     Scale scale_ = Scale::Twips;

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "common/libStringHandling.h"
 #include "ui/Colours.h"
 #include "ui/Control.h"
 #include "ui/Fonts.h"
@@ -194,7 +195,8 @@ void setStaysOnTop(QWidget& window, bool on) {
 }
 
 QString patternCaption(const QString& formName) {
-    return QStringLiteral(u"QUOVIX\u00AE ") + formName.mid(3);
+    return QStringLiteral(u"QUOVIX\u00AE ") +
+           QString::fromStdString(nameInWords(formName.mid(3).toStdString()));
 }
 
 QuovixForm::QuovixForm(const QString& name) : QDialog(nullptr), backColour_(vbButtonFace) {

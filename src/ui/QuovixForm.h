@@ -30,7 +30,8 @@ namespace quovix::ui {
 class Control;
 
 // "QUOVIX® " followed by the window's name less its first three characters
-// (every window name begins "frm").
+// (every window name begins "frm"), read as words: "frmProcessControl" is
+// "QUOVIX® Process Control".
 QString patternCaption(const QString& formName);
 
 // Keeps a window above every window that is not (on) or lets it fall back

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "common/ErrorReport.h"
 
@@ -383,6 +384,20 @@ TEST(StringHelpers, APrintableTextShowsControlCharactersAndIsCutWhole) {
     EXPECT_EQ(printableText("a\x01z"), "a\\x01z");
     EXPECT_EQ(printableText("caf\xC3\xA9 au lait", 4), "caf\xC3\xA9...") << "a character is never split";
     EXPECT_EQ(printableText("four", 4), "four");
+}
+
+TEST(StringHelpers, ANameWrittenAsOneWordIsReadAsWords) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Factory", "Factory"},
+        {"PropertyAssociations", "Property Associations"},
+        {"TrialPlayerSave", "Trial Player Save"},
+        {"QuovixState", "Quovix State"},
+        {"BMPViewer", "BMP Viewer"},
+        {"MarkData1", "Mark Data 1"},
+        {"Line Library", "Line Library"},
+        {"", ""},
+    };
+    for (const auto& [name, words] : cases) EXPECT_EQ(nameInWords(name), words) << name;
 }
 
 }  // namespace

@@ -205,7 +205,7 @@ TEST_F(ScriptFilesTest, LineAdviceNamesTheScriptItsLineAndTheFormatsALineMayTake
     const std::string folder = (dataRoot() / "Factory" / "Scripts").string() + "/";
     const std::string text = scriptLineAdviceText("frmFactory, chkScript, 0", 7);
     const std::string expected =
-        "You are curently playing the following script:\r\n\r\n" + folder +
+        "You are currently playing the following script:\r\n\r\n" + folder +
         "bad.qsct\r\n\r\nLine 7 of this Script reads as follows:\r\n\r\nfrmFactory, chkScript, 0\r\n\r\n"
         "Please note that all of the lines in a script MUST be in one of the following formats:\r\n\r\n"
         "frmForm,                      cntControl,                   2,    \r\n"

@@ -183,7 +183,7 @@ TEST_F(StoresRoad, StaticSetsAreLookedThroughAndDynamicOnesPlayed) {
     ASSERT_TRUE(player.isVisible());
     EXPECT_EQ(player.lngFormStateFP, 2);
     EXPECT_TRUE(player.cmdPlay.isEnabled());
-    EXPECT_EQ(player.cmdDiskSave.Caption(), "Save BMPs");
+    EXPECT_EQ(player.cmdDiskSave.Caption(), "Save pictures");
     expectObjectsAt(1, 1);
     player.sldSpeed.setValue(10);
     EXPECT_EQ(player.stepDelay(), 0);

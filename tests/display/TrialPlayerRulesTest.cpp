@@ -35,7 +35,7 @@ TEST(TrialPlayerRules, TheFourStatesLookAsDesignedAndAnyOtherIsUnknown) {
     EXPECT_EQ(four.diskSaveCaption, "Disk Save");
     EXPECT_FALSE(four.nextFileEnabled);
     const TrialPlayerLayout two = *trialPlayerLayout(2, false);
-    EXPECT_EQ(two.diskSaveCaption, "Save BMPs");
+    EXPECT_EQ(two.diskSaveCaption, "Save pictures");
     EXPECT_TRUE(two.playEnabled);
     EXPECT_EQ(two.buttonRowTop, 475);
     EXPECT_EQ(two.trialRowTop, 850);

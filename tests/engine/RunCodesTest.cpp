@@ -55,7 +55,7 @@ TEST(RunCodes, ReportsReadAsTheProgramShowsThem) {
         {9, "Error 9. Top Level Error 9 : Error. "},
         {-1, "Error -1. Top Level Error -1 : Error. "},
         {1.101, "Error 101. Top Level Method called itself. Trace with F7 or F8."},
-        {1.141, "Error 141. SECOND Parameter outside limits for SUBTRACTION.. Trace with F7 or F8."},
+        {1.141, "Error 141. SECOND Parameter outside limits for SUBTRACTION. Trace with F7 or F8."},
         {1.159, "Error 159. "},
         {1.160, "Error 160. Method ran for more than 500 lines. "},
         {1.162, "Error 162. Total lines run in this Simulation exceeded limit of 1000000 lines. "},

@@ -46,11 +46,11 @@ TEST_F(FactoryWindowTest, ContinueOnAMathsClassOpensTheRunWindowWithTheProblemTi
     EXPECT_EQ(engine::ScriptListIndexReadWrite(0, 0), 0) << "the renamed script's place in the list";
     // What the run window's Background Information shows of the set-up.
     EXPECT_EQ(run->lblBackValue[0].Caption(), "=   Solar");
-    EXPECT_EQ(run->lblBackValue[1].Caption(), "=   Not appliccable");
+    EXPECT_EQ(run->lblBackValue[1].Caption(), "=   Not applicable");
     EXPECT_EQ(run->lblBackValue[2].Caption(), "=   '01    Double'");
     EXPECT_EQ(run->lblBackValue[4].Caption(), "=   Standard Problem from Disk File");
-    EXPECT_EQ(run->lblBackValue[5].Caption(), "=   Not appliccable");
-    EXPECT_EQ(run->lblBackValue[7].Caption(), "=   Not appliccable");
+    EXPECT_EQ(run->lblBackValue[5].Caption(), "=   Not applicable");
+    EXPECT_EQ(run->lblBackValue[7].Caption(), "=   Not applicable");
     EXPECT_EQ(run->lblBackValue[8].Caption(), "=   No Script - user input");
     EXPECT_TRUE(noFatalRecord());
 }
@@ -94,9 +94,9 @@ TEST_F(FactoryWindowTest, AnObjectClassGoesThroughTheAssociationsAndThenWorksOut
     EXPECT_EQ(continues, 3) << "the Factory's twice and the associations' once";
     EXPECT_EQ(controls.back(), "cmdContinue");
     EXPECT_EQ(run->lblBackValue[1].Caption(), QString::fromStdString("=   " + solarStatic));
-    EXPECT_EQ(run->lblBackValue[4].Caption(), "=   Not appliccable");
+    EXPECT_EQ(run->lblBackValue[4].Caption(), "=   Not applicable");
     EXPECT_EQ(run->lblBackValue[7].Caption(), "=   Moon (3)");
-    EXPECT_EQ(run->lblBackValue[9].Caption(), "=   Not appliccable");
+    EXPECT_EQ(run->lblBackValue[9].Caption(), "=   Not applicable");
     EXPECT_TRUE(noFatalRecord());
 }
 
@@ -108,9 +108,9 @@ TEST_F(FactoryWindowTest, TheDynamicClassesOpenProcessControlWithTheFactorysObje
         std::string primary;
         std::string secondary;
     };
-    for (const Case& c : {Case{0, "'Primary Object is 03 (Moon)'", " Moon", " Not appliccable"},
+    for (const Case& c : {Case{0, "'Primary Object is 03 (Moon)'", " Moon", " Not applicable"},
                           Case{1, "Object 1 is 03 (Moon) and Object 2 is 01 (Sun)", " Moon", " Sun"},
-                          Case{2, "'No Primary Object (Class 23)'", " All", " Not appliccable"}}) {
+                          Case{2, "'No Primary Object (Class 23)'", " All", " Not applicable"}}) {
         SCOPED_TRACE(c.title);
         ui::QuovixForm::unloadAll();
         ui::clearModalScript();
@@ -149,9 +149,9 @@ TEST_F(FactoryWindowTest, TheSimulatorsContinueOpensTheSimulatorSetUp) {
     EXPECT_EQ(setup->cmbTrials.ListCount(), 3) << "the trials of the Solar set";
     EXPECT_EQ(setup->lblExplanation.Caption(),
               "In this mode, the simulator is actually being used to derive a Method eg 'Optimal Strategy to "
-              "avoid being eaten in the environment Solar.");
+              "avoid being eaten in the environment Solar'.");
     EXPECT_EQ(strEnvironmentIDGP, CurrentQuosGP.strEnvironmentID);
-    EXPECT_EQ(strPrimaryObjectIDGP, "Not appliccable");
+    EXPECT_EQ(strPrimaryObjectIDGP, "Not applicable");
     EXPECT_EQ(lngSecondaryObjectGP, 0);
     EXPECT_EQ(ui::loadedInstance<FrmQuovix>(), nullptr) << "the set-up opens the run window";
     EXPECT_TRUE(messageBoxTexts().empty());

@@ -151,7 +151,7 @@ TEST_F(ProcessControlRows, TheValuesAreThoseOfTheListedObjectAtTheStepAndTheNext
               (std::array<std::string, 2>{"2101", "2101.5"}));
     EXPECT_EQ(rowValueTexts("02    Earth", "Earth.XAxis", 2, 2),
               (std::array<std::string, 2>{"2102", "2103"}));
-    const std::array<std::string, 2> notApplicable{"Not Apliccable", "Not Apliccable"};
+    const std::array<std::string, 2> notApplicable{"Not Applicable", "Not Applicable"};
     EXPECT_EQ(rowValueTexts("ALL Changing Objects Selected", "All.XAxis", 1, 1), notApplicable);
     EXPECT_EQ(rowValueTexts("02    Earth", "Earth.Colour", 1, 1), notApplicable) << "no such property";
     EXPECT_EQ(rowValueTexts("02    Earth", "Earth.XAxis", 1, 100), notApplicable) << "no step after 100";

@@ -99,7 +99,7 @@ protected:
         return frmProcessControl();
     }
 
-    // Proceed, the mode of Step 4 (0 Sequential, 1 Simultaneous) and Continue, on a fresh start.
+    // Proceed, the mode of Step 3 (0 Sequential, 1 Simultaneous) and Continue, on a fresh start.
     FrmProcessControl& sequenceStarted(int level, int specific, int mode) {
         start(level);
         FrmProcessControl& control = processControlFor(specific);
@@ -202,7 +202,7 @@ TEST_F(ProcessControlRoad, SequentialRunsOneFreshRunWindowPerRowAndEndsTheProgra
     EXPECT_EQ(closing->type, 103);
     EXPECT_EQ(closing->caption1, "Continue");
     EXPECT_EQ(closing->text,
-              "QUOVIX will now terminate to enable you to evaluate the results which are to found "
+              "QUOVIX will now terminate to enable you to evaluate the results which are to be found "
               "here:\r\n\r\n" +
                   successMethodFolder().string());
     EXPECT_EQ(processEnds, 1);

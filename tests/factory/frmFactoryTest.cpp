@@ -33,7 +33,7 @@ TEST_F(FactoryWindowTest, LoadsWithOnlyStepOneOpen) {
     EXPECT_EQ(factory.cmbEnvironment.Text(),
               "Please select an EXISTING Type of Environment from the Library  ");
     EXPECT_EQ(factory.Frame5.Caption(), "  Step 5  Please select a File  ");
-    EXPECT_EQ(factory.strFileNameFP, "Not appliccable");
+    EXPECT_EQ(factory.strFileNameFP, "Not applicable");
     EXPECT_FALSE(factory.cmdContinue.isEnabled());
     EXPECT_EQ(factory.cmdContinue.BackColor(), ui::vbButtonFace);
     for (const char* name : {"cmdContinue", "cmdInformation", "cmdReset", "cmdEnd"})
@@ -340,7 +340,7 @@ TEST_F(FactoryWindowTest, ResetClearsTheAssociationsAndKeepsTheScriptMode) {
     EXPECT_EQ(stepLook(factory.Frame1), L::emphasised);
     EXPECT_EQ(stepLook(factory.Frame4), L::disabled);
     EXPECT_FALSE(factory.cmdContinue.isEnabled());
-    EXPECT_EQ(factory.strFileNameFP, "Not appliccable");
+    EXPECT_EQ(factory.strFileNameFP, "Not applicable");
     EXPECT_EQ(factory.optClass[0].Caption(), "Method based on ...");
 }
 

@@ -1,7 +1,7 @@
 // The Process Control window as the Factory opens it for the dynamic classes,
 // on the example Environment's dynamic trial set: the Background, Experiment
 // and Proceed with their rows, steps and values, the vetting of typed steps
-// and trials, Step 4, the script records, Reset and what Continue refuses.
+// and trials, Step 3, the script records, Reset and what Continue refuses.
 
 #include <QString>
 #include <string>
@@ -73,10 +73,10 @@ TEST_F(ProcessControlWindow, ClassTwentyOneProceedsWithThePrimaryObjectsRowsStep
     EXPECT_EQ(control.lblTitle.Caption(), "Welcome to Process Method Control - Class 21");
     EXPECT_EQ(backgroundShown(control),
               (std::vector<std::string>{" Playground", " 100-000-001", " YlwBall", " 300-000-004", " 4",
-                                        " Not appliccable", " Not appliccable", ""}));
+                                        " Not applicable", " Not applicable", ""}));
     EXPECT_EQ(lngPrimaryObjectGP, 4);
     EXPECT_TRUE(control.Frame2.FontBold());
-    EXPECT_EQ(control.Frame2.ForeColor(), 0x00FF00) << "Step 2 waits in bright green";
+    EXPECT_EQ(control.Frame2.ForeColor(), 0x00FF00) << "Step 1 waits in bright green";
     EXPECT_FALSE(control.Frame3.Visible());
     EXPECT_FALSE(control.Frame4.Visible());
     EXPECT_FALSE(control.cmdContinue.isEnabled());
@@ -90,7 +90,7 @@ TEST_F(ProcessControlWindow, ClassTwentyOneProceedsWithThePrimaryObjectsRowsStep
     EXPECT_EQ(rowsShown(control), (std::vector<std::string>{"YlwBall.XAxis | 1 | 1 | 6100 | 2 | 6103",
                                                             "YlwBall.YAxis | 2 | 2 | 4700 | 3 | 4703"}));
     EXPECT_EQ(control.Frame3.Caption().trimmed(),
-              "Step 3  Examine Values for Different Objects if you wish, this is for interest only - it will "
+              "Step 2  Examine Values for Different Objects if you wish, this is for interest only - it will "
               "have NO effect");
     EXPECT_EQ(control.chkProperty[0].Value(), 1);
     EXPECT_EQ(control.chkProperty[1].Value(), 1);
@@ -202,15 +202,15 @@ TEST_F(ProcessControlWindow, SimultaneousWithUnequalStepsIsRefusedBeforeAnything
 TEST_F(ProcessControlWindow, ClassTwentyThreeProceedsWithAllObjectsAndNoSingleValues) {
     FrmProcessControl& control = openedFor(2);
     EXPECT_EQ(backgroundShown(control),
-              (std::vector<std::string>{" Playground", " 100-000-001", " All", " Not appliccable", "",
-                                        " Not appliccable", " Not appliccable", ""}));
+              (std::vector<std::string>{" Playground", " 100-000-001", " All", " Not applicable", "",
+                                        " Not applicable", " Not applicable", ""}));
     control.optProceed[1].setValue(true);
     // The Red Ball, chosen first, changes nothing: the full listing follows without a word.
     EXPECT_TRUE(messageBoxTexts().empty());
     EXPECT_EQ(control.cmbObjects.Text(), "ALL Changing Objects Selected");
     EXPECT_EQ(rowsShown(control),
-              (std::vector<std::string>{"All.XAxis | 1 | 1 | Not Apliccable | 2 | Not Apliccable",
-                                        "All.YAxis | 2 | 2 | Not Apliccable | 3 | Not Apliccable"}));
+              (std::vector<std::string>{"All.XAxis | 1 | 1 | Not Applicable | 2 | Not Applicable",
+                                        "All.YAxis | 2 | 2 | Not Applicable | 3 | Not Applicable"}));
     EXPECT_EQ(control.lblTitle.Caption(), "Welcome to Process Method Control - Class 23");
 }
 
@@ -229,7 +229,7 @@ TEST_F(ProcessControlWindow, ExperimentListsAnyObjectForInterestOnly) {
     EXPECT_TRUE(control.Frame3.Visible());
     EXPECT_EQ(rowsShown(control).size(), 2u);
     EXPECT_TRUE(control.Frame4.Visible());
-    EXPECT_FALSE(control.optMethodMode[0].isEnabled()) << "Step 4 shows but waits for Proceed";
+    EXPECT_FALSE(control.optMethodMode[0].isEnabled()) << "Step 3 shows but waits for Proceed";
     EXPECT_FALSE(control.cmdContinue.isEnabled());
     for (const std::string& record : recordsFrom(before))
         EXPECT_EQ(record.rfind("cmbObjects", 0), std::string::npos);

@@ -69,12 +69,14 @@ TEST(ReviewEntry, ARefusedMethodKeepsItsRewrittenText) {
     EXPECT_EQ(text, numberedMethod(33));
 }
 
-TEST(ReviewEntry, RealCodeLinesAreThoseNumbered1To32AndOutAfterTheHeader) {
+// As a run's page of n lines: n lines of code, whatever its Out line.
+TEST(ReviewEntry, RealCodeLinesAreThoseNumbered1To32AfterTheHeader) {
     EXPECT_EQ(LinesOfCodeInReview(""), "0");
     EXPECT_EQ(LinesOfCodeInReview(numberedMethod(3)), "3");
+    EXPECT_EQ(LinesOfCodeInReview(numberedMethod(8) + "Out: Many = ax\r\nEnd Function\r\n"), "8");
     EXPECT_EQ(LinesOfCodeInReview("1: ax = R\r\n2: bx = R\r\n"), "1") << "the first line is the header";
     EXPECT_EQ(LinesOfCodeInReview("H\r\n 1 : ax = R\r\n40: bx = R\r\n0: cx = 1\r\nOUT: ax\r\nEnd Function"),
-              "2");
+              "1");
 }
 
 TEST(ReviewEntry, AWholeMethodFilePastedIsReadAsTheMethodItHolds) {
@@ -88,8 +90,8 @@ TEST(ReviewEntry, AWholeMethodFilePastedIsReadAsTheMethodItHolds) {
         listing + "----------\r\n";
     EXPECT_EQ(reviewMethodFromBoxText(whole), listing);
     EXPECT_EQ(reviewMethodFromBoxText(listing), listing) << "a Method alone stays as it is";
-    EXPECT_EQ(LinesOfCodeInReview(whole), "3") << "the class line would count as line 1";
-    EXPECT_EQ(LinesOfCodeInReview(reviewMethodFromBoxText(whole)), "2");
+    EXPECT_EQ(LinesOfCodeInReview(whole), "2") << "the class line would count as line 1";
+    EXPECT_EQ(LinesOfCodeInReview(reviewMethodFromBoxText(whole)), "1");
 
     std::string text = whole;
     std::string message;

@@ -420,13 +420,35 @@ TEST_F(ReviewStepperTest, AnEmptyMethodIsRefused) {
     EXPECT_EQ(reviewMethodRefusal(method), "");
 }
 
-TEST_F(ReviewStepperTest, StartedByFileTheScoreIsNotComputable) {
-    ReviewSetup setup;
-    setup.methodClass = 1;
-    setup.startedByFileClick = true;
-    ASSERT_TRUE(stepper->start(setup));
-    press(kF5);
-    EXPECT_EQ(stepper->display().score, " Not Computable");
+// The score is the scorer's over the trials a run of the class scores, shown
+// as it comes; with no trials loaded the score box says so.
+TEST_F(ReviewStepperTest, TheScoreIsTheRunsOverItsTrialsOrSaysNoTrialsAreLoaded) {
+    struct Case {
+        std::int32_t methodClass;
+        std::int32_t trialsLoaded;
+        std::int32_t trialsScored;
+        const char* score;
+    };
+    for (const Case& c : {Case{1, 3, 3, " 12.5"}, Case{2, 3, 3, " 12.5"}, Case{3, 3, 1, " 12.5"},
+                          Case{11, 3, 3, " 12.5"}, Case{1, 0, 0, " no trials loaded"}}) {
+        SCOPED_TRACE("class " + std::to_string(c.methodClass) + ", " + std::to_string(c.trialsLoaded) +
+                     " trials");
+        lngTrialsGP = c.trialsLoaded;
+        std::int32_t scored = -1;
+        ReviewStepper review;
+        review.setMethodText(method);
+        review.setScorer([&scored](ReviewScoring& scoring) {
+            scored = scoring.trials;
+            scoring.score = 12.5;
+            return 0.0;
+        });
+        ReviewSetup setup;
+        setup.methodClass = c.methodClass;
+        ASSERT_TRUE(review.start(setup));
+        review.keyDown(kF5, 0);
+        EXPECT_EQ(scored, c.trialsScored);
+        EXPECT_EQ(review.display().score, c.score);
+    }
 }
 
 TEST_F(ReviewStepperTest, ChoosingATrialClearsTheStepperAndShowsItsInputs) {

@@ -355,7 +355,7 @@ TEST(RunErrorMessages, TextsForTheEngineCodes) {
         {40000, "Error 40000. Top Level Error 40000 : Error. "},
         {1.101, "Error 101. Top Level Method called itself. Trace with F7 or F8."},
         {1.157, "Error 157. OBJECT number outside Range of 1 to 7. Trace with F7 or F8."},
-        {1.141, "Error 141. SECOND Parameter outside limits for SUBTRACTION.. Trace with F7 or F8."},
+        {1.141, "Error 141. SECOND Parameter outside limits for SUBTRACTION. Trace with F7 or F8."},
         {1.155, "Error 155. PROPERTY number outside Range of 1 to 32. Trace with F7 or F8."},
         {2.022, "Error 1022. 'ObjectNumber' case 6. Trace with F7 or F8."},
         {1.111, "Error 111. Unknown Error. Trace with F7 or F8."},

@@ -45,7 +45,7 @@ TEST(LiveStatistics, BeforeTheFirstSuccess) {
     EXPECT_EQ(rows.at(3).value, "=   24");  // 23.5 thousand, half to even
     EXPECT_EQ(rows.at(11).value, "=   0");
     EXPECT_EQ(rows.at(12).value, "=   0");
-    EXPECT_EQ(rows.at(15).title, "Time since Last Success (secs)");
+    EXPECT_EQ(rows.at(15).title, "Time since success (secs)");
     EXPECT_EQ(rows.at(15).value, "=   - ");
     EXPECT_EQ(rows.at(16).value, "=   12.5");
     EXPECT_EQ(rows.at(17).value, "=   0");
@@ -65,7 +65,7 @@ TEST(LiveStatistics, RatesAndTheSimulatorTitles) {
     EXPECT_EQ(maths.at(9).value, "=   100");   // 3,000,000 pages / 1000 / 30 s
     EXPECT_EQ(maths.at(10).value, "=   150");  // 4.5e9 lines / 1e6 / 30 s
     EXPECT_EQ(maths.at(12).value, "=   240");  // 2 successes in 30 s, 1 decimal
-    EXPECT_NE(maths.at(15).title.find("Time since success "), std::string::npos);
+    EXPECT_EQ(maths.at(15).title.rfind("Time since success (", 0), 0u) << "one wording before and after";
     const auto simulator = rowsByIndex(liveSnapshotFromState(state, 34, 100, 30, 12));
     EXPECT_EQ(simulator.at(7).title, "Total Simulation Pages (000)");
     EXPECT_EQ(simulator.at(9).title, "Simulation Pages per second");

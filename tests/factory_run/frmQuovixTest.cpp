@@ -257,7 +257,7 @@ TEST_F(RunWindow, SimulationStepsTakeATypedScoreThatMustBeAboveZero) {
     // A score of 0 would make every page a success: Continue sends the user back to the score.
     run.cmdContinue_Click();
     ASSERT_FALSE(messageTexts().empty());
-    EXPECT_EQ(messageTexts().back(), "The 'Success Score MUST be a value above 0.");
+    EXPECT_EQ(messageTexts().back(), "The Success Score MUST be a value above 0.");
     EXPECT_FALSE(run.cmdContinue.isEnabled());
     EXPECT_FALSE(blnRunStartedGP);
     EXPECT_EQ(run.cmbPageLines.ListIndex(), -1);
@@ -265,7 +265,7 @@ TEST_F(RunWindow, SimulationStepsTakeATypedScoreThatMustBeAboveZero) {
     run.cmbPageLines.setListIndex(4);
     run.optSingleStep[0].setValue(true);
     run.cmdContinue_Click();
-    EXPECT_EQ(messageTexts().back(), "The 'Success Score MUST be a numeric value.");
+    EXPECT_EQ(messageTexts().back(), "The Success Score MUST be a numeric value.");
 }
 
 // After the refusal the user types a number and answers Steps 3 and 4 again,
@@ -278,7 +278,7 @@ TEST_F(RunWindow, AfterTheTypedScoreIsRefusedTheUserCorrectsItAndGoesOn) {
     run.optSingleStep[1].click();
     ASSERT_TRUE(run.cmdContinue.isEnabled());
     run.cmdContinue.click();
-    EXPECT_EQ(messageTexts().back(), "The 'Success Score MUST be a numeric value.");
+    EXPECT_EQ(messageTexts().back(), "The Success Score MUST be a numeric value.");
     EXPECT_FALSE(run.cmdContinue.isEnabled());
     EXPECT_FALSE(run.optSingleStep[1].Value()) << "Step 4 is to be answered again";
     EXPECT_FALSE(run.optSingleStep[1].isEnabled()) << "after the lines";
@@ -985,7 +985,7 @@ TEST_F(RunWindowReview, TheReviewStartCaptionsTheMethodAdvisesAndFlashesTheLegen
         "We recommend that you start by pressing F8 and leave F4 to last once you are familiar with F5, F7 "
         "and "
         "F8\r\n\r\n"
-        "If these buttons do not seem to work then please return focus to frmQuovix by clicking where "
+        "If these buttons do not seem to work then please return focus to this window by clicking where "
         "indicated in red\r\n";
     for (int level : {0, 2}) {
         SCOPED_TRACE(level);
@@ -1416,7 +1416,7 @@ TEST_F(RunWindowReview, ClassThreeTakesItsOnlyTrialAndClassThirtyFourTheSimulato
     EXPECT_FALSE(run.cmbTrial.isEnabled());
     EXPECT_TRUE(run.cmdContinue.isEnabled());
     EXPECT_EQ(run.cmdContinue.BackColor(), ui::colourActNext);
-    EXPECT_EQ(run.lblBackValue[10].Caption(), "=   2");
+    EXPECT_EQ(run.lblBackValue[10].Caption(), "=   1") << "line 1; Out hands back the result";
 
     run.optSpecificMethod[0].setValue(true);
     lngMethodClassGP = 34;

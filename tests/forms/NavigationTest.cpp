@@ -206,7 +206,7 @@ TEST_F(NavigationTest, WithoutAProgramForWebPagesF1ShowsTheHelpInTheProgramsOwnW
         ASSERT_EQ(shown.size(), 1u) << desktopHasOne;
         EXPECT_TRUE(QString::fromStdString(shown[0].first).endsWith("/help/index.html")) << shown[0].first;
         EXPECT_TRUE(QFileInfo(QString::fromStdString(shown[0].first)).isFile());
-        EXPECT_EQ(shown[0].second, "linelibrary");
+        EXPECT_EQ(shown[0].second, "Line Library") << "as the window's caption names it";
     }
     EXPECT_EQ(platform::fakes().web.opened.size(), 1u) << "only the desktop with a program was asked";
 }

@@ -54,11 +54,11 @@ TEST_F(Airlock, EachTypeWritesItsSixteenRowsOfTheCatalogue) {
     };
     FrmAirlock& airlock = frmAirlock();
     airlock.Show();
-    EXPECT_EQ(airlock.lblGudance.Caption().toStdString().rfind(
-                  "Before entering the actual Laboratory it is "
-                  "necessary to specifiy the Class and the Environment",
-                  0),
-              0u);
+    EXPECT_EQ(
+        airlock.lblGudance.Caption().toStdString().rfind("Before entering the actual Laboratory it is "
+                                                         "necessary to specify the Class and the Environment",
+                                                         0),
+        0u);
     EXPECT_EQ(airlock.lblClass[0].Caption(), "Class X1");
     // Each type after the one before, so the rows a type leaves alone show what the last type wrote.
     for (int type = 0; type < 4; ++type) {

@@ -253,7 +253,7 @@ TEST_F(Compiler, ErrorExamplesGiveTheirNumberedTexts) {
         {13, "ax = ax + cx", " VCWCALIWNUCLC",
          " * Error P1: A Class 13 Method such as '' must NOT contain 'cx' on the right hand side (it IS "
          "allowed to "
-         "contain 'cx.'). This is because in this contect, 'Cx' is an OBJECT"},
+         "contain 'cx.'). This is because in this context, 'Cx' is an OBJECT"},
         {23, "ax = Constant(West)", " VCWCALIWNUCLC",
          " * Error P2: 'Constant' is a special Method and it MUST be of the form 'LHS = "
          "Constant(E.Property)' so "

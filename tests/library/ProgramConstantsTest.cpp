@@ -54,7 +54,7 @@ TEST_F(ProgramConstantsTest, TableHasFortyTwoRowsWithTheirDesignTitles) {
     EXPECT_EQ(rows[0].Name, "No limit");
     EXPECT_EQ(rows[1].Name, "BOOKS_MAX");
     EXPECT_EQ(rows[1].Value, 10000000);
-    EXPECT_EQ(rows[23].Title, "Maximum Code Lines Lines Run in a Set of Trials");
+    EXPECT_EQ(rows[23].Title, "Maximum Code Lines Run in a Set of Trials");
     EXPECT_EQ(rows[27].Title, "Maximum number of  Environment Properties 'Live'");
     EXPECT_EQ(rows[41].Title, "Maximum Trials ");
     EXPECT_EQ(rows[41].Name, "TRIALS_MAX");

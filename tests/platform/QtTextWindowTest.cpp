@@ -137,15 +137,15 @@ TEST(HelpWindow, ShowsTheShippedHelpPageReadOnly) {
     const QUrl help(defaultHelpAddress());
     ASSERT_TRUE(help.isLocalFile());
     QtTextViewer viewer;
-    ASSERT_TRUE(viewer.openHelpPage(help.toLocalFile().toStdString(), "factory"));
+    ASSERT_TRUE(viewer.openHelpPage(help.toLocalFile().toStdString(), "Line Library"));
     QtHelpWindow* window = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (auto* found = qobject_cast<QtHelpWindow*>(w); found && found->isVisible()) window = found;
     }
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->windowTitle(), "QUOVIX Help - factory");
+    EXPECT_EQ(window->windowTitle(), QString::fromUtf8("QUOVIX\u00AE Help - Line Library"));
     EXPECT_TRUE(window->text().contains("Moving between windows")) << window->text().toStdString();
-    EXPECT_TRUE(window->text().contains("You pressed F1 on the factory window."));
+    EXPECT_TRUE(window->text().contains("You pressed F1 on the Line Library window."));
     EXPECT_TRUE(window->findChild<QTextBrowser*>("txtHelp")->isReadOnly());
     window->findChild<QPushButton*>("cmdClose")->click();
     EXPECT_FALSE(window->isVisible());

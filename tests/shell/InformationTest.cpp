@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <utility>
 
 #include "ShellTestSupport.h"
 #include "shell/InformationAddresses.h"
@@ -41,12 +42,10 @@ TEST_F(InformationTest, LoadingShowsTheRunningProgramsFileVersionAndFolder) {
     EXPECT_EQ(information.lblAppValue[1].Caption(), "1.1.0");
     EXPECT_EQ(information.lblAppValue[2].Caption(), QCoreApplication::applicationDirPath());
     EXPECT_EQ(information.lblApp[1].Caption(), "Version:");
-    EXPECT_EQ(information.txtURL.Text(), "https://www.quovix.invalid/");
     EXPECT_TRUE(information.txtURL.Locked());
     EXPECT_EQ(information.lblContact.Caption(),
               "Before contacting us with requests for assistance, please go to the Office and set the advice "
-              "level to Introductory Mode. Also read the website.  Failing that, please press the button on "
-              "the right");
+              "level to Introductory Mode.");
     EXPECT_EQ(information.cmdReturn.BackColor(), 0x00FF00);
     EXPECT_LT(information.cmdReturn.Left(), information.cmdEnd.Left());
 }
@@ -104,23 +103,36 @@ TEST_F(InformationTest, TheConstantsWindowOpensWithInformationAsItsCallerAndWalk
     EXPECT_EQ(information.frmNextFP.data(), &constants) << "the walk back records the way forward";
 }
 
-TEST_F(InformationTest, TheWebsiteAndContactButtonsHandTheirAddressesToTheWebOpener) {
-    FrmInformation& information = frmInformation();
+// The program's website is a stand-in under the reserved ".invalid" domain:
+// the window shows no address, and no button opens one.
+TEST_F(InformationTest, AWebsiteNoBrowserReachesIsNeitherShownNorOpened) {
+    FrmInformation& information = informationFromReception();
+    ASSERT_FALSE(websiteAddressReachable(kQuovixWebsiteAddress));
+    EXPECT_FALSE(information.txtURL.isVisible());
+    EXPECT_FALSE(information.cmdOnlineHelp.isVisible());
+    EXPECT_FALSE(information.cmdContact.isVisible());
+    EXPECT_FALSE(information.lblExplanation[0].Caption().contains(QStringLiteral("URL")));
+    EXPECT_FALSE(information.lblContact.Caption().contains(QStringLiteral("button")));
     auto& web = platform::fakes().web;
-    web.result = false;  // no browser: nothing is reported
-    information.cmdOnlineHelp.click();
-    information.cmdContact.click();
-    ASSERT_EQ(web.opened.size(), 2u);
-    EXPECT_EQ(web.opened[0], kQuovixWebsiteAddress);
-    EXPECT_EQ(web.opened[1], "https://www.quovix.invalid/contact");
-    EXPECT_TRUE(ui::modalTranscript().empty());
-    EXPECT_TRUE(recordedErrors().empty());
-
     press(information, ui::vbKeyF1, 2);
-    EXPECT_EQ(web.opened.size(), 2u) << "F1 with Ctrl does nothing";
+    EXPECT_TRUE(web.opened.empty()) << "F1 with Ctrl does nothing";
     press(information, ui::vbKeyF1);
-    ASSERT_EQ(web.opened.size(), 3u);
-    EXPECT_NE(web.opened[2].find("information"), std::string::npos) << web.opened[2];
+    ASSERT_EQ(web.opened.size(), 1u);
+    EXPECT_NE(web.opened[0].find("information"), std::string::npos) << web.opened[0];
+    EXPECT_TRUE(recordedErrors().empty());
+}
+
+TEST(InformationAddresses, OnlyAnAddressOutsideTheReservedDomainIsReachable) {
+    const std::pair<const char*, bool> cases[] = {
+        {"https://www.quovix.invalid/", false},
+        {"https://www.quovix.invalid/contact", false},
+        {"http://invalid/", true},
+        {"https://www.example.org/", true},
+        {"https://www.example.org/help.invalid", true},
+        {"", false},
+    };
+    for (const auto& [address, reachable] : cases)
+        EXPECT_EQ(websiteAddressReachable(address), reachable) << address;
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ TEST_F(OfficeTest, TheLayoutShowsSevenStepsTheSlidersAndTheButtonSlots) {
               "In the Office you can change various QUOVIX settings which are then stored for you in the "
               "settings store. Press 'Default Settings' if in trouble!");
     EXPECT_EQ(office.Frame07.Caption(), "  Step 7  Mutation Controller  ");
-    EXPECT_EQ(office.lblSliderSetting[2].Caption(), "Mutatations per Line     3    is suggested        0");
+    EXPECT_EQ(office.lblSliderSetting[2].Caption(), "Mutations per Line     3    is suggested        0");
     EXPECT_EQ(office.sldSetting[2].Max(), 10);
     EXPECT_EQ(office.sldSetting[0].LargeChange(), 5);
     EXPECT_TRUE(office.lblRandomLinesValue.FontBold());

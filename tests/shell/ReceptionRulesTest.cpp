@@ -51,7 +51,8 @@ TEST(ReceptionRules, ExplanationsAreParagraphsEndingWithTheVerdict) {
     EXPECT_NE(qualityControl.find("file is here:\r\n\r\n" + logPath + "\r\n\r\n"), std::string::npos);
     EXPECT_EQ(qualityControl.find("mail"), std::string::npos) << "no addressee";
     EXPECT_EQ(
-        receptionExplanation(kReceptionLaboratory, logPath).rfind("In the Laboratory you can disect", 0), 0u);
+        receptionExplanation(kReceptionLaboratory, logPath).rfind("In the Laboratory you can dissect", 0),
+        0u);
     EXPECT_NE(receptionExplanation(kReceptionFactory, logPath)
                   .find("same facilities. \r\n\r\nIn the Factory you can organise"),
               std::string::npos);
@@ -69,8 +70,8 @@ TEST(ReceptionRules, LocationNamesKeepTheirOwnOrder) {
 
 TEST(ReceptionRules, TheVettingAdviceKeepsItsWordsAndEndsWithTheSuffix) {
     const std::string advice = receptionVettingAdvice("SUFFIX");
-    EXPECT_NE(advice.find("If any error are detected you will be given"), std::string::npos);
-    EXPECT_NE(advice.find("Indeed you will forced to correct them"), std::string::npos);
+    EXPECT_NE(advice.find("If any errors are detected you will be given"), std::string::npos);
+    EXPECT_NE(advice.find("Indeed you will be forced to correct them"), std::string::npos);
     EXPECT_NE(advice.find("QUOVIX again.\r\n\r\nAny errors detected here"), std::string::npos);
     EXPECT_NE(advice.find("which is at fault.\r\n\r\nSUFFIX"), std::string::npos);
     EXPECT_EQ(advice.substr(advice.size() - 6), "SUFFIX");

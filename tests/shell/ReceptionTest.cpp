@@ -43,7 +43,8 @@ TEST_F(ReceptionTest, EachPlaceExplainsItselfAndContinueOpensItsWindowWithRecept
         {8, "Office", "frmOffice"},
     };
     FrmReception& reception = frmReception();
-    EXPECT_EQ(reception.rtbGuidance.Text(), "Explanation of EACH button goes here");
+    EXPECT_EQ(reception.rtbGuidance.Text(), "Click an Option Button to see the explanation")
+        << "its first text";
     for (const Place& place : places) {
         SCOPED_TRACE(place.caption);
         reception.Show();
@@ -153,7 +154,7 @@ TEST_F(ReceptionTest, EscapeOnlySaysThatReceptionIsTheFirstWindowAndF1OpensHelp)
     reception.Show();
     press(reception, ui::vbKeyEscape);
     ASSERT_EQ(ui::modalTranscript().size(), 1u);
-    EXPECT_EQ(ui::modalTranscript()[0].title, "QUOVIX: Message to Time Travellers");
+    EXPECT_EQ(ui::modalTranscript()[0].title, QString::fromUtf8("QUOVIX\u00AE Message to Time Travellers"));
     EXPECT_EQ(
         ui::modalTranscript()[0].text,
         "This is the first form in QUOVIX and you are not \r\nable to go back further in time than this "
@@ -230,7 +231,8 @@ TEST_F(ReceptionTest, AKeyThatClosesTheTimeTravellersBoxNeverOpensItAgain) {
         });
         test::platformKeyClick(reception, Qt::Key_Escape);
         ASSERT_EQ(ui::modalTranscript().size(), 1u) << closing;
-        EXPECT_EQ(ui::modalTranscript()[0].title, "QUOVIX: Message to Time Travellers");
+        EXPECT_EQ(ui::modalTranscript()[0].title,
+                  QString::fromUtf8("QUOVIX\u00AE Message to Time Travellers"));
         EXPECT_EQ(ui::pendingModalAnswers(), 0u);
     }
 }

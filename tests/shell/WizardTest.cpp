@@ -119,7 +119,7 @@ TEST_F(WizardTest, EscapeShowsTheTimeTravellersBoxAndEndLeavesThroughTheExitRout
     int key = ui::vbKeyEscape;
     wizard.Form_KeyDown(key, 0);
     ASSERT_EQ(ui::modalTranscript().size(), 1u);
-    EXPECT_EQ(ui::modalTranscript()[0].title, "QUOVIX: Message to Time Travellers");
+    EXPECT_EQ(ui::modalTranscript()[0].title, QString::fromUtf8("QUOVIX\u00AE Message to Time Travellers"));
     EXPECT_TRUE(ui::modalTranscript()[0].text.startsWith(
         QStringLiteral("This is the first form in QUOVIX and you are not \r\nable to go back")));
     EXPECT_TRUE(wizard.Visible());

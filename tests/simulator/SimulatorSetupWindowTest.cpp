@@ -31,7 +31,7 @@ SimulatorCriteriaArray blankSets() {
 // of two rows joined by AND, the end-state set of two groups, each completed with the question answered.
 TEST_F(SimulatorSetupTest, TheWholeCourseFillsTheCriteriaArrayThatTheRunWindowHandsOver) {
     FrmSimulatorSetup& s = opened();
-    EXPECT_EQ(s.Caption(), "QUOVIX® SimulatorSetup");
+    EXPECT_EQ(s.Caption(), "QUOVIX® Simulator Setup");
     EXPECT_EQ(s.lblTitle.Caption(), "Set up the Simulator to find a Class 34 Method");
     ASSERT_EQ(s.cmbTrials.ListCount(), 10);
     EXPECT_EQ(s.cmbTrials.Text(), "Trial");

@@ -57,8 +57,8 @@ TEST(AdviceTextTest, ProblemsExplainTheErrorLogAndCloseByTheirKind) {
                            "'Error Log' Button Below"),
               std::string::npos)
         << serious;
-    EXPECT_NE(serious.find("2. Programing Errors. "), std::string::npos);
-    EXPECT_NE(serious.find("These kind of errors ARE recorded"), std::string::npos);
+    EXPECT_NE(serious.find("2. Programming Errors. "), std::string::npos);
+    EXPECT_NE(serious.find("These kinds of errors ARE recorded"), std::string::npos);
     const std::string closingB =
         "going to Quality Control. \r\n\r\nIf you are able to correct this error please do so and QUOVIX can "
         "then "
@@ -88,9 +88,24 @@ TEST(AdviceTextTest, ProblemsExplainTheErrorLogAndCloseByTheirKind) {
     const std::string closingD =
         "There is a Fatal Error but since you are running a 'Review Method', QUOVIX will NOT terminate. "
         "Please do "
-        "you best to solve the problem ...\r\n\r\nPlease Press 'Continue' or 'End QUOVIX' when you are "
+        "your best to solve the problem ...\r\n\r\nPlease Press 'Continue' or 'End QUOVIX' when you are "
         "ready.\r\n\r\n";
     EXPECT_EQ(review.substr(review.size() - closingD.size()), closingD);
+}
+
+// A problem that offers no Error Log is the user's error, which nothing
+// recorded: what to correct, and then only how to go on.
+TEST(AdviceTextTest, AUserErrorSaysWhatToCorrectAndStopsThere) {
+    const std::string refusal =
+        "The trial set 'Broken V001.qpkt' cannot be used. Line 3 of the trial set file: "
+        "the line 'x' is not a line a trial set holds.";
+    const std::string text = adviceDocument(AdviceKind::Problem, refusal, "Continue", false);
+    EXPECT_EQ(text,
+              "THERE IS A PROBLEM\r\n\r\n" + refusal + "\r\n\r\n" + kAdviceNote +
+                  "\r\n\r\nIf you are able to correct this error please do so and QUOVIX can then continue "
+                  "successfully\r\n\r\nPlease Press 'Continue' when you are ready\r\n\r\n");
+    EXPECT_EQ(text.find("Error Log"), std::string::npos);
+    EXPECT_EQ(text.find(errorLogFile().parent_path().string()), std::string::npos);
 }
 
 }  // namespace

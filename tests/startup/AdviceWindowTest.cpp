@@ -312,6 +312,25 @@ TEST_F(AdviceWindowTest, ASeriousProblemHasAYellowOnRedHeadingAndContinueGoesOn)
     EXPECT_TRUE(exitRoutineCalls.empty());
 }
 
+// The explanation of the Error Log comes with the button that opens it; a
+// user's error offers neither.
+TEST_F(AdviceWindowTest, AProblemExplainsTheErrorLogOnlyWhereItOffersIt) {
+    FrmAdvice& advice = loadWindows();
+    for (const bool offered : {true, false}) {
+        SCOPED_TRACE(offered ? "Error Log offered" : "no Error Log");
+        QString text;
+        ui::queueModalAction([&text](QWidget& window) {
+            text = static_cast<FrmAdvice&>(window).rtbAdvice.Text();
+            return 1;
+        });
+        advice.Advice("Continue", offered ? "Error Log" : "Print", "", "The file 'x' cannot be used.", 112,
+                      "XYZ");
+        EXPECT_EQ(text.contains(QStringLiteral("Errors fall into two categories")), offered);
+        EXPECT_EQ(text.contains(QStringLiteral("Error Log")), offered);
+        EXPECT_TRUE(text.endsWith("Please Press 'Continue' when you are ready\r\n\r\n"));
+    }
+}
+
 TEST_F(AdviceWindowTest, TypesOutsideTheTableShowNothing) {
     FrmAdvice& advice = loadWindows();
     for (long type : {5L, 120L, 100L, 115L}) {

@@ -1,3 +1,5 @@
+#include <QAbstractButton>
+#include <QMessageBox>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -264,8 +266,7 @@ TEST_F(CommandLineFilesTest, YesToAMethodOfClassTwoReviewsItOnTheRunWindow) {
     EXPECT_EQ(run.rtbProg.Text(), "1: ax = R + R\r\n2: ax = ax * ax\r\n");
     EXPECT_EQ(run.chkContinue.Value(), 1);
     EXPECT_EQ(run.cmbTrial.ListIndex(), 0);
-    EXPECT_FALSE(run.lblScore.isEnabled());
-    EXPECT_EQ(run.txtScore.Text(), "Not computable");
+    EXPECT_TRUE(run.lblScore.isEnabled()) << "the review's steps show the score";
     EXPECT_TRUE(blnReviewMethodGP);
 }
 
@@ -311,13 +312,47 @@ TEST_F(CommandLineFilesTest, AMethodThatCompilesInNoEnvironmentIsNotReviewedAndT
     EXPECT_FALSE(endedWith.has_value());
 }
 
-TEST_F(CommandLineFilesTest, AMethodAboveClassThreeIsRefusedAndTheProgramEnds) {
-    ui::queueModalAnswer(vbYes);
-    startWith(methodFile("11"));
-    ASSERT_EQ(messageBoxTexts().size(), 2u);
-    EXPECT_EQ(messageBoxTexts()[1].toStdString(), methodClassRefusal(11));
-    EXPECT_EQ(endedWith, 0);
-    EXPECT_EQ(ui::loadedInstance<FrmQuovix>(), nullptr);
+// The review cannot tell the Environment of a class above 3 from the file, so
+// the question offers only what works: the file as text, or the program.
+TEST_F(CommandLineFilesTest, AMethodAboveClassThreeIsOfferedAsTextOrTheProgramNeverAsAReview) {
+    for (int answer : {vbYes, vbNo}) {
+        SCOPED_TRACE(answer == vbYes ? "Yes" : "No");
+        ui::QuovixForm::unloadAll();
+        ui::clearModalScript();
+        platform::reset();
+        resetState();
+        endedWith.reset();
+        QStringList buttons;
+        ui::queueModalAction([&buttons, answer](QWidget& box) {
+            if (auto* message = qobject_cast<QMessageBox*>(&box)) {
+                for (QAbstractButton* button : message->buttons()) buttons << button->text().remove('&');
+            }
+            return answer;
+        });
+        startWith(methodFile("11"));
+
+        ASSERT_FALSE(messageBoxTexts().empty());
+        const std::string question = messageBoxTexts()[0].toStdString();
+        EXPECT_EQ(question, unreviewableMethodQuestion(11));
+        EXPECT_EQ(question.find("Review    - press"), std::string::npos);
+        EXPECT_EQ(question.substr(0, question.find("\r\n")).find(". "), std::string::npos)
+            << "why, in one sentence";
+        buttons.sort();
+        EXPECT_EQ(buttons, (QStringList{"No", "Yes"}));
+        EXPECT_EQ(ui::loadedInstance<FrmQuovix>(), nullptr);
+        EXPECT_FALSE(blnStartedByFileClickGP);
+        if (answer == vbYes) {
+            ASSERT_EQ(platform::fakes().textViewer.opened.size(), 1u);
+            EXPECT_EQ(endedWith, 0);
+            expectStoppedAtTheCommandLine();
+        } else {
+            EXPECT_TRUE(platform::fakes().textViewer.opened.empty());
+            EXPECT_FALSE(endedWith.has_value());
+            EXPECT_TRUE(shown<FrmWizard>()) << "the program goes on as on an ordinary start";
+            EXPECT_EQ(messageBoxTexts().size(), 1u) << "nothing more is asked of the file";
+        }
+        EXPECT_EQ(errorsText(), "");
+    }
 }
 
 TEST_F(CommandLineFilesTest, AMethodWithANonNumericClassIsLoggedAndNotReviewed) {

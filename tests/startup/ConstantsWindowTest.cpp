@@ -65,9 +65,9 @@ TEST_F(ConstantsWindowTest, LoadingFillsTheFortyTwoRows) {
 // show it without activating it, and it must still carry its caption.
 TEST_F(ConstantsWindowTest, TheWindowCarriesItsCaptionFromItsLoading) {
     FrmQuovixConstants& window = frmQuovixConstants();
-    EXPECT_EQ(window.Caption(), QString::fromUtf8("QUOVIX\u00AE QuovixConstants"));
+    EXPECT_EQ(window.Caption(), QString::fromUtf8("QUOVIX\u00AE Quovix Constants"));
     window.Show();
-    EXPECT_EQ(window.Caption(), QString::fromUtf8("QUOVIX\u00AE QuovixConstants"));
+    EXPECT_EQ(window.Caption(), QString::fromUtf8("QUOVIX\u00AE Quovix Constants"));
 }
 
 TEST_F(ConstantsWindowTest, RowsFillTheLeftHalfThenTheRight) {
@@ -94,7 +94,7 @@ TEST_F(ConstantsWindowTest, ActivationRebuildsTheTable) {
     EXPECT_EQ(ProgramConstants[6].Value, -1);
 
     window.Show();
-    EXPECT_EQ(window.Caption(), QString::fromUtf8("QUOVIX\u00AE QuovixConstants"));
+    EXPECT_EQ(window.Caption(), QString::fromUtf8("QUOVIX\u00AE Quovix Constants"));
     EXPECT_EQ(window.txtConstantValue[6].Text(), "=   40");
     EXPECT_EQ(window.txtConstantValue[7].Text(), "=   500");
     EXPECT_EQ(window.txtConstantValue[11].Text(), "=   10");

@@ -102,7 +102,7 @@ protected:
 TEST_F(QualityControl, TheWindowFollowsTheCommonPattern) {
     FrmQualityControl& window = frmQualityControl();
     EXPECT_TRUE(window.Visible());
-    EXPECT_EQ(window.Caption(), QString::fromUtf8("QUOVIX\u00AE QualityControl"));
+    EXPECT_EQ(window.Caption(), QString::fromUtf8("QUOVIX\u00AE Quality Control"));
     EXPECT_EQ(window.lblTitle.Caption(), QStringLiteral("Welcome to QUOVIX Quality Control"));
     EXPECT_EQ(window.rtbLog.Width(), 9495);
     EXPECT_EQ(window.rtbLog.Height(), 5895);

@@ -1,7 +1,9 @@
 // Every window of the program, each opened through its own road from a fresh
 // start and walked through the states that change its texts, shows the whole
 // text of every label, button, option, check box, frame, list and grid header
-// in the fonts the program maps to (support/WindowLayoutChecks.h).
+// in the fonts the program maps to (support/WindowLayoutChecks.h); and every
+// title, caption, box text, advice and message box of the road reads as the
+// program's own words (support/UserTextChecks.h).
 
 #include <QApplication>
 #include <QTimer>
@@ -51,6 +53,7 @@
 #include "startup/frmQualityControl.h"
 #include "startup/frmQuovixConstants.h"
 #include "startup/prjMain.h"
+#include "support/UserTextChecks.h"
 #include "support/WindowLayoutChecks.h"
 #include "trials/frmDynamicTrialGenerator.h"
 #include "trials/frmObjectStartingStates.h"
@@ -95,6 +98,7 @@ protected:
         resetRunSetupState();
     }
     void TearDown() override {
+        expectTextsRead();
         resetCopiesState();
         resetRunSetupState();
         resetScriptState();
@@ -106,6 +110,7 @@ protected:
         for (ui::QuovixForm* form : ui::QuovixForm::loadedForms()) {
             if (!form->isVisible()) continue;
             windowsSeen_.insert(form->Name().toStdString());
+            readTexts(*form, when);
             for (const std::string& text : textsCutShort(*form)) {
                 if (seen_.insert(text).second) cut_.push_back(when + ": " + text);
             }
@@ -260,9 +265,41 @@ protected:
     // A window that shows only for a moment, looked at as it stands.
     void lookAt(ui::QuovixForm& form, const std::string& when) {
         windowsSeen_.insert(form.Name().toStdString());
+        readTexts(form, when);
         for (const std::string& text : textsCutShort(form)) {
             if (seen_.insert(text).second) cut_.push_back(when + ": " + text);
         }
+    }
+
+    // The window's title and every shown caption and box text, as a user reads them.
+    void readTexts(const ui::QuovixForm& form, const std::string& when) {
+        const std::string where = when + ", " + form.Name().toStdString();
+        keepFindings(userTextFindings(where + " title", form.windowTitle(), true));
+        for (const ui::Control* control : form.controls()) {
+            const QWidget* widget = control->widget();
+            if (!widget || !widget->isVisibleTo(&form)) continue;
+            const std::string name = where + "." + control->Name().toStdString();
+            if (control->hasCaption()) keepFindings(userTextFindings(name, control->Caption()));
+            if (control->hasText()) keepFindings(userTextFindings(name, control->Text()));
+        }
+    }
+    void keepFindings(const std::vector<std::string>& findings) {
+        for (const std::string& finding : findings) unreadable_.insert(finding);
+    }
+    // The windows' texts looked at, and every advice and message box of the road.
+    void expectTextsRead() {
+        for (const AdviceRequest& request : advices)
+            keepFindings(
+                userTextFindings("advice " + request.calledFrom, QString::fromStdString(request.text)));
+        for (const ui::ModalRecord& box : ui::modalTranscript()) {
+            keepFindings(userTextFindings("box " + box.window.toStdString(), box.text));
+            keepFindings(userTextFindings("box " + box.window.toStdString() + " title", box.title, true));
+        }
+        std::string list;
+        for (const std::string& finding : unreadable_) list += "  " + finding + "\n";
+        EXPECT_TRUE(unreadable_.empty())
+            << unreadable_.size() << " texts do not read as the program's words:\n"
+            << list;
     }
 
     // The windows each test expects its road to show.
@@ -272,6 +309,7 @@ protected:
     }
 
     std::vector<std::string> cut_;
+    std::set<std::string> unreadable_;
     std::set<std::string> seen_;
     std::set<std::string> windowsSeen_;
 };
@@ -598,6 +636,22 @@ TEST_F(TextsFit, TheWorkshopMakingAStaticAndADynamicSet) {
     expectWindowsSeen({"frmWorkshop", "frmObjectStartingStates", "frmTrialPlayerSave",
                        "frmDynamicTrialGenerator", "frmTrialPlayer", "frmDisplay", "frmPropertyValues"});
     expectNothingCut();
+}
+
+// The walk's check of what a user reads, on texts of each kind it must find and of the kinds it must pass.
+TEST(UserTexts, TheCheckFindsInternalNamesOneWordTitlesAndTypos) {
+    struct Case {
+        const char* text;
+        bool title;
+        std::size_t findings;
+    };
+    for (const Case& c :
+         {Case{"Background Information in frmQuovix", false, 1}, Case{"QUOVIX\u00AE ProcessControl", true, 1},
+          Case{"QUOVIX\u00AE Process Control", true, 0}, Case{"Not appliccable", false, 1},
+          Case{"limits for SUBTRACTION.. Trace", false, 1}, Case{"the problem ... and more", false, 0},
+          Case{"a Class 1 Method eg 'x'", false, 0}}) {
+        EXPECT_EQ(userTextFindings("here", QString::fromUtf8(c.text), c.title).size(), c.findings) << c.text;
+    }
 }
 
 }  // namespace

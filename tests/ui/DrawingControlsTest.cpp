@@ -1,6 +1,7 @@
 // The slider and the picture box.
 #include <QTest>
 #include <fstream>
+#include <utility>
 
 #include "TestForm.h"
 #include "common/ErrorReport.h"
@@ -122,6 +123,44 @@ TEST_F(DrawingControlsTest, PrintPutsTheTopOfTheTextAtCurrentYAndMovesToTheNextL
     EXPECT_GT(pixelsOf(image, kRgbRed, QRect(10, 30, 30, 30)), 20);
     EXPECT_EQ(box.CurrentX(), 0);
     EXPECT_GT(box.CurrentY(), 450 + 15 * 20);  // a 20-point line is over 26 pixels high
+}
+
+// A black label over a black ball: the outline in the colour that stands out
+// against the text makes it read; a plain print there leaves nothing to see.
+TEST_F(DrawingControlsTest, AnOutlinedTextReadsOnADrawingOfItsOwnColour) {
+    DrawingForm form;
+    ui::PictureBox& box = form.picBox;
+    box.setScaleMode(ui::PictureBox::Scale::Pixels);
+    box.setBackColor(kBlack);
+    box.setForeColor(kBlack);
+    box.setFontSize(20);
+    box.setCurrentX(10);
+    box.setCurrentY(30);
+    box.Print(QStringLiteral("8"));
+    EXPECT_EQ(pixelsOf(box.Image(), kRgbBlack, box.Image().rect()), 100 * 100);
+
+    box.setCurrentX(10);
+    box.setCurrentY(30);
+    box.PrintOutlined(QStringLiteral("8"), ui::contrastingColour(kBlack));
+    const auto lightPixels = [&](const QRect& area) {
+        int light = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) light += qGray(box.Image().pixel(x, y)) > 127;
+        }
+        return light;
+    };
+    EXPECT_GT(lightPixels(QRect(0, 25, 40, 40)), 20);
+    EXPECT_EQ(lightPixels(QRect(0, 0, 100, 25)), 0) << "only around the text";
+    EXPECT_EQ(lightPixels(QRect(50, 0, 50, 100)), 0) << "only around the text";
+}
+
+TEST(Colours, TheContrastingColourIsBlackOrWhiteByLightness) {
+    const std::pair<long, long> cases[] = {
+        {0x000000, 0xFFFFFF}, {0xFFFFFF, 0x000000}, {0x00FFFF, 0x000000},  // yellow
+        {0x800000, 0xFFFFFF},                                              // navy
+        {0x00FF00, 0x000000}, {0x0000FF, 0xFFFFFF},                        // green, red
+    };
+    for (const auto& [colour, outline] : cases) EXPECT_EQ(ui::contrastingColour(colour), outline) << colour;
 }
 
 TEST_F(DrawingControlsTest, PictureSizesAnAutoSizedBoxAndStaysUnderTheDrawings) {

@@ -31,9 +31,11 @@ private:
     std::vector<QEvent::Type>& seen_;
 };
 
-TEST_F(FormTest, CaptionIsQuovixAndTheNameWithoutFrm) {
+TEST_F(FormTest, CaptionIsQuovixAndTheNameWithoutFrmInWords) {
     EXPECT_EQ(ui::patternCaption("frmFactory"), QString::fromUtf8("QUOVIX\u00AE Factory"));
-    EXPECT_EQ(ui::patternCaption("frmQuovixState"), QString::fromUtf8("QUOVIX\u00AE QuovixState"));
+    EXPECT_EQ(ui::patternCaption("frmPropertyAssociations"),
+              QString::fromUtf8("QUOVIX\u00AE Property Associations"));
+    EXPECT_EQ(ui::patternCaption("frmQuovixState"), QString::fromUtf8("QUOVIX\u00AE Quovix State"));
     TestForm form("frmLaboratory");
     form.Load();
     EXPECT_EQ(form.Caption(), QString::fromUtf8("QUOVIX\u00AE Laboratory"));
