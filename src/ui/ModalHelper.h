@@ -59,6 +59,12 @@ bool modalBoxShown();
 // answer stay above a window that has just been lifted.
 void raiseModalBoxes(const QWidget* except = nullptr);
 
+// Several copies of the program share one desktop: a box shown to the user
+// first waits, events handled, until no other copy's box waits for its answer,
+// and holds the turn until it is answered. While another copy's box waits,
+// this copy's windows show without taking the focus and none is lifted above it.
+bool boxOfAnotherCopyWaits();
+
 // The width a window needs for its whole title to show in a title bar.
 int titleBarWidth(const QString& title);
 

@@ -225,7 +225,12 @@ void QuovixForm::Load() {
 
 void QuovixForm::Show() {
     Load();
+    // The box another copy shows keeps the focus: Return meant for it must not
+    // reach this window.
+    const bool quietly = boxOfAnotherCopyWaits();
+    setAttribute(Qt::WA_ShowWithoutActivating, quietly);
     show();
+    if (quietly) return;
     if (runsOffscreen()) {
         activateOffscreen();
     } else {

@@ -46,6 +46,8 @@ public:
 
     // --- life cycle
     void Load();
+    // Shows the window and gives it the focus, unless a box of another copy of
+    // the program waits for its answer: then it shows without the focus.
     void Show();
     void Hide();
     // Shows the window modally through the modal helper (scripted in tests).
