@@ -229,7 +229,11 @@ void QuovixForm::Show() {
     // reach this window.
     const bool quietly = boxOfAnotherCopyWaits();
     setAttribute(Qt::WA_ShowWithoutActivating, quietly);
-    show();
+    if (opensMaximised_) {
+        showMaximized();
+    } else {
+        show();
+    }
     if (quietly) return;
     if (runsOffscreen()) {
         activateOffscreen();

@@ -47,7 +47,8 @@ public:
     // --- life cycle
     void Load();
     // Shows the window and gives it the focus, unless a box of another copy of
-    // the program waits for its answer: then it shows without the focus.
+    // the program waits for its answer: then it shows without the focus. A
+    // window that opens maximised shows maximised every time.
     void Show();
     void Hide();
     // Shows the window modally through the modal helper (scripted in tests).
@@ -85,6 +86,9 @@ public:
     void setStayOnTop(bool on);
     // The ordinary Close box: the title bar's Close unloads the window.
     void setCloseBox(bool on);
+    // Every show maximised, the first one included, so that a window manager
+    // never sees the window at another size first.
+    void setOpensMaximised(bool on) { opensMaximised_ = on; }
     // Close requests (the Close box, the desktop's close) unload the window,
     // with or without a Close box.
     void setClosesOnRequest(bool on) { closesOnRequest_ = on; }
@@ -162,6 +166,7 @@ private:
     bool keyPreview_ = true;
     bool closesOnRequest_ = false;
     bool keepsOwnSize_ = false;
+    bool opensMaximised_ = false;
     QSize ownSize_;
     // Sizes put back since the window last set its own: a window manager that
     // insists is not fought for ever.
