@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -181,7 +182,43 @@ void widenForTitleAndLines(QMessageBox& box, const QString& prompt) {
                   grid->columnCount());
 }
 
+bool isUserInput(QEvent::Type type) {
+    switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+        case QEvent::Shortcut:
+        case QEvent::ShortcutOverride:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Drops the user's input to every window but the boxes shown modally.
+class UserInputFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!isUserInput(event->type()) || !watched->isWidgetType()) return false;
+        return !isShowingModally(*static_cast<QWidget*>(watched)->window());
+    }
+};
+
 }  // namespace
+
+UserInputHeld::UserInputHeld() : filter_(new UserInputFilter(QCoreApplication::instance())) {
+    QCoreApplication::instance()->installEventFilter(filter_);
+}
+
+UserInputHeld::~UserInputHeld() {
+    delete filter_;  // which removes it from the application's filters
+}
 
 int titleBarWidth(const QString& title) {
     QFont font = QApplication::font();

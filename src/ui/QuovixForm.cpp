@@ -347,6 +347,9 @@ void QuovixForm::resizeOwn(int pixelWidth, int pixelHeight) {
 }
 
 void QuovixForm::showEvent(QShowEvent* event) {
+    // A window is named in its title bar from its first show, whether or not
+    // it is activated (a box of its own or of another copy may keep the focus).
+    if (windowTitle().trimmed().isEmpty()) setWindowTitle(patternCaption(objectName()));
     QDialog::showEvent(event);
     if (keepsOwnSize_ && ownSize_.isValid() && size() != ownSize_) restoreOwnSizeLater();
 }

@@ -3,7 +3,8 @@
 //
 // Life cycle: Load (registers the window, runs Form_Load), Show / Hide, Unload
 // (runs Form_Unload, which may cancel; then the window leaves the registry).
-// The caption follows the pattern from the start; a window may set another. The registry lists loaded windows
+// The caption follows the pattern from the start; a window may set another, and
+// one left blank takes the pattern when it first shows. The registry lists loaded windows
 // in load order, so code can ask whether "frmMessage" is loaded without loading it.
 //
 // Each window class has one instance, reached through an accessor that loads
