@@ -81,7 +81,7 @@ bool inRange(std::int32_t value, std::int32_t lo, std::int32_t hi) {
 
 bool slotValid(const CopySlotRecord& slot) {
     return inRange(slot.pid, 1, kPidLimit) && inRange(slot.status, -1, COPIES_MAX) &&
-           (slot.claimed == 0 || slot.claimed == 1);
+           (slot.claimed == 0 || slot.claimed == 1) && (slot.boxWaiting == 0 || slot.boxWaiting == 1);
 }
 
 // Brings every value into its range: a slot with any value out of range is
@@ -92,7 +92,6 @@ void sanitise(CopyTableRecord& table) {
     for (std::int32_t copy = 1; copy <= COPIES_MAX; ++copy) {
         CopySlotRecord& slot = table.copySlots[copy];
         if (!slotValid(slot)) slot = emptySlot();
-        slot.reserved = 0;
         if (slot.pid != 0) highestUsed = copy;
     }
     if (!inRange(table.copiesCreated, 0, COPIES_MAX)) table.copiesCreated = highestUsed;
@@ -115,6 +114,25 @@ bool runningCopy(const CopySlotRecord& slot) {
 
 bool heldByAnotherLiveCopy(const CopySlotRecord& slot, const ProcessIdentity& self) {
     return slot.claimed == 1 && slot.pid != 0 && !(holderOf(slot) == self) && processIsAlive(holderOf(slot));
+}
+
+bool heldBySelf(const CopySlotRecord& slot, const ProcessIdentity& self) {
+    return slot.claimed == 1 && holderOf(slot) == self;
+}
+
+bool anotherCopysBoxWaits(const CopyTableRecord& table, const ProcessIdentity& self) {
+    for (std::int32_t copy = 1; copy <= COPIES_MAX; ++copy) {
+        const CopySlotRecord& slot = table.copySlots[copy];
+        if (slot.boxWaiting == 1 && runningCopy(slot) && !(holderOf(slot) == self)) return true;
+    }
+    return false;
+}
+
+void markOwnBoxWaiting(CopyTableRecord& table, const ProcessIdentity& self, bool waiting) {
+    for (std::int32_t copy = 1; copy <= COPIES_MAX; ++copy) {
+        CopySlotRecord& slot = table.copySlots[copy];
+        if (heldBySelf(slot, self)) slot.boxWaiting = waiting ? 1 : 0;
+    }
 }
 
 bool anyLiveSlot(const CopyTableRecord& table) {
@@ -146,6 +164,7 @@ void claimSlot(CopySlotRecord& slot, const ProcessIdentity& self) {
     slot.pid = self.pid;
     slot.startTime = self.startTime;
     slot.claimed = 1;
+    slot.boxWaiting = 0;
 }
 
 bool privateFolder(const char* folder) {
@@ -303,7 +322,7 @@ void CopyTable::initialise(const ProcessIdentity& self) {
         CopyTableRecord fresh = emptyTable();
         for (std::int32_t copy = 1; copy <= COPIES_MAX; ++copy) {
             const CopySlotRecord& slot = table.copySlots[copy];
-            if (slot.claimed == 1 && holderOf(slot) == self) {
+            if (heldBySelf(slot, self)) {
                 fresh.copySlots[copy] = slot;
                 fresh.copiesCreated = copy;
             }
@@ -341,7 +360,7 @@ std::int32_t CopyTable::storeCopyStatus(std::int32_t copy, std::int32_t status,
     return withTable(true, kCopyTableRefused, [&](CopyTableRecord& table) {
         CopySlotRecord& slot = table.copySlots[copy];
         if (heldByAnotherLiveCopy(slot, writer)) return kCopyTableRefused;
-        if (slot.claimed == 1 && holderOf(slot) == writer) {
+        if (heldBySelf(slot, writer)) {
             slot.status = status;
         } else {
             slot = {status, writer.pid, writer.startTime, 0, 0};
@@ -355,7 +374,7 @@ std::int32_t CopyTable::copiesRunning(const ProcessIdentity& self) {
         bool selfCounted = false;
         for (std::int32_t copy = 1; copy <= COPIES_MAX; ++copy) {
             const CopySlotRecord& slot = table.copySlots[copy];
-            if (slot.claimed == 1 && slot.status >= 0 && holderOf(slot) == self) selfCounted = true;
+            if (slot.status >= 0 && heldBySelf(slot, self)) selfCounted = true;
         }
         return countRunning(table) + (selfCounted ? 0 : 1);
     });
@@ -388,6 +407,25 @@ void CopyTable::setCopyOnTopDefault(std::int32_t running) {
         table.copyOnTop = start;
         return 0;
     });
+}
+
+bool CopyTable::takeBoxTurn(const ProcessIdentity& self) {
+    return withTable(true, true, [&](CopyTableRecord& table) {
+        if (anotherCopysBoxWaits(table, self)) return false;
+        markOwnBoxWaiting(table, self, true);
+        return true;
+    });
+}
+
+void CopyTable::endBoxTurn(const ProcessIdentity& self) {
+    withTable(true, 0, [&](CopyTableRecord& table) {
+        markOwnBoxWaiting(table, self, false);
+        return 0;
+    });
+}
+
+bool CopyTable::boxOfAnotherCopyWaits(const ProcessIdentity& self) {
+    return withTable(false, false, [&](CopyTableRecord& table) { return anotherCopysBoxWaits(table, self); });
 }
 
 // ---- the process-wide table behind the classic calls
@@ -453,6 +491,18 @@ std::int32_t CopyCurrentlyOnTop(std::int32_t position) {
 
 void SetCopyOnTopDefault(std::int32_t running) {
     onProcessTable([&](CopyTable& table) { table.setCopyOnTopDefault(running); });
+}
+
+bool TakeBoxTurn() {
+    return onProcessTable([](CopyTable& table) { return table.takeBoxTurn(); });
+}
+
+void EndBoxTurn() {
+    onProcessTable([](CopyTable& table) { table.endBoxTurn(); });
+}
+
+bool BoxOfAnotherCopyWaits() {
+    return onProcessTable([](CopyTable& table) { return table.boxOfAnotherCopyWaits(); });
 }
 
 std::int32_t TakeCopyNumber() {

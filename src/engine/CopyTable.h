@@ -6,10 +6,11 @@
 // exclusive lock on that file.
 //
 // Each copy number 1 to COPIES_MAX has a slot: the copy's status (0 running,
-// n > 0 running and started by copy n, -1 ended) and the process that holds
-// the slot (id and start time). A slot whose process has gone reads as ended,
-// so a copy that crashed stops counting. While no copy lives the whole table
-// reads as empty, and the next change starts it afresh.
+// n > 0 running and started by copy n, -1 ended), the process that holds
+// the slot (id and start time) and whether the copy's box waits. A slot whose
+// process has gone reads as ended, so a copy that crashed stops counting. While
+// no copy lives the whole table reads as empty, and the next change starts it
+// afresh.
 //
 // Nothing here throws: a table that cannot be opened or locked answers with
 // the harmless values named below and says why in lastError().
@@ -35,7 +36,7 @@ struct CopySlotRecord {
     std::int32_t pid;         // 0: nobody holds the slot
     std::uint64_t startTime;  // of that process, clock ticks after boot
     std::int32_t claimed;     // 1: the process took this number; 0: written in advance by its starter
-    std::int32_t reserved;
+    std::int32_t boxWaiting;  // 1: the copy shows a box that waits for the user's answer
 };
 struct CopyTableRecord {
     char magic[8];
@@ -114,6 +115,16 @@ public:
     // Starts the turn at the given position (1 to COPIES_MAX; clamped).
     void setCopyOnTopDefault(std::int32_t running);
 
+    // The turn of the box that waits for the user's answer: one copy's box at
+    // a time, so that no copy's box takes the focus from, or covers, another's.
+    // Taking it marks the caller's slots and succeeds only when no other live
+    // copy's box waits, in one locked step; a caller that holds no slot yet
+    // marks nothing and succeeds on the same condition.
+    bool takeBoxTurn(const ProcessIdentity& self = ProcessIdentity::current());
+    void endBoxTurn(const ProcessIdentity& self = ProcessIdentity::current());
+    // Whether another live copy shows a box that waits for its answer.
+    bool boxOfAnotherCopyWaits(const ProcessIdentity& self = ProcessIdentity::current());
+
 private:
     template <typename Result, typename Operation>
     Result withTable(bool exclusive, Result fallback, Operation operation);
@@ -139,6 +150,9 @@ std::int32_t CopiesRunning();
 std::int32_t ScriptListIndexReadWrite(std::int32_t rw, std::int32_t index);
 std::int32_t CopyCurrentlyOnTop(std::int32_t position);
 void SetCopyOnTopDefault(std::int32_t running);
+bool TakeBoxTurn();
+void EndBoxTurn();
+bool BoxOfAnotherCopyWaits();
 
 // Takes this copy's number in one step (see CopyTable::takeCopyNumber); start-up
 // uses it instead of reading and storing the count with two calls.

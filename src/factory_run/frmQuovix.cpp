@@ -1738,9 +1738,10 @@ void FrmQuovix::chkBackgroundInfoShow_Click() {
 
 void FrmQuovix::Timer1_Timer() {
     try {
-        // An advice or a question waiting for an answer keeps the windows as they are.
+        // An advice or a question waiting for an answer, in this copy or another, keeps the windows as
+        // they are.
         if (QuovixForm* advice = QuovixForm::findLoaded(QStringLiteral("frmAdvice"));
-            (advice && advice->isVisible()) || ui::modalBoxShown())
+            (advice && advice->isVisible()) || ui::modalBoxShown() || ui::boxOfAnotherCopyWaits())
             return;
         if (blnSkipTimerFP) return;
         lblBackValue[6].setCaption(runText(backValueText(std::to_string(engine::CopiesRunning()))));

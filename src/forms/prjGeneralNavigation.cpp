@@ -251,7 +251,7 @@ bool FormUserResetPG(ui::QuovixForm& form) {
         if (navigation().copiesRunning() >= 2) return false;
         switch (MBYesNoCancelLUVB(question, kMessageBoxTitle)) {
             case vbYes:
-                // Comes back only when the user declines the restart.
+                // Comes back only when the restart failed.
                 callExitRoutine(nullptr, true);
                 return false;
             case vbNo:

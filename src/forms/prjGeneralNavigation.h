@@ -72,7 +72,8 @@ void UserPressedF1KeyPG(ui::QuovixForm& form);
 
 // Asked by a Reset handler: true when the user chose to reset the window (the handler
 // then resets its controls); false otherwise. A restart goes through the exit routine
-// (callExitRoutine of libFormHandler), which returns only when the user declines it.
+// (callExitRoutine of libFormHandler), which asks nothing more and returns only when the
+// restart fails.
 bool FormUserResetPG(ui::QuovixForm& form);
 
 // --- the help page address

@@ -1,6 +1,5 @@
 #include "library_editor/frmLibrary.h"
 
-#include <QCoreApplication>
 #include <QResizeEvent>
 #include <algorithm>
 #include <string>
@@ -103,6 +102,7 @@ void FrmLibrary::bindGrids() {
 void FrmLibrary::designControls() {
     setCaption(QStringLiteral(" "));
     Move(60, 450, 13680, 10665);
+    setOpensMaximised(true);
 
     lblTitle.Move(4320, 120, 8175, 375);
     lblTitle.setFontSize(14.25);
@@ -231,12 +231,8 @@ void FrmLibrary::Form_Load() {
         setKeyPreview(true);
         model_.Form_Load();
         optActionButtonPositionSetter();
-        Show();
-        showMaximized();
-        // Maximising reaches the window through the platform's event queue;
-        // its resize handling places Frame2 (see placeModeFrame).
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
+        // Loaded hidden: vetting works on the model with no window shown. The
+        // designed places are the base that every show, maximised, scales.
         if (resize_.lngResizeCount == 0) Form_Resize();
         hookWheelWhenRunningAsExe(*this);
     } catch (...) {

@@ -2,11 +2,14 @@
 
 #include <QFile>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace quovix::platform {
 
@@ -60,6 +63,25 @@ bool QtHelpWindow::load(const std::filesystem::path& page, const QString& topic)
 
 QString QtHelpWindow::text() const {
     return txtHelp_->toPlainText();
+}
+
+void QtHelpWindow::centreOver(const QWidget& window) {
+    QRect place(QPoint(0, 0), size());
+    place.moveCenter(window.frameGeometry().center());
+    if (const QScreen* screen = window.screen()) {
+        const QRect area = screen->availableGeometry();
+        place.moveLeft(std::clamp(place.left(), area.left(), std::max(area.left(), area.right() - width())));
+        place.moveTop(std::clamp(place.top(), area.top(), std::max(area.top(), area.bottom() - height())));
+    }
+    move(place.topLeft());
+}
+
+void QtHelpWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 }  // namespace quovix::platform

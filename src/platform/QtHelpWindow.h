@@ -1,11 +1,14 @@
 #pragma once
 // The program's own help window: a local help page shown read-only, for a
 // desktop that has no program to show web pages. Links to other pages of the
-// same help open in the window; nothing is handed to another program.
+// same help open in the window; nothing is handed to another program. It
+// opens centred over the window it explains and closes with Escape, as a box
+// does.
 
 #include <QWidget>
 #include <filesystem>
 
+class QKeyEvent;
 class QPushButton;
 class QTextBrowser;
 
@@ -23,6 +26,12 @@ public:
     bool load(const std::filesystem::path& page, const QString& topic);
 
     QString text() const;
+
+    // Centred over the window (its frame included), kept on that window's screen.
+    void centreOver(const QWidget& window);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QTextBrowser* txtHelp_;

@@ -1,5 +1,6 @@
 #include "platform/QtTextViewer.h"
 
+#include <QApplication>
 #include <QEventLoop>
 #include <QPointer>
 
@@ -39,10 +40,17 @@ bool QtTextViewer::openTextFile(const std::string& path) {
     return open(path) != nullptr;
 }
 
+// F1 is pressed on the window the help explains: the active one.
 bool QtTextViewer::openHelpPage(const std::string& path, const std::string& topic) {
     const QString name = QString::fromStdString(topic);
-    return showOwnWindow<QtHelpWindow>([&](QtHelpWindow& window) { return window.load(path, name); },
-                                       false) != nullptr;
+    const QWidget* explained = QApplication::activeWindow();
+    return showOwnWindow<QtHelpWindow>(
+               [&](QtHelpWindow& window) {
+                   if (!window.load(path, name)) return false;
+                   if (explained) window.centreOver(*explained);
+                   return true;
+               },
+               false) != nullptr;
 }
 
 bool QtTextViewer::showTextFileAndWait(const std::string& path) {

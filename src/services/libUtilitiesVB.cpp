@@ -543,7 +543,9 @@ void exitRoutineRestart(std::int32_t statusBefore) {
 // True when the process is to stop. An end the user has been told of already asks nothing.
 bool exitRoutineSteps(ExitRoutineWindows& windows, bool restart, bool ask) {
     if (exitRoutineStartedByTrialSet()) return true;
-    if (ask && !exitRoutineUserAgrees(windows)) return false;
+    // A restart is only ever offered by a question the user has just answered
+    // Yes: one question, one answer.
+    if (ask && !restart && !exitRoutineUserAgrees(windows)) return false;
 
     const std::int32_t statusBefore = engine::CopyStatusReadWrite(0, lngCopyNumberGP, 0);
     engine::CopyStatusReadWrite(1, lngCopyNumberGP, -1);

@@ -168,7 +168,8 @@ std::string exitWarningText();
 
 // The exit routine's steps: leaves at once for a copy started with a trial-set
 // file; otherwise asks first (unless the level is Expert, two or more copies
-// run or a script is being played) and returns when the answer is not Yes;
+// run, a script is being played, or it restarts: the restart's own question
+// has been answered Yes) and returns when the answer is not Yes;
 // then marks the copy ended, saves the Office settings, restarts the program
 // when asked to, and stops the process. A restart that fails marks the copy
 // running again, tells the user and returns; so does any other error.

@@ -309,6 +309,8 @@ void FrmWizard::cmdContinue_Click() {
     try {
         if (lngScriptModeGP == 0 && !blnCriticalLocationsSetGP) blnTimeTravellerGP = false;
         Hide();
+        // The windows the Wizard works take the user's input once its last box is answered.
+        const ui::UserInputHeld held;
         const WizardPlan plan = wizardPlan(chosenTodo(), chosenAction(), chosenClass());
         if (!carryOut(plan)) return;
         if (plan.closing != WizardClosing::None) Message(plan.closing == WizardClosing::Short);

@@ -11,8 +11,9 @@ class QuovixForm;
 
 // The program's normal way out. window is the calling window: only the run
 // window passes itself (it is taken off the always-on-top level before the
-// question); every other caller passes nullptr. Returns only when the user
-// declines, a restart fails, or after a reported error.
+// question); every other caller passes nullptr. A restart asks nothing more:
+// its caller has asked. Returns only when the user declines, a restart fails,
+// or after a reported error.
 void EnderLUVB(ui::QuovixForm* window, bool restart);
 // The program's orderly end after work that is done (start-up makes it the
 // forms' orderly end): the exit routine's steps without its question.

@@ -191,9 +191,10 @@ void FrmAdvice::Advice(const std::string& Str1, const std::string& Str2, const s
                        bool blnForce) {
     try {
         pressedButton_ = 0;
-        // Unattended runs of several copies go on whatever happens.
+        // Unattended runs of several copies go on whatever happens; an advice
+        // already waiting for its answer stays until it has one.
         if (engine::CopiesRunning() >= 2 && !blnForce) {
-            Hide();
+            if (!ui::isShowingModally(*this)) Hide();
             return;
         }
         rtbAdvice.setText(QString());

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
+#include <QEventLoop>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -9,10 +11,13 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSpacerItem>
+#include <QThread>
 #include <algorithm>
 #include <deque>
+#include <optional>
 #include <variant>
 
+#include "engine/CopyTable.h"
 #include "ui/QuovixForm.h"
 #include "ui/ToolkitHooks.h"
 
@@ -70,6 +75,39 @@ private:
     QPointer<QWidget> window_;
     bool wasOnTop_;
 };
+
+// The copy's turn to show a box that waits, taken once for the outermost box
+// (a box opened from a box already holds it) and given up when it is answered.
+class BoxTurn {
+public:
+    BoxTurn() {
+        if (depth()++ > 0) return;
+        constexpr int kTurnPollMilliseconds = 50;
+        while (!engine::TakeBoxTurn()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, kTurnPollMilliseconds);
+            QThread::msleep(kTurnPollMilliseconds);
+        }
+    }
+    ~BoxTurn() {
+        if (--depth() == 0) engine::EndBoxTurn();
+    }
+    BoxTurn(const BoxTurn&) = delete;
+    BoxTurn& operator=(const BoxTurn&) = delete;
+
+private:
+    static int& depth() {
+        static int boxes = 0;
+        return boxes;
+    }
+};
+
+// Whether the window is shown to be answered: by the user, or by a scripted
+// action that works it as a user would; a plain scripted or fallback answer
+// shows nothing.
+bool shownForAnswer(const QWidget& window) {
+    if (!modalQueue().empty()) return !std::holds_alternative<int>(modalQueue().front());
+    return qobject_cast<const QDialog*>(&window) && !runsOffscreen();
+}
 
 int answerFromQueue(QWidget& window) {
     ModalAnswer next = std::move(modalQueue().front());
@@ -144,7 +182,43 @@ void widenForTitleAndLines(QMessageBox& box, const QString& prompt) {
                   grid->columnCount());
 }
 
+bool isUserInput(QEvent::Type type) {
+    switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+        case QEvent::Shortcut:
+        case QEvent::ShortcutOverride:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Drops the user's input to every window but the boxes shown modally.
+class UserInputFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!isUserInput(event->type()) || !watched->isWidgetType()) return false;
+        return !isShowingModally(*static_cast<QWidget*>(watched)->window());
+    }
+};
+
 }  // namespace
+
+UserInputHeld::UserInputHeld() : filter_(new UserInputFilter(QCoreApplication::instance())) {
+    QCoreApplication::instance()->installEventFilter(filter_);
+}
+
+UserInputHeld::~UserInputHeld() {
+    delete filter_;  // which removes it from the application's filters
+}
 
 int titleBarWidth(const QString& title) {
     QFont font = QApplication::font();
@@ -184,6 +258,8 @@ int runModal(QWidget& window, int fallback, const QString& text) {
     const std::size_t entry = transcriptRecords().size();
     transcriptRecords().push_back({window.objectName(), window.windowTitle(), text, fallback, false});
     int answer = fallback;
+    std::optional<BoxTurn> turn;
+    if (shownForAnswer(window)) turn.emplace();
     const ShownModally shown(window);
     const KeptAbove above(window);
     if (!modalQueue().empty()) {
@@ -212,6 +288,10 @@ void raiseModalBoxes(const QWidget* except) {
     for (QWidget* window : windowsShownModally()) {
         if (window != except && window->isVisible()) window->raise();
     }
+}
+
+bool boxOfAnotherCopyWaits() {
+    return engine::BoxOfAnotherCopyWaits();
 }
 
 int messageBox(const QString& prompt, MsgBoxButtons buttons, const QString& title) {

@@ -13,6 +13,7 @@
 
 #include "common/CoreHooks.h"
 
+class QObject;
 class QWidget;
 
 namespace quovix::ui {
@@ -58,6 +59,27 @@ bool modalBoxShown();
 // Raises every window runModal shows, but `except`: the boxes that wait for an
 // answer stay above a window that has just been lifted.
 void raiseModalBoxes(const QWidget* except = nullptr);
+
+// Several copies of the program share one desktop: a box shown to the user
+// first waits, events handled, until no other copy's box waits for its answer,
+// and holds the turn until it is answered. While another copy's box waits,
+// this copy's windows show without taking the focus and none is lifted above it.
+bool boxOfAnotherCopyWaits();
+
+// While it lives, the user's mouse and keys reach only the boxes runModal
+// shows: the windows that code is working step by step (the Wizard walking the
+// user to a place) take no click that the next step would undo, and none
+// before the box that ends the steps has been answered.
+class UserInputHeld {
+public:
+    UserInputHeld();
+    ~UserInputHeld();
+    UserInputHeld(const UserInputHeld&) = delete;
+    UserInputHeld& operator=(const UserInputHeld&) = delete;
+
+private:
+    QObject* filter_;
+};
 
 // The width a window needs for its whole title to show in a title bar.
 int titleBarWidth(const QString& title);

@@ -227,7 +227,16 @@ void QuovixForm::Load() {
 
 void QuovixForm::Show() {
     Load();
-    show();
+    // The box another copy shows keeps the focus: Return meant for it must not
+    // reach this window.
+    const bool quietly = boxOfAnotherCopyWaits();
+    setAttribute(Qt::WA_ShowWithoutActivating, quietly);
+    if (opensMaximised_) {
+        showMaximized();
+    } else {
+        show();
+    }
+    if (quietly) return;
     if (runsOffscreen()) {
         activateOffscreen();
     } else {
@@ -340,6 +349,9 @@ void QuovixForm::resizeOwn(int pixelWidth, int pixelHeight) {
 }
 
 void QuovixForm::showEvent(QShowEvent* event) {
+    // A window is named in its title bar from its first show, whether or not
+    // it is activated (a box of its own or of another copy may keep the focus).
+    if (windowTitle().trimmed().isEmpty()) setWindowTitle(patternCaption(objectName()));
     QDialog::showEvent(event);
     if (keepsOwnSize_ && ownSize_.isValid() && size() != ownSize_) restoreOwnSizeLater();
 }

@@ -3,7 +3,8 @@
 //
 // Life cycle: Load (registers the window, runs Form_Load), Show / Hide, Unload
 // (runs Form_Unload, which may cancel; then the window leaves the registry).
-// The caption follows the pattern from the start; a window may set another. The registry lists loaded windows
+// The caption follows the pattern from the start; a window may set another, and
+// one left blank takes the pattern when it first shows. The registry lists loaded windows
 // in load order, so code can ask whether "frmMessage" is loaded without loading it.
 //
 // Each window class has one instance, reached through an accessor that loads
@@ -47,6 +48,9 @@ public:
 
     // --- life cycle
     void Load();
+    // Shows the window and gives it the focus, unless a box of another copy of
+    // the program waits for its answer: then it shows without the focus. A
+    // window that opens maximised shows maximised every time.
     void Show();
     void Hide();
     // Shows the window modally through the modal helper (scripted in tests).
@@ -84,6 +88,9 @@ public:
     void setStayOnTop(bool on);
     // The ordinary Close box: the title bar's Close unloads the window.
     void setCloseBox(bool on);
+    // Every show maximised, the first one included, so that a window manager
+    // never sees the window at another size first.
+    void setOpensMaximised(bool on) { opensMaximised_ = on; }
     // Close requests (the Close box, the desktop's close) unload the window,
     // with or without a Close box.
     void setClosesOnRequest(bool on) { closesOnRequest_ = on; }
@@ -161,6 +168,7 @@ private:
     bool keyPreview_ = true;
     bool closesOnRequest_ = false;
     bool keepsOwnSize_ = false;
+    bool opensMaximised_ = false;
     QSize ownSize_;
     // Sizes put back since the window last set its own: a window manager that
     // insists is not fought for ever.

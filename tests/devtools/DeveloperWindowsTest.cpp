@@ -18,13 +18,13 @@ TEST_F(DeveloperWindowsTest, EachWindowOpensByItsNameWhateverTheCase) {
                                                            {"frmWatermark", "Watermark"},
                                                            {"frmPaint", "frmPaint"},
                                                            {"frmDilettante", "Query by File Extension"},
-                                                           {"frmDummy", " "}};
+                                                           {"frmDummy", "QUOVIX\u00AE Dummy"}};
     for (const auto& [typed, caption] : windows) {
         ui::QuovixForm* window = openDeveloperWindow(QString::fromLatin1(typed));
         ASSERT_NE(window, nullptr) << typed;
         EXPECT_EQ(window->Name().compare(QString::fromLatin1(typed), Qt::CaseInsensitive), 0);
         EXPECT_TRUE(window->isVisible()) << typed;
-        EXPECT_EQ(window->Caption(), QString::fromLatin1(caption));
+        EXPECT_EQ(window->Caption(), QString::fromUtf8(caption));  // a blank one takes the pattern
     }
     // The Client opens the Server too.
     ui::QuovixForm* server = ui::QuovixForm::findLoaded(QStringLiteral("frmCommsServer"));

@@ -214,6 +214,39 @@ TEST_F(CopyTableTest, TheTurnOnTopCountsDownToTheFirstCopy) {
     EXPECT_EQ(table.copyCurrentlyOnTop(2), 3) << "a turn beyond the running copies falls back to the last";
 }
 
+TEST_F(CopyTableTest, OneCopysBoxWaitsAtATimeAndACopyThatEndedOrDiedHoldsNoTurn) {
+    CopyTable table(path);
+    const ProcessIdentity self = ProcessIdentity::current();
+    const ProcessIdentity other = ProcessIdentity::of(::getppid());  // a live process: the other copy
+    EXPECT_TRUE(table.takeBoxTurn(other)) << "a caller without a slot may show a box, marking nothing";
+    EXPECT_FALSE(table.boxOfAnotherCopyWaits(self));
+    ASSERT_EQ(table.takeCopyNumber(self), 1);
+    ASSERT_EQ(table.takeCopyNumber(other), 2);
+
+    EXPECT_TRUE(table.takeBoxTurn(self));
+    EXPECT_TRUE(table.takeBoxTurn(self)) << "a copy's second box shares its turn";
+    EXPECT_TRUE(table.boxOfAnotherCopyWaits(other));
+    EXPECT_FALSE(table.boxOfAnotherCopyWaits(self));
+    EXPECT_FALSE(table.takeBoxTurn(other));
+    table.endBoxTurn(self);
+    EXPECT_FALSE(table.boxOfAnotherCopyWaits(other));
+    EXPECT_TRUE(table.takeBoxTurn(other));
+    EXPECT_FALSE(table.takeBoxTurn(self));
+
+    // The other copy ends, or its process goes, with its box marked: its mark no longer counts.
+    EXPECT_EQ(table.storeCopyStatus(2, -1, other), -1);
+    EXPECT_FALSE(table.boxOfAnotherCopyWaits(self));
+    const std::int32_t gone = table.takeCopyNumber(goneProcess());
+    ASSERT_GT(gone, 0);
+    poke<std::int32_t>(path, slotOffset(gone, offsetof(CopySlotRecord, boxWaiting)), 1);
+    EXPECT_FALSE(table.boxOfAnotherCopyWaits(self));
+    EXPECT_TRUE(table.takeBoxTurn(self));
+    table.endBoxTurn(self);
+
+    poke<std::int32_t>(path, slotOffset(1, offsetof(CopySlotRecord, boxWaiting)), 7);
+    EXPECT_EQ(table.copyStatus(1), -1) << "a box flag out of range drops the slot";
+}
+
 TEST_F(CopyTableTest, OutOfRangeValuesInTheFileAreNeverUsed) {
     {
         CopyTable table(path);

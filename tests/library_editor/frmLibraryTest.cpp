@@ -3,6 +3,7 @@
 // its edit boxes, keys and resizing.
 
 #include <QAbstractItemModel>
+#include <QCoreApplication>
 #include <QTest>
 #include <algorithm>
 #include <deque>
@@ -49,7 +50,7 @@ protected:
         services.setAdviceLevel = [this](int chosen) { level = chosen; };
         services.delay = [](long) {};
         services.now = [] { return DateTime{2024, 5, 6, 7, 8, 9}; };
-        form().installModelServices(services);
+        frmLibrary().installModelServices(services);
     }
 
     void TearDown() override {
@@ -62,7 +63,13 @@ protected:
         resetGridVetting();
     }
 
-    static FrmLibrary& form() { return frmLibrary(); }
+    // The Library as every road shows it: loaded, then shown, maximised.
+    static FrmLibrary& form() {
+        FrmLibrary& library = frmLibrary();
+        library.Show();
+        QCoreApplication::processEvents();
+        return library;
+    }
 
     // A user's click on the option, row or button.
     static void click(QWidget& widget) { QTest::mouseClick(&widget, Qt::LeftButton); }
@@ -111,7 +118,8 @@ TEST(LibraryActionColumnsTest, ThreeColumnsOfFourFillTheFrame) {
     EXPECT_EQ(narrow.lefts, (std::array<long, 3>{200, 3483, 6766}));
 }
 
-TEST_F(FrmLibraryTest, LoadShowsTheDesignedWindow) {
+TEST_F(FrmLibraryTest, LoadingShowsNothingAndAShowIsTheDesignedWindowMaximised) {
+    EXPECT_FALSE(frmLibrary().Visible()) << "the content vetting works on a Library no one sees";
     FrmLibrary& library = form();
     EXPECT_TRUE(library.Visible());
     EXPECT_TRUE(library.isMaximized());

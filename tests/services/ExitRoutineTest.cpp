@@ -206,8 +206,10 @@ TEST_F(ExitRoutine, ACopyStartedWithATrialSetLeavesWithoutTouchingAnything) {
     EXPECT_EQ(ownStatus(), -1);
 }
 
-TEST_F(ExitRoutine, ARestartStartsTheProgramAfreshWithNoArguments) {
+TEST_F(ExitRoutine, ARestartStartsTheProgramAfreshWithNoArgumentsAndAsksNothingMore) {
+    answer = vbNo;  // the exit warning, were it asked
     EXPECT_TRUE(runExitRoutine(true));
+    EXPECT_TRUE(questions.empty()) << "the restart's own question was answered Yes";
     ASSERT_EQ(fakes().processes.started.size(), 1u);
     EXPECT_TRUE(fakes().processes.started[0].empty());
     EXPECT_EQ(ownStatus(), -1);

@@ -358,6 +358,28 @@ TEST_F(AdviceWindowTest, WithTwoCopiesRunningOnlyForcedAdviceIsShown) {
     EXPECT_EQ(stoppedWith, 0);
 }
 
+// A second copy comes up while an advice waits; an advice dropped meanwhile
+// (unforced, with two copies running) leaves the waiting one to its answer.
+TEST_F(AdviceWindowTest, AnAdviceDroppedWhileCopiesRunLeavesTheOneWaitingShown) {
+    FrmAdvice& advice = loadWindows();
+    bool stillShown = false;
+    QString textShown;
+    ui::queueModalAction([&](QWidget&) {
+        startSecondCopy();
+        advice.Advice("Continue", "Print", "", "Dropped", 0, "DROPPED");
+        stillShown = advice.isVisible();
+        textShown = advice.rtbAdvice.Text();
+        advice.cmd1.click();
+        return 0;
+    });
+    advice.Advice("Continue", "Print", "", "The best Methods found so far", 0, "FBFDSBDB");
+    EXPECT_TRUE(stillShown) << "the waiting advice was hidden unanswered";
+    EXPECT_TRUE(textShown.contains(QStringLiteral("The best Methods found so far")));
+    EXPECT_EQ(advice.adviceFor({"Continue", "Print", "", "Dropped", 0, "DROPPED"}), 0);
+    EXPECT_EQ(advicesShown(), 1);
+    EXPECT_TRUE(unexpectedErrors().empty());
+}
+
 // After a fatal advice every button but a declined Print ends the program
 // with the message, through the stopping routine.
 TEST_F(AdviceWindowTest, AFatalAdviceEndsTheProgramOnTheNextPress) {

@@ -191,4 +191,35 @@ std::vector<std::string> gridsShowingNoWholeRow(const ui::QuovixForm& form) {
     return squeezed;
 }
 
+std::vector<std::string> gridValuesCutShort(const ui::QuovixForm& form) {
+    std::vector<std::string> cut;
+    for (const ui::Control* control : form.controls()) {
+        const auto* grid = dynamic_cast<const ui::FlexGrid*>(control);
+        if (!grid || !grid->isVisibleTo(&form)) continue;
+        const QAbstractItemModel& items = *grid->model();
+        int last = items.columnCount() - 1;
+        while (last >= 0 && (grid->isColumnHidden(last) || grid->columnWidth(last) <= 0)) --last;
+        // The item view's text margins, as its delegate draws a cell.
+        const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+        const QFontMetrics metrics(grid->font());
+        for (int col = 0; col < last; ++col) {
+            if (grid->isColumnHidden(col) || grid->columnWidth(col) <= 0) continue;
+            for (int row = 0; row < items.rowCount(); ++row) {
+                const QString value = items.data(items.index(row, col), Qt::DisplayRole).toString();
+                const int needed = metrics.horizontalAdvance(value) + margins;
+                if (value.isEmpty() || needed <= grid->columnWidth(col)) continue;
+                cut.push_back((form.Name() + QLatin1Char('.') + controlName(*control) +
+                               QStringLiteral(" column %1 row %2 \"%3\" needs %4 px, has %5")
+                                   .arg(col)
+                                   .arg(row)
+                                   .arg(value)
+                                   .arg(needed)
+                                   .arg(grid->columnWidth(col)))
+                                  .toStdString());
+            }
+        }
+    }
+    return cut;
+}
+
 }  // namespace quovix::test
