@@ -549,7 +549,7 @@ namespace {
 // head: handler, dispatch, operand slots, LHS, where a jump goes and its fault) as interpreterDecode makes
 // them with Opr, LHS and Goto 0, the fault byte of a jump holding the fault of a jump to its own line and
 // its next line 0. Worked out once for every class by interpreterDecode itself, so that the two cannot
-// differ; the word's own Opr, LHS and Goto are then added (interpreterDecodeWord).
+// differ; the word's own Opr, LHS and Goto are then added (interpreterDecodePlainWord).
 using InterpreterLineForm = std::uint64_t;
 constexpr int kInterpreterFormBits = 3;  // each of Type, RHS1, RHS2
 using InterpreterLineForms = std::array<InterpreterLineForm, 1u << (3 * kInterpreterFormBits)>;
@@ -612,16 +612,22 @@ const InterpreterLineForms& interpreterLineForms(std::int32_t c) {
     return kTable.classes[static_cast<std::size_t>((c >= 0 && c < kInterpreterClassRows) ? c : 0)];
 }
 
-// Decodes line l of `out` from its word, as interpreterDecodeLine would: a call or a line that reads obj.prop
-// by it (and true), every other line from its form.
-bool interpreterDecodeWord(DecodedMethod& out, int l, std::uint64_t word, const InterpreterLineForms& forms,
-                           const InterpreterMeanings& meanings) {
+// What the decoding of a page's changed lines found, line by line (bit l for line l), from which the page's
+// shape follows without another pass over its lines.
+struct InterpreterLineKinds {
+    std::uint64_t detailed = 0;  // calls and lines that read obj.prop
+    std::uint64_t jumps = 0;
+    std::uint64_t back = 0;  // jumps back or to their own line
+};
+
+// Decodes line l of `out` from its word, as interpreterDecodeLine would, when its form makes it a plain
+// assignment or jump (false, nothing written, for a call or a line that reads obj.prop).
+[[gnu::always_inline]] inline bool interpreterDecodePlainWord(DecodedMethod& out, int l, std::uint64_t word,
+                                                              const InterpreterLineForms& forms,
+                                                              InterpreterLineKinds& kinds) {
     InterpreterLineForm head = forms[interpreterFormOf(wordField(word, fieldType), wordField(word, fieldRHS1),
                                                        wordField(word, fieldRHS2))];
-    if (interpreterFormByte(head, kInterpreterDispatchShift) >= kDispatchDetailed) {
-        interpreterDecodeLine(out, l, InterpreterWordFields{word}, meanings);
-        return true;
-    }
+    if (interpreterFormByte(head, kInterpreterDispatchShift) >= kDispatchDetailed) return false;
     head += wordField(word, fieldOpr) * kInterpreterOprStep + wordField(word, fieldLHS) * kInterpreterLhsStep;
     // Only a jump has a fault byte, the fault of a jump to its own line. Worked out for every line and
     // selected, not branched on: a random page's lines are jumps or not at random. Goto has four bits: the
@@ -629,14 +635,17 @@ bool interpreterDecodeWord(DecodedMethod& out, int l, std::uint64_t word, const 
     const InterpreterLineForm selfFault = interpreterFormByte(head, kInterpreterFaultShift);
     const auto target = static_cast<std::int32_t>(wordField(word, fieldGoto)) + 1;
     const auto reachable = static_cast<std::uint32_t>(std::min(target, out.lines + 1));
-    const std::uint32_t next = reachable & (0u - static_cast<std::uint32_t>(selfFault != 0));
+    const std::uint64_t jump = static_cast<std::uint64_t>(selfFault != 0);
+    const std::uint32_t next = reachable & (0u - static_cast<std::uint32_t>(jump));
     const InterpreterLineForm fault = target == l ? selfFault : 0;
     head = (head & ~(InterpreterLineForm{0xFF} << kInterpreterFaultShift)) |
            (InterpreterLineForm{next} << kInterpreterNextShift) | (fault << kInterpreterFaultShift);
     Op& op = out.ops[static_cast<std::size_t>(l)];
     std::memcpy(static_cast<void*>(&op), &head, sizeof head);
     op.target = out.ops.data() + next;
-    return false;
+    kinds.jumps |= jump << l;
+    kinds.back |= (jump & static_cast<std::uint64_t>(target <= l)) << l;
+    return true;
 }
 
 }  // namespace
@@ -680,41 +689,110 @@ Interpreter& Interpreter::operator=(const Interpreter& other) {
 
 void Interpreter::resetCache() {
     decoded_.reset();
+    slotRefusalKnown_.reset();
     pageWords_ = nullptr;
     // A page with no calls decodes from its own lines alone, whatever the Library and its built-ins.
-    if (cache_[0].shape == MethodShape::general) lastPage_.valid = false;
+    if (lastPage_.detailed != 0) lastPage_.valid = false;
+    wordsRefusal_ = {};
 }
 
 // A page's words decoded straight into the run's form: each word read once, no compiled records between.
 // Of a page of the class and lines of the page decoded last, only the lines whose words changed are decoded
 // again (a line's decoding depends on its word, its place and the page's class and lines alone).
 void Interpreter::decodePageWords(DecodedMethod& out) {
-    const Word* words = pageWords_;
     const std::int32_t lines = interpreterLineCount(pageWordLines_);
     LastPage& last = lastPage_;
-    const bool fresh = !last.valid || last.methodClass != pageWordClass_ || last.lines != lines;
-    if (fresh) {
+    if (!last.valid || last.methodClass != pageWordClass_ || last.lines != lines) {
         out.lines = lines;
         out.methodClass = pageWordClass_;
         interpreterMarkEnd(out);
+        last = LastPage{};
         last.valid = true;
         last.methodClass = pageWordClass_;
         last.lines = lines;
+        last.forms = &interpreterLineForms(pageWordClass_);
     }
-    const InterpreterLineForms& forms = interpreterLineForms(pageWordClass_);
-    const InterpreterMeanings& meanings = interpreterMeanings(pageWordClass_);
-    bool changed = fresh;
+    const Word* words = pageWords_;
+    const InterpreterLineForms& forms = *last.forms;
+    wordsRefusal_ = refusedByCall(words, lines, forms);
+    if (wordsRefusal_.code != 0.0) return;
+    std::uint64_t fresh = 0;
+    std::int64_t count = 0;
+    InterpreterLineKinds kinds;
     for (int l = 1; l <= lines; ++l) {
         const Word word = words[l];
         Word& was = last.words[static_cast<std::size_t>(l)];
-        if (word == was && !fresh) continue;
+        const std::uint64_t bit = std::uint64_t{1} << l;
+        if (word == was && (last.decoded & bit) != 0) continue;
         was = word;
-        ++pageLinesDecoded_;
-        if (interpreterDecodeWord(out, l, static_cast<std::uint64_t>(word), forms, meanings))
-            markBuiltin(out, l);
-        changed = true;
+        fresh |= bit;
+        ++count;
+        if (!interpreterDecodePlainWord(out, l, static_cast<std::uint64_t>(word), forms, kinds))
+            kinds.detailed |= bit;
     }
-    if (changed) out.shape = interpreterShape(out);
+    if (fresh == 0) return;
+    for (std::uint64_t rest = kinds.detailed; rest != 0; rest &= rest - 1) {
+        const int l = std::countr_zero(rest);
+        decodeDetailedWord(out, l, words[l]);
+    }
+    pageLinesDecoded_ += count;
+    last.decoded |= fresh;
+    last.detailed = (last.detailed & ~fresh) | kinds.detailed;
+    last.jumps = (last.jumps & ~fresh) | kinds.jumps;
+    last.back = (last.back & ~fresh) | kinds.back;
+    // What interpreterShape would find, from the lines' kinds.
+    out.shape = last.detailed != 0 ? MethodShape::general
+                : last.back != 0   ? MethodShape::arithmetic
+                : last.jumps != 0  ? MethodShape::forwardOnly
+                                   : MethodShape::assignments;
+}
+
+// A page whose first call or obj.prop read is a call of a slot the page may not call whatever its operands
+// is refused at that line, and nothing of it need be decoded: its code and line, else none. (Any other
+// line first leaves the page to the rules, as decoded.) In a class whose operands read no obj.prop, only
+// the Type of each line is looked at until the first call.
+Interpreter::Refusal Interpreter::refusedByCall(const Word* words, std::int32_t lines,
+                                                const std::array<std::uint64_t, 512>& forms) {
+    const std::int32_t c = pageWordClass_;
+    if (!pageRules_ || c == 34) return {};
+    const bool reads = hasObjectParams(c) || hasSecondObject(c) || hasCurrentObject(c);
+    constexpr std::uint64_t kCallType = 7;
+    for (int l = 1; l <= lines; ++l) {
+        const auto word = static_cast<std::uint64_t>(words[l]);
+        const bool call = wordField(word, fieldType) == kCallType;
+        if (!call) {
+            if (!reads) continue;
+            const InterpreterLineForm head = forms[interpreterFormOf(
+                wordField(word, fieldType), wordField(word, fieldRHS1), wordField(word, fieldRHS2))];
+            if (interpreterFormByte(head, kInterpreterDispatchShift) < kDispatchDetailed) continue;
+            return {};
+        }
+        const double code = slotRefusal(static_cast<std::int32_t>(wordField(word, fieldMethod)), c);
+        return code != 0.0 ? Refusal{code, l} : Refusal{};
+    }
+    return {};
+}
+
+// A call, or a line that reads obj.prop, decoded from its word.
+void Interpreter::decodeDetailedWord(DecodedMethod& out, int l, Word word) {
+    interpreterDecodeLine(out, l, InterpreterWordFields{static_cast<std::uint64_t>(word)},
+                          interpreterMeanings(out.methodClass));
+    markBuiltin(out, l);
+}
+
+// The code that refuses a call of `slot` from a page of class `caller` whatever its operands (0: none),
+// worked out once per slot while the table, the classes and the built-ins stay.
+double Interpreter::slotRefusal(std::int32_t slot, std::int32_t caller) {
+    if (caller != slotRefusalClass_) {
+        slotRefusalKnown_.reset();
+        slotRefusalClass_ = caller;
+    }
+    const auto at = static_cast<std::size_t>(slot);
+    if (!slotRefusalKnown_[at]) {
+        slotRefusal_[at] = callSlotRefusal(slot, caller, classes_, builtins_);
+        slotRefusalKnown_[at] = true;
+    }
+    return slotRefusal_[at];
 }
 
 void Interpreter::setPageWords(const Word* page, std::int32_t lines, std::int32_t methodClass) {
@@ -745,7 +823,10 @@ const DecodedMethod* Interpreter::method(int m) {
             decodePageWords(d);
         } else {
             decodeMethod(d, table_, m, lines_[m], classes_[m]);
-            if (m == 0) lastPage_.valid = false;  // slot 0 no longer holds the words' page
+            if (m == 0) {
+                lastPage_.valid = false;  // slot 0 no longer holds the words' page
+                wordsRefusal_ = {};
+            }
             for (int l = 1; d.shape == MethodShape::general && l <= d.lines; ++l) markBuiltin(d, l);
         }
         decoded_[m] = true;
@@ -779,7 +860,9 @@ const DecodedMethod* Interpreter::prepare(int m, const TrialView& shared) {
     objectLimit_ = strictObjects_ ? std::clamp(shared.objects, 0, OBJECTS_MAX) : OBJECTS_MAX;
     propertyLimit_ = propertyLimit(shared.properties);
     // Only calls and property reads can be refused, and a page without them has the shape to say so.
-    if (m == 0 && pageRules_ && code->shape == MethodShape::general) {
+    if (m == 0 && pageRules_ && wordsRefusal_.code != 0.0) {
+        refusal_ = wordsRefusal_;
+    } else if (m == 0 && pageRules_ && code->shape == MethodShape::general) {
         const PageRefusal refused =
             decodedPageRefusal(*code, classes_, builtins_,
                                PageRuleCounts{shared.properties, shared.envPropertyCount, shared.objects});

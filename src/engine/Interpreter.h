@@ -235,7 +235,13 @@ public:
     // shortcuts that must give the same; for checking that they do.
     void setCarefulOnly(bool careful) { carefulOnly_ = careful; }
     // Off: a page runs whatever its lines hold, refused or not (for telling what a refused page would do).
-    void setPageRulesChecked(bool checked) { pageRules_ = checked; }
+    void setPageRulesChecked(bool checked) {
+        if (checked != pageRules_) {  // a page decoded for the rules is decoded afresh
+            lastPage_.valid = false;
+            decoded_[0] = false;
+        }
+        pageRules_ = checked;
+    }
     // The generator RandomInteger draws from, seeded when it is first drawn from (most pages never do).
     void seedRandom(std::uint64_t key) {
         randomKey_ = key;
@@ -300,6 +306,9 @@ private:
     struct Activation;
     const DecodedMethod* method(int m);
     void decodePageWords(DecodedMethod& out);
+    void decodeDetailedWord(DecodedMethod& out, int l, Word word);
+    double slotRefusal(std::int32_t slot, std::int32_t caller);
+    Refusal refusedByCall(const Word* words, std::int32_t lines, const std::array<std::uint64_t, 512>& forms);
     void markBuiltin(DecodedMethod& d, int l) const;
     double activate(const DecodedMethod& code, const TrialView& trial, double r, double s, int depth,
                     RunOutcome& out, const RunStop* stop);
@@ -349,11 +358,21 @@ private:
         bool valid = false;
         std::int32_t methodClass = 0;
         std::int32_t lines = 0;
+        std::uint64_t decoded = 0;   // bit l: line l holds the decoding of words[l]
+        std::uint64_t detailed = 0;  // bit l: line l is a call or reads obj.prop
+        std::uint64_t jumps = 0;     // bit l: line l is a jump (of registers, R, S and constants)
+        std::uint64_t back = 0;      // and it goes back, or to its own line
+        const std::array<std::uint64_t, 512>* forms = nullptr;  // the class's line forms
         std::array<Word, kLinesPerMethod> words{};
     };
     LastPage lastPage_;
     const Word* pageWords_ = nullptr;  // slot 0's words, when the caller gave them
     Refusal refusal_;                  // of the page last prepared
+    Refusal wordsRefusal_;             // of the page last given by its words, found before decoding it
+    // Which slots a page of class slotRefusalClass_ may not call whatever the operands (slotRefusal).
+    std::array<double, METHODS_MAX> slotRefusal_{};
+    std::bitset<METHODS_MAX> slotRefusalKnown_;
+    std::int32_t slotRefusalClass_ = -1;
     std::int32_t pageWordLines_ = 0;
     std::int32_t pageWordClass_ = 0;
     std::int64_t pageLinesDecoded_ = 0;
