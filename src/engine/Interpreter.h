@@ -189,11 +189,12 @@ public:
     };
     const Refusal& pageRefusal() const { return refusal_; }
     void runPrepared(const DecodedMethod& code, const TrialView& trial, double r, double s, RunOutcome& out);
-    // A Method whose lines only go on (MethodShape::forwardOnly or assignments) run for trials 1..trials
-    // at once, a line at a time over the trials that reach it, R of trial t at r[t] and S at s[t]. True
-    // when every value stayed within the operand limits: then no run error can have happened and `out`
-    // holds the registers and lines run() would give each trial; the lines are taken from the budget.
-    // False: nothing happened, run the trials one by one.
+    // A Method of assignments and jumps (MethodShape::arithmetic or narrower) run for trials 1..trials at
+    // once, a line at a time over the trials that reach it, R of trial t at r[t] and S at s[t]. True when
+    // every value stayed within the operand limits and no trial took a jump back or to its own line: then
+    // no line ran twice, no run error can have happened and `out` holds the registers and lines run()
+    // would give each trial; the lines are taken from the budget. False: nothing happened, run the trials
+    // one by one.
     bool runOverTrials(const DecodedMethod& code, std::int32_t trials, const double* r, const double* s,
                        TrialRegisters& out);
 

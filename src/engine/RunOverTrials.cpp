@@ -133,7 +133,7 @@ bool interpreterForwardLine(const Op& op, const double* x, const double* y, doub
 
 bool Interpreter::runOverTrials(const DecodedMethod& code, std::int32_t trials, const double* r,
                                 const double* s, TrialRegisters& out) {
-    if (code.shape < MethodShape::forwardOnly || carefulOnly_ || trials < 1 || trials > TRIALS_MAX ||
+    if (code.shape < MethodShape::arithmetic || carefulOnly_ || trials < 1 || trials > TRIALS_MAX ||
         budget_ < trials * METHOD_LINES_MAX)
         return false;
     // The frame of every trial side by side: slot k of trial t at row k, element t. Rows that hold the
@@ -226,7 +226,9 @@ bool Interpreter::runOverTrials(const DecodedMethod& code, std::int32_t trials, 
                     break;
             }
         }
-        if (!fits) return false;
+        // A jump back (or to its own line) that some trial takes could repeat lines or end in a run error:
+        // those trials are the register loop's, one by one. Not taken by any, it is a line like any other.
+        if (!fits || (taken != 0 && (op.fault != 0 || op.next <= l))) return false;
         if (here == all)
             ++byAll;
         else
