@@ -339,31 +339,39 @@ struct InterpreterLineKinds {
     std::uint64_t back = 0;  // jumps back or to their own line
 };
 
-// Decodes line l of `out` from its word, as interpreterDecodeLine would, when its form makes it a plain
-// assignment or jump (false, nothing written, for a call or a line that reads obj.prop).
-[[gnu::always_inline]] inline bool interpreterDecodePlainWord(DecodedMethod& out, int l, std::uint64_t word,
+// What an Opr and an LHS add to a head, by Opr (bits 0 and 1) and LHS (bits 2 and 3).
+constexpr auto kInterpreterOprLhsSteps = [] {
+    std::array<InterpreterLineForm, 16> steps{};
+    for (std::uint32_t i = 0; i < steps.size(); ++i)
+        steps[i] = (i & 3u) * kInterpreterOprStep + (i >> 2) * kInterpreterLhsStep;
+    return steps;
+}();
+
+// Decodes line l of a page of `ops` (its end at `end`) from its word, as interpreterDecodeLine would, when
+// its form makes it a plain assignment or jump (false, nothing written, for a call or a line that reads
+// obj.prop).
+[[gnu::always_inline]] inline bool interpreterDecodePlainWord(Op* ops, std::uint32_t end, std::uint32_t l,
+                                                              std::uint64_t word,
                                                               const InterpreterLineForms& forms,
-                                                              InterpreterLineKinds& kinds) {
+                                                              std::uint64_t& jumps, std::uint64_t& back) {
     InterpreterLineForm head = forms[interpreterFormOf(wordField(word, fieldType), wordField(word, fieldRHS1),
                                                        wordField(word, fieldRHS2))];
     if (interpreterFormByte(head, kInterpreterDispatchShift) >= kDispatchDetailed) return false;
-    head += wordField(word, fieldOpr) * kInterpreterOprStep + wordField(word, fieldLHS) * kInterpreterLhsStep;
+    head += kInterpreterOprLhsSteps[wordField(word, fieldOpr) | (wordField(word, fieldLHS) << 2)];
     // Only a jump has a fault byte, the fault of a jump to its own line. Worked out for every line and
     // selected, not branched on: a random page's lines are jumps or not at random. Goto has four bits: the
     // target is 1 to 16, never before line 1.
-    const InterpreterLineForm selfFault = interpreterFormByte(head, kInterpreterFaultShift);
-    const auto target = static_cast<std::int32_t>(wordField(word, fieldGoto)) + 1;
-    const auto reachable = static_cast<std::uint32_t>(std::min(target, out.lines + 1));
-    const std::uint64_t jump = static_cast<std::uint64_t>(selfFault != 0);
-    const std::uint32_t next = reachable & (0u - static_cast<std::uint32_t>(jump));
-    const InterpreterLineForm fault = target == l ? selfFault : 0;
-    head = (head & ~(InterpreterLineForm{0xFF} << kInterpreterFaultShift)) |
-           (InterpreterLineForm{next} << kInterpreterNextShift) | (fault << kInterpreterFaultShift);
-    Op& op = out.ops[static_cast<std::size_t>(l)];
+    constexpr InterpreterLineForm kFaultByte = InterpreterLineForm{0xFF} << kInterpreterFaultShift;
+    const std::uint64_t jump = static_cast<std::uint64_t>((head & kFaultByte) != 0);
+    const std::uint32_t target = wordField(word, fieldGoto) + 1;
+    const std::uint32_t next = std::min(target, end) & (0u - static_cast<std::uint32_t>(jump));
+    const InterpreterLineForm keepFault = target == l ? kFaultByte : 0;
+    head = (head & (~kFaultByte | keepFault)) | (InterpreterLineForm{next} << kInterpreterNextShift);
+    Op& op = ops[l];
     std::memcpy(static_cast<void*>(&op), &head, sizeof head);
-    op.target = out.ops.data() + next;
-    kinds.jumps |= jump << l;
-    kinds.back |= (jump & static_cast<std::uint64_t>(target <= l)) << l;
+    op.target = ops + next;
+    jumps |= jump << l;
+    back |= (jump & static_cast<std::uint64_t>(target <= l)) << l;
     return true;
 }
 
@@ -399,15 +407,19 @@ void Interpreter::decodePageWords(DecodedMethod& out) {
     std::uint64_t fresh = 0;
     std::int64_t count = 0;
     InterpreterLineKinds kinds;
-    for (int l = 1; l <= lines; ++l) {
+    Op* const ops = out.ops.data();
+    const auto end = static_cast<std::uint32_t>(lines + 1);
+    const std::uint64_t decoded = last.decoded;
+    for (std::uint32_t l = 1; l < end; ++l) {
         const Word word = words[l];
-        Word& was = last.words[static_cast<std::size_t>(l)];
+        Word& was = last.words[l];
         const std::uint64_t bit = std::uint64_t{1} << l;
-        if (word == was && (last.decoded & bit) != 0) continue;
+        if (word == was && (decoded & bit) != 0) continue;
         was = word;
         fresh |= bit;
         ++count;
-        if (!interpreterDecodePlainWord(out, l, static_cast<std::uint64_t>(word), forms, kinds))
+        if (!interpreterDecodePlainWord(ops, end, l, static_cast<std::uint64_t>(word), forms, kinds.jumps,
+                                        kinds.back))
             kinds.detailed |= bit;
     }
     if (fresh == 0) return;
