@@ -8,8 +8,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -407,6 +411,156 @@ void BM_SearchRandomPages(benchmark::State& state) {
         [](const LoopRun& run) { return run.checksum; });
 }
 BENCHMARK(BM_SearchRandomPages)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A floor for the first Chapter's random page: the same work written as directly as it can be, for class
+// 1, ten trials and four lines. Four words drawn; each decoded by the field layout into an operator, an LHS
+// and two operands (a register, R, or a constant) and run as an assignment over the ten trials two at a
+// time, its results and divisors checked against the operand limits; the ten answers judged against the
+// targets and the score compared with the weakest pool score. It knows nothing of jumps, calls, refusals or
+// line counts: the engine does all of that on top, so its page can come near this, never below it.
+constexpr int kFloorTrials = 10;
+constexpr int kFloorLines = 4;
+constexpr int kFloorRows = 9;  // the registers, R, the constants 1, 2 and 3
+
+struct FloorTrials {
+    alignas(16) std::array<std::array<double, kFloorTrials>, kFloorRows> fixed{};  // R and the constants
+    alignas(16) std::array<double, kFloorTrials> target{};
+    alignas(16) std::array<double, kFloorTrials> size{};
+    alignas(16) std::array<double, kFloorTrials> inverse{};  // 1 / size where exact, else 0
+};
+
+FloorTrials floorTrials(const quovix::bench::BenchTarget& target) {
+    FloorTrials k;
+    for (int t = 0; t < kFloorTrials; ++t) {
+        const double x = target.firstX + t;
+        k.fixed[4][static_cast<std::size_t>(t)] = x;
+        for (int c = 1; c <= 3; ++c)
+            k.fixed[static_cast<std::size_t>(4 + c)][static_cast<std::size_t>(t)] = c;
+        k.target[static_cast<std::size_t>(t)] = target.y(x);
+        k.size[static_cast<std::size_t>(t)] = std::fabs(target.y(x));
+        const double size = k.size[static_cast<std::size_t>(t)];
+        k.inverse[static_cast<std::size_t>(t)] =
+            std::bit_cast<std::uint64_t>(size) << 12 == 0 ? 1.0 / size : 0.0;
+    }
+    return k;
+}
+
+using FloorPair = double __attribute__((vector_size(16)));
+using FloorBits = std::uint64_t __attribute__((vector_size(16)));
+
+FloorPair floorLoad(const double* at) {
+    FloorPair pair;
+    std::memcpy(&pair, at, sizeof pair);
+    return pair;
+}
+
+FloorPair floorSize(FloorPair pair) {
+    constexpr FloorBits kNoSign = {~(std::uint64_t{1} << 63), ~(std::uint64_t{1} << 63)};
+    return reinterpret_cast<FloorPair>(reinterpret_cast<FloorBits>(pair) & kNoSign);
+}
+
+// One random page: its score, 0 when a value left the limits; `enters` when it beats the weakest.
+double floorPage(Xoshiro256& random, const FloorTrials& k, double weakest, bool& enters) {
+    // Operand code to row: codes 0 to 3 the registers, 4 R, 5 the constant 3, 6 and 7 the constants 1 and 2.
+    static constexpr std::array<std::uint8_t, 8> kRowOf = {0, 1, 2, 3, 4, 8, 6, 7};
+    alignas(16) std::array<std::array<double, kFloorTrials>, 4> registers;
+    std::array<const double*, kFloorRows> rows;
+    for (std::size_t r = 0; r < 4; ++r) rows[r] = k.fixed[0].data();  // all 0 until written (row 0 is 0)
+    for (std::size_t r = 4; r < kFloorRows; ++r) rows[r] = k.fixed[r].data();
+    constexpr FloorPair kLimit = {1e150, 1e150};
+    constexpr FloorPair kSmallest = {1e-150, 1e-150};
+    FloorBits outside = {0, 0};
+    for (int l = 0; l < kFloorLines; ++l) {
+        const std::uint64_t word = random.next();
+        const std::uint32_t lhs = wordField(word, fieldLHS);
+        const std::uint32_t opr = wordField(word, fieldOpr);
+        const double* x = rows[kRowOf[wordField(word, fieldRHS1)]];
+        const double* y = rows[kRowOf[wordField(word, fieldRHS2)]];
+        double* to = registers[lhs].data();
+        for (int t = 0; t < kFloorTrials; t += 2) {
+            const FloorPair a = floorLoad(x + t);
+            const FloorPair b = floorLoad(y + t);
+            FloorPair e;
+            switch (opr) {
+                case 0:
+                    e = a + b;
+                    break;
+                case 1:
+                    e = a - b;
+                    break;
+                case 2:
+                    e = a * b;
+                    break;
+                default:
+                    outside |= reinterpret_cast<FloorBits>(floorSize(b) < kSmallest);
+                    e = a / b;
+                    break;
+            }
+            outside |= reinterpret_cast<FloorBits>(floorSize(e) > kLimit);
+            std::memcpy(to + t, &e, sizeof e);
+        }
+        rows[lhs] = to;
+    }
+    enters = false;
+    if ((outside[0] | outside[1]) != 0) return 0.0;
+    const double* answers = rows[0];
+    constexpr FloorPair kFloor = {1e-16, 1e-16};
+    alignas(16) std::array<double, kFloorTrials> errors;
+    for (int t = 0; t < kFloorTrials; t += 2) {
+        const FloorPair distance =
+            floorSize(floorLoad(answers + t) - floorLoad(&k.target[static_cast<std::size_t>(t)]));
+        const FloorPair inverse = floorLoad(&k.inverse[static_cast<std::size_t>(t)]);
+        FloorPair e = inverse != FloorPair{0.0, 0.0}
+                          ? distance * inverse
+                          : distance / floorLoad(&k.size[static_cast<std::size_t>(t)]);
+        e = e < kFloor ? kFloor : e;
+        std::memcpy(&errors[static_cast<std::size_t>(t)], &e, sizeof e);
+    }
+    double sum = 0.0;
+    for (double e : errors) sum += e;
+    const double score = kFloorTrials * kFloorTrials / sum;
+    enters = score > weakest;
+    return score;
+}
+
+// The first Chapter's random page of target A against the floor, in one run: the engine's time for a page
+// of BM_SearchRandomPages (median over seeds 1 to 20, the search's set-up included) and the floor's, and
+// their ratio.
+void BM_RandomPageAgainstFloor(benchmark::State& state) {
+    const quovix::bench::BenchFixture fixture(quovix::bench::kBenchTargets[0]);
+    const FloorTrials trials = floorTrials(quovix::bench::kBenchTargets[0]);
+    using Clock = std::chrono::steady_clock;
+    constexpr int kPagesPerSeed = 49999;
+    std::vector<double> engineNs;
+    std::vector<double> floorNs;
+    double entered = 0.0;
+    for (auto _ : state) {
+        for (int seed = 1; seed <= kLoopSeeds; ++seed) {
+            quovix::SearchSettings settings = quovix::bench::benchSearchSettings(1);
+            settings.seed = static_cast<std::uint64_t>(seed);
+            settings.maxChapters = 0;
+            settings.successScore = 1e300;
+            settings.maxPages = kPagesPerSeed;
+            engineNs.push_back(runSearch(fixture, std::move(settings)).milliseconds * 1e6 / kPagesPerSeed);
+            Xoshiro256 random(static_cast<std::uint64_t>(seed));
+            const auto start = Clock::now();
+            for (int page = 0; page < kPagesPerSeed; ++page) {
+                bool enters = false;
+                benchmark::DoNotOptimize(floorPage(random, trials, 12.0, enters));
+                entered += enters ? 1.0 : 0.0;
+            }
+            floorNs.push_back(std::chrono::duration<double, std::nano>(Clock::now() - start).count() /
+                              kPagesPerSeed);
+        }
+    }
+    const double engine = quovix::bench::benchPercentile(engineNs, 0.5);
+    const double floor = quovix::bench::benchPercentile(floorNs, 0.5);
+    state.counters["engine_ns"] = engine;
+    state.counters["floor_ns"] = floor;
+    state.counters["engine/floor"] = engine / floor;
+    benchmark::DoNotOptimize(entered);
+}
+BENCHMARK(BM_RandomPageAgainstFloor)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Whole searches of a target to its first exact solution (random pages, then bred ones), as the search
 // benchmark runs them: pages per second over all the seeds together, and the median time.

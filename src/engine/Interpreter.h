@@ -1,10 +1,11 @@
 #pragma once
 // Runs compiled Methods. A Method's records (or a page's words) are decoded
-// once into a compact array of operations; the interpreter then walks that
-// array for one trial, or for a page whose lines only go on, for all its
-// trials at once. Every index that comes from a record is checked here, so
-// random words can never make the interpreter read outside its arrays. The
-// engine's README (Speed) says which loop runs what; all give the same.
+// once into a compact array of operations (Decoding.h); the interpreter then
+// walks that array for one trial, or for a page whose lines only go on, for
+// all its trials at once (RunOverTrials.h). Its rooms: Decoding, RunOverTrials,
+// JumpsAndLoops and Calls, each a file pair; this one keeps the activation and
+// its careful and fast loops. The engine's README (Speed) says which loop runs
+// what; all give the same.
 //
 // What the simulator (and any other caller) may rely on, kept stable:
 // - TrialView, RunOutcome, RunStop as declared below;
@@ -22,17 +23,19 @@
 #include <cstdint>
 
 #include "engine/BuiltinMethods.h"
+#include "engine/Calls.h"
 #include "engine/ClassChecks.h"
 #include "engine/Constants.h"
+#include "engine/Decoding.h"
+#include "engine/JumpsAndLoops.h"
 #include "engine/Random.h"
 #include "engine/RunCodes.h"
+#include "engine/RunOverTrials.h"
 #include "engine/Words.h"
 
 namespace quovix::engine {
 
 // Layout sizes of the caller's arrays (first index runs fastest).
-inline constexpr int kRecordStride = 12;                                      // fields 0..11
-inline constexpr int kLinesPerMethod = METHOD_LINES_MAX + 1;                  // lines 0..32
 inline constexpr int kMethodSlots = METHODS_MAX + 1;                          // methods 0..128
 inline constexpr int kTrialBlock = (OBJECTS_MAX + 1) * (PROPERTIES_MAX + 1);  // 264 values
 
@@ -40,116 +43,8 @@ inline constexpr int kTrialBlock = (OBJECTS_MAX + 1) * (PROPERTIES_MAX + 1);  //
 // arithmetic never overflows or makes NaN.
 inline constexpr double kOperandLimit = 1e150;
 
-// True for a whole number 1..7, the only numbers that name an object.
-bool isObjectNumber(double v);
-
-// How a value fares as an object number: fine, outside 1..limit (or NaN), or inside but not whole.
-enum class ObjectNumberCheck : std::uint8_t { ok, outOfRange, notWhole };
-ObjectNumberCheck checkObjectNumber(double v, double limit = OBJECTS_MAX);
-// The run error of a value used as an object number: `outOfRangeCode` when it lies outside 1..limit,
-// kRunNonIntegerObject when it is not whole, else 0. Every place that takes an object number uses this.
-double objectNumberCode(double v, double limit, double outOfRangeCode);
 // The run error of `x opr y` when an operand is out of bounds, else 0.
 double operandLimitCode(std::uint8_t opr, double x, double y);
-// The run error of a call from a Method of class `caller` to one of class `callee`, else 0.
-double callClassCode(std::int32_t caller, std::int32_t callee);
-
-enum class OpKind : std::uint8_t { assign, jumpLess, jumpGreaterEqual, call, builtin };
-
-// Where an operand's value comes from.
-enum class OperandSource : std::uint8_t {
-    reg,
-    paramR,
-    paramS,
-    constant,
-    propertyOfR,
-    propertyOfS,
-    propertyOfCx
-};
-
-struct Operand {
-    OperandSource source = OperandSource::constant;
-    std::uint8_t index = 0;  // register 0..3 or property 1..32 (0: no such property, an error when read)
-    std::uint8_t slot = 0;   // where the running frame holds the value (registers, R, S, constants, reads)
-};
-
-// What a decoded line holds beyond what the run loop reads at every line, for calls, built-ins and
-// property reads (written for those lines only), kept apart so that the loop's own array stays small.
-struct OpDetail {
-    Operand a;
-    Operand b;
-    std::uint8_t propertyReads = 0;  // bit 0: the first operand reads obj.prop, bit 1: the second
-    std::uint8_t operation = 0;      // a line that reads obj.prop first: the dispatch of what it then does
-    std::uint8_t objectCodeA = 0;    // the operand codes as plain objects, for calls of object classes
-    std::uint8_t objectCodeB = 0;
-    std::uint8_t type = 0;   // the record's Type (lowest 3 bits)
-    std::uint8_t prop1 = 0;  // Prop1 checked (0: none), NextStep's property
-    OpKind kind = OpKind::assign;
-    BuiltinKind builtin = BuiltinKind::none;
-    std::int32_t target = 0;   // jump target line as recorded (1-based, whole), may lie beyond the last line
-    std::int32_t method = -1;  // called Method slot, -1 when out of the table
-    std::int32_t envProp = 0;  // EPrp as recorded, Constant's environment property
-};
-
-// Dispatch numbers of the lines whose OpDetail is written (calls, built-ins and lines that read obj.prop
-// first, kDispatchDetailed up to the end's), and of the end itself.
-inline constexpr std::uint8_t kDispatchDetailed = 12;
-inline constexpr std::uint8_t kDispatchEnd = 15;
-
-// One decoded line as the run loop reads it, 16 bytes. Decoding settles per line what the loop would
-// otherwise ask per line: the operation and its operator as one dispatch number, the frame slots of the
-// operands, and where a taken jump goes (the line after the last is the end, a line of its own).
-struct Op {
-    // Assignments and jumps: the dispatch, LHS and where each operand lies (one of the registers, or the
-    // frame's other values) in one number, for the loop that keeps the registers apart.
-    std::uint16_t handler = 0;
-    std::uint8_t dispatch = 0;
-    std::uint8_t a = 0;  // frame slot of the first operand
-    std::uint8_t b = 0;  // and of the second
-    std::uint8_t lhs = 0;
-    std::uint8_t next = 0;       // the line a taken jump goes to, 1..lines + 1
-    std::uint8_t fault = 0;      // a taken jump that may not go: 0, else which run error (see jumpFaultCode)
-    const Op* target = nullptr;  // that line's Op, in the decoded Method that holds this one
-};
-
-// The run error of a taken jump whose fault is `fault` (Op::fault, above 0).
-double jumpFaultCode(std::uint8_t fault);
-
-// What a decoded Method's lines let the interpreter take for granted.
-enum class MethodShape : std::uint8_t {
-    general,      // calls, built-ins, obj.prop reads: anything
-    arithmetic,   // assignments and jumps only (loops too): the registers are all it changes
-    forwardOnly,  // assignments and jumps that only go on, so no line runs twice
-    assignments,  // assignments from registers, R, S and constants only: the same lines in every trial
-};
-
-// A decoded Method: its lines at 1..lines (0 unused) and the end at lines + 1.
-struct DecodedMethod {
-    std::int32_t lines = 0;
-    std::int32_t methodClass = 0;
-    MethodShape shape = MethodShape::general;
-    std::array<Op, kLinesPerMethod + 1> ops{};
-    std::array<OpDetail, kLinesPerMethod> details{};
-};
-
-// The registers each trial ends with, and the lines it ran, when the trials run side by side.
-struct TrialRegisters {
-    std::array<std::array<double, TRIALS_MAX + 1>, 4> rows;  // register r of trial t at rows[r][t]
-    std::array<bool, 4> written{};                           // a register no line wrote is 0 in every trial
-    std::array<std::int32_t, TRIALS_MAX + 1> lines;          // lines run by trial t
-    std::int32_t everyTrialLines = -1;  // the lines each ran when all ran the same, else -1
-
-    double at(int r, int t) const {
-        return written[static_cast<std::size_t>(r)]
-                   ? rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(t)]
-                   : 0.0;
-    }
-};
-
-// Decodes lines 1..lines of Method slot m of the compiled-method table
-// (fields f + 12·(l + 33·m)). Lines outside 0..32 are cut to that range.
-void decodeMethod(DecodedMethod& out, const std::int32_t* methodTable, int m, std::int32_t lines,
-                  std::int32_t methodClass);
 
 // What one trial's run can see: read-only views of the caller's arrays.
 struct TrialView {
@@ -235,7 +130,13 @@ public:
     // shortcuts that must give the same; for checking that they do.
     void setCarefulOnly(bool careful) { carefulOnly_ = careful; }
     // Off: a page runs whatever its lines hold, refused or not (for telling what a refused page would do).
-    void setPageRulesChecked(bool checked) { pageRules_ = checked; }
+    void setPageRulesChecked(bool checked) {
+        if (checked != pageRules_) {  // a page decoded for the rules is decoded afresh
+            lastPage_.valid = false;
+            decoded_[0] = false;
+        }
+        pageRules_ = checked;
+    }
     // The generator RandomInteger draws from, seeded when it is first drawn from (most pages never do).
     void seedRandom(std::uint64_t key) {
         randomKey_ = key;
@@ -288,11 +189,12 @@ public:
     };
     const Refusal& pageRefusal() const { return refusal_; }
     void runPrepared(const DecodedMethod& code, const TrialView& trial, double r, double s, RunOutcome& out);
-    // A Method whose lines only go on (MethodShape::forwardOnly or assignments) run for trials 1..trials
-    // at once, a line at a time over the trials that reach it, R of trial t at r[t] and S at s[t]. True
-    // when every value stayed within the operand limits: then no run error can have happened and `out`
-    // holds the registers and lines run() would give each trial; the lines are taken from the budget.
-    // False: nothing happened, run the trials one by one.
+    // A Method of assignments and jumps (MethodShape::arithmetic or narrower) run for trials 1..trials at
+    // once, a line at a time over the trials that reach it, R of trial t at r[t] and S at s[t]. True when
+    // every value stayed within the operand limits and no trial took a jump back or to its own line: then
+    // no line ran twice, no run error can have happened and `out` holds the registers and lines run()
+    // would give each trial; the lines are taken from the budget. False: nothing happened, run the trials
+    // one by one.
     bool runOverTrials(const DecodedMethod& code, std::int32_t trials, const double* r, const double* s,
                        TrialRegisters& out);
 
@@ -300,6 +202,9 @@ private:
     struct Activation;
     const DecodedMethod* method(int m);
     void decodePageWords(DecodedMethod& out);
+    void decodeDetailedWord(DecodedMethod& out, int l, Word word);
+    double slotRefusal(std::int32_t slot, std::int32_t caller);
+    Refusal refusedByCall(const Word* words, std::int32_t lines, const std::array<std::uint64_t, 512>& forms);
     void markBuiltin(DecodedMethod& d, int l) const;
     double activate(const DecodedMethod& code, const TrialView& trial, double r, double s, int depth,
                     RunOutcome& out, const RunStop* stop);
@@ -349,11 +254,21 @@ private:
         bool valid = false;
         std::int32_t methodClass = 0;
         std::int32_t lines = 0;
+        std::uint64_t decoded = 0;   // bit l: line l holds the decoding of words[l]
+        std::uint64_t detailed = 0;  // bit l: line l is a call or reads obj.prop
+        std::uint64_t jumps = 0;     // bit l: line l is a jump (of registers, R, S and constants)
+        std::uint64_t back = 0;      // and it goes back, or to its own line
+        const std::array<std::uint64_t, 512>* forms = nullptr;  // the class's line forms
         std::array<Word, kLinesPerMethod> words{};
     };
     LastPage lastPage_;
     const Word* pageWords_ = nullptr;  // slot 0's words, when the caller gave them
     Refusal refusal_;                  // of the page last prepared
+    Refusal wordsRefusal_;             // of the page last given by its words, found before decoding it
+    // Which slots a page of class slotRefusalClass_ may not call whatever the operands (slotRefusal).
+    std::array<double, METHODS_MAX> slotRefusal_{};
+    std::bitset<METHODS_MAX> slotRefusalKnown_;
+    std::int32_t slotRefusalClass_ = -1;
     std::int32_t pageWordLines_ = 0;
     std::int32_t pageWordClass_ = 0;
     std::int64_t pageLinesDecoded_ = 0;

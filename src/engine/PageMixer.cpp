@@ -116,14 +116,18 @@ void mixByLines(std::span<Word> child, int lastLine, std::span<const Word> base,
     const BreedingRules* rules =
         settings.rules != nullptr && settings.rules->usable() ? settings.rules : nullptr;
     const bool uniform = settings.crossover == MixCrossover::uniformLines;
+    // The crossover draws from a local copy of the generator, which can stay in the processor's registers:
+    // a word stored into the child might otherwise be the generator's state, to the compiler, and be read
+    // back at every draw. Only a fresh line drawn by the rules goes through the caller's.
+    Xoshiro256 local = random;
     int from = 1;
     int to = 0;
     if (settings.crossover == MixCrossover::onePoint) {
-        from = random.range(1, lastLine + 1);
+        from = local.range(1, lastLine + 1);
         to = lastLine;
     } else if (!uniform && lastLine >= 1) {
-        const int a = random.range(1, lastLine);
-        const int b = random.range(1, lastLine);
+        const int a = local.range(1, lastLine);
+        const int b = local.range(1, lastLine);
         // Which of the two is the lower is as good as random: chosen by a mask, not a branch.
         const int swapped = (a ^ b) & -static_cast<int>(b < a);
         from = a ^ swapped;
@@ -132,20 +136,27 @@ void mixByLines(std::span<Word> child, int lastLine, std::span<const Word> base,
     std::uint64_t mutated = 0;
     for (int line = 1; line <= lastLine; ++line) {
         Word& word = child[static_cast<std::size_t>(line)];
-        if (mixerChance(randomPercent, random)) {
-            word = rules != nullptr ? rules->freshLine(random) : random.word();
+        if (mixerChance(randomPercent, local)) {
+            if (rules != nullptr) {
+                random = local;
+                word = rules->freshLine(random);
+                local = random;
+            } else {
+                word = local.word();
+            }
             continue;
         }
         // Both parents' lines are read and one is kept by a mask: which parent gives a line is as good as
         // random to the processor.
         const std::uint64_t fromDonor =
-            uniform ? random.next() >> 63 : static_cast<std::uint64_t>((line >= from) & (line <= to));
+            uniform ? local.next() >> 63 : static_cast<std::uint64_t>((line >= from) & (line <= to));
         const std::uint64_t donorMask = 0 - fromDonor;
         word = static_cast<Word>(
             (static_cast<std::uint64_t>(base[static_cast<std::size_t>(line)]) & ~donorMask) |
             (static_cast<std::uint64_t>(donor[static_cast<std::size_t>(line)]) & donorMask));
-        mutated |= mixerChanceBit(mutatedPercent, random) << line;
+        mutated |= mixerChanceBit(mutatedPercent, local) << line;
     }
+    random = local;
     if (mutated == 0) return;
     if (settings.mutation != MixMutation::effectiveFieldBits || rules == nullptr) {
         const MixMutation kind =

@@ -62,15 +62,9 @@ double pageRulesReads(const OpDetail& d, std::int32_t limit) {
 double pageRulesCall(const OpDetail& d, std::int32_t caller, const std::int32_t* classes,
                      const BuiltinTable* builtins, const PageRuleCounts& counts) {
     const std::int32_t m = d.method;
-    if (m == 0) return kRunCalledItself;
-    const std::int32_t callee = (m > 0 && m < METHODS_MAX && classes != nullptr) ? classes[m] : -1;
+    if (const double code = callSlotRefusal(m, caller, classes, builtins); code != 0.0) return code;
+    const std::int32_t callee = classes[m];
     const BuiltinKind kind = builtins != nullptr ? builtins->kind(m) : BuiltinKind::none;
-    if (!isKnownMethodClass(callee) || kind == BuiltinKind::virtualMethod || kind == BuiltinKind::simulator)
-        return kRunUnknownCallee;
-    if (kind == BuiltinKind::wait || !pageRulesCallAllowed(caller, callee)) {
-        const double code = callClassCode(caller, callee);
-        return code != 0.0 ? code : kRunCallNotAllowed;
-    }
     const std::int32_t limit = propertyLimit(counts.properties);
     if (kind == BuiltinKind::constant)
         return d.envProp >= 1 && d.envProp <= counts.envProperties ? 0.0 : kRunEnvPropertyOutOfRange;
@@ -94,6 +88,20 @@ double pageRulesCall(const OpDetail& d, std::int32_t caller, const std::int32_t*
 }
 
 }  // namespace
+
+double callSlotRefusal(std::int32_t m, std::int32_t caller, const std::int32_t* classes,
+                       const BuiltinTable* builtins) {
+    if (m == 0) return kRunCalledItself;
+    const std::int32_t callee = (m > 0 && m < METHODS_MAX && classes != nullptr) ? classes[m] : -1;
+    const BuiltinKind kind = builtins != nullptr ? builtins->kind(m) : BuiltinKind::none;
+    if (!isKnownMethodClass(callee) || kind == BuiltinKind::virtualMethod || kind == BuiltinKind::simulator)
+        return kRunUnknownCallee;
+    if (kind == BuiltinKind::wait || !pageRulesCallAllowed(caller, callee)) {
+        const double code = callClassCode(caller, callee);
+        return code != 0.0 ? code : kRunCallNotAllowed;
+    }
+    return 0.0;
+}
 
 double decodedLineRefusal(const DecodedMethod& page, std::int32_t l, const std::int32_t* classes,
                           const BuiltinTable* builtins, const PageRuleCounts& counts) {

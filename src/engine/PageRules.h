@@ -42,6 +42,11 @@ struct PageRefusal {
 double decodedLineRefusal(const DecodedMethod& page, std::int32_t l, const std::int32_t* classes,
                           const BuiltinTable* builtins, const PageRuleCounts& counts);
 
+// The run code that refuses a call of slot `m` from a page of class `caller` whatever the call's operands
+// (the page itself, a slot of no known class, a class the caller may not call), or 0: the operands decide.
+double callSlotRefusal(std::int32_t m, std::int32_t caller, const std::int32_t* classes,
+                       const BuiltinTable* builtins);
+
 // The first refused line of a decoded page of a class other than 34.
 PageRefusal decodedPageRefusal(const DecodedMethod& page, const std::int32_t* classes,
                                const BuiltinTable* builtins, const PageRuleCounts& counts);

@@ -398,7 +398,7 @@ ScoreResult PageScorer::scoreTrials(const ScoreRequest& request) {
     // A page whose lines only go on runs its trials all at once; they are then judged one by one, as if
     // each had just run, a page abandoned after some trial too. (Running the first trial alone to abandon
     // early seldom pays: the first trial of a search's data is rarely the one a page gets far wrong.)
-    const bool together = !dynamic && page != nullptr && page->shape >= MethodShape::forwardOnly;
+    const bool together = !dynamic && page != nullptr && page->shape >= MethodShape::arithmetic;
     if (together && interpreter_.runOverTrials(*page, n, trials.r.data(), trials.s.data(), together_)) {
         judgeTogether(n, page->lines, abandonment, result);
         return result;

@@ -281,9 +281,13 @@ void SearchRunner::makePage(std::int32_t page) {
 
 void SearchRunner::pageFromRandom() {
     state_.pageOrigin = PageOrigin::RandomWords;
-    for (std::int32_t line = 1; line <= state_.lngProgLinesFP; ++line) {
-        state_.wrdPage[static_cast<std::size_t>(line)] = random_.word();
-    }
+    // The generator is worked in a local copy: a word stored into the page might otherwise be its state,
+    // to the compiler, and be read back from memory at every draw.
+    engine::Xoshiro256 random = random_;
+    const std::int32_t lines = state_.lngProgLinesFP;
+    for (std::int32_t line = 1; line <= lines; ++line)
+        state_.wrdPage[static_cast<std::size_t>(line)] = random.word();
+    random_ = random;
 }
 
 void SearchRunner::pageFromLineLibrary() {

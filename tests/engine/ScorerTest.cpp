@@ -335,7 +335,9 @@ TEST(Scorer, TheShortcutsScoreExactlyAsTheCarefulLoop) {
             rec[fieldProp2] = pick(32);
             rec[fieldEPrp] = pick(4);
             rec[fieldGoto] = pick(16) % (lines + 2);
-            rec[fieldMethod] = 5 + pick(7);
+            // Now and then a slot no page may call (the page itself, an empty slot): the page is refused
+            // there, unless an earlier line refuses it first.
+            rec[fieldMethod] = pick(10) == 0 ? std::array{0, 3, 12, 127}[pick(4)] : 5 + pick(7);
             words[static_cast<std::size_t>(l)] = InstructionsToCurrency(rec);
             InstructionsFromCurrency(rec, words[static_cast<std::size_t>(l)], c);
             std::copy(rec.begin(), rec.end(), a.record(0, l));

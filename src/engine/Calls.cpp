@@ -1,0 +1,308 @@
+#include "engine/Calls.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "engine/ClassChecks.h"
+#include "engine/Geometry.h"
+#include "engine/InterpreterParts.h"
+
+namespace quovix::engine {
+
+namespace {
+
+// A whole number from lo to hi drawn for RandomInteger: the whole numbers between the two values.
+std::int32_t interpreterRandomBetween(Xoshiro256& random, double a, double b) {
+    constexpr double kLow = std::numeric_limits<std::int32_t>::min();
+    constexpr double kHigh = std::numeric_limits<std::int32_t>::max();
+    if (!std::isfinite(a)) a = 0.0;
+    if (!std::isfinite(b)) b = 0.0;
+    double lo = std::clamp(std::ceil(std::min(a, b)), kLow, kHigh);
+    double hi = std::clamp(std::floor(std::max(a, b)), kLow, kHigh);
+    if (lo > hi) lo = hi = std::clamp(std::nearbyint(std::min(a, b)), kLow, kHigh);
+    return random.range(static_cast<std::int32_t>(lo), static_cast<std::int32_t>(hi));
+}
+
+}  // namespace
+
+bool isObjectNumber(double v) {
+    return checkObjectNumber(v) == ObjectNumberCheck::ok;
+}
+
+ObjectNumberCheck checkObjectNumber(double v, double limit) {
+    if (!(v >= 1.0 && v <= limit)) return ObjectNumberCheck::outOfRange;
+    return v == std::floor(v) ? ObjectNumberCheck::ok : ObjectNumberCheck::notWhole;
+}
+
+double objectNumberCode(double v, double limit, double outOfRangeCode) {
+    switch (checkObjectNumber(v, limit)) {
+        case ObjectNumberCheck::ok:
+            return 0.0;
+        case ObjectNumberCheck::outOfRange:
+            return outOfRangeCode;
+        default:
+            return kRunNonIntegerObject;
+    }
+}
+
+double callClassCode(std::int32_t caller, std::int32_t callee) {
+    if (!isKnownMethodClass(callee)) return kRunUnknownCallee;
+    if (caller == 34) return (callee == 21 || callee == 22) ? 0.0 : kRunSimulationCalls;
+    if (caller >= 1 && caller <= 3) return callee >= 11 ? kRunLowCallsHigh : 0.0;
+    if (callee < 21) return 0.0;
+    // A sub is called standalone (`Name a, b`); any other class at 21 or above in function form.
+    const bool standalone = isDynamicClass(callee);
+    switch (caller) {
+        case 11:
+            return standalone ? kRunObjectCallsDynamic11Standalone : kRunObjectCallsDynamic11;
+        case 12:
+            return standalone ? kRunObjectCallsDynamic12Standalone : kRunObjectCallsDynamic12;
+        case 13:
+            return standalone ? kRunObjectCallsDynamic13Standalone : kRunObjectCallsDynamic13;
+        case 14:
+            return standalone ? kRunObjectCallsDynamic14Standalone : kRunObjectCallsDynamic14;
+        default:
+            return 0.0;
+    }
+}
+
+// The run error of calling slot `callee` from `caller` running at `depth`, else 0.
+double Interpreter::callCheck(const DecodedMethod& caller, std::int32_t callee, int depth) const {
+    if (callee < 0 || callee >= METHODS_MAX || classes_ == nullptr) return kRunUnknownCallee;
+    const double code = callClassCode(caller.methodClass, classes_[callee]);
+    if (code != 0.0) return code;
+    // Slot 0 is the page being built: no Method may call it, also when a run starts elsewhere (the
+    // simulator runs objects' Methods directly).
+    if (callee == 0) return kRunCalledItself;
+    for (int d = 0; d <= depth; ++d)
+        if (callStack_[d] == callee) return kRunCalledItself;
+    return 0.0;
+}
+
+// Reads one obj.prop operand into its frame slot; returns the run error, else 0.
+double Interpreter::readProperty(const Operand& op, double* v, const TrialView& trial, bool second) const {
+    double object = 0.0;
+    double outOfRange = 0.0;
+    switch (op.source) {
+        case OperandSource::propertyOfR:
+            object = v[kInterpreterSlotR];
+            outOfRange = kRunObjectR;
+            break;
+        case OperandSource::propertyOfS:
+            object = v[kInterpreterSlotS];
+            outOfRange = kRunObjectS;
+            break;
+        case OperandSource::propertyOfCx:
+            object = v[2];
+            outOfRange = second ? kRunObjectCxSecond : kRunObjectCxFirst;
+            break;
+        default:
+            return 0.0;
+    }
+    if (op.index == 0 || op.index > propertyLimit_) return second ? kRunPropertySecond : kRunPropertyFirst;
+    const double objectCode = objectNumberCode(object, objectLimit_, outOfRange);
+    if (objectCode != 0.0) return objectCode;
+    v[op.slot] =
+        trial.values == nullptr ? 0.0 : trial.values[static_cast<int>(object) + (OBJECTS_MAX + 1) * op.index];
+    return 0.0;
+}
+
+// Binds a callee's R and S: numbers are the operands' values in the caller; objects are plain object
+// codes (a register holding the number, the caller's R or S, 1 and 2), checked. Returns the run error.
+double Interpreter::bind(const OpDetail& op, std::int32_t callee, double* v, const TrialView& trial,
+                         double& r, double& s) const {
+    const int params = calleeParamCount(callee);
+    if (hasObjectParams(callee)) {
+        r = v[op.objectCodeA];
+        const double first = objectNumberCode(r, objectLimit_, kRunBoundObjectFirst);
+        if (first != 0.0 || params < 2) return first;
+        s = v[op.objectCodeB];
+        return objectNumberCode(s, objectLimit_, kRunBoundObjectSecond);
+    }
+    if (params >= 1) {
+        const double code = readProperty(op.a, v, trial, false);
+        if (code != 0.0) return code;
+        r = v[op.a.slot];
+    }
+    if (params >= 2) {
+        const double code = readProperty(op.b, v, trial, true);
+        if (code != 0.0) return code;
+        s = v[op.b.slot];
+    }
+    return 0.0;
+}
+
+// Runs a built-in Method natively for the calling line; returns the run error, else 0.
+double Interpreter::runBuiltin(const OpDetail& op, std::uint8_t lhsSlot, const DecodedMethod& caller,
+                               double* v, const TrialView& trial) {
+    if (op.builtin == BuiltinKind::virtualMethod || op.builtin == BuiltinKind::simulator)
+        return kRunUnknownCallee;
+    const std::int32_t calleeClass = classes_[op.method];
+    const double classCode = callClassCode(caller.methodClass, calleeClass);
+    if (classCode != 0.0) return classCode;
+    double& lhs = v[lhsSlot];
+    switch (op.builtin) {
+        case BuiltinKind::constant: {
+            const std::int32_t count = std::min(trial.envPropertyCount, ENV_PROPERTIES_MAX);
+            if (trial.envProperties == nullptr || op.envProp < 1 || op.envProp > count)
+                return kRunEnvPropertyOutOfRange;
+            lhs = trial.envProperties[op.envProp];
+            return 0.0;
+        }
+        case BuiltinKind::nextStep: {
+            if (trial.next == nullptr) return 0.0;
+            if (op.prop1 == 0 || op.prop1 > propertyLimit_) return kRunPropertySecond;
+            const double object = v[op.objectCodeA];
+            const double outOfRange = op.objectCodeA == 4   ? kRunNextStepObjectR
+                                      : op.objectCodeA == 5 ? kRunNextStepObjectS
+                                                            : kRunNextStepObjectRegister;
+            const double objectCode = objectNumberCode(object, objectLimit_, outOfRange);
+            if (objectCode != 0.0) return objectCode;
+            trial.next[static_cast<int>(object) + (OBJECTS_MAX + 1) * op.prop1] = lhs;
+            return 0.0;
+        }
+        case BuiltinKind::reset:
+            std::fill(v, v + 4, 0.0);
+            return 0.0;
+        case BuiltinKind::objectNumber: {
+            if (op.objectCodeA == 6) return kRunObjectNumberCase6;
+            if (op.objectCodeA == 7) return kRunObjectNumberCase7;
+            const double object = v[op.objectCodeA];
+            const double objectCode = objectNumberCode(object, objectLimit_, kRunObjectNumberRange);
+            if (objectCode != 0.0) return objectCode;
+            lhs = object;
+            return 0.0;
+        }
+        case BuiltinKind::randomInteger: {
+            if (!randomSeeded_) {
+                random_.seed(randomKey_);
+                randomSeeded_ = true;
+            }
+            double a = 0.0;
+            double b = 0.0;
+            const double code = bind(op, calleeClass, v, trial, a, b);
+            if (code != 0.0) return code;
+            switch (calleeParamCount(calleeClass)) {
+                case 0:
+                    lhs = interpreterRandomBetween(random_, 1.0, std::max(trial.objects, 1));
+                    break;
+                case 1:
+                    lhs = interpreterRandomBetween(random_, 1.0, a);
+                    break;
+                default:
+                    lhs = interpreterRandomBetween(random_, a, b);
+                    break;
+            }
+            return 0.0;
+        }
+        case BuiltinKind::sine:
+        case BuiltinKind::cosine:
+        case BuiltinKind::arcTangent:
+            return runBuiltinFunction(op, calleeClass, lhs, v, trial);
+        case BuiltinKind::tenToPower32:
+            lhs = 1e32;
+            return 0.0;
+        case BuiltinKind::angleSubtended:
+            return runAngleSubtended(op, calleeClass, lhs, v, trial);
+        case BuiltinKind::currentStep:
+            lhs = trial.step;
+            return 0.0;
+        case BuiltinKind::numberOfObjects:
+            lhs = trial.objects;
+            return 0.0;
+        default:  // Wait: the simulator gives it its meaning
+            return 0.0;
+    }
+}
+
+// Sine, cosine and arc tangent of their one number, in degrees. An angle is converted to radians by a
+// multiplication, so it must be a fit first operand of one; the arc tangent takes any number, and only a
+// NaN, whose result would be NaN too, is refused with the same code.
+double Interpreter::runBuiltinFunction(const OpDetail& op, std::int32_t calleeClass, double& lhs, double* v,
+                                       const TrialView& trial) const {
+    double x = 0.0;
+    double unused = 0.0;
+    const double code = bind(op, calleeClass, v, trial, x, unused);
+    if (code != 0.0) return code;
+    constexpr std::uint8_t kMultiply = 2;
+    switch (op.builtin) {
+        case BuiltinKind::sine:
+        case BuiltinKind::cosine: {
+            const double limitCode = operandLimitCode(kMultiply, x, 0.0);
+            if (limitCode != 0.0) return limitCode;
+            lhs = op.builtin == BuiltinKind::sine ? sinDegrees(x) : cosDegrees(x);
+            return 0.0;
+        }
+        default: {
+            const double angle = atanDegrees(x);
+            if (std::isnan(angle)) return operandLimitCode(kMultiply, angle, 0.0);
+            lhs = angle;
+            return 0.0;
+        }
+    }
+}
+
+// The bearing in degrees from the first object to the second (0 along +Y, 90 along +X), from the
+// properties the run's set-up names as X and Y. Both objects are checked as object numbers whatever the
+// callee's class binds; each co-ordinate is an operand of the subtraction that takes the difference.
+double Interpreter::runAngleSubtended(const OpDetail& op, std::int32_t calleeClass, double& lhs, double* v,
+                                      const TrialView& trial) const {
+    double first = 0.0;
+    double second = 0.0;
+    double code = bind(op, calleeClass, v, trial, first, second);
+    if (code != 0.0) return code;
+    code = objectNumberCode(first, objectLimit_, kRunBoundObjectFirst);
+    if (code == 0.0) code = objectNumberCode(second, objectLimit_, kRunBoundObjectSecond);
+    if (code != 0.0) return code;
+    const PositionProperties position =
+        builtins_ != nullptr ? builtins_->positionProperties() : PositionProperties{};
+    if (position.x < 1 || position.x > propertyLimit_) return kRunPropertyFirst;
+    if (position.y < 1 || position.y > propertyLimit_) return kRunPropertySecond;
+    auto value = [&trial](double object, std::int32_t property) {
+        return trial.values == nullptr
+                   ? 0.0
+                   : trial.values[static_cast<int>(object) + (OBJECTS_MAX + 1) * property];
+    };
+    const double x1 = value(first, position.x);
+    const double y1 = value(first, position.y);
+    const double x2 = value(second, position.x);
+    const double y2 = value(second, position.y);
+    constexpr std::uint8_t kSubtract = 1;
+    code = operandLimitCode(kSubtract, x1, x2);
+    if (code == 0.0) code = operandLimitCode(kSubtract, y1, y2);
+    if (code != 0.0) return code;
+    lhs = AngleAbsolute(x1, y1, x2, y2);
+    return 0.0;
+}
+
+// A call line: checked, bound, run; the callee's ax goes into LHS unless the callee is a sub. Answers the
+// run error (the callee's own, when it stopped on one), else 0, with act.line at the next line to run.
+double Interpreter::callLine(Activation& act, const Op& op) {
+    const OpDetail& d = act.code->details[static_cast<std::size_t>(act.line)];
+    double* v = act.v.data();
+    if (op.dispatch == kInterpreterDispatchBuiltin) {
+        const double code = runBuiltin(d, op.lhs, *act.code, v, *act.trial);
+        if (code == 0.0) ++act.line;
+        return code;
+    }
+    double code = callCheck(*act.code, d.method, act.depth);
+    const DecodedMethod* callee = code == 0.0 ? method(d.method) : nullptr;
+    if (callee == nullptr) return code != 0.0 ? code : kRunUnknownCallee;
+    double calleeR = 0.0;
+    double calleeS = 0.0;
+    code = bind(d, callee->methodClass, v, *act.trial, calleeR, calleeS);
+    if (code != 0.0) return code;
+    settle(act);
+    callStack_[act.depth + 1] = d.method;
+    const double value = activate(*callee, *act.trial, calleeR, calleeS, act.depth + 1, *act.out, nullptr);
+    if (act.out->code != 0.0) return act.out->code;
+    allowLines(act);
+    // Subs return nothing: the caller's register stays as it was.
+    if (!isDynamicClass(callee->methodClass)) v[op.lhs] = value;
+    ++act.line;
+    return 0.0;
+}
+
+}  // namespace quovix::engine

@@ -1,0 +1,27 @@
+#pragma once
+// Running lines over the trials: a Method whose lines only go on runs for all its trials at once, a line at
+// a time over the trials that reach it, two trials in the two lanes of a pair of the processor's paired
+// instructions (Interpreter::runOverTrials, defined in RunOverTrials.cpp).
+
+#include <array>
+#include <cstdint>
+
+#include "engine/Constants.h"
+
+namespace quovix::engine {
+
+// The registers each trial ends with, and the lines it ran, when the trials run side by side.
+struct TrialRegisters {
+    std::array<std::array<double, TRIALS_MAX + 1>, 4> rows;  // register r of trial t at rows[r][t]
+    std::array<bool, 4> written{};                           // a register no line wrote is 0 in every trial
+    std::array<std::int32_t, TRIALS_MAX + 1> lines;          // lines run by trial t
+    std::int32_t everyTrialLines = -1;  // the lines each ran when all ran the same, else -1
+
+    double at(int r, int t) const {
+        return written[static_cast<std::size_t>(r)]
+                   ? rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(t)]
+                   : 0.0;
+    }
+};
+
+}  // namespace quovix::engine
