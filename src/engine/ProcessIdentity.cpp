@@ -81,8 +81,9 @@ public:
     int alive(const ProcessIdentity& process) {
         std::lock_guard guard(mutex_);
         for (Entry& entry : entries_) {
-            if (entry.fd < 0 || !(entry.process == process)) continue;
-            if (!ended(entry.fd)) return 1;
+            if (!entry.used || !(entry.process == process)) continue;
+            if (entry.fd < 0) return 0;
+            if (!(rounds_ > 0 ? entry.endedAtRound : ended(entry.fd))) return 1;
             ::close(entry.fd);
             entry.fd = -1;
             return 0;
@@ -93,12 +94,36 @@ public:
     // not yet readable after it refers to a live process of that id, and only one lives under an id.
     void keep(const ProcessIdentity& process, int fd) {
         std::lock_guard guard(mutex_);
-        for (Entry& entry : entries_) {
-            if (entry.fd >= 0) continue;
-            entry = {process, fd};
+        if (Entry* entry = freeEntry()) {
+            *entry = {process, fd, true, false};
             return;
         }
         ::close(fd);
+    }
+    // A process (with its start time) that has ended never runs again: it is remembered so, as a copy
+    // that crashed keeps its slot and is tested at every check.
+    void keepEnded(const ProcessIdentity& process) {
+        std::lock_guard guard(mutex_);
+        if (Entry* entry = freeEntry()) *entry = {process, -1, true, false};
+    }
+    // A round: every kept process asked at once as it opens, and answered so until it closes.
+    void openRound() {
+        std::lock_guard guard(mutex_);
+        if (rounds_++ > 0) return;
+        std::array<pollfd, kEntries> asks{};
+        std::array<Entry*, kEntries> asked{};
+        nfds_t count = 0;
+        for (Entry& entry : entries_) {
+            if (!entry.used || entry.fd < 0) continue;
+            asks[count] = {entry.fd, POLLIN, 0};
+            asked[count++] = &entry;
+        }
+        const bool answered = count == 0 || ::poll(asks.data(), count, 0) >= 0;
+        for (nfds_t i = 0; i < count; ++i) asked[i]->endedAtRound = !answered || asks[i].revents != 0;
+    }
+    void closeRound() {
+        std::lock_guard guard(mutex_);
+        --rounds_;
     }
     static bool ended(int fd) {
         pollfd ask{fd, POLLIN, 0};
@@ -106,12 +131,25 @@ public:
     }
 
 private:
+    static constexpr std::size_t kEntries = 128;
     struct Entry {
         ProcessIdentity process;
-        int fd = -1;
+        int fd = -1;  // -1: the process has ended
+        bool used = false;
+        bool endedAtRound = false;
     };
+    // An unused entry, else one of a process that has ended; none when every entry holds a live one.
+    Entry* freeEntry() {
+        Entry* ended = nullptr;
+        for (Entry& entry : entries_) {
+            if (!entry.used) return &entry;
+            if (entry.fd < 0 && ended == nullptr) ended = &entry;
+        }
+        return ended;
+    }
     std::mutex mutex_;
-    std::array<Entry, 64> entries_{};
+    std::array<Entry, kEntries> entries_{};
+    int rounds_ = 0;
 };
 
 LiveProcesses& liveProcesses() {
@@ -167,12 +205,21 @@ bool processIsAlive(const ProcessIdentity& process) {
     // Only a start time tells one process of an id from a later one.
     const int fd = process.startTime != 0 ? openProcessDescriptor(process.pid) : -1;
     const bool alive = processIsAliveByProc(process);
+    if (!alive && process.startTime != 0) live.keepEnded(process);
     if (fd < 0) return alive;
     if (alive && !LiveProcesses::ended(fd))
         live.keep(process, fd);
     else
         ::close(fd);
     return alive;
+}
+
+ProcessLivenessRound::ProcessLivenessRound() {
+    liveProcesses().openRound();
+}
+
+ProcessLivenessRound::~ProcessLivenessRound() {
+    liveProcesses().closeRound();
 }
 
 }  // namespace quovix::engine
