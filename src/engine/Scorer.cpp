@@ -447,8 +447,11 @@ ScoreResult PageScorer::scoreTrials(const ScoreRequest& request) {
         if (page == nullptr) {
             result.lastRun = RunOutcome{};
         } else {
-            // A static page reads the trial's values block only through obj.prop and has no terms.
-            trialView(view, trials.values[at], trials.r[at], trials.s[at], trials.termsOf(t));
+            // A static page reads the trial's values block only through obj.prop; R and S go apart.
+            if (dynamic)
+                trialView(view, trials.values[at], trials.r[at], trials.s[at], trials.termsOf(t));
+            else
+                view.values = trials.values[at];
             interpreter_.runPrepared(*page, view, trials.r[at], trials.s[at], result.lastRun);
         }
         result.linesRun += result.lastRun.linesRun;

@@ -11,9 +11,6 @@ namespace quovix {
 
 namespace {
 constexpr const char* kPoolAdmissionModule = "PoolAdmission";
-// What a simulation refuses: its score comes from its criteria, not from its trials.
-constexpr double kSimulationRefusedScore = 10.0;
-constexpr std::int32_t kSimulationClass = 34;
 
 // Entries position to last - 1 move down one place; the last falls out.
 void moveEntriesDown(RunState& state, std::size_t position) {
@@ -70,11 +67,6 @@ std::vector<double>::const_iterator firstNotAbove(const std::vector<double>& sco
 }
 
 }  // namespace
-
-double nothingComputedScore(std::int32_t methodClass, std::int32_t trials) {
-    if (methodClass == kSimulationClass) return kSimulationRefusedScore;
-    return static_cast<double>(trials);
-}
 
 bool offeredToPool(double score, const RunState& state, double nothingComputed) {
     return score > 0.0 && score != nothingComputed && !state.dblPoolScores.empty() &&

@@ -16,7 +16,11 @@ namespace quovix {
 // what it asks, so it scores the number of trials scored: 10 on ten
 // trials, 7 on seven. A simulation's score comes from its criteria; there
 // 10 is refused, whatever the trials.
-double nothingComputedScore(std::int32_t methodClass, std::int32_t trials);
+inline double nothingComputedScore(std::int32_t methodClass, std::int32_t trials) {
+    constexpr std::int32_t kSimulationClass = 34;
+    constexpr double kSimulationRefusedScore = 10.0;
+    return methodClass == kSimulationClass ? kSimulationRefusedScore : static_cast<double>(trials);
+}
 
 // True when a page with this score may be offered at all: above 0, not
 // exactly `nothingComputed` (nothingComputedScore), and above the weakest
