@@ -6,11 +6,13 @@
 // before and just after the N; the faster counts). Beside them, N plain searches of the same kind (no copy
 // number, no copy table, no event pump) against one plain search alone: what the machine itself gives N
 // processes, the ceiling for the copies. Reports the mean ratio (1 means no shared bottleneck), the least
-// and the greatest, for both. Run it unpinned: the processes need a core each.
+// and the greatest, for both, and the mean ratio of pages per processor second, which other work on the
+// machine disturbs less. Run it unpinned: the processes need a core each.
 
 #include <benchmark/benchmark.h>
 
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -37,9 +39,16 @@ constexpr std::uint64_t kCopySeed = 1;
 // What one process reports to the benchmark.
 struct SearchReport {
     std::int64_t pages = 0;
-    double seconds = 0.0;  // its own search, from the common start to its end
+    double seconds = 0.0;     // its own search, from the common start to its end
+    double cpuSeconds = 0.0;  // the processor time it took (without the time it waited for a core)
     bool copyNumbered = false;
 };
+
+double processCpuSeconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
 
 // One search of the kind every process runs (a success starts a new Shelf, as in the program). A copy
 // also takes its number from the table and asks the copy count and the event pump at each periodic check.
@@ -67,8 +76,10 @@ SearchReport runOneProcess(bool copy, int gate) {
     char go = 0;
     if (::read(gate, &go, 1) != 1) return report;
     const auto start = BenchClock::now();
+    const double cpuStart = processCpuSeconds();
     runner.run();
     report.seconds = std::chrono::duration<double>(BenchClock::now() - start).count();
+    report.cpuSeconds = processCpuSeconds() - cpuStart;
     report.pages = runner.pagesMade();
     return report;
 }
@@ -139,11 +150,16 @@ struct CopiesPlace {
 struct Scaling {
     double alone = 0.0;  // pages per second
     std::vector<double> ratios;
+    double cpuAlone = 0.0;  // pages per processor second
+    std::vector<double> cpuRatios;
     std::int64_t pages = 0;  // of the N together
 };
 
 double pagesPerSecond(const SearchReport& report) {
     return static_cast<double>(report.pages) / report.seconds;
+}
+double pagesPerCpuSecond(const SearchReport& report) {
+    return static_cast<double>(report.pages) / report.cpuSeconds;
 }
 
 bool measureScaling(int count, bool copies, Scaling& out) {
@@ -152,23 +168,33 @@ bool measureScaling(int count, bool copies, Scaling& out) {
     const std::vector<SearchReport> after = runProcesses(1, copies);
     if (before.empty() || together.empty() || after.empty()) return false;
     out.alone = std::max(pagesPerSecond(before[0]), pagesPerSecond(after[0]));
+    out.cpuAlone = std::max(pagesPerCpuSecond(before[0]), pagesPerCpuSecond(after[0]));
     out.ratios.clear();
+    out.cpuRatios.clear();
     out.pages = 0;
     for (const SearchReport& report : together) {
         out.ratios.push_back(pagesPerSecond(report) / out.alone);
+        out.cpuRatios.push_back(pagesPerCpuSecond(report) / out.cpuAlone);
         out.pages += report.pages;
     }
     return true;
 }
 
-void reportScaling(benchmark::State& state, const std::string& kind, const Scaling& scaling) {
+double meanOf(const std::vector<double>& values) {
     double sum = 0.0;
-    for (double r : scaling.ratios) sum += r;
+    for (double v : values) sum += v;
+    return sum / static_cast<double>(values.size());
+}
+
+// The ratios by the clock (what a user gets) and by processor time (what the processes cost each other
+// when other work on the machine also wants the cores).
+void reportScaling(benchmark::State& state, const std::string& kind, const Scaling& scaling) {
     const auto [least, greatest] = std::minmax_element(scaling.ratios.begin(), scaling.ratios.end());
     state.counters[kind + "_alone_pages/s"] = scaling.alone;
-    state.counters[kind + "_scaling"] = sum / static_cast<double>(scaling.ratios.size());
+    state.counters[kind + "_scaling"] = meanOf(scaling.ratios);
     state.counters[kind + "_least"] = *least;
     state.counters[kind + "_greatest"] = *greatest;
+    state.counters[kind + "_cpu_scaling"] = meanOf(scaling.cpuRatios);
 }
 
 void BM_CopiesSearching(benchmark::State& state) {
