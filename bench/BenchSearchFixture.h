@@ -6,8 +6,10 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/Geometry.h"
 #include "factory_run/EnginePageScoring.h"
 #include "factory_run/SearchRunner.h"
 
@@ -32,6 +34,12 @@ inline constexpr std::int64_t kBenchPageCap = 300000;  // a Chapter that keeps f
 // which scores 1e17 over ten trials, reaches it.
 inline constexpr double kBenchSuccessScore = 1e15;
 
+// The class-21 set: 10 trials of Red Ball (object 1, R) stepping towards Blue Ball (object 2) at its
+// Speed, its next XAxis and YAxis the properties that count; the Library's built-in Methods; 8-line pages.
+struct BenchChase {};
+inline constexpr std::int32_t kBenchChaseClass = 21;
+inline constexpr std::int32_t kBenchChaseLines = 8;
+
 // Fixture data: slot 1 holds a Library Method of the class (ax = R * R), the trials a problem whose
 // target is 2R (class 1) or an object property (static class 11, R an object number).
 struct BenchFixture {
@@ -52,13 +60,58 @@ struct BenchFixture {
             targets(0, 0, t) = methodClass == 1 ? 2.0 * t : values(object, 2, t, 1) * 2 + 1;
         }
     }
-    // Class 1, trials x = firstX .. firstX + 9 and their polynomial as targets.
-    explicit BenchFixture(const BenchTarget& target) {
+    // Class 1, trials x = firstX .. firstX + trials - 1 and their polynomial as targets.
+    explicit BenchFixture(const BenchTarget& target, std::int32_t trials = kBenchTrials) {
         library(1);
-        for (int t = 1; t <= kBenchTrials; ++t) {
+        for (int t = 1; t <= trials; ++t) {
             const double x = target.firstX + t - 1;
             inputs(1, t) = x;
             targets(0, 0, t) = target.y(x);
+        }
+    }
+
+    explicit BenchFixture(BenchChase) {
+        constexpr int kRed = 1, kBlue = 2, kX = 1, kY = 2, kSpeed = 3;
+        environment.strObjectNames = {"", "RedBall", "BluBall", "GrnBall"};
+        environment.strPropertyNames = {"", "XAxis", "YAxis", "Speed"};
+        environment.lngPropertyTargets = {0, 1, 1, 0, 0};
+        environment.dblEnvPropertyValues = {0.0, 270.0};
+        // The built-in Methods every Library holds, in slots 1 onward, with the classes the Library gives.
+        const std::vector<std::pair<const char*, std::int32_t>> builtins = {{"Constant", 1},
+                                                                            {"NextStep", 1},
+                                                                            {"Reset", 3},
+                                                                            {"ObjectNumber", 1},
+                                                                            {"RandomInteger", 2},
+                                                                            {"CurrentStep", 3},
+                                                                            {"NumberOfObjects", 3},
+                                                                            {"Wait", 21},
+                                                                            {"Sin", 1},
+                                                                            {"Cos", 1},
+                                                                            {"ATan", 1},
+                                                                            {"10ToPower32", 3},
+                                                                            {"AnglSbtnddBy2Ob", 12}};
+        environment.strMethodNames.assign(kMethodSlots, "");
+        environment.lngMethodLines.assign(kMethodSlots, 0);
+        environment.lngMethodClasses.assign(kMethodSlots, 0);
+        for (std::size_t m = 0; m < builtins.size(); ++m) {
+            environment.strMethodNames[m + 1] = builtins[m].first;
+            environment.lngMethodClasses[m + 1] = builtins[m].second;
+        }
+        for (int t = 1; t <= kBenchTrials; ++t) {
+            inputs(1, t) = kRed;
+            for (int o = 1; o <= 3; ++o) {
+                values(o, kX, t, 1) = 40.0 * o * o - 13.0 * t;
+                values(o, kY, t, 1) = 25.0 * t - 30.0 * o;
+                values(o, kSpeed, t, 1) = 3.0 + (t + o) % 4;
+            }
+            const double x = values(kRed, kX, t, 1);
+            const double y = values(kRed, kY, t, 1);
+            const double bearing =
+                engine::AngleAbsolute(x, y, values(kBlue, kX, t, 1), values(kBlue, kY, t, 1));
+            const double speed = values(kRed, kSpeed, t, 1);
+            targets(kRed, kX, t) = x + speed * engine::sinDegrees(bearing);
+            targets(kRed, kY, t) = y + speed * engine::cosDegrees(bearing);
+            targets(kRed, kSpeed, t) = speed;
         }
     }
 
@@ -96,6 +149,23 @@ inline SearchSettings benchSearchSettings(std::int32_t methodClass) {
     return settings;
 }
 
+// Keeps every page scored and the weakest pool score it was scored against.
+class RecordingScoring : public PageScoring {
+public:
+    explicit RecordingScoring(PageScoring& inner) : inner_(inner) {}
+    PageScore scorePage(const RunPage& page, std::int32_t lines, double weakest) override {
+        pages.push_back(page);
+        weakestScores.push_back(weakest);
+        return inner_.scorePage(page, lines, weakest);
+    }
+    engine::BreedingRules breedingRules() const override { return inner_.breedingRules(); }
+    std::vector<RunPage> pages;
+    std::vector<double> weakestScores;
+
+private:
+    PageScoring& inner_;
+};
+
 // The value below which a share p of the values lie (p = 0.5: the lower median).
 inline double benchPercentile(std::vector<double> values, double p) {
     std::sort(values.begin(), values.end());
@@ -103,8 +173,9 @@ inline double benchPercentile(std::vector<double> values, double p) {
     return values[std::min(at, values.size() - 1)];
 }
 
-inline EnginePageScoring benchScoring(const BenchFixture& f, std::int32_t methodClass) {
-    return EnginePageScoring({methodClass, kBenchTrials, 1, {}}, f.environment, f.methods, f.values, f.inputs,
+inline EnginePageScoring benchScoring(const BenchFixture& f, std::int32_t methodClass,
+                                      std::int32_t trials = kBenchTrials) {
+    return EnginePageScoring({methodClass, trials, 1, {}}, f.environment, f.methods, f.values, f.inputs,
                              f.targets);
 }
 

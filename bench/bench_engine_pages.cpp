@@ -575,4 +575,53 @@ void BM_SearchPageLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_SearchPageLoop)->ArgName("target")->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// Class 21 on the chase set (Red Ball stepping towards Blue Ball at its Speed: 10 trials, its next XAxis and
+// YAxis count, the Library's built-ins), 8-line pages scored from their words by the run's own scoring.
+// Populations: random words, as a Chapter starts (most are refused before they run: a call of a slot that
+// is no Method, a property the Environment lacks), and pages of fresh lines as the standard operators draw
+// them (every line one the run's rules accept: these run every trial, calls of Sin, Cos, the angle and
+// NextStep among them). Against no pool: every trial runs.
+enum BenchChasePopulation : int { kChaseRandomWords, kChaseFreshLines };
+
+void BM_ScoreChasePages(benchmark::State& state) {
+    using namespace quovix;
+    namespace fixtures = quovix::bench;
+    const int population = static_cast<int>(state.range(0));
+    constexpr double weakest = 0.0;
+    const fixtures::BenchFixture fixture{fixtures::BenchChase{}};
+    EnginePageScoring scoring = fixtures::benchScoring(fixture, fixtures::kBenchChaseClass);
+    constexpr std::int32_t lines = fixtures::kBenchChaseLines;
+    const BreedingRules rules = scoring.breedingRules();
+    MixSettings fresh;
+    fresh.randomLinesPercent = 100;
+    fresh.rules = &rules;
+    const std::vector<Word> noPool(static_cast<std::size_t>(kPageWords) * 2);
+    Xoshiro256 rng(std::uint64_t{2121} + static_cast<std::uint64_t>(population));
+    std::vector<RunPage> pages(kBenchPages);
+    for (RunPage& page : pages) {
+        if (population == kChaseRandomWords) {
+            for (int l = 1; l <= lines; ++l)
+                page[static_cast<std::size_t>(l)] = static_cast<Word>(rng.next());
+        } else {
+            mixPage(std::span<Word>(page), noPool, lines, 1, 1, fresh, rng);
+        }
+    }
+    double checksum = 0.0;
+    double ran = 0.0;
+    for (const RunPage& page : pages) {
+        const PageScore r = scoring.scorePage(page, lines, weakest);
+        checksum += r.code + r.linesRun + (r.score < 1e12 ? r.score : 1.0);
+        ran += r.ran ? 1.0 : 0.0;
+    }
+    std::int64_t linesRun = 0;
+    std::size_t k = 0;
+    for (auto _ : state) {
+        linesRun += scoring.scorePage(pages[k], lines, weakest).linesRun;
+        k = (k + 1) % pages.size();
+    }
+    reportRates(state, linesRun, checksum);
+    state.counters["ran_%"] = 100.0 * ran / static_cast<double>(pages.size());
+}
+BENCHMARK(BM_ScoreChasePages)->ArgName("population")->Arg(kChaseRandomWords)->Arg(kChaseFreshLines);
+
 }  // namespace

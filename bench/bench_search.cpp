@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,22 +23,6 @@ namespace {
 using namespace quovix;
 using namespace quovix::bench;
 using BenchClock = std::chrono::steady_clock;
-
-// Keeps every page scored and the weakest pool score it was scored against.
-class RecordingScoring : public PageScoring {
-public:
-    explicit RecordingScoring(PageScoring& inner) : inner_(inner) {}
-    PageScore scorePage(const RunPage& page, std::int32_t lines, double weakest) override {
-        pages.push_back(page);
-        weakestScores.push_back(weakest);
-        return inner_.scorePage(page, lines, weakest);
-    }
-    std::vector<RunPage> pages;
-    std::vector<double> weakestScores;
-
-private:
-    PageScoring& inner_;
-};
 
 void BM_SearchOneChapter(benchmark::State& state) {
     const auto methodClass = static_cast<std::int32_t>(state.range(0));
@@ -93,6 +78,38 @@ constexpr std::int64_t kBenchSolutionPageCap =
 // The breeding operators a time-to-solution case runs with.
 enum BenchOperators : int { benchClassic, benchStandard };
 
+// A search of class 1 to its first exact solution from one seed, on `trials` trials.
+SearchSettings solutionSearchSettings(int seed, std::int32_t trials) {
+    SearchSettings settings = benchSearchSettings(1);
+    settings.seed = static_cast<std::uint64_t>(seed);
+    settings.trials = trials;
+    settings.maxChapters = 0;
+    settings.maxPages = kBenchSolutionPageCap;
+    return settings;
+}
+
+struct SeedSolution {
+    double milliseconds = 0;
+    double pages = 0;
+    double bred = 0;
+    bool solved = false;
+};
+
+SeedSolution solveSeed(const BenchFixture& fixture, const SearchSettings& settings,
+                       const std::function<void(const RunState&)>& look = {}) {
+    EnginePageScoring scoring = benchScoring(fixture, 1, settings.trials);
+    SearchRunner runner(settings, scoring);
+    const auto start = BenchClock::now();
+    const RunEnd end = runner.run();
+    SeedSolution solution;
+    solution.milliseconds = std::chrono::duration<double, std::milli>(BenchClock::now() - start).count();
+    solution.pages = static_cast<double>(runner.pagesMade());
+    solution.bred = static_cast<double>(runner.pagesBred());
+    solution.solved = end.reason == RunEndReason::successReached;
+    if (look) look(runner.state());
+    return solution;
+}
+
 // The medians of the classic operators' case of each target, for the standard case's ratios.
 struct BenchClassicMedians {
     double milliseconds = 0;
@@ -118,23 +135,16 @@ void BM_TimeToSolution(benchmark::State& state) {
         bred.clear();
         solved = 0;
         for (int seed = 1; seed <= kBenchSeeds; ++seed) {
-            SearchSettings settings = benchSearchSettings(1);
-            settings.seed = static_cast<std::uint64_t>(seed);
-            settings.maxChapters = 0;
-            settings.maxPages = kBenchSolutionPageCap;
+            SearchSettings settings = solutionSearchSettings(seed, kBenchTrials);
             if (classic) {
                 settings.mix.crossover = engine::MixCrossover::uniformLines;
                 settings.mix.mutation = engine::MixMutation::fieldBits;
             }
-            EnginePageScoring scoring = benchScoring(fixture, 1);
-            SearchRunner runner(settings, scoring);
-            const auto start = BenchClock::now();
-            const RunEnd end = runner.run();
-            milliseconds.push_back(
-                std::chrono::duration<double, std::milli>(BenchClock::now() - start).count());
-            pages.push_back(static_cast<double>(runner.pagesMade()));
-            bred.push_back(static_cast<double>(runner.pagesBred()));
-            if (end.reason == RunEndReason::successReached) ++solved;
+            const SeedSolution solution = solveSeed(fixture, settings);
+            milliseconds.push_back(solution.milliseconds);
+            pages.push_back(solution.pages);
+            bred.push_back(solution.bred);
+            if (solution.solved) ++solved;
         }
     }
     state.SetLabel(std::string(target.name) + (classic ? " classic" : " standard"));
@@ -159,6 +169,43 @@ void BM_TimeToSolution(benchmark::State& state) {
     state.counters["checksum"] = checksum;
 }
 
+// Fewer trials than ten: x² + x on trials x = 1 to n, the standard operators, seeds 1 to 20. A page that
+// computes nothing scores n; how many of the first Chapter's pool entries score exactly that (the median
+// over the seeds, after its 49,999 random pages), and the time and pages to the first exact solution.
+void BM_TimeToSolutionOnFewerTrials(benchmark::State& state) {
+    const auto trials = static_cast<std::int32_t>(state.range(0));
+    const BenchFixture fixture(kBenchTargets[0], trials);
+    std::vector<double> milliseconds;
+    std::vector<double> pages;
+    std::vector<double> nothingComputed;
+    int solved = 0;
+    for (auto _ : state) {
+        milliseconds.clear();
+        pages.clear();
+        nothingComputed.clear();
+        solved = 0;
+        for (int seed = 1; seed <= kBenchSeeds; ++seed) {
+            SearchSettings random = solutionSearchSettings(seed, trials);
+            random.successScore = 1e300;
+            random.maxPages = random.run.pSYNTHETIC_PAGES_LIMIT - 1;
+            solveSeed(fixture, random, [&](const RunState& run) {
+                nothingComputed.push_back(static_cast<double>(
+                    std::count(run.dblPoolScores.begin() + 1, run.dblPoolScores.end(), double(trials))));
+            });
+            const SeedSolution solution = solveSeed(fixture, solutionSearchSettings(seed, trials));
+            milliseconds.push_back(solution.milliseconds);
+            pages.push_back(solution.pages);
+            if (solution.solved) ++solved;
+        }
+    }
+    state.counters["pool_entries_at_n"] = benchPercentile(nothingComputed, 0.5);
+    state.counters["median_ms"] = benchPercentile(milliseconds, 0.5);
+    state.counters["p90_ms"] = benchPercentile(milliseconds, 0.9);
+    state.counters["median_pages"] = benchPercentile(pages, 0.5);
+    state.counters["p90_pages"] = benchPercentile(pages, 0.9);
+    state.counters["solved"] = solved;
+}
+
 }  // namespace
 
 BENCHMARK(BM_SearchOneChapter)
@@ -171,5 +218,10 @@ BENCHMARK(BM_SearchOneChapter)
 BENCHMARK(BM_TimeToSolution)
     ->ArgNames({"target", "operators"})
     ->ArgsProduct({{0, 1, 2, 3}, {benchClassic, benchStandard}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BM_TimeToSolutionOnFewerTrials)
+    ->ArgName("trials")
+    ->Arg(7)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

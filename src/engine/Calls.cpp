@@ -33,7 +33,9 @@ bool isObjectNumber(double v) {
 
 ObjectNumberCheck checkObjectNumber(double v, double limit) {
     if (!(v >= 1.0 && v <= limit)) return ObjectNumberCheck::outOfRange;
-    return v == std::floor(v) ? ObjectNumberCheck::ok : ObjectNumberCheck::notWhole;
+    // Within 1..limit (a few objects) dropping the fraction is the floor, without a call to the library.
+    const bool whole = v == static_cast<double>(static_cast<std::int32_t>(v));
+    return whole ? ObjectNumberCheck::ok : ObjectNumberCheck::notWhole;
 }
 
 double objectNumberCode(double v, double limit, double outOfRangeCode) {

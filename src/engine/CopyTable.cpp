@@ -274,6 +274,7 @@ Result CopyTable::withTable(bool exclusive, Result fallback, Operation operation
             fail(systemError("cannot lock " + path_));
             return fallback;
         }
+        const ProcessLivenessRound round;  // the slots' processes asked together
         struct stat info {};
         if (::fstat(fd_, &info) != 0) {
             fail(systemError("cannot examine " + path_));
@@ -451,9 +452,10 @@ template <typename Operation>
 auto onProcessTable(Operation operation) {
     ProcessTable& state = processTable();
     std::lock_guard guard(state.mutex);
-    if (!state.table || state.openedBy != ::getpid()) {
+    const pid_t self = ProcessIdentity::current().pid;  // known without a system call
+    if (!state.table || state.openedBy != self) {
         state.table = std::make_unique<CopyTable>(state.path.empty() ? CopyTable::defaultPath() : state.path);
-        state.openedBy = ::getpid();
+        state.openedBy = self;
     }
     return operation(*state.table);
 }

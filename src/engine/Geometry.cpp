@@ -31,13 +31,22 @@ double DegreesToRadians(double degrees) {
 
 namespace {
 
+// x rounded to the nearest whole number, halves to even, as nearbyint rounds in the default rounding mode,
+// for |x| up to 2^51: adding and taking off 1.5·2^52 leaves no bits below the units. Without a call into
+// the library, which the angles of every Sin and Cos would pay.
+double geometryNearestWhole(double x) {
+    constexpr double kShift = 0x1.8p52;
+    return std::copysign((std::fabs(x) + kShift) - kShift, x);
+}
+
 // The angle as q quarter turns plus a remainder of at most 45 degrees either way, in radians. fmod is exact
-// and so is taking 90·q off the reduced angle (the two are within a factor of two of each other).
+// (an angle within a turn is its own remainder) and so is taking 90·q off the reduced angle (the two are
+// within a factor of two of each other).
 double geometryQuarterTurns(double degrees, int& quarter) {
     quarter = 0;
     if (!std::isfinite(degrees)) return std::numeric_limits<double>::quiet_NaN();
-    const double reduced = std::fmod(degrees, 360.0);
-    const double q = std::nearbyint(reduced / 90.0);
+    const double reduced = std::fabs(degrees) < 360.0 ? degrees : std::fmod(degrees, 360.0);
+    const double q = geometryNearestWhole(reduced / 90.0);
     quarter = static_cast<int>(q);  // -4..4 quarter turns
     return DegreesToRadians(reduced - 90.0 * q);
 }

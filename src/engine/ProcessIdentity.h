@@ -24,4 +24,15 @@ struct ProcessIdentity {
 // start time is known, started at that time (so a reused id does not count).
 bool processIsAlive(const ProcessIdentity& process);
 
+// While one lives, the processes already found alive are asked all at once when it begins (one system
+// call), and answer so until it ends: a caller about to test many processes together (the copy table at
+// each check) makes one.
+class ProcessLivenessRound {
+public:
+    ProcessLivenessRound();
+    ~ProcessLivenessRound();
+    ProcessLivenessRound(const ProcessLivenessRound&) = delete;
+    ProcessLivenessRound& operator=(const ProcessLivenessRound&) = delete;
+};
+
 }  // namespace quovix::engine

@@ -159,6 +159,15 @@ double scorerTrialsCode(const ScoreRequest& request, std::int32_t n) {
     return kScoreRan;
 }
 
+// The change the target asks for, which a prediction's distance is measured against: |target - now|, or
+// |target| when that is 0, or 1 when both are 0 (or the data is NaN).
+double nextStepScale(double target, double now) {
+    double scale = std::fabs(target - now);
+    if (scale == 0.0) scale = std::fabs(target);
+    if (!(scale > 0.0)) scale = 1.0;
+    return scale;
+}
+
 }  // namespace
 
 double trialError(double answer, double target) {
@@ -166,10 +175,7 @@ double trialError(double answer, double target) {
 }
 
 double nextStepError(double predicted, double target, double now) {
-    double scale = std::fabs(target - now);
-    if (scale == 0.0) scale = std::fabs(target);
-    if (!(scale > 0.0)) scale = 1.0;  // 0, or NaN data
-    return std::fabs(predicted - target) / scale;
+    return std::fabs(predicted - target) / nextStepScale(target, now);
 }
 
 double scoreFromErrors(std::int32_t trials, double errorSum) {
@@ -193,46 +199,64 @@ TrialView PageScorer::sharedView(const ScoreRequest& request, int step) const {
     return view;
 }
 
-// Trial t's own part of the view: its values at the scored step, R and S. A dynamic page starts each trial
-// with a next step equal to this step, so that what it does not predict counts as unchanged. Only the
-// values the score reads (flagged properties of the target objects) need that start; NextStep may write
-// anywhere in the block.
-void PageScorer::trialView(TrialView& view, const ScoreRequest& request, int t, int step) {
-    view.values = scorerValues(request, t, step);
-    view.paramR = scorerInput(request, 1, t);
-    view.paramS = scorerInput(request, 2, t);
-    if (!isDynamicClass(request.methodClasses[0])) return;
-    int first = 0;
-    int last = 0;
-    scorerTargetObjects(request, t, first, last);
-    for (int p = 1; p <= scorerLastFlag(request); ++p) {
-        if (!scorerFlagged(request, p)) continue;
-        for (int o = first; o <= last; ++o) {
-            const int at = o + (OBJECTS_MAX + 1) * p;
-            next_[static_cast<std::size_t>(at)] = view.values == nullptr ? 0.0 : view.values[at];
-        }
-    }
-    view.next = next_.data();
-}
-
-// A dynamic trial's error: the mean error over the flagged properties of its target objects.
-double PageScorer::dynamicTrialError(const ScoreRequest& request, int t, int step) const {
+// The values trial t's dynamic error reads, flagged property by property and object by object within each
+// (the order the errors are summed in), written to `terms`; how many. Read once per trials, not per page.
+int PageScorer::dynamicTerms(const ScoreRequest& request, int t, int step, DynamicTerm* terms) {
     const double* now = scorerValues(request, t, step);
     int first = 0;
     int last = 0;
     scorerTargetObjects(request, t, first, last);
-    double sum = 0.0;
-    int terms = 0;
+    int count = 0;
     for (int p = 1; p <= scorerLastFlag(request); ++p) {
         if (!scorerFlagged(request, p)) continue;
         for (int o = first; o <= last; ++o) {
-            const int at = o + (OBJECTS_MAX + 1) * p;
-            sum += nextStepError(next_[static_cast<std::size_t>(at)], scorerTarget(request, o, p, t),
-                                 now == nullptr ? 0.0 : now[at]);
-            ++terms;
+            DynamicTerm& term = terms[count++];
+            term.at = o + (OBJECTS_MAX + 1) * p;
+            term.target = scorerTarget(request, o, p, t);
+            term.scale = nextStepScale(term.target, now == nullptr ? 0.0 : now[term.at]);
         }
     }
-    double e = terms > 0 ? sum / terms : 1.0;
+    return count;
+}
+
+// Trial t's own part of the view: its values at the scored step, R and S. A dynamic page starts each trial
+// with a next step equal to this step, so that what it does not predict counts as unchanged. Only the
+// values the score reads (its terms; none in a static class) need that start; NextStep may write anywhere
+// in the block.
+[[gnu::always_inline]] inline void PageScorer::trialView(TrialView& view, const double* values, double r,
+                                                         double s, std::span<const DynamicTerm> terms) {
+    view.values = values;
+    view.paramR = r;
+    view.paramS = s;
+    if (values != nullptr) {
+        for (const DynamicTerm& term : terms) next_[static_cast<std::size_t>(term.at)] = values[term.at];
+    } else {
+        for (const DynamicTerm& term : terms) next_[static_cast<std::size_t>(term.at)] = 0.0;
+    }
+}
+
+// A dynamic trial's error: the mean error over its terms, two worked out at once and summed in order.
+[[gnu::always_inline]] inline double PageScorer::dynamicTrialError(std::span<const DynamicTerm> terms,
+                                                                   double inverse) const {
+    const auto count = terms.size();
+    double sum = 0.0;
+    std::size_t i = 0;
+    for (; i + 1 < count; i += 2) {
+        const DynamicTerm& a = terms[i];
+        const DynamicTerm& b = terms[i + 1];
+        const TrialPair predicted = {next_[static_cast<std::size_t>(a.at)],
+                                     next_[static_cast<std::size_t>(b.at)]};
+        const TrialPair e =
+            trialPairSize(predicted - TrialPair{a.target, b.target}) / TrialPair{a.scale, b.scale};
+        sum += e[0];
+        sum += e[1];
+    }
+    if (i < count) {
+        const DynamicTerm& a = terms[i];
+        sum += std::fabs(next_[static_cast<std::size_t>(a.at)] - a.target) / a.scale;
+    }
+    // A count whose inverse is exact multiplies to the very same mean.
+    double e = count == 0 ? 1.0 : inverse != 0.0 ? sum * inverse : sum / static_cast<double>(count);
     if (std::isnan(e)) e = HUGE_VAL;
     return std::max(e, kScorerErrorFloor);
 }
@@ -312,7 +336,8 @@ struct PageScorer::Abandonment {
     const Trials& k = trials_;
     // The promise covers the flags, the object count and strictness; the arrays and counts are checked.
     if (!request.sameTrials || k.inputs != request.trialInputs || k.targets != request.trialTargets ||
-        k.trials != n || k.methodClass != request.methodClasses[0])
+        k.trials != n || k.methodClass != request.methodClasses[0] ||
+        k.valuesFrom != scorerValues(request, 0, 0) || k.step != scorerStep(request))
         workOutTrials(request, n);
     return k;
 }
@@ -331,6 +356,18 @@ void PageScorer::workOutTrials(const ScoreRequest& request, std::int32_t n) {
         k.target[at] = scorerTarget(request, 0, 0, t);
         k.size[at] = std::fabs(k.target[at]);
         k.inverse[at] = scorerExactInverse(k.size[at]);
+    }
+    k.valuesFrom = scorerValues(request, 0, 0);
+    k.step = scorerStep(request);
+    const bool dynamic = isDynamicClass(k.methodClass) && k.code == kScoreRan;
+    k.firstTerm[1] = 0;
+    for (int t = 1; t <= n; ++t) {
+        const auto at = static_cast<std::size_t>(t);
+        k.values[at] = scorerValues(request, t, k.step);
+        DynamicTerm* terms = &k.dynamicTerms[static_cast<std::size_t>(k.firstTerm[at])];
+        const int count = dynamic ? dynamicTerms(request, t, k.step, terms) : 0;
+        k.firstTerm[at + 1] = k.firstTerm[at] + count;
+        k.termsInverse[at] = scorerExactInverse(count);
     }
 }
 
@@ -387,6 +424,7 @@ ScoreResult PageScorer::scoreTrials(const ScoreRequest& request) {
     const int step = scorerStep(request);
     interpreter_.setTotalBudget(LRM_PER_TRIALS);
     TrialView view = sharedView(request, step);
+    if (dynamic) view.next = next_.data();
     const DecodedMethod* page = interpreter_.prepare(0, view);
     if (const Interpreter::Refusal& refused = interpreter_.pageRefusal(); refused.code != 0.0) {
         result.code = refused.code;
@@ -408,12 +446,12 @@ ScoreResult PageScorer::scoreTrials(const ScoreRequest& request) {
         const auto at = static_cast<std::size_t>(t);
         if (page == nullptr) {
             result.lastRun = RunOutcome{};
-        } else if (dynamic) {
-            trialView(view, request, t, step);
-            interpreter_.runPrepared(*page, view, view.paramR, view.paramS, result.lastRun);
         } else {
             // A static page reads the trial's values block only through obj.prop; R and S go apart.
-            view.values = scorerValues(request, t, step);
+            if (dynamic)
+                trialView(view, trials.values[at], trials.r[at], trials.s[at], trials.termsOf(t));
+            else
+                view.values = trials.values[at];
             interpreter_.runPrepared(*page, view, trials.r[at], trials.s[at], result.lastRun);
         }
         result.linesRun += result.lastRun.linesRun;
@@ -421,7 +459,7 @@ ScoreResult PageScorer::scoreTrials(const ScoreRequest& request) {
             result.code = result.lastRun.code;
             return result;
         }
-        errorSum += dynamic ? dynamicTrialError(request, t, step)
+        errorSum += dynamic ? dynamicTrialError(trials.termsOf(t), trials.termsInverse[at])
                             : scorerTrialError(result.lastRun.result, trials.target[at], trials.size[at],
                                                trials.inverse[at]);
         if (abandonment.after(t, errorSum, result)) return result;
@@ -438,7 +476,13 @@ void PageScorer::rerunForReview(const ScoreRequest& request, ScoreResult& result
     interpreter_.setTotalBudget(LRM_PER_TRIALS);
     interpreter_.seedRandom(seed_);
     TrialView view = sharedView(request, scorerStep(request));
-    trialView(view, request, t, scorerStep(request));
+    std::array<DynamicTerm, kDynamicTermsMax> terms;
+    const bool dynamic = isDynamicClass(request.methodClasses[0]);
+    if (dynamic) view.next = next_.data();
+    const int count = dynamic ? dynamicTerms(request, t, scorerStep(request), terms.data()) : 0;
+    trialView(view, scorerValues(request, t, scorerStep(request)), scorerInput(request, 1, t),
+              scorerInput(request, 2, t),
+              std::span<const DynamicTerm>(terms.data(), static_cast<std::size_t>(count)));
     result.lastRun = interpreter_.run(0, view, stop);
     if (result.lastRun.code != kScoreRan) result.code = result.lastRun.code;
     last_.registers = result.lastRun.registers;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "engine/Interpreter.h"
 
@@ -96,6 +97,14 @@ public:
 
 private:
     struct Abandonment;
+    // One value a dynamic trial's error reads: a flagged property of a target object, where it lies in the
+    // trial's block, its target and the change the target asks for (nextStepError's scale).
+    struct DynamicTerm {
+        double target = 0.0;
+        double scale = 0.0;
+        std::int32_t at = 0;
+    };
+    static constexpr int kDynamicTermsMax = PROPERTIES_MAX * OBJECTS_MAX;  // of one trial
     // What the scorer works out from the trials before any page runs: kept while the caller promises the
     // trials unchanged (ScoreRequest::sameTrials).
     struct Trials {
@@ -113,6 +122,20 @@ private:
         std::array<double, TRIALS_MAX + 1> target{};
         std::array<double, TRIALS_MAX + 1> size{};
         std::array<double, TRIALS_MAX + 1> inverse{};
+        // The trials' values they were read from, and trial t's block at the scored step at [t].
+        const double* valuesFrom = nullptr;
+        std::int32_t step = -1;
+        std::array<const double*, TRIALS_MAX + 1> values{};
+        // A dynamic class's terms: of trial t, dynamicTerms[firstTerm[t] .. firstTerm[t + 1] - 1], and 1 /
+        // their count where that is exact (else 0), for their mean.
+        std::array<std::int32_t, TRIALS_MAX + 2> firstTerm{};
+        std::array<double, TRIALS_MAX + 1> termsInverse{};
+        std::array<DynamicTerm, kDynamicTermsMax * TRIALS_MAX> dynamicTerms{};
+        std::span<const DynamicTerm> termsOf(int t) const {
+            const auto first = static_cast<std::size_t>(firstTerm[static_cast<std::size_t>(t)]);
+            const auto last = static_cast<std::size_t>(firstTerm[static_cast<std::size_t>(t) + 1]);
+            return std::span<const DynamicTerm>(dynamicTerms).subspan(first, last - first);
+        }
     };
     bool reviewing() const;
     const Trials& trialsOf(const ScoreRequest& request, std::int32_t n);
@@ -122,8 +145,10 @@ private:
                        ScoreResult& result) const;
     void rerunForReview(const ScoreRequest& request, ScoreResult& result);
     TrialView sharedView(const ScoreRequest& request, int step) const;
-    void trialView(TrialView& view, const ScoreRequest& request, int t, int step);
-    double dynamicTrialError(const ScoreRequest& request, int t, int step) const;
+    static int dynamicTerms(const ScoreRequest& request, int t, int step, DynamicTerm* terms);
+    void trialView(TrialView& view, const double* values, double r, double s,
+                   std::span<const DynamicTerm> terms);
+    double dynamicTrialError(std::span<const DynamicTerm> terms, double inverse) const;
 
     Interpreter interpreter_;
     std::uint64_t seed_ = 0;

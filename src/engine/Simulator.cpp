@@ -102,11 +102,21 @@ void PageSimulator::configure(const SimulationSetup& setup) {
         setupCode_ = kRunIntelligentObject;
     else
         setupCode_ = setup.criteria == nullptr ? kScoreInconsistent : compileCriteria(setup.criteria);
-    if (setupCode_ == 0.0 && setup.trialValues != nullptr) {
-        std::memcpy(start_.data(), setup.trialValues + simulatorTrialOffset(setup.trial, 1),
-                    kSimulatorBlockBytes);
-        haveStart_ = true;
-    }
+    if (setupCode_ == 0.0 && setup.trialValues != nullptr) takeStart(setup.trialValues);
+}
+
+// The trial's step 1, which every page starts from. A step starts as a copy of the step before only in
+// properties 0..P: nothing reads or writes beyond them (a property beyond P is no property to the reads,
+// NextStep and the criteria), so there every step keeps step 1's values, written here once.
+void PageSimulator::takeStart(const double* trialValues) {
+    std::memcpy(start_.data(), trialValues + simulatorTrialOffset(setup_.trial, 1), kSimulatorBlockBytes);
+    haveStart_ = true;
+    stepValues_ =
+        static_cast<std::size_t>(OBJECTS_MAX + 1) * (static_cast<std::size_t>(setup_.properties) + 1);
+    for (int s = 1; s < kSimulatorStepSlots; ++s)
+        std::copy(start_.begin() + static_cast<std::ptrdiff_t>(stepValues_), start_.end(),
+                  states_.begin() +
+                      static_cast<std::ptrdiff_t>(static_cast<std::size_t>(kTrialBlock) * s + stepValues_));
 }
 
 double PageSimulator::compileCriteria(const double* criteria) {
@@ -238,13 +248,9 @@ SimulationResult PageSimulator::run(const SimulationRequest& request) {
         last_.lineReached = refused.line;
         return result;
     }
-    if (!haveStart_) {
-        std::memcpy(start_.data(), request.trialValues + simulatorTrialOffset(setup_.trial, 1),
-                    kSimulatorBlockBytes);
-        haveStart_ = true;
-    }
+    if (!haveStart_) takeStart(request.trialValues);
     // Every page starts from the same state, whatever earlier pages wrote back.
-    std::memcpy(states_.data() + kTrialBlock, start_.data(), kSimulatorBlockBytes);
+    std::memcpy(states_.data() + kTrialBlock, start_.data(), stepValues_ * sizeof(double));
     interpreter_.attach(request.methodTable, request.methodLines, request.methodClasses);
     classes_ = request.methodClasses;
     budget_ = LRM_PER_SIMULATION;
@@ -282,7 +288,8 @@ SimulationResult PageSimulator::run(const SimulationRequest& request) {
     if (concluded && !result.abandoned)
         result.score +=
             endStateAwards(states_.data() + static_cast<std::size_t>(kTrialBlock) * result.stepsRun);
-    writeBack(request, result.stepsRun);
+    stepsRun_ = result.stepsRun;
+    if (request.writeBack) writeBack(request.trialValues);
     last_.total = LRM_PER_SIMULATION - budget_;
     last_.topLevelLines = result.stepsRun - 1;
     last_.lineReached = cursor.stepsLeft > 0 || pageLines == 0 ? cursor.line : cursor.line % pageLines + 1;
@@ -322,7 +329,7 @@ double PageSimulator::runStep(const SimulationRequest& request, int step, std::i
                               PageCursor& cursor, SimulationResult& result) {
     double* current = states_.data() + static_cast<std::size_t>(kTrialBlock) * step;
     double* next = current + kTrialBlock;
-    std::memcpy(next, current, kSimulatorBlockBytes);
+    std::memcpy(next, current, stepValues_ * sizeof(double));
     TrialView view;
     view.values = current;
     view.next = next;
@@ -424,10 +431,11 @@ double PageSimulator::runMethod(int m, const TrialView& view, RunOutcome* outcom
     return out.code;
 }
 
-// Steps 1..stepsRun of the simulated trial go back to the caller, for display and saving.
-void PageSimulator::writeBack(const SimulationRequest& request, std::int32_t stepsRun) const {
-    for (int s = 1; s <= stepsRun; ++s)
-        std::memcpy(request.trialValues + simulatorTrialOffset(setup_.trial, s),
+// Steps 1..stepsRun of the last simulated trial go back to the caller, for display and saving.
+void PageSimulator::writeBack(double* trialValues) const {
+    if (trialValues == nullptr) return;
+    for (int s = 1; s <= stepsRun_; ++s)
+        std::memcpy(trialValues + simulatorTrialOffset(setup_.trial, s),
                     states_.data() + static_cast<std::size_t>(kTrialBlock) * s, kSimulatorBlockBytes);
 }
 

@@ -88,6 +88,9 @@ struct SimulationRequest {
     const std::int32_t* methodLines = nullptr;  // 0..127
     const std::int32_t* methodClasses = nullptr;
     double weakestPoolScore = 0.0;
+    // The simulated steps go back to trialValues at the end of the run; a caller that wants them only now
+    // and then (the run's scoring: for the success it saves) says false and asks writeBack when it does.
+    bool writeBack = true;
 };
 
 struct SimulationResult {
@@ -136,6 +139,8 @@ public:
     bool configured() const { return configured_; }
 
     SimulationResult run(const SimulationRequest& request);
+    // Writes steps 1..stepsRun of the last run into the trial array (as a run whose request asks it does).
+    void writeBack(double* trialValues) const;
 
 private:
     struct Condition {
@@ -175,7 +180,7 @@ private:
                        PageCursor& cursor, SimulationResult& result);
     double runMethod(int m, const TrialView& view, RunOutcome* outcome = nullptr);
     bool reviewStops(int stepsSimulated, const PageCursor& cursor, std::int32_t pageLines) const;
-    void writeBack(const SimulationRequest& request, std::int32_t stepsRun) const;
+    void takeStart(const double* trialValues);
 
     Interpreter interpreter_;
     SimulationSetup setup_;
@@ -188,6 +193,8 @@ private:
     std::array<std::int32_t, METHODS_MAX> attached_{};
     std::array<std::int32_t, kObjectMethodTableSize> objectMethods_{};
     std::vector<double> states_;             // steps 0..100 of the simulated trial, 264 values each
+    std::size_t stepValues_ = kTrialBlock;   // the values of a step that can change: properties 0..P
+    std::int32_t stepsRun_ = 0;              // of the last run
     std::int32_t budget_ = 0;                // lines left of LRM_PER_SIMULATION
     const std::int32_t* classes_ = nullptr;  // the current request's Method classes
     const BuiltinTable* builtins_ = nullptr;

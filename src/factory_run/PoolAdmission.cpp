@@ -11,8 +11,6 @@ namespace quovix {
 
 namespace {
 constexpr const char* kPoolAdmissionModule = "PoolAdmission";
-// A score of exactly 10 is what a page earns without computing anything useful.
-constexpr double kPoolRefusedScore = 10.0;
 
 // Entries position to last - 1 move down one place; the last falls out.
 void moveEntriesDown(RunState& state, std::size_t position) {
@@ -70,8 +68,8 @@ std::vector<double>::const_iterator firstNotAbove(const std::vector<double>& sco
 
 }  // namespace
 
-bool offeredToPool(double score, const RunState& state) {
-    return score > 0.0 && score != kPoolRefusedScore && !state.dblPoolScores.empty() &&
+bool offeredToPool(double score, const RunState& state, double nothingComputed) {
+    return score > 0.0 && score != nothingComputed && !state.dblPoolScores.empty() &&
            score > state.weakestPoolScore();
 }
 

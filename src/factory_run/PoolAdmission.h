@@ -11,9 +11,21 @@
 
 namespace quovix {
 
+// The score of a page that computes nothing. A page that changes nothing
+// answers 0 (predicts no change) and misses every trial by the whole of
+// what it asks, so it scores the number of trials scored: 10 on ten
+// trials, 7 on seven. A simulation's score comes from its criteria; there
+// 10 is refused, whatever the trials.
+inline double nothingComputedScore(std::int32_t methodClass, std::int32_t trials) {
+    constexpr std::int32_t kSimulationClass = 34;
+    constexpr double kSimulationRefusedScore = 10.0;
+    return methodClass == kSimulationClass ? kSimulationRefusedScore : static_cast<double>(trials);
+}
+
 // True when a page with this score may be offered at all: above 0, not
-// exactly 10, and above the weakest pool entry.
-bool offeredToPool(double score, const RunState& state);
+// exactly `nothingComputed` (nothingComputedScore), and above the weakest
+// pool entry.
+bool offeredToPool(double score, const RunState& state, double nothingComputed);
 
 struct Admission {
     bool entered = false;

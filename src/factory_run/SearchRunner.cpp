@@ -318,7 +318,8 @@ float SearchRunner::averageLines(std::int32_t linesRun) const {
 }
 
 void SearchRunner::offerPage(const PageScore& scored) {
-    if (!offeredToPool(scored.score, state_)) return;
+    if (!offeredToPool(scored.score, state_, nothingComputedScore(settings_.methodClass, settings_.trials)))
+        return;
     // The Progress report is written inside the admission, before a success is flagged.
     const Admission admission = HoldTheWinners(state_, scored.score, averageLines(scored.linesRun),
                                                settings_.successScore, settings_.writers.progressReport);

@@ -234,6 +234,8 @@ double SimulatorScoring::Simulator(std::int32_t& lngLinesRun, double& dblScore, 
         request.methodLines = methodLines_.data();
         request.methodClasses = methodClasses_.data();
         request.weakestPoolScore = weakestPoolScore;
+        // The simulated steps are wanted only for a success: they are written back then.
+        request.writeBack = false;
         const engine::SimulationResult result = simulator_->run(request);
         lngLinesRun = result.linesRun;
         lngStepsRun_ = result.stepsRun;
@@ -300,6 +302,7 @@ void SimulatorScoring::successSaved(const RunState& state, const SuccessWrite& w
     try {
         const std::int32_t trial = input_.lngSimulatorTrialGP;
         const std::int32_t stepsRun = std::clamp(lngStepsRun_, 1, engine::STEPS_MAX);
+        simulator_->writeBack(values_->data());
         // The simulation ran on this scoring's own copy: the program's trial values get the simulated
         // steps now, for the trial set and for the display. A step of a trial is one block of values.
         for (std::int32_t s = 1; s <= stepsRun; ++s)

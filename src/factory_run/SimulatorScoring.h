@@ -97,7 +97,10 @@ public:
     // Every line the last page's simulation ran, all objects' included.
     std::int32_t linesRunByAll() const { return simulator_->lastState().total; }
     // The simulated trial's values after the last page: steps 1..stepsRun() of the simulated trial.
-    const TrialValueArray& simulatedValues() const { return *values_; }
+    const TrialValueArray& simulatedValues() const {
+        simulator_->writeBack(values_->data());
+        return *values_;
+    }
 
 private:
     void SimulatorParameterSetup();

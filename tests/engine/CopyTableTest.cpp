@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstddef>
 #include <cstdlib>
 #include <filesystem>
@@ -8,6 +9,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/CopyTable.h"
@@ -26,7 +28,8 @@ ProcessIdentity goneProcess(std::uint64_t shift = 1) {
 }
 
 std::size_t slotOffset(int copy, std::size_t field) {
-    return offsetof(CopyTableRecord, copySlots) + static_cast<std::size_t>(copy) * sizeof(CopySlotRecord) + field;
+    return offsetof(CopyTableRecord, copySlots) + static_cast<std::size_t>(copy) * sizeof(CopySlotRecord) +
+           field;
 }
 
 template <typename T>
@@ -376,6 +379,44 @@ TEST(ProcessIdentity, ALiveProcessIsKnownByItsIdAndStartTime) {
     EXPECT_FALSE(processIsAlive(goneProcess()));
     EXPECT_FALSE(processIsAlive({0, 0}));
     EXPECT_FALSE(processIsAlive({-1, 0}));
+}
+
+// A process found alive is asked again through what was kept of it: it still counts while it lives and
+// no longer once it has ended (a zombie included), asked alone or in a round; a forked child knows itself.
+TEST(ProcessIdentity, AProcessKeptAsAliveStopsCountingWhenItEnds) {
+    int toParent[2];
+    ASSERT_EQ(::pipe(toParent), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        const ProcessIdentity self = ProcessIdentity::current();
+        const bool own = self.pid == ::getpid() && self == ProcessIdentity::of(::getpid());
+        if (::write(toParent[1], &own, sizeof own) != static_cast<ssize_t>(sizeof own)) ::_exit(1);
+        for (;;) ::pause();
+    }
+    bool childKnewItself = false;
+    ASSERT_EQ(::read(toParent[0], &childKnewItself, sizeof childKnewItself),
+              static_cast<ssize_t>(sizeof childKnewItself));
+    EXPECT_TRUE(childKnewItself);
+    const ProcessIdentity child = ProcessIdentity::of(pid);
+    EXPECT_TRUE(processIsAlive(child));
+    EXPECT_TRUE(processIsAlive(child));  // kept
+    {
+        const ProcessLivenessRound round;
+        EXPECT_TRUE(processIsAlive(child));
+    }
+    ::kill(pid, SIGKILL);
+    siginfo_t info{};
+    ::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT);  // a zombie, not reaped
+    {
+        const ProcessLivenessRound round;
+        EXPECT_FALSE(processIsAlive(child));
+    }
+    EXPECT_FALSE(processIsAlive(child));
+    ::waitpid(pid, nullptr, 0);
+    EXPECT_FALSE(processIsAlive(child));
+    ::close(toParent[0]);
+    ::close(toParent[1]);
 }
 
 }  // namespace

@@ -124,6 +124,43 @@ TEST(DynamicScoring, EachClassScoresItsOwnObjectsAtTheGivenStep) {
     EXPECT_DOUBLE_EQ(exact.score, scoreFromErrors(1, 1e-16));
 }
 
+// A page that computes nothing (no lines, a register that is not the answer, a jump to the end) answers 0
+// or predicts no change: every trial that asks for an answer or a change is missed by the whole of it, so
+// the page scores exactly the number of trials, in every class the scorer scores. The run's pool refuses
+// that score as a page that computes nothing.
+TEST(DynamicScoring, APageThatComputesNothingScoresTheNumberOfTrials) {
+    const std::vector<std::vector<Line>> nothing = {
+        {}, {assign(bx, one, plus, two)}, {jump(2, ax, one, plus, one, 3)}};
+    for (std::int32_t methodClass : {1, 2, 3, 11, 12, 13, 14, 21, 22, 23, 24}) {
+        for (std::int32_t trials : {1, 7, 10, 20}) {
+            Dynamic d;
+            for (int t = 1; t <= trials; ++t) {
+                d.a.setTrial(t, 2.0, 3.0, 1.5 * t - 40.0);  // R and S are objects 2 and 3
+                for (int o = 1; o <= 3; ++o) d.set(o, 1, t, 1, 10.0 * o + t, 10.0 * o + 2.0 * t + 5.0);
+            }
+            for (const std::vector<Line>& code : nothing) {
+                d.a.setMethod(0, methodClass, {});
+                for (const Line& l : code) d.a.setMethod(0, methodClass, {l});
+                const ScoreResult r = d.scorer.score(d.request(trials));
+                EXPECT_EQ(r.code, kScoreRan) << methodClass << " " << trials;
+                EXPECT_EQ(r.score, static_cast<double>(trials))
+                    << "class " << methodClass << ", " << trials << " trials, " << code.size() << " lines";
+            }
+        }
+    }
+    // Only where a trial asks for nothing does such a page score more: a target of 0 in the object classes,
+    // a value asked to stay in the dynamic ones.
+    Dynamic d;
+    d.a.setTrial(1, 2.0, 3.0, 0.0);
+    d.a.setTrial(2, 2.0, 3.0, 5.0);
+    d.set(2, 1, 1, 1, 10.0, 10.0);
+    d.set(2, 1, 2, 1, 10.0, 12.0);
+    for (std::int32_t methodClass : {11, 21}) {
+        d.a.setMethod(0, methodClass, {});
+        EXPECT_EQ(d.scorer.score(d.request(2)).score, scoreFromErrors(2, 1e-16 + 1.0)) << methodClass;
+    }
+}
+
 TEST(DynamicScoring, FlagsAndZeroTargetsFollowTheScoringOptions) {
     Dynamic d;
     d.a.setTrial(1, 2.0, 0.0, 0.0);

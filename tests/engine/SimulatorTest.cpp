@@ -442,6 +442,39 @@ TEST(Simulator, EveryPageStartsFromTheTrialAsItWas) {
     EXPECT_EQ(f.x(1, 6), 105.0);
 }
 
+// Every simulated step goes back to the caller whole: the properties the Environment has as simulated, the
+// values beyond them as step 1 holds them. A caller may ask for the steps later, as the last run left them.
+TEST(Simulator, TheSimulatedStepsGoBackWholeAtOnceOrWhenAsked) {
+    SimulationFixture f;
+    f.setup.properties = 2;
+    f.a.value(1, kX, kTrial, 1) = 100.0;
+    f.a.value(1, 3, kTrial, 1) = 33.0;  // beyond the Environment's properties
+    f.a.value(6, 32, kTrial, 1) = -1.5;
+    f.page({pageCall(kMoveRight, 1, 1)});
+    EXPECT_EQ(f.run().stepsRun, 6);
+    for (int s = 1; s <= 6; ++s) {
+        EXPECT_EQ(f.x(1, s), 99.0 + s) << s;
+        EXPECT_EQ(f.a.value(1, 3, kTrial, s), 33.0) << s;
+        EXPECT_EQ(f.a.value(6, 32, kTrial, s), -1.5) << s;
+    }
+    const std::vector<double> written = f.a.values;
+
+    f.page({pageCall(kMoveLeft, 1, 1)});
+    SimulationRequest request;
+    request.trialValues = f.a.values.data();
+    request.methodTable = f.a.table.data();
+    request.methodLines = f.a.lines.data();
+    request.methodClasses = f.a.classes.data();
+    request.writeBack = false;
+    EXPECT_EQ(f.simulator->run(request).stepsRun, 6);
+    EXPECT_EQ(f.a.values, written);  // nothing written yet
+    f.simulator->writeBack(f.a.values.data());
+    for (int s = 1; s <= 6; ++s) {
+        EXPECT_EQ(f.x(1, s), 101.0 - s) << s;
+        EXPECT_EQ(f.a.value(1, 3, kTrial, s), 33.0) << s;
+    }
+}
+
 TEST(Simulator, PageThatCannotGainIsAbandoned) {
     SimulationFixture f;
     f.setup.failurePoints = 0.0;

@@ -23,7 +23,7 @@ RunState smallPool(std::int32_t population = 4, std::int32_t lines = 2) {
 Admission offer(RunState& state, double score, double successScore = kNoSuccess) {
     state.wrdPage[1] = static_cast<engine::Word>(score * 100);
     state.wrdPage[2] = -1;
-    if (!offeredToPool(score, state)) return {};
+    if (!offeredToPool(score, state, nothingComputedScore(1, 10))) return {};
     return HoldTheWinners(state, score, 1.5F, successScore);
 }
 
@@ -31,20 +31,36 @@ std::vector<double> scores(const RunState& state) {
     return {state.dblPoolScores.begin() + 1, state.dblPoolScores.end()};
 }
 
-TEST(PoolAdmission, OffersOnlyScoresAboveZeroNotTenAndAboveTheWeakest) {
+TEST(PoolAdmission, OffersOnlyScoresAboveZeroNotThatOfNothingComputedAndAboveTheWeakest) {
     RunState state = smallPool(2);
     struct Case {
+        std::int32_t methodClass, trials;
         double score;
         bool offered;
     };
-    for (const Case& c :
-         std::vector<Case>{{0.0, false}, {-3.0, false}, {10.0, false}, {9.99, true}, {10.01, true}}) {
-        EXPECT_EQ(offeredToPool(c.score, state), c.offered) << c.score;
+    // A page that computes nothing scores the number of trials; a simulation refuses 10.
+    for (const Case& c : std::vector<Case>{{1, 10, 0.0, false},
+                                           {1, 10, -3.0, false},
+                                           {1, 10, 10.0, false},
+                                           {1, 10, 9.99, true},
+                                           {1, 10, 10.01, true},
+                                           {1, 7, 7.0, false},
+                                           {1, 7, 10.0, true},
+                                           {2, 20, 20.0, false},
+                                           {3, 1, 1.0, false},
+                                           {3, 1, 10.0, true},
+                                           {14, 7, 7.0, false},
+                                           {23, 5, 5.0, false},
+                                           {34, 1, 10.0, false},
+                                           {34, 1, 1.0, true},
+                                           {34, 7, 7.0, true}}) {
+        EXPECT_EQ(offeredToPool(c.score, state, nothingComputedScore(c.methodClass, c.trials)), c.offered)
+            << "class " << c.methodClass << ", " << c.trials << " trials, score " << c.score;
     }
     offer(state, 20);
     offer(state, 30);
-    EXPECT_FALSE(offeredToPool(20.0, state));  // not above the last entry
-    EXPECT_TRUE(offeredToPool(21.0, state));
+    EXPECT_FALSE(offeredToPool(20.0, state, 10.0));  // not above the last entry
+    EXPECT_TRUE(offeredToPool(21.0, state, 10.0));
 }
 
 TEST(PoolAdmission, KeepsScoreOrderAndRefusesEqualScoresAbove) {
@@ -164,7 +180,7 @@ TEST(PoolAdmission, EntriesKeepTheirLinesAndOnlyThoseAsTheyMoveDown) {
                 page.push_back(static_cast<engine::Word>(score * 1000 + l));
                 state.wrdPage[static_cast<std::size_t>(l)] = page.back();
             }
-            if (offeredToPool(score, state)) HoldTheWinners(state, score, 1.0F, kNoSuccess);
+            if (offeredToPool(score, state, 10.0)) HoldTheWinners(state, score, 1.0F, kNoSuccess);
             expected.emplace_back(score, page);
             std::sort(expected.begin(), expected.end(),
                       [](const auto& x, const auto& y) { return x.first > y.first; });

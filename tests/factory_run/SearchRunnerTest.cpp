@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -197,25 +198,34 @@ public:
     std::vector<RunPage> pages;
 };
 
-// The engine's scoring (so the mixer breeds valid lines and remembers what the Chapter bred) of a class-1
-// problem: a seeded search breeds the very same pages again.
-TEST_F(SearchRunnerTest, ASeededSearchOfTheEngineBreedsTheSamePagesAgain) {
+// A class-1 problem for the engine's scoring: x³ + x² + x on trials x = 1 to 10 (a search scores the
+// first n), with a Library Method in slot 1.
+struct ClassOneProblem {
     CurrentQuosRecord environment;
-    environment.lngMethodLines.assign(kMethodSlots, 0);
-    environment.lngMethodClasses.assign(kMethodSlots, 0);
-    environment.lngMethodClasses[1] = 1;
-    environment.lngMethodLines[1] = 1;
     MethodInstructionTable methods;
-    methods.at(engine::fieldRHS1, 1, 1) = 4;
-    methods.at(engine::fieldOpr, 1, 1) = 2;
-    methods.at(engine::fieldRHS2, 1, 1) = 4;
     TrialValueArray values;
     TrialInputArray inputs;
     TrialTargetArray targets;
-    for (int t = 1; t <= 10; ++t) {
-        inputs(1, t) = t;
-        targets(0, 0, t) = t * t * t + t * t + t;
+
+    ClassOneProblem() {
+        environment.lngMethodLines.assign(kMethodSlots, 0);
+        environment.lngMethodClasses.assign(kMethodSlots, 0);
+        environment.lngMethodClasses[1] = 1;
+        environment.lngMethodLines[1] = 1;
+        methods.at(engine::fieldRHS1, 1, 1) = 4;
+        methods.at(engine::fieldOpr, 1, 1) = 2;
+        methods.at(engine::fieldRHS2, 1, 1) = 4;
+        for (int t = 1; t <= 10; ++t) {
+            inputs(1, t) = t;
+            targets(0, 0, t) = t * t * t + t * t + t;
+        }
     }
+};
+
+// The engine's scoring (so the mixer breeds valid lines and remembers what the Chapter bred) of a class-1
+// problem: a seeded search breeds the very same pages again.
+TEST_F(SearchRunnerTest, ASeededSearchOfTheEngineBreedsTheSamePagesAgain) {
+    const ClassOneProblem problem;
     std::vector<RunPage> seen[2];
     std::int64_t bred = 0;
     for (auto& pages : seen) {
@@ -226,7 +236,8 @@ TEST_F(SearchRunnerTest, ASeededSearchOfTheEngineBreedsTheSamePagesAgain) {
         settings.run = RunSettings::forClass(1);
         settings.run.pSYNTHETIC_PAGES_LIMIT = 3000;
         settings.maxPages = 12000;
-        RecordingEngineScoring scoring({1, 10, 1, {}}, environment, methods, values, inputs, targets);
+        RecordingEngineScoring scoring({1, 10, 1, {}}, problem.environment, problem.methods, problem.values,
+                                       problem.inputs, problem.targets);
         SearchRunner runner(settings, scoring);
         runner.run();
         pages = scoring.pages;
@@ -235,6 +246,27 @@ TEST_F(SearchRunnerTest, ASeededSearchOfTheEngineBreedsTheSamePagesAgain) {
     EXPECT_GT(bred, 5000);
     EXPECT_EQ(seen[0].size(), seen[1].size());
     EXPECT_TRUE(seen[0] == seen[1]);
+}
+
+// Random pages that compute nothing score the number of trials; on seven trials as on ten the pool takes
+// none of them.
+TEST_F(SearchRunnerTest, ThePoolTakesNoPageThatComputesNothingWhateverTheTrials) {
+    const ClassOneProblem problem;
+    for (std::int32_t trials : {7, 10}) {
+        SearchSettings settings = smallSettings();
+        settings.pageLines = 4;
+        settings.trials = trials;
+        settings.successScore = 1e300;
+        settings.run = RunSettings::forClass(1);
+        settings.maxPages = 3000;
+        EnginePageScoring scoring({1, trials, 1, {}}, problem.environment, problem.methods, problem.values,
+                                  problem.inputs, problem.targets);
+        SearchRunner runner(settings, scoring);
+        runner.run();
+        const auto& pool = runner.state().dblPoolScores;
+        EXPECT_GT(std::count_if(pool.begin() + 1, pool.end(), [](double s) { return s > 0.0; }), 20);
+        EXPECT_EQ(std::count(pool.begin() + 1, pool.end(), static_cast<double>(trials)), 0) << trials;
+    }
 }
 
 TEST_F(SearchRunnerTest, ASuccessIsWrittenThenTheShelfStartsAfresh) {
@@ -264,9 +296,10 @@ TEST_F(SearchRunnerTest, ASuccessIsWrittenThenTheShelfStartsAfresh) {
         EXPECT_EQ(snapshot.successes, 1);
         EXPECT_EQ(snapshot.shelf, 2);
     };
+    settings.trials = 10;
     ScriptedScoring scoring;
-    // 10 is never offered; 60 reaches the success score; 7 opens the next Shelf's pool (below the
-    // Book Case best, so no Progress report).
+    // 10, what a page that computes nothing scores on ten trials, is never offered; 60 reaches the success
+    // score; 7 opens the next Shelf's pool (below the Book Case best, so no Progress report).
     const std::vector<double> script{5, 10, 60, 7};
     scoring.script = [&script](std::int64_t call, const RunPage&) {
         return ranWith(script[static_cast<std::size_t>(call - 1)]);
@@ -367,13 +400,13 @@ TEST_F(SearchRunnerTest, PagesWithARunErrorOrAFailedCallNeverEnterThePool) {
     scoring.script = [](std::int64_t call, const RunPage&) -> PageScore {
         if (call <= 2) throw std::runtime_error("engine fault");
         if (call == 3) return PageScore{false, 1.16, 500, 99.0, false, {}};  // a run error with a stale score
-        return ranWith(call == 4 ? 3.0 : 2.0);
+        return ranWith(call == 4 ? 3.0 : 2.5);
     };
     SearchRunner runner(settings, scoring);
     runner.run();
     const RunState& state = runner.state();
     EXPECT_EQ(state.dblPoolScores[1], 3);
-    EXPECT_EQ(state.dblPoolScores[2], 2);
+    EXPECT_EQ(state.dblPoolScores[2], 2.5);
     EXPECT_EQ(state.dblPoolScores[3], 0);
     // The failed call is logged once, not once a page.
     ASSERT_EQ(recordedErrors().size(), 1u);
