@@ -264,24 +264,20 @@ fs::path moveAsideRefused(const fs::path& folder, const std::string& name) {
     }
 }
 
-// One Success Method the check refused, said in words: what is wrong and where the file is now.
-void adviseRefusedSuccessMethod(const std::string& name, const std::string& findings,
-                                const std::string& movedTo, const std::string& moveFailure) {
+// What became of one refused Success Method, in words: its findings and where the file is now.
+std::string refusedSuccessMethodText(const std::string& name, const std::string& findings,
+                                     const std::string& movedTo, const std::string& moveFailure) {
     const std::string crLf2 = kFormatVettingCrLf + kFormatVettingCrLf;
-    std::string text =
-        "QUOVIX cannot use the Success Method '" + name + "' found by an earlier run:" + crLf2 + findings;
-    if (movedTo.empty()) {
-        text += "It could not be moved aside (" + moveFailure +
-                "), so it is left where it is and the Factory goes on without it." + crLf2;
-    } else {
-        text += "It has been moved aside, out of the Factory's way, to" + crLf2 + movedTo + crLf2 +
-                "Correct it there and move it back, or delete it. QUOVIX goes on without it." + crLf2;
-    }
-    hooks::advice({"Continue", "Print", "", text, 113, "QEYHCBSJK", false});
+    std::string text = "The Success Method '" + name + "':" + crLf2 + findings;
+    if (movedTo.empty())
+        return text + "It could not be moved aside (" + moveFailure + "), so it is left where it is." + crLf2;
+    return text + "It has been moved aside, out of the Factory's way, to" + crLf2 + movedTo + crLf2;
 }
 
-// The Success folder: every malformed file is refused on its own and start-up goes on.
+// The Success folder: every malformed file is refused on its own, all of them said in one advice (an
+// older program may have left hundreds), and start-up goes on.
 void refuseMalformedSuccessMethods(const LibraryKindInfo& kind, const fs::path& folder) {
+    std::string refusals;
     for (const std::string& name : listFiles(folder)) {
         const std::string findings = formatFindingsOfFile(kind, folder, name, false);
         if (findings.empty()) continue;
@@ -292,8 +288,15 @@ void refuseMalformedSuccessMethods(const LibraryKindInfo& kind, const fs::path& 
         } catch (const std::exception& error) {
             moveFailure = error.what();
         }
-        adviseRefusedSuccessMethod(name, findings, movedTo, moveFailure);
+        refusals += refusedSuccessMethodText(name, findings, movedTo, moveFailure);
     }
+    if (refusals.empty()) return;
+    const std::string crLf2 = kFormatVettingCrLf + kFormatVettingCrLf;
+    hooks::advice({"Continue", "Print", "",
+                   "QUOVIX cannot use these Success Methods found by earlier runs, and goes on without them. "
+                   "Correct each where it now is and move it back, or delete it." +
+                       crLf2 + refusals,
+                   113, "QEYHCBSJK", false});
 }
 
 }  // namespace

@@ -16,9 +16,9 @@ namespace quovix {
 // for its Methods): shows the task "Vetting formats: <kind>", waits 50 ms and
 // shows the findings, when there are any, as the fatal advice "QEYHCBSJK".
 // Never changes a Library file. The Factory's Success Methods are products of
-// runs, not records the program needs: each one the check refuses is named
-// with its findings in a serious advice of its own and moved into the
-// "Refused" sub-folder of the Success folder, and start-up goes on.
+// runs, not records the program needs: each one the check refuses is moved
+// into the "Refused" sub-folder of the Success folder, all of them named with
+// their findings in one serious advice, and start-up goes on.
 void VetQuovsFormatPL(const std::string& strArea, const std::string& strKind);
 
 // The findings text of that folder; empty when every file is well formed or
