@@ -96,6 +96,8 @@ void LibraryModel::cmdContinue_Click() {
         }
         if (endedNormally) {
             wait(100);
+            // A value written by the action may need a wider column.
+            for (int n = 1; n <= 4; ++n) sizeColumns(n);
             for (GridModel& grid : grids_) GridRowHighlightedToMiddleLGH(grid);
         }
         changed();

@@ -1,10 +1,15 @@
 #include "library_editor/LibraryGridLayouts.h"
 
+#include <algorithm>
+
 #include "forms/FormLayout.h"
 
 namespace quovix {
 
 namespace {
+
+// What a grid's width keeps back from its columns (the vertical scroll bar).
+constexpr int kLibraryGridAllowance = 300;
 
 // The fixed part of each layout; the attached Methods' column 6 is filled in.
 const std::vector<LibraryColumn>& libraryLayoutTable(LibraryListLayout layout) {
@@ -71,8 +76,23 @@ std::vector<LibraryColumn> libraryListColumns(LibraryListLayout layout, bool obj
 int libraryColumnWidth(int gridWidth, int percent) {
     if (gridWidth <= 0) return 0;
     const double width = gridWidth;
-    const double factor = (width - 300.0) / width;
+    const double factor = (width - kLibraryGridAllowance) / width;
     return static_cast<int>(roundToWholeHalfEven(factor * (percent / 100.0) * width));
+}
+
+std::vector<int> libraryColumnWidths(int gridWidth, const std::vector<LibraryColumn>& columns,
+                                     const std::vector<int>& needed) {
+    std::vector<int> widths(columns.size(), 0);
+    if (columns.empty() || gridWidth <= 0) return widths;
+    const auto need = [&](std::size_t c) { return c < needed.size() ? needed[c] : 0; };
+    const std::size_t last = columns.size() - 1;
+    int taken = 0;
+    for (std::size_t c = 0; c < last; ++c) {
+        widths[c] = std::max({libraryColumnWidth(gridWidth, columns[c].percent), need(c), 0});
+        taken += widths[c];
+    }
+    widths[last] = std::max({gridWidth - kLibraryGridAllowance - taken, need(last), 0});
+    return widths;
 }
 
 LibraryLayoutCode libraryLayoutDigits(int code) {

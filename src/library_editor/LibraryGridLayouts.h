@@ -40,6 +40,15 @@ std::vector<LibraryColumn> libraryListColumns(LibraryListLayout layout, bool obj
 // width (the grid's width less 300), in whole twips, halves to the even one.
 int libraryColumnWidth(int gridWidth, int percent);
 
+// The widths of a layout's columns in a grid `gridWidth` twips wide, from the
+// room there is and what the columns' texts need (`needed`, twips, one entry
+// a column; for the last column its title's need alone). Every column but the
+// last takes its share, or its need where that is more, so that no value is
+// shortened on a narrow screen; the last, free-text column takes the usable
+// width that is left, or its need where that is more.
+std::vector<int> libraryColumnWidths(int gridWidth, const std::vector<LibraryColumn>& columns,
+                                     const std::vector<int>& needed);
+
 // What a layout code arranges.
 struct LibraryLayoutCode {
     int editBoxes = 0;             // hundreds digit: 1 hides the edit boxes, 2 shows them

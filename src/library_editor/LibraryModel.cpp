@@ -238,21 +238,9 @@ void LibraryModel::Form_Load() {
 
 void LibraryModel::Form_Resize() {
     try {
-        // Each grid keeps the columns it holds; only their widths follow the new width.
-        for (int n = 1; n <= 3; ++n) {
-            const std::size_t i = static_cast<std::size_t>(n - 1);
-            const auto layout = libraryListLayout(gridLayoutKind_[i], gridLayoutLive_[i]);
-            if (!layout) continue;
-            GridModel& grid = gridOf(n);
-            const std::vector<LibraryColumn> columns = libraryListColumns(*layout, false);
-            const int count = std::min(grid.Cols(), static_cast<int>(columns.size()));
-            for (int c = 0; c < count; ++c) {
-                grid.setColWidth(
-                    c, libraryColumnWidth(grid.Width(), columns[static_cast<std::size_t>(c)].percent));
-            }
-        }
-        // The edit boxes follow their grid's new column widths; what they show stays.
-        if (state_.editBoxGrid >= 1) editBoxesFollowColumns(gridOf(state_.editBoxGrid));
+        // Each grid keeps the columns it holds; only their widths follow the new width, and the edit
+        // boxes follow them, showing what they showed.
+        for (int n = 1; n <= 3; ++n) sizeColumns(n);
         // The grids of the layout shown take the frame's new height.
         if (const auto layout = libraryLayoutCode(state_.layout.lastCode)) placeLayout(*layout);
         changed();
@@ -323,10 +311,9 @@ void LibraryModel::GridColumnTitleAndWidthSet(GridModel& MyGrid, std::string_vie
                 libraryListColumns(*layout, state_.kindOptions[1].selected);
             MyGrid.setCols(static_cast<int>(columns.size()));
             for (std::size_t c = 0; c < columns.size(); ++c) {
-                const int col = static_cast<int>(c);
-                MyGrid.setTextMatrix(0, col, columns[c].title);
-                MyGrid.setColWidth(col, libraryColumnWidth(MyGrid.Width(), columns[c].percent));
+                MyGrid.setTextMatrix(0, static_cast<int>(c), columns[c].title);
             }
+            sizeColumns(MyGrid, columns);
             const int n = gridNumber(MyGrid);
             if (n > 0) {
                 gridLayoutKind_[static_cast<std::size_t>(n - 1)] = std::string(strQuov);
@@ -337,6 +324,26 @@ void LibraryModel::GridColumnTitleAndWidthSet(GridModel& MyGrid, std::string_vie
     } catch (...) {
         reportCurrentException("GridColumnTitleAndWidthSet", "frmLibrary", true);
     }
+}
+
+void LibraryModel::sizeColumns(GridModel& grid, const std::vector<LibraryColumn>& columns) {
+    const int n = gridNumber(grid);
+    std::vector<int> needed;
+    if (services_.columnNeeds && n > 0) {
+        // The free-text last column takes what room is left: only its title must show whole.
+        const int last = std::min(grid.Cols(), static_cast<int>(columns.size())) - 1;
+        for (int c = 0; c <= last; ++c) needed.push_back(services_.columnNeeds(n, c, c < last));
+    }
+    const std::vector<int> widths = libraryColumnWidths(grid.Width(), columns, needed);
+    const int count = std::min(grid.Cols(), static_cast<int>(widths.size()));
+    for (int c = 0; c < count; ++c) grid.setColWidth(c, widths[static_cast<std::size_t>(c)]);
+    if (n > 0 && n == state_.editBoxGrid) editBoxesFollowColumns(grid);
+}
+
+void LibraryModel::sizeColumns(int n) {
+    const std::size_t i = static_cast<std::size_t>(n - 1);
+    const auto layout = libraryListLayout(gridLayoutKind_[i], gridLayoutLive_[i]);
+    if (layout) sizeColumns(gridOf(n), libraryListColumns(*layout, false));
 }
 
 int LibraryModel::layoutRows(int designRows) const {
@@ -747,6 +754,8 @@ void LibraryModel::fillGrid(GridModel& grid, int gridNo, std::string_view area, 
                             long mode, const std::string& id) {
     std::string identifier = id;
     ControlFilledFromFilePL(grid, "Grid" + std::to_string(gridNo), area, kind, mode, identifier);
+    // The columns take the widths their new values need.
+    sizeColumns(gridNo);
 }
 
 void LibraryModel::methodIntoBox(std::string_view area, const std::string& id) {

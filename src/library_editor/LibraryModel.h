@@ -29,6 +29,7 @@
 namespace quovix {
 
 struct LibraryLayoutCode;
+struct LibraryColumn;
 
 // The class-22 part of the fatal state: set with blnFatalErrorGP when an
 // Object's class-22 Methods fail their check, cleared (and blnFatalErrorGP
@@ -178,6 +179,10 @@ struct LibraryModelServices {
     // happens), then marks a critical choice made. Defaults: false, nothing.
     std::function<bool()> walkForward;
     std::function<void()> markCriticalLocations;
+    // What column `col` of grid n (1 to 4) needs (twips) to show its title
+    // whole and, with `values`, every value in it, as the window draws them.
+    // Default: nothing, and every column takes its share of the grid.
+    std::function<int(int grid, int col, bool values)> columnNeeds;
 };
 
 class LibraryModel : public LibraryContentVettingHost {
@@ -308,6 +313,12 @@ public:
 
 private:
     void placeLayout(const LibraryLayoutCode& layout);
+    // Sizes the grid's columns for its layout from the room there is and what
+    // their texts need (libraryColumnWidths); the edit boxes lined up under
+    // the grid follow.
+    void sizeColumns(GridModel& grid, const std::vector<LibraryColumn>& columns);
+    // The same for grid n's own layout; nothing before it has one.
+    void sizeColumns(int n);
     // Places the edit boxes under the grid's columns without showing or hiding any.
     void editBoxesFollowColumns(const GridModel& MyGrid);
     void changed();

@@ -197,7 +197,8 @@ void FrmLibrary::bindHandlers() {
 
 // What a caller leaves unset comes from the program's windows: the advice
 // window's level and fatal flag, the walk along the Escape trail from this
-// window, and the mark of a critical choice that a reset then respects.
+// window, the mark of a critical choice that a reset then respects, and what
+// the grids' texts need as this window draws them.
 void FrmLibrary::installModelServices(LibraryModelServices services) {
     if (!services.adviceLevel) services.adviceLevel = hooks::adviceLevel;
     if (!services.setAdviceLevel) services.setAdviceLevel = hooks::setAdviceLevel;
@@ -206,6 +207,11 @@ void FrmLibrary::installModelServices(LibraryModelServices services) {
     if (!services.walkForward) services.walkForward = [this] { return TimeTravellerPresentPG(*this); };
     if (!services.markCriticalLocations) {
         services.markCriticalLocations = [] { blnCriticalLocationsSetGP = true; };
+    }
+    if (!services.columnNeeds) {
+        services.columnNeeds = [this](int grid, int col, bool values) {
+            return static_cast<int>(gridControl(grid).columnTwipsNeeded(col, values));
+        };
     }
     model_.setServices(std::move(services));
 }

@@ -1,5 +1,6 @@
 #include "ui/FlexGrid.h"
 
+#include <QAbstractItemDelegate>
 #include <QAbstractTableModel>
 #include <QBrush>
 #include <QFocusEvent>
@@ -11,6 +12,7 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <algorithm>
 
 #include "common/ErrorReport.h"
@@ -266,16 +268,38 @@ void FlexGrid::setMouseCell(int row, int col) {
 
 void FlexGrid::widenColumnsToTitles() {
     try {
-        const QHeaderView* header = horizontalHeader();
-        const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
         for (int c = 0; c < grid_->Cols(); ++c) {
-            const QString title = QString::fromStdString(grid_->TextMatrix(0, c));
-            const long needed = twipsFromPixels(textPixelSize(header->font(), title).width() + margins);
+            const long needed = columnTwipsNeeded(c, false);
             if (grid_->ColWidth(c) < needed) grid_->setColWidth(c, static_cast<int>(needed));
         }
     } catch (...) {
         reportCurrentException("widenColumnsToTitles", kFlexGridModule);
     }
+}
+
+long FlexGrid::columnTwipsNeeded(int col, bool values) const {
+    int pixels = titlePixelsNeeded(col);
+    if (values) {
+        for (int row = grid_->FixedRows(); row < grid_->Rows(); ++row)
+            pixels = std::max(pixels, valuePixelsNeeded(row, col));
+    }
+    return twipsFromPixels(pixels);
+}
+
+int FlexGrid::titlePixelsNeeded(int col) const {
+    const QHeaderView* header = horizontalHeader();
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const QString title = QString::fromStdString(grid_->TextMatrix(0, col));
+    return textPixelSize(header->font(), title).width() + margins;
+}
+
+// As the cell's delegate sizes it: the text, its margins and an option mark.
+int FlexGrid::valuePixelsNeeded(int row, int col) const {
+    if (grid_->TextMatrix(row, col).empty() && grid_->CellMarkAt(row, col) == CellMark::none) return 0;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QModelIndex index = items_->index(row - grid_->FixedRows(), col);
+    return itemDelegateForIndex(index)->sizeHint(option, index).width();
 }
 
 // --- from the model to the view

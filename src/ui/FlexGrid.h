@@ -57,6 +57,10 @@ public:
     // Widens each column narrower than its title in the fixed row to the
     // title's width, so that no header is cut short; wider columns stay.
     void widenColumnsToTitles();
+    // The width (twips) that column `col` needs to show its title whole and,
+    // with `values`, every value of its data rows whole, as the header and
+    // the cells draw them.
+    long columnTwipsNeeded(int col, bool values) const;
 
     // The current cell's place (in the grid's own coordinates) and size, twips.
     long CellLeft() const;
@@ -85,6 +89,8 @@ private:
     friend class FlexGridHeader;
 
     QRect currentCellRect() const;
+    int titlePixelsNeeded(int col) const;
+    int valuePixelsNeeded(int row, int col) const;
 
     void connectView();
     void applyLayout();

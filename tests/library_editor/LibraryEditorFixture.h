@@ -48,12 +48,17 @@ protected:
             answers.pop_front();
             return answer;
         });
+        model = std::make_unique<LibraryModel>(fixtureServices());
+    }
+
+    // The advice level kept here, no real waits and a fixed clock.
+    LibraryModelServices fixtureServices() {
         LibraryModelServices services;
         services.adviceLevel = [this] { return level; };
         services.setAdviceLevel = [this](int chosen) { level = chosen; };
         services.delay = [this](long milliseconds) { waited += milliseconds; };
         services.now = [] { return DateTime{2024, 5, 6, 7, 8, 9}; };
-        model = std::make_unique<LibraryModel>(services);
+        return services;
     }
 
     void TearDown() override {

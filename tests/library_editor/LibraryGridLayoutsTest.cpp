@@ -47,6 +47,33 @@ TEST(LibraryGridLayouts, WidthsAreSharesOfTheUsableWidthRoundedHalfEven) {
     EXPECT_EQ(libraryColumnWidth(0, 50), 0);
 }
 
+// Columns sized from the room there is and what their texts need.
+TEST(LibraryGridLayouts, ColumnsTakeTheirShareOrTheirNeedAndTheLastWhatIsLeft) {
+    const std::vector<LibraryColumn> tenths{{"Row", 10}, {"Name", 20}, {"Comments", 70}};
+    const std::vector<LibraryColumn> overfull{{"Row", 3}, {"Name", 50}, {"Comments", 50}};
+    const struct {
+        const char* what;
+        const std::vector<LibraryColumn>& columns;
+        int gridWidth;
+        std::vector<int> needed;
+        std::vector<int> widths;
+    } cases[] = {
+        {"each its share", tenths, 10300, {}, {1000, 2000, 7000}},
+        {"a value wider than its share", tenths, 10300, {0, 2600, 0}, {1000, 2600, 6400}},
+        {"needs within the shares", tenths, 10300, {900, 1500, 3000}, {1000, 2000, 7000}},
+        {"the last column's title wider than what is left",
+         tenths,
+         10300,
+         {0, 9000, 2000},
+         {1000, 9000, 2000}},
+        {"shares over 100: the last keeps to the grid", overfull, 10300, {}, {300, 5000, 4700}},
+        {"no room", tenths, 200, {}, {0, 0, 0}},
+        {"no width", tenths, 0, {0, 500, 0}, {0, 0, 0}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(libraryColumnWidths(c.gridWidth, c.columns, c.needed), c.widths) << c.what;
+}
+
 TEST(LibraryGridLayouts, CodesGiveTheirDigitsAndRowMaxima) {
     for (int code : {110, 111, 120, 121, 130, 131, 140, 141, 210, 211, 220, 221, 230, 231, 240, 241}) {
         const auto layout = libraryLayoutCode(code);
@@ -61,7 +88,14 @@ TEST(LibraryGridLayouts, CodesGiveTheirDigitsAndRowMaxima) {
     EXPECT_EQ(libraryLayoutCode(121)->firstGap, 90);
 }
 
-class LibraryFormDesigner : public LibraryEditorTest {};
+class LibraryFormDesigner : public LibraryEditorTest {
+protected:
+    static int columnsWidth(const GridModel& grid) {
+        int width = 0;
+        for (int c = 0; c < grid.Cols(); ++c) width += grid.ColWidth(c);
+        return width;
+    }
+};
 
 TEST_F(LibraryFormDesigner, CodesPlaceTheGridsAndTheMethodBox) {
     model->setFrame1Geometry(360, 6380);
@@ -128,9 +162,38 @@ TEST_F(LibraryFormDesigner, AResizeKeepsEachGridsLayoutAndRescalesItsWidths) {
     EXPECT_EQ(model->Grid2().Cols(), 10);
     EXPECT_EQ(model->Grid2().TextMatrix(0, 5), "ACTUAL Value");
     EXPECT_EQ(model->Grid2().TextMatrix(1, 5), "12.5");
-    EXPECT_EQ(model->Grid2().ColWidth(9), libraryColumnWidth(23790, 29));
+    // Each column its share of the new width, the last what the others leave of it.
+    EXPECT_EQ(model->Grid2().ColWidth(5), libraryColumnWidth(23790, 11));
+    EXPECT_EQ(columnsWidth(model->Grid2()), 23790 - 300);
     EXPECT_EQ(model->Grid1().Cols(), 7);
-    EXPECT_EQ(model->Grid1().ColWidth(6), libraryColumnWidth(23790, 55));
+    EXPECT_EQ(columnsWidth(model->Grid1()), 23790 - 300);
+}
+
+// The window measures the texts; here a name is said to need more than its share.
+TEST_F(LibraryFormDesigner, AColumnWidensToItsLongestValueAndTheEditBoxesFollow) {
+    const std::string longName = "A Red Rubber Ball That Bounces Very High";
+    LibraryModelServices services = fixtureServices();
+    services.columnNeeds = [this, longName](int grid, int col, bool values) {
+        const std::vector<std::string> texts = column(grid, col);
+        const bool holdsIt = values && std::find(texts.begin(), texts.end(), longName) != texts.end();
+        return holdsIt ? 5000 : 0;
+    };
+    model->setServices(services);
+    chooseKind(kObjects);
+    GridModel& grid = model->Grid1();
+    const int share = libraryColumnWidth(grid.Width(), 12);
+    ASSERT_LT(share, 5000);
+    EXPECT_EQ(grid.ColWidth(2), share) << "the loaded list holds no such name";
+
+    // The longer name written into the list widens its column; Comments gives up the room.
+    clickRecord("300-000-005");
+    model->setEditBoxText(2, longName);
+    model->cmdContinue_Click();
+    ASSERT_EQ(grid.TextMatrix(rowOf(grid, "300-000-005"), 2), longName);
+    EXPECT_EQ(grid.ColWidth(2), 5000);
+    EXPECT_EQ(columnsWidth(grid), grid.Width() - 300);
+    EXPECT_EQ(state().editBoxes[2].width, 5000);
+    EXPECT_EQ(state().editBoxes[3].left, grid.ColWidth(0) + grid.ColWidth(1) + 5000);
 }
 
 TEST_F(LibraryFormDesigner, EditBoxesLineUpUnderTheGridsColumns) {

@@ -362,7 +362,11 @@ TEST_F(FrmLibraryTest, ResizeScalesControlsAndKeepsEachGridsColumns) {
     EXPECT_EQ(library.Grid3.grid().Cols(), 9);
     EXPECT_EQ(library.Grid2.grid().TextMatrix(0, 5), "ACTUAL Value");
     GridModel& grid1 = library.Grid1.grid();
-    EXPECT_EQ(grid1.ColWidth(6), libraryColumnWidth(grid1.Width(), 55));
+    // Each column at least its share of the new width; the last takes what the others leave.
+    int columns = 0;
+    for (int c = 0; c < grid1.Cols(); ++c) columns += grid1.ColWidth(c);
+    EXPECT_EQ(grid1.ColWidth(2), libraryColumnWidth(grid1.Width(), 12));
+    EXPECT_EQ(columns, grid1.Width() - 300);
     // The edit boxes stand under Grid1's columns again.
     EXPECT_NEAR(library.txtCurrent[2].Left(), library.Grid1.Left() + grid1.ColWidth(0) + grid1.ColWidth(1),
                 15);

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "ui/FlexGrid.h"
 #include "ui/QuovixForm.h"
 #include "ui/TestForm.h"
+#include "ui/Twips.h"
 
 namespace quovix {
 namespace {
@@ -264,6 +266,28 @@ TEST_F(FlexGridTest, ColumnsNarrowerThanTheirTitlesWidenToThem) {
     const QHeaderView* header = form.Grid1.horizontalHeader();
     EXPECT_GE(header->sectionSize(0),
               header->fontMetrics().horizontalAdvance("A title wider than its column"));
+}
+
+// What a column needs: its title alone, or also its widest value as a cell draws it, option marks included.
+TEST_F(FlexGridTest, AColumnNeedsItsTitleAndItsWidestValue) {
+    GridModel& grid = form.Grid1;
+    grid.setTextMatrix(0, 1, "T");
+    grid.setTextMatrix(2, 1, "a value much wider than its title");
+    grid.setTextMatrix(3, 1, "short");
+    const QStyle* style = form.Grid1.style();
+    const int margins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &form.Grid1) + 1);
+    const int valuePixels =
+        form.Grid1.fontMetrics().horizontalAdvance("a value much wider than its title") + margins;
+    const long titleOnly = form.Grid1.columnTwipsNeeded(1, false);
+    EXPECT_LT(ui::pixelsFromTwips(titleOnly), valuePixels);
+    EXPECT_GE(ui::pixelsFromTwips(form.Grid1.columnTwipsNeeded(1, true)), valuePixels);
+
+    grid.setTextMatrix(0, 2, "");
+    EXPECT_LT(ui::pixelsFromTwips(form.Grid1.columnTwipsNeeded(2, true)), 23);
+    grid.setRow(1);
+    grid.setCol(2);
+    grid.setCellPicture(CellMark::chosen);
+    EXPECT_GE(ui::pixelsFromTwips(form.Grid1.columnTwipsNeeded(2, true)), 23) << "the option mark's width";
 }
 
 TEST_F(FlexGridTest, ShowsABoundModelAndItsOwnAgain) {
