@@ -27,7 +27,9 @@ constexpr std::array<long, 4> kFrmLibraryGridLabelTops{720, 1440, 2400, 3360};
 constexpr std::array<long, 4> kFrmLibraryGridLabelHeights{615, 735, 855, 855};
 constexpr long kFrmLibraryActionTop = 240;
 constexpr long kFrmLibraryActionRowStep = 240;
-constexpr long kFrmLibraryActionHeight = 330;
+// Each action option keeps to its own row: a taller option would reach into
+// the row below, which is drawn over the foot of its caption.
+constexpr long kFrmLibraryActionHeight = kFrmLibraryActionRowStep;
 constexpr long kFrmLibraryActionFirstLeft = 200;
 // Frame2 sits this far above the button frame in the intro look.
 constexpr long kFrmLibraryModeFrameGap = 50;

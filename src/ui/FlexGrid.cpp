@@ -280,8 +280,10 @@ void FlexGrid::widenColumnsToTitles() {
 long FlexGrid::columnTwipsNeeded(int col, bool values) const {
     int pixels = titlePixelsNeeded(col);
     if (values) {
+        // A cell is drawn inside the column less its grid line.
+        const int gridLine = showGrid() ? 1 : 0;
         for (int row = grid_->FixedRows(); row < grid_->Rows(); ++row)
-            pixels = std::max(pixels, valuePixelsNeeded(row, col));
+            pixels = std::max(pixels, valuePixelsNeeded(row, col) + gridLine);
     }
     return twipsFromPixels(pixels);
 }

@@ -1,5 +1,7 @@
 #include "support/WindowLayoutChecks.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -54,16 +56,50 @@ QString controlName(const ui::Control& control) {
     return name;
 }
 
-// Where a text drawn into `box` with these flags lands, against the room it may use.
-void checkText(std::vector<std::string>& cut, const QString& who, const QString& text, const QFont& font,
-               const QRect& box, int flags, const QRect& room) {
+// A control drawn after this one over the place of its text (in the widget's own coordinates): a later
+// sibling that paints its own background hides what lies beneath it.
+const QWidget* siblingOver(const QWidget& widget, const QRect& text) {
+    const QWidget* parent = widget.parentWidget();
+    if (!parent || widget.isWindow()) return nullptr;
+    const QRect placed = (text & widget.rect()).translated(widget.pos());
+    bool drawnAfter = false;
+    for (const QObject* child : parent->children()) {
+        const auto* sibling = qobject_cast<const QWidget*>(child);
+        if (sibling == &widget) drawnAfter = true;
+        if (!drawnAfter || !sibling || sibling == &widget || sibling->isWindow() || !sibling->isVisible())
+            continue;
+        const bool opaque = sibling->autoFillBackground() || qobject_cast<const QAbstractButton*>(sibling) ||
+                            qobject_cast<const QLineEdit*>(sibling) ||
+                            qobject_cast<const QComboBox*>(sibling) ||
+                            qobject_cast<const QAbstractScrollArea*>(sibling);
+        if (opaque && sibling->geometry().intersects(placed)) return sibling;
+    }
+    return nullptr;
+}
+
+QString quoted(const QString& text) {
+    return QStringLiteral(" \"") + QString(text).replace(QLatin1Char('\n'), QStringLiteral("\\n")) +
+           QStringLiteral("\" ");
+}
+
+// Where a text drawn into `box` of the widget with these flags lands, against the room it may use and the
+// controls drawn over it.
+void checkText(std::vector<std::string>& cut, const QString& who, const QWidget& widget, const QString& text,
+               const QFont& font, const QRect& box, int flags, const QRect& room) {
     if (text.trimmed().isEmpty()) return;
     const QRect needed = QFontMetrics(font).boundingRect(box, flags, text);
-    if (room.contains(needed)) return;
-    cut.push_back((who + QStringLiteral(" \"") +
-                   QString(text).replace(QLatin1Char('\n'), QStringLiteral("\\n")) + QStringLiteral("\" ") +
-                   describe(needed, room))
-                      .toStdString());
+    if (!room.contains(needed)) {
+        cut.push_back((who + quoted(text) + describe(needed, room)).toStdString());
+        return;
+    }
+    if (const QWidget* over = siblingOver(widget, needed)) {
+        cut.push_back((who + quoted(text) +
+                       QStringLiteral("lies partly under %1 at (%2, %3)")
+                           .arg(over->objectName())
+                           .arg(over->x())
+                           .arg(over->y()))
+                          .toStdString());
+    }
 }
 
 void checkLabel(std::vector<std::string>& cut, const QString& who, const QLabel& label) {
@@ -77,7 +113,7 @@ void checkLabel(std::vector<std::string>& cut, const QString& who, const QLabel&
     if (label.alignment() & Qt::AlignTop) {
         while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
     }
-    checkText(cut, who, text, label.font(), box, flags, box & shownPart(label));
+    checkText(cut, who, label, text, label.font(), box, flags, box & shownPart(label));
 }
 
 void checkButton(std::vector<std::string>& cut, const QString& who, const QAbstractButton& button,
@@ -88,7 +124,7 @@ void checkButton(std::vector<std::string>& cut, const QString& who, const QAbstr
     option.icon = button.icon();
     option.iconSize = button.iconSize();
     const QRect box = button.style()->subElementRect(contents, &option, &button);
-    checkText(cut, who, button.text(), button.font(), box, alignment | Qt::TextShowMnemonic,
+    checkText(cut, who, button, button.text(), button.font(), box, alignment | Qt::TextShowMnemonic,
               box & shownPart(button));
 }
 
@@ -116,7 +152,7 @@ void checkComboBox(std::vector<std::string>& cut, const QString& who, const QCom
     if (const QLineEdit* edit = box.lineEdit()) {
         // An editable list shows its text in its edit line, scrolled to the end when it is too long.
         const QRect field = edit->contentsRect().adjusted(2, 0, -2, 0);
-        checkText(cut, who, edit->text(), edit->font(), field, Qt::AlignLeft | Qt::AlignVCenter,
+        checkText(cut, who, *edit, edit->text(), edit->font(), field, Qt::AlignLeft | Qt::AlignVCenter,
                   field & shownPart(*edit));
         return;
     }
@@ -129,7 +165,8 @@ void checkComboBox(std::vector<std::string>& cut, const QString& who, const QCom
     const QRect field = box.style()
                             ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box)
                             .adjusted(1, 0, -1, 0);
-    checkText(cut, who, text, box.font(), field, Qt::AlignLeft | Qt::AlignVCenter, field & shownPart(box));
+    checkText(cut, who, box, text, box.font(), field, Qt::AlignLeft | Qt::AlignVCenter,
+              field & shownPart(box));
 }
 
 void checkGridHeader(std::vector<std::string>& cut, const QString& who, const QTableView& grid) {
@@ -143,7 +180,7 @@ void checkGridHeader(std::vector<std::string>& cut, const QString& who, const QT
         const QRect box = section.adjusted(margin, 0, -margin, 0);
         const int alignment = grid.model()->headerData(col, Qt::Horizontal, Qt::TextAlignmentRole).toInt() &
                               Qt::AlignHorizontal_Mask;
-        checkText(cut, who + QStringLiteral(" column %1").arg(col), text, header->font(), box,
+        checkText(cut, who + QStringLiteral(" column %1").arg(col), *header, text, header->font(), box,
                   (alignment ? alignment : Qt::AlignHCenter) | Qt::AlignVCenter, box);
     }
 }
@@ -205,16 +242,19 @@ std::vector<std::string> gridValuesCutShort(const ui::QuovixForm& form) {
         for (int col = 0; col < last; ++col) {
             if (grid->isColumnHidden(col) || grid->columnWidth(col) <= 0) continue;
             for (int row = 0; row < items.rowCount(); ++row) {
-                const QString value = items.data(items.index(row, col), Qt::DisplayRole).toString();
+                const QModelIndex cell = items.index(row, col);
+                const QString value = items.data(cell, Qt::DisplayRole).toString();
                 const int needed = metrics.horizontalAdvance(value) + margins;
-                if (value.isEmpty() || needed <= grid->columnWidth(col)) continue;
+                // The cell as the view draws it: its column less the grid line.
+                const int room = grid->visualRect(cell).width();
+                if (value.isEmpty() || needed <= room) continue;
                 cut.push_back((form.Name() + QLatin1Char('.') + controlName(*control) +
                                QStringLiteral(" column %1 row %2 \"%3\" needs %4 px, has %5")
                                    .arg(col)
                                    .arg(row)
                                    .arg(value)
                                    .arg(needed)
-                                   .arg(grid->columnWidth(col)))
+                                   .arg(room))
                                   .toStdString());
             }
         }

@@ -87,9 +87,9 @@ std::vector<std::string> textsCutShort(const ui::QuovixForm& form);
 // whole below its header, each as `frmX.Grid1 shows no whole row of N`.
 std::vector<std::string> gridsShowingNoWholeRow(const ui::QuovixForm& form);
 
-// Every value of the window's shown grids that its column elides, the last
-// column of each grid aside (its free text runs on under the scroll bar), each
-// as `frmX.Grid1 column c row r "value" needs W px, has w`.
+// Every value of the window's shown grids that its cell elides, the last
+// column of each grid aside (free text, which takes the room the others
+// leave), each as `frmX.Grid1 column c row r "value" needs W px, has w`.
 std::vector<std::string> gridValuesCutShort(const ui::QuovixForm& form);
 
 }  // namespace quovix::test

@@ -278,9 +278,11 @@ TEST_F(FlexGridTest, AColumnNeedsItsTitleAndItsWidestValue) {
     const int margins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &form.Grid1) + 1);
     const int valuePixels =
         form.Grid1.fontMetrics().horizontalAdvance("a value much wider than its title") + margins;
-    const long titleOnly = form.Grid1.columnTwipsNeeded(1, false);
-    EXPECT_LT(ui::pixelsFromTwips(titleOnly), valuePixels);
-    EXPECT_GE(ui::pixelsFromTwips(form.Grid1.columnTwipsNeeded(1, true)), valuePixels);
+    EXPECT_LT(ui::pixelsFromTwips(form.Grid1.columnTwipsNeeded(1, false)), valuePixels);
+    // A column as wide as it needs draws the value whole: its cell, less the grid line, holds it.
+    grid.setColWidth(1, static_cast<int>(form.Grid1.columnTwipsNeeded(1, true)));
+    QApplication::processEvents();
+    EXPECT_GE(form.Grid1.visualRect(form.Grid1.model()->index(1, 1)).width(), valuePixels);
 
     grid.setTextMatrix(0, 2, "");
     EXPECT_LT(ui::pixelsFromTwips(form.Grid1.columnTwipsNeeded(2, true)), 23);
