@@ -80,7 +80,9 @@ inline void expectControlsLaidOut(const ui::QuovixForm& form) {
 // frames, lists and grid headers that needs more room than its control gives
 // it, measured with the control's own font as the style draws it, each as
 // `frmX.control(i) "text" needs W x H px at (x, y), has w x h at (x, y)`.
-// A text cut by the frame or window the control stands in counts too.
+// A text cut by the frame or window the control stands in counts too, and so
+// does one that a control drawn after it hides in part, as
+// `frmX.control(i) "text" lies partly under other at (x, y)`.
 std::vector<std::string> textsCutShort(const ui::QuovixForm& form);
 
 // Every shown grid of the window that holds rows but shows none of them
