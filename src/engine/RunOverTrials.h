@@ -14,7 +14,7 @@ namespace quovix::engine {
 struct TrialRegisters {
     std::array<std::array<double, TRIALS_MAX + 1>, 4> rows;  // register r of trial t at rows[r][t]
     std::array<bool, 4> written{};                           // a register no line wrote is 0 in every trial
-    std::array<std::int32_t, TRIALS_MAX + 1> lines;          // lines run by trial t
+    std::array<std::int32_t, TRIALS_MAX + 1> lines;          // lines run by trial t (1..trials run)
     std::int32_t everyTrialLines = -1;  // the lines each ran when all ran the same, else -1
 
     double at(int r, int t) const {
@@ -23,5 +23,9 @@ struct TrialRegisters {
                    : 0.0;
     }
 };
+
+// True when R and S of trials 1..trials (r[t] and s[t]) are within the operand limits, as lines run over
+// the trials side by side need them to be (a NaN is not).
+bool trialInputsWithinLimits(std::int32_t trials, const double* r, const double* s);
 
 }  // namespace quovix::engine

@@ -357,6 +357,7 @@ void PageScorer::workOutTrials(const ScoreRequest& request, std::int32_t n) {
         k.size[at] = std::fabs(k.target[at]);
         k.inverse[at] = scorerExactInverse(k.size[at]);
     }
+    k.inputsWithinLimits = trialInputsWithinLimits(n, k.r.data(), k.s.data());
     k.valuesFrom = scorerValues(request, 0, 0);
     k.step = scorerStep(request);
     const bool dynamic = isDynamicClass(k.methodClass) && k.code == kScoreRan;
@@ -412,6 +413,13 @@ void PageScorer::workOutTrials(const ScoreRequest& request, std::int32_t n) {
     scorerTrialFromRegisters(result.lastRun, together_, last, lines);
 }
 
+// A page refused before it runs: its code, at the line that refuses it.
+void PageScorer::refusePage(const Interpreter::Refusal& refused, ScoreResult& result) {
+    result.code = refused.code;
+    result.lastRun.code = refused.code;
+    result.lastRun.lineReached = refused.line;
+}
+
 ScoreResult PageScorer::scoreTrials(const ScoreRequest& request) {
     ScoreResult result;
     const std::int32_t n = std::clamp(request.trials, 0, TRIALS_MAX);
@@ -423,20 +431,34 @@ ScoreResult PageScorer::scoreTrials(const ScoreRequest& request) {
     const bool dynamic = isDynamicClass(request.methodClasses[0]);
     const int step = scorerStep(request);
     interpreter_.setTotalBudget(LRM_PER_TRIALS);
-    TrialView view = sharedView(request, step);
-    if (dynamic) view.next = next_.data();
-    const DecodedMethod* page = interpreter_.prepare(0, view);
-    if (const Interpreter::Refusal& refused = interpreter_.pageRefusal(); refused.code != 0.0) {
-        result.code = refused.code;
-        result.lastRun.code = refused.code;
-        result.lastRun.lineReached = refused.line;
-        return result;
-    }
     const Abandonment abandonment(n, request.weakestPoolScore);
     // A page whose lines only go on runs its trials all at once; they are then judged one by one, as if
     // each had just run, a page abandoned after some trial too. (Running the first trial alone to abandon
     // early seldom pays: the first trial of a search's data is rarely the one a page gets far wrong.)
-    const bool together = !dynamic && page != nullptr && page->shape >= MethodShape::arithmetic;
+    bool together = !dynamic && trials.inputsWithinLimits;
+    if (together && request.freshPage && request.pageWords != nullptr) {
+        switch (interpreter_.runPageWordsOverTrials(n, trials.r.data(), trials.s.data(), together_)) {
+            case Interpreter::WordsOverTrials::ran:
+                judgeTogether(n, request.methodLines[0], abandonment, result);
+                return result;
+            case Interpreter::WordsOverTrials::refused:
+                refusePage(interpreter_.pageRefusal(), result);
+                return result;
+            case Interpreter::WordsOverTrials::declined:
+                break;
+            case Interpreter::WordsOverTrials::oneByOne:
+                together = false;
+                break;
+        }
+    }
+    TrialView view = sharedView(request, step);
+    if (dynamic) view.next = next_.data();
+    const DecodedMethod* page = interpreter_.prepare(0, view);
+    if (const Interpreter::Refusal& refused = interpreter_.pageRefusal(); refused.code != 0.0) {
+        refusePage(refused, result);
+        return result;
+    }
+    together = together && page != nullptr && page->shape >= MethodShape::arithmetic;
     if (together && interpreter_.runOverTrials(*page, n, trials.r.data(), trials.s.data(), together_)) {
         judgeTogether(n, page->lines, abandonment, result);
         return result;
