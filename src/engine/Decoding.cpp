@@ -343,7 +343,7 @@ void Interpreter::decodePageWords(DecodedMethod& out) {
         last.valid = true;
         last.methodClass = pageWordClass_;
         last.lines = lines;
-        last.forms = &interpreterLineForms(pageWordClass_);
+        last.forms = pageWordForms_;
     }
     const Word* words = pageWords_;
     const InterpreterLineForms& forms = *last.forms;
@@ -392,15 +392,15 @@ Interpreter::Refusal Interpreter::refusedByCall(const Word* words, std::int32_t 
                                                 const std::array<std::uint64_t, 512>& forms) {
     const std::int32_t c = pageWordClass_;
     if (!pageRules_ || c == 34) return {};
-    const bool reads = hasObjectParams(c) || hasSecondObject(c) || hasCurrentObject(c);
     constexpr std::uint64_t kCallType = 7;
-    if (!reads) {
-        // Only a call is decoded in full: every line's Type at once, with no branch on each.
+    if (!pageWordReads_) {
+        // Only a call is decoded in full: every line's Type at once, with no branch on each (Type is the
+        // word's top field, so a call is a word at or above the lowest of Type 7).
+        static_assert(fieldMaskInPlace(fieldType) >> 63 == 1);
+        constexpr std::uint64_t kLowestCall = kCallType << std::countr_zero(fieldMaskInPlace(fieldType));
         std::uint64_t calls = 0;
         for (int l = 1; l <= lines; ++l)
-            calls |= static_cast<std::uint64_t>(wordField(static_cast<std::uint64_t>(words[l]), fieldType) ==
-                                                kCallType)
-                     << l;
+            calls |= static_cast<std::uint64_t>(static_cast<std::uint64_t>(words[l]) >= kLowestCall) << l;
         if (calls == 0) return {};
         const int l = std::countr_zero(calls);
         const double code = slotRefusal(
@@ -441,10 +441,11 @@ double Interpreter::slotRefusal(std::int32_t slot, std::int32_t caller) {
     return slotRefusal_[at];
 }
 
-void Interpreter::setPageWords(const Word* page, std::int32_t lines, std::int32_t methodClass) {
-    decoded_[0] = false;
-    pageWords_ = page;
-    pageWordLines_ = lines;
+// The forms of a new class of pages given by their words, and whether its operands may read obj.prop.
+void Interpreter::setPageWordClass(std::int32_t methodClass) {
+    pageWordForms_ = &interpreterLineForms(methodClass);
+    pageWordReads_ =
+        hasObjectParams(methodClass) || hasSecondObject(methodClass) || hasCurrentObject(methodClass);
     pageWordClass_ = methodClass;
 }
 

@@ -165,7 +165,12 @@ public:
 
     // Slot 0 is decoded from these words (1..lines) at its next run, not from the table's records: the
     // caller's page as it made it, unpacked once. Until the next attach or resetSlotZero.
-    void setPageWords(const Word* page, std::int32_t lines, std::int32_t methodClass);
+    void setPageWords(const Word* page, std::int32_t lines, std::int32_t methodClass) {
+        decoded_[0] = false;
+        pageWords_ = page;
+        pageWordLines_ = lines;
+        if (methodClass != pageWordClass_ || pageWordForms_ == nullptr) setPageWordClass(methodClass);
+    }
     // How many lines of pages given by their words have been decoded so far (a line whose word is the one
     // decoded last at its place is not decoded again).
     std::int64_t pageLinesDecoded() const { return pageLinesDecoded_; }
@@ -217,6 +222,7 @@ private:
     double slotRefusal(std::int32_t slot, std::int32_t caller);
     Refusal refusedByCall(const Word* words, std::int32_t lines, const std::array<std::uint64_t, 512>& forms);
     bool overTrialsAllowed(std::int32_t trials) const;
+    void setPageWordClass(std::int32_t methodClass);
     void markBuiltin(DecodedMethod& d, int l) const;
     double activate(const DecodedMethod& code, const TrialView& trial, double r, double s, int depth,
                     RunOutcome& out, const RunStop* stop);
@@ -283,6 +289,8 @@ private:
     std::int32_t slotRefusalClass_ = -1;
     std::int32_t pageWordLines_ = 0;
     std::int32_t pageWordClass_ = 0;
+    const std::array<std::uint64_t, 512>* pageWordForms_ = nullptr;  // the forms of pageWordClass_'s lines
+    bool pageWordReads_ = false;  // whether pageWordClass_'s operands may read obj.prop
     std::int64_t pageLinesDecoded_ = 0;
 };
 

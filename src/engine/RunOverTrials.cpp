@@ -32,6 +32,27 @@ struct InterpreterBounds {
         outside |= lanes & reinterpret_cast<TrialPairBits>(trialPairSize(y) < kSmallest);
     }
     bool within() const { return (outside[0] | outside[1]) == 0; }
+
+    // Trials stopped by a run error (bit t for trial t), when the operands are checked (see kOperands).
+    std::uint32_t stopped = 0;
+
+    // The lanes among `lanes` whose operands an operator kOpr may not take, as the careful loop tests
+    // them (operandLimitCode): each beyond the limits or NaN, and a divisor too small. Trials t and t + 1
+    // (trial t alone in both lanes when `alone`) stop there.
+    template <int kOpr>
+    [[gnu::always_inline]] TrialPairBits operands(TrialPair a, TrialPair b, TrialPairBits lanes, int t,
+                                                  bool alone) {
+        constexpr TrialPair kLimit = {kOperandLimit, kOperandLimit};
+        TrialPairBits fits = reinterpret_cast<TrialPairBits>(trialPairSize(a) <= kLimit) &
+                             reinterpret_cast<TrialPairBits>(trialPairSize(b) <= kLimit);
+        if constexpr (kOpr == 3) {
+            constexpr TrialPair kSmallest = {kInterpreterSmallestDivisor, kInterpreterSmallestDivisor};
+            fits &= reinterpret_cast<TrialPairBits>(trialPairSize(b) >= kSmallest);
+        }
+        const TrialPairBits stops = lanes & ~fits;
+        stopped |= (trialPairSigns(stops) & (alone ? 1u : 3u)) << t;
+        return stops;
+    }
 };
 
 constexpr TrialPairBits kEveryLane = {~std::uint64_t{0}, ~std::uint64_t{0}};
@@ -53,15 +74,22 @@ constexpr TrialPairBits kEveryLane = {~std::uint64_t{0}, ~std::uint64_t{0}};
 // One assignment line for trials 1..trials side by side (to may be x, y or old: each trial reads its own
 // operands before it writes), noting its results and divisors in `bounds`. Two trials a step, in the two
 // lanes of a pair; the last of an odd number in both lanes. kSome: only the trials in `reach` run the
-// line; the others keep their value from `old`.
-template <int kOpr, bool kSome>
+// line; the others keep their value from `old`. kOperands: each trial's operands are checked instead, and
+// a trial whose operands fail stops at the line (bounds.stopped), its registers as they were.
+template <int kOpr, bool kSome, bool kOperands = false>
 [[gnu::always_inline]] inline void interpreterLineOverTrials(const double* x, const double* y,
                                                              const double* old, double* to, int trials,
                                                              std::uint32_t reach, InterpreterBounds& bounds) {
-    auto pair = [&bounds](TrialPair a, TrialPair b, TrialPair was, TrialPairBits lanes) {
-        if constexpr (kOpr == 3) bounds.divisor(b, lanes);
+    auto pair = [&bounds](TrialPair a, TrialPair b, TrialPair was, TrialPairBits lanes, int t, bool alone) {
+        if constexpr (kOperands) {
+            lanes &= ~bounds.operands<kOpr>(a, b, lanes, t, alone);
+        } else {
+            (void)t;
+            (void)alone;
+            if constexpr (kOpr == 3) bounds.divisor(b, lanes);
+        }
         const TrialPair e = interpreterCompute<kOpr>(a, b);
-        bounds.result(e, lanes);
+        if constexpr (!kOperands) bounds.result(e, lanes);
         if constexpr (kSome) return interpreterBlend(lanes, e, was);
         (void)was;
         return e;
@@ -70,62 +98,73 @@ template <int kOpr, bool kSome>
     for (; t + 1 <= trials; t += 2) {
         const TrialPairBits lanes = kSome ? interpreterLanes(reach, t) : kEveryLane;
         const TrialPair was = kSome ? loadTrialPair(old + t) : TrialPair{};
-        storeTrialPair(to + t, pair(loadTrialPair(x + t), loadTrialPair(y + t), was, lanes));
+        storeTrialPair(to + t, pair(loadTrialPair(x + t), loadTrialPair(y + t), was, lanes, t, false));
     }
     if (t <= trials) {
         const TrialPairBits lanes = kSome ? interpreterLanes(((reach >> t) & 1u) * (3u << t), t) : kEveryLane;
         const double was = kSome ? old[t] : 0.0;
-        to[t] = pair(TrialPair{x[t], x[t]}, TrialPair{y[t], y[t]}, TrialPair{was, was}, lanes)[0];
+        to[t] = pair(TrialPair{x[t], x[t]}, TrialPair{y[t], y[t]}, TrialPair{was, was}, lanes, t, true)[0];
     }
 }
 
 // One assignment line for trials 1..trials side by side, its operator the lowest bits of its dispatch.
-template <bool kSome>
+template <bool kSome, bool kOperands>
 [[gnu::always_inline]] inline void interpreterAssignOverTrials(std::uint8_t dispatch, const double* x,
                                                                const double* y, const double* old, double* to,
                                                                int trials, std::uint32_t reach,
                                                                InterpreterBounds& bounds) {
     switch (dispatch & 3u) {
         case 0:
-            return interpreterLineOverTrials<0, kSome>(x, y, old, to, trials, reach, bounds);
+            return interpreterLineOverTrials<0, kSome, kOperands>(x, y, old, to, trials, reach, bounds);
         case 1:
-            return interpreterLineOverTrials<1, kSome>(x, y, old, to, trials, reach, bounds);
+            return interpreterLineOverTrials<1, kSome, kOperands>(x, y, old, to, trials, reach, bounds);
         case 2:
-            return interpreterLineOverTrials<2, kSome>(x, y, old, to, trials, reach, bounds);
+            return interpreterLineOverTrials<2, kSome, kOperands>(x, y, old, to, trials, reach, bounds);
         default:
-            return interpreterLineOverTrials<3, kSome>(x, y, old, to, trials, reach, bounds);
+            return interpreterLineOverTrials<3, kSome, kOperands>(x, y, old, to, trials, reach, bounds);
     }
 }
 
 // One jump line for the trials in `reach` side by side: bit t set where trial t jumps (LHS below the
 // result, or not below it: a NaN jumps neither way), its divisors noted in `bounds`. Worked out for every
-// pair of trials 1..trials and kept for those that reach the line.
-template <int kOpr>
+// pair of trials 1..trials and kept for those that reach the line. kOperands: as for an assignment; a
+// trial that stops takes no jump.
+template <int kOpr, bool kOperands>
 [[gnu::always_inline]] inline std::uint32_t interpreterJumpOverTrials(bool below, const double* x,
                                                                       const double* y, const double* lhs,
                                                                       int trials, std::uint32_t reach,
                                                                       InterpreterBounds& bounds) {
-    auto jumps = [below, &bounds](TrialPair a, TrialPair b, TrialPair v, TrialPairBits lanes) {
-        if constexpr (kOpr == 3) bounds.divisor(b, lanes);
+    auto jumps = [below, &bounds](TrialPair a, TrialPair b, TrialPair v, TrialPairBits lanes, int t,
+                                  bool alone) {
+        TrialPairBits go = kEveryLane;
+        if constexpr (kOperands) {
+            go = ~bounds.operands<kOpr>(a, b, lanes, t, alone);
+        } else {
+            (void)t;
+            (void)alone;
+            if constexpr (kOpr == 3) bounds.divisor(b, lanes);
+        }
         const TrialPair e = interpreterCompute<kOpr>(a, b);
-        return below ? reinterpret_cast<TrialPairBits>(v < e) : reinterpret_cast<TrialPairBits>(v >= e);
+        return go &
+               (below ? reinterpret_cast<TrialPairBits>(v < e) : reinterpret_cast<TrialPairBits>(v >= e));
     };
     std::uint32_t taken = 0;
     int t = 1;
     for (; t + 1 <= trials; t += 2) {
         const TrialPairBits j = jumps(loadTrialPair(x + t), loadTrialPair(y + t), loadTrialPair(lhs + t),
-                                      interpreterLanes(reach, t));
+                                      interpreterLanes(reach, t), t, false);
         taken |= trialPairSigns(j) << t;
     }
     if (t <= trials) {
         const TrialPairBits j = jumps(TrialPair{x[t], x[t]}, TrialPair{y[t], y[t]}, TrialPair{lhs[t], lhs[t]},
-                                      interpreterLanes(((reach >> t) & 1u) * (3u << t), t));
+                                      interpreterLanes(((reach >> t) & 1u) * (3u << t), t), t, true);
         taken |= (trialPairSigns(j) & 1u) << t;
     }
     return taken & reach;
 }
 
 // One jump line for trials 1..trials, its operator the lowest bits of its dispatch.
+template <bool kOperands>
 [[gnu::always_inline]] inline std::uint32_t interpreterJumpOverTrials(std::uint8_t dispatch, const double* x,
                                                                       const double* y, const double* lhs,
                                                                       int trials, std::uint32_t reach,
@@ -133,13 +172,13 @@ template <int kOpr>
     const bool below = dispatch < kInterpreterDispatchJumpGreaterEqual;
     switch (dispatch & 3u) {
         case 0:
-            return interpreterJumpOverTrials<0>(below, x, y, lhs, trials, reach, bounds);
+            return interpreterJumpOverTrials<0, kOperands>(below, x, y, lhs, trials, reach, bounds);
         case 1:
-            return interpreterJumpOverTrials<1>(below, x, y, lhs, trials, reach, bounds);
+            return interpreterJumpOverTrials<1, kOperands>(below, x, y, lhs, trials, reach, bounds);
         case 2:
-            return interpreterJumpOverTrials<2>(below, x, y, lhs, trials, reach, bounds);
+            return interpreterJumpOverTrials<2, kOperands>(below, x, y, lhs, trials, reach, bounds);
         default:
-            return interpreterJumpOverTrials<3>(below, x, y, lhs, trials, reach, bounds);
+            return interpreterJumpOverTrials<3, kOperands>(below, x, y, lhs, trials, reach, bounds);
     }
 }
 
@@ -160,7 +199,10 @@ struct InterpreterJumpTarget {
 // Lines run over trials 1..trials side by side, one line at a time: the frame of every trial side by side,
 // slot k of trial t at row k, element t. Rows that hold the same in every trial (a register not written
 // yet is 0, the constants) are fixed rows read in place, and R and S are read where the caller keeps them,
-// so nothing is filled that no line reads.
+// so nothing is filled that no line reads. kOperands: each trial's operands are checked as the careful
+// loop checks them, and a trial whose operands fail stops there with that run error (TrialRegisters::
+// stopped), where without it any result beyond the limits makes the trials the register loop's.
+template <bool kOperands>
 class InterpreterTrialsRun {
 public:
     InterpreterTrialsRun(std::int32_t trials, const double* r, const double* s, TrialRegisters& out)
@@ -171,6 +213,7 @@ public:
           rows_{kFixedRows[0].data(), kFixedRows[0].data(), kFixedRows[0].data(), kFixedRows[0].data(), r, s,
                 kFixedRows[1].data(), kFixedRows[2].data(), kFixedRows[3].data(), kFixedRows[4].data()} {
         out.written = {false, false, false, false};
+        out.stopped = 0;
     }
 
     // Line l for the trials that reach it (the line after a jump, or its target): an assignment or a jump
@@ -180,36 +223,41 @@ public:
     // a run error: the trials are then the register loop's, one by one.
     template <typename Jump>
     [[gnu::always_inline]] bool line(const InterpreterRunLine& op, int l, const Jump& jump) {
-        if ((targets_ >> l) & 1u) here_ |= arrive_[static_cast<std::size_t>(l)];
+        if ((targets_ >> l) & 1u) here_ |= arrive_[static_cast<std::size_t>(l)] & alive_;
         const std::uint32_t here = here_;
         if (here == 0) return true;
         const double* x = rows_[op.a];
         const double* y = rows_[op.b];
-        if (here == all_)
-            ++byAll_;
-        else
-            some_[static_cast<std::size_t>(partial_++)] = here;
+        // Counted, not branched on: a random page's lines are reached by all trials or some at random.
+        const auto some = static_cast<std::int32_t>(here != all_);
+        some_[static_cast<std::size_t>(partial_)] = here;
+        partial_ += some;
+        byAll_ += 1 - some;
         if (op.dispatch < kInterpreterDispatchJumpLess) {
             double* to = out_.rows[op.lhs].data();
             // A line that only some trials reach leaves the others' registers as they were.
-            if (here == all_)
-                interpreterAssignOverTrials<false>(op.dispatch, x, y, to, to, trials_, here, bounds_);
+            if (!kOperands && here == all_)
+                interpreterAssignOverTrials<false, false>(op.dispatch, x, y, to, to, trials_, here, bounds_);
             else
-                interpreterAssignOverTrials<true>(op.dispatch, x, y, rows_[op.lhs], to, trials_, here,
-                                                  bounds_);
+                interpreterAssignOverTrials<true, kOperands>(op.dispatch, x, y, rows_[op.lhs], to, trials_,
+                                                             here, bounds_);
+            if constexpr (kOperands) stopAt(op, l, x, y);
             rows_[op.lhs] = to;
             out_.written[op.lhs] = true;
             return true;
         }
         const std::uint32_t taken =
-            interpreterJumpOverTrials(op.dispatch, x, y, rows_[op.lhs], trials_, here, bounds_);
-        if (taken == 0) return true;  // a line like any other
+            interpreterJumpOverTrials<kOperands>(op.dispatch, x, y, rows_[op.lhs], trials_, here, bounds_);
+        if constexpr (kOperands) stopAt(op, l, x, y);
+        // A jump taken by no trial is a line like any other; whether any takes it is as good as random to
+        // the processor, so where it goes is worked out and kept either way.
         const InterpreterJumpTarget where = jump();
-        if (where.back) return false;
+        if ((taken != 0) & where.back) return false;
         const std::uint32_t next = where.next;
-        arrive_[next] = ((targets_ >> next) & 1u ? arrive_[next] : 0u) | taken;
-        targets_ |= std::uint64_t{1} << next;
-        here_ = here & ~taken;
+        const std::uint32_t before = (targets_ >> next) & 1u ? arrive_[next] : 0u;
+        arrive_[next] = before | taken;
+        targets_ |= static_cast<std::uint64_t>(taken != 0) << next;
+        here_ = here_ & ~taken;
         return true;
     }
 
@@ -217,7 +265,7 @@ public:
     // caller's registers and lines hold what each trial's own run would give; the lines are taken from
     // `budget`. False: the trials must run one by one.
     bool finish(std::int32_t& budget) {
-        if (!bounds_.within()) return false;
+        if (!kOperands && !bounds_.within()) return false;
         for (int t = 1; t <= trials_; ++t) out_.lines[static_cast<std::size_t>(t)] = byAll_;
         std::int32_t bySome = 0;
         for (int k = 0; k < partial_; ++k) {
@@ -232,6 +280,24 @@ public:
     }
 
 private:
+    // The trials whose operands failed at line l stop there. Trials are judged in order up to the first
+    // that stops, so only the first matters: it keeps its run error, the line and its registers as they
+    // were (the line wrote nothing of its), and neither it nor any trial after it runs another line.
+    void stopAt(const InterpreterRunLine& op, int l, const double* x, const double* y) {
+        const std::uint32_t stops = bounds_.stopped & alive_;
+        if (stops == 0) [[likely]]
+            return;
+        const int first = std::countr_zero(stops);
+        const auto t = static_cast<std::size_t>(first);
+        TrialRegisters::Stop& stop = out_.stops[t];
+        stop.code = operandLimitCode(static_cast<std::uint8_t>(op.dispatch & 3u), x[t], y[t]);
+        stop.line = l;
+        for (std::size_t k = 0; k < 4; ++k) stop.registers[k] = rows_[k][t];
+        out_.stopped = std::uint32_t{1} << first;
+        alive_ = out_.stopped - 1;
+        here_ &= alive_;
+    }
+
     static constexpr auto kFixedRows = [] {
         std::array<std::array<double, TRIALS_MAX + 1>, 5> rows{};  // 0, then the constants 1 to 4
         for (std::size_t k = 0; k < rows.size(); ++k) rows[k].fill(static_cast<double>(k));
@@ -242,6 +308,7 @@ private:
     const std::int32_t trials_;
     const std::uint32_t all_;
     std::uint32_t here_;  // the trials that went on from the line before (bit t for trial t)
+    std::uint32_t alive_ = ~std::uint32_t{0};  // the trials before the first that stopped
     std::array<const double*, 10> rows_;
     // arrive_[l] holds the trials that jump to line l, written only where bit l of targets_ is set: a
     // page's jumps are few, and clearing the whole array would cost more than they do.
@@ -275,16 +342,44 @@ bool Interpreter::overTrialsAllowed(std::int32_t trials) const {
     return !carefulOnly_ && trials >= 1 && trials <= TRIALS_MAX && budget_ >= trials * METHOD_LINES_MAX;
 }
 
+namespace {
+
+// How a run of lines over the trials ended.
+enum class InterpreterLinesEnd { ran, jumpedBack, outside };
+
+// Runs a Method's lines over trials 1..trials, each line l given to `line(run, l)` (false: a trial took a
+// jump back). A value beyond the limits makes the lines run again with each trial's operands checked, so
+// that a trial meeting one stops at its run error as the careful loop would stop it.
+template <typename Line>
+[[gnu::always_inline]] inline InterpreterLinesEnd interpreterRunLines(std::int32_t lines, std::int32_t trials,
+                                                                      const double* r, const double* s,
+                                                                      TrialRegisters& out,
+                                                                      std::int32_t& budget,
+                                                                      const Line& line) {
+    {
+        InterpreterTrialsRun<false> run(trials, r, s, out);
+        for (int l = 1; l <= lines; ++l)
+            if (!line(run, l)) return InterpreterLinesEnd::jumpedBack;
+        if (run.finish(budget)) return InterpreterLinesEnd::ran;
+    }
+    InterpreterTrialsRun<true> run(trials, r, s, out);
+    for (int l = 1; l <= lines; ++l)
+        if (!line(run, l)) return InterpreterLinesEnd::jumpedBack;
+    run.finish(budget);
+    return InterpreterLinesEnd::ran;
+}
+
+}  // namespace
+
 bool Interpreter::runOverTrials(const DecodedMethod& code, std::int32_t trials, const double* r,
                                 const double* s, TrialRegisters& out) {
     if (code.shape < MethodShape::arithmetic || !overTrialsAllowed(trials)) return false;
-    InterpreterTrialsRun run(trials, r, s, out);
-    for (int l = 1; l <= code.lines; ++l) {
+    const auto line = [&code](auto& run, int l) {
         const Op& op = code.ops[static_cast<std::size_t>(l)];
         const auto jump = [&op, l] { return InterpreterJumpTarget{op.next, op.fault != 0 || op.next <= l}; };
-        if (!run.line(InterpreterRunLine{op.dispatch, op.a, op.b, op.lhs}, l, jump)) return false;
-    }
-    return run.finish(budget_);
+        return run.line(InterpreterRunLine{op.dispatch, op.a, op.b, op.lhs}, l, jump);
+    };
+    return interpreterRunLines(code.lines, trials, r, s, out, budget_, line) == InterpreterLinesEnd::ran;
 }
 
 // Each line is decoded from its word as it runs (LineForms.h), and nothing of the decoding is kept: the
@@ -292,17 +387,23 @@ bool Interpreter::runOverTrials(const DecodedMethod& code, std::int32_t trials, 
 Interpreter::WordsOverTrials Interpreter::runPageWordsOverTrials(std::int32_t trials, const double* r,
                                                                  const double* s, TrialRegisters& out) {
     const std::int32_t lines = std::clamp(pageWordLines_, 0, METHOD_LINES_MAX);
-    const InterpreterLineForms& forms = interpreterLineForms(pageWordClass_);
+    const InterpreterLineForms& forms = *pageWordForms_;
     refusal_ = refusedByCall(pageWords_, lines, forms);
     if (refusal_.code != 0.0) return WordsOverTrials::refused;
     if (!overTrialsAllowed(trials)) return WordsOverTrials::declined;
-    InterpreterTrialsRun run(trials, r, s, out);
+    // Only plain lines run here: a call or an obj.prop read is the general path's.
+    const Word* const words = pageWords_;
+    std::array<InterpreterLineForm, kLinesPerMethod> formOf;
+    for (int l = 1; l <= lines; ++l) {
+        formOf[static_cast<std::size_t>(l)] =
+            interpreterWordForm(static_cast<std::uint64_t>(words[l]), forms);
+        if (interpreterFormDetailed(formOf[static_cast<std::size_t>(l)])) return WordsOverTrials::declined;
+    }
     const auto end = static_cast<std::uint32_t>(lines + 1);
-    for (std::uint32_t l = 1; l < end; ++l) {
-        const auto word = static_cast<std::uint64_t>(pageWords_[l]);
-        const InterpreterLineForm form = interpreterWordForm(word, forms);
-        if (interpreterFormDetailed(form)) return WordsOverTrials::declined;
-        // The form gives the operand slots and the dispatch of Opr 0; Goto is read only for a jump taken.
+    const auto line = [words, &formOf, end](auto& run, int l) {
+        const auto word = static_cast<std::uint64_t>(words[l]);
+        const InterpreterLineForm form = formOf[static_cast<std::size_t>(l)];
+        // The form gives the operand slots and the dispatch of Opr 0; Goto is read only for a jump.
         const InterpreterRunLine op{
             static_cast<std::uint8_t>(interpreterFormByte(form, kInterpreterDispatchShift) +
                                       wordField(word, fieldOpr)),
@@ -311,11 +412,12 @@ Interpreter::WordsOverTrials Interpreter::runPageWordsOverTrials(std::int32_t tr
             static_cast<std::uint8_t>(wordField(word, fieldLHS))};
         const auto jump = [word, l, end] {
             const std::uint32_t target = wordField(word, fieldGoto) + 1;
-            return InterpreterJumpTarget{std::min(target, end), target <= l};
+            return InterpreterJumpTarget{std::min(target, end), target <= static_cast<std::uint32_t>(l)};
         };
-        if (!run.line(op, static_cast<int>(l), jump)) return WordsOverTrials::oneByOne;
-    }
-    if (!run.finish(budget_)) return WordsOverTrials::oneByOne;
+        return run.line(op, l, jump);
+    };
+    if (interpreterRunLines(lines, trials, r, s, out, budget_, line) != InterpreterLinesEnd::ran)
+        return WordsOverTrials::oneByOne;
     pageLinesDecoded_ += lines;
     return WordsOverTrials::ran;
 }

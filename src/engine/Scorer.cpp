@@ -295,6 +295,17 @@ void scorerTrialFromRegisters(RunOutcome& out, const TrialRegisters& registers, 
     out.topLevelLinesRun = out.linesRun;
 }
 
+// The outcome of the trial at k, which stopped at a run error, of a page run with all trials at once.
+void scorerTrialFromStop(RunOutcome& out, const TrialRegisters& registers, int k) {
+    const TrialRegisters::Stop& stop = registers.stops[static_cast<std::size_t>(k)];
+    out.code = stop.code;
+    out.registers = stop.registers;
+    out.result = out.registers[0];
+    out.lineReached = stop.line;
+    out.linesRun = registers.lines[static_cast<std::size_t>(k)];
+    out.topLevelLinesRun = out.linesRun;
+}
+
 // The sum of errors from which a page can no longer beat `weakest` over n trials, less a margin far wider
 // than rounding: a sum below it cannot be abandoned, so the exact bound is worked out only above it. None
 // (every sum is tested) when the quotient is not a finite number.
@@ -373,7 +384,8 @@ void PageScorer::workOutTrials(const ScoreRequest& request, std::int32_t n) {
 }
 
 // Trials 1..n of a page of `lines` lines that ran all at once (their registers and lines in together_),
-// judged in order exactly as trials run one by one are.
+// judged in order exactly as trials run one by one are: up to the first trial that stopped at a run error,
+// whose error is then the page's, unless the page was abandoned before it.
 [[gnu::always_inline]] inline void PageScorer::judgeTogether(std::int32_t n, std::int32_t lines,
                                                              const Abandonment& abandonment,
                                                              ScoreResult& result) const {
@@ -393,21 +405,28 @@ void PageScorer::workOutTrials(const ScoreRequest& request, std::int32_t n) {
         const auto at = static_cast<std::size_t>(pair);
         errors[at] = scorerTrialError(answers[pair], trials.target[at], trials.size[at], trials.inverse[at]);
     }
+    const int stop = together_.stopped != 0 ? std::countr_zero(together_.stopped) : n + 1;
+    const int judged = std::min(n, stop - 1);
     double errorSum = 0.0;
     int t = 1;
     if (abandonment.weakest > 0.0) {
-        for (; t <= n; ++t) {
+        for (; t <= judged; ++t) {
             errorSum += errors[static_cast<std::size_t>(t)];
             if (abandonment.after(t, errorSum, result)) break;
         }
     } else {
-        for (; t <= n; ++t) errorSum += errors[static_cast<std::size_t>(t)];
+        for (; t <= judged; ++t) errorSum += errors[static_cast<std::size_t>(t)];
     }
     const int last = std::min(t, n);
     if (together_.everyTrialLines >= 0) {
         result.linesRun += last * together_.everyTrialLines;
     } else {
         for (int k = 1; k <= last; ++k) result.linesRun += together_.lines[static_cast<std::size_t>(k)];
+    }
+    if (stop <= n && t == stop) {
+        scorerTrialFromStop(result.lastRun, together_, stop);
+        result.code = result.lastRun.code;
+        return;
     }
     if (t > n) result.score = scoreFromErrors(n, errorSum);
     scorerTrialFromRegisters(result.lastRun, together_, last, lines);
