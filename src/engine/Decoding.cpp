@@ -10,6 +10,7 @@
 
 #include "engine/ClassChecks.h"
 #include "engine/InterpreterParts.h"
+#include "engine/LineForms.h"
 #include "engine/PageRules.h"
 
 namespace quovix::engine {
@@ -101,13 +102,6 @@ std::uint16_t interpreterHandler(const Op& op) {
             kInterpreterOperandPlaces +
         interpreterPlace(op.b));
 }
-// What an operator and an LHS add to the handler of the same line with Opr and LHS 0 (the operator adds
-// to the dispatch, which counts four LHS each).
-constexpr std::uint16_t interpreterHandlerStep(std::uint32_t opr, std::uint32_t lhs) {
-    return static_cast<std::uint16_t>((opr * 4 + lhs) * kInterpreterOperandPlaces *
-                                      kInterpreterOperandPlaces);
-}
-
 // Where a taken jump of Type `type` on line `line` goes, settled at decoding: before line 1 and to its own
 // line are run errors, and anywhere beyond the last line is the end.
 void interpreterSettleJump(Op& op, std::int32_t target, std::uint32_t type, std::int32_t line,
@@ -264,38 +258,7 @@ void interpreterDecodeMethod(DecodedMethod& out, std::int32_t lines, std::int32_
 
 namespace {
 
-// How a word's Type, RHS1 and RHS2 make its line in one class: the first eight bytes of the line's Op (its
-// head: handler, dispatch, operand slots, LHS, where a jump goes and its fault) as interpreterDecode makes
-// them with Opr, LHS and Goto 0, the fault byte of a jump holding the fault of a jump to its own line and
-// its next line 0. Worked out once for every class by interpreterDecode itself, so that the two cannot
-// differ; the word's own Opr, LHS and Goto are then added (interpreterDecodePlainWord).
-using InterpreterLineForm = std::uint64_t;
-constexpr int kInterpreterFormBits = 3;  // each of Type, RHS1, RHS2
-using InterpreterLineForms = std::array<InterpreterLineForm, 1u << (3 * kInterpreterFormBits)>;
-
-static_assert(std::is_trivially_copyable_v<Op> && std::is_standard_layout_v<Op>);
-static_assert(std::endian::native == std::endian::little && offsetof(Op, handler) == 0 &&
-              offsetof(Op, target) == sizeof(InterpreterLineForm));
-constexpr int kInterpreterDispatchShift = 8 * offsetof(Op, dispatch);
-constexpr int kInterpreterLhsShift = 8 * offsetof(Op, lhs);
-constexpr int kInterpreterNextShift = 8 * offsetof(Op, next);
-constexpr int kInterpreterFaultShift = 8 * offsetof(Op, fault);
-// What an operator and an LHS of 1 add to a head: to the handler (below its 16 bits, whatever the line),
-// the dispatch and the LHS.
-static_assert(kInterpreterHandlers + interpreterHandlerStep(3, 3) <= 0xFFFF);
-constexpr InterpreterLineForm kInterpreterOprStep =
-    interpreterHandlerStep(1, 0) + (InterpreterLineForm{1} << kInterpreterDispatchShift);
-constexpr InterpreterLineForm kInterpreterLhsStep =
-    interpreterHandlerStep(0, 1) + (InterpreterLineForm{1} << kInterpreterLhsShift);
-
-std::size_t interpreterFormOf(std::uint32_t type, std::uint32_t rhs1, std::uint32_t rhs2) {
-    return ((type & 7u) << (2 * kInterpreterFormBits)) | ((rhs1 & 7u) << kInterpreterFormBits) | (rhs2 & 7u);
-}
-
-std::uint8_t interpreterFormByte(InterpreterLineForm form, int shift) {
-    return static_cast<std::uint8_t>(form >> shift);
-}
-
+// Every class's line forms (LineForms.h).
 struct InterpreterFormTable {
     std::array<InterpreterLineForms, kInterpreterClassRows> classes;
 
@@ -326,11 +289,6 @@ struct InterpreterFormTable {
     }
 };
 
-const InterpreterLineForms& interpreterLineForms(std::int32_t c) {
-    static const InterpreterFormTable kTable;
-    return kTable.classes[static_cast<std::size_t>((c >= 0 && c < kInterpreterClassRows) ? c : 0)];
-}
-
 // What the decoding of a page's changed lines found, line by line (bit l for line l), from which the page's
 // shape follows without another pass over its lines.
 struct InterpreterLineKinds {
@@ -339,14 +297,6 @@ struct InterpreterLineKinds {
     std::uint64_t back = 0;  // jumps back or to their own line
 };
 
-// What an Opr and an LHS add to a head, by Opr (bits 0 and 1) and LHS (bits 2 and 3).
-constexpr auto kInterpreterOprLhsSteps = [] {
-    std::array<InterpreterLineForm, 16> steps{};
-    for (std::uint32_t i = 0; i < steps.size(); ++i)
-        steps[i] = (i & 3u) * kInterpreterOprStep + (i >> 2) * kInterpreterLhsStep;
-    return steps;
-}();
-
 // Decodes line l of a page of `ops` (its end at `end`) from its word, as interpreterDecodeLine would, when
 // its form makes it a plain assignment or jump (false, nothing written, for a call or a line that reads
 // obj.prop).
@@ -354,28 +304,23 @@ constexpr auto kInterpreterOprLhsSteps = [] {
                                                               std::uint64_t word,
                                                               const InterpreterLineForms& forms,
                                                               std::uint64_t& jumps, std::uint64_t& back) {
-    InterpreterLineForm head = forms[interpreterFormOf(wordField(word, fieldType), wordField(word, fieldRHS1),
-                                                       wordField(word, fieldRHS2))];
-    if (interpreterFormByte(head, kInterpreterDispatchShift) >= kDispatchDetailed) return false;
-    head += kInterpreterOprLhsSteps[wordField(word, fieldOpr) | (wordField(word, fieldLHS) << 2)];
-    // Only a jump has a fault byte, the fault of a jump to its own line. Worked out for every line and
-    // selected, not branched on: a random page's lines are jumps or not at random. Goto has four bits: the
-    // target is 1 to 16, never before line 1.
-    constexpr InterpreterLineForm kFaultByte = InterpreterLineForm{0xFF} << kInterpreterFaultShift;
-    const std::uint64_t jump = static_cast<std::uint64_t>((head & kFaultByte) != 0);
-    const std::uint32_t target = wordField(word, fieldGoto) + 1;
-    const std::uint32_t next = std::min(target, end) & (0u - static_cast<std::uint32_t>(jump));
-    const InterpreterLineForm keepFault = target == l ? kFaultByte : 0;
-    head = (head & (~kFaultByte | keepFault)) | (InterpreterLineForm{next} << kInterpreterNextShift);
+    const InterpreterLineForm form = interpreterWordForm(word, forms);
+    if (interpreterFormDetailed(form)) return false;
+    const InterpreterPlainLine line = interpreterPlainHead(word, form, l, end);
     Op& op = ops[l];
-    std::memcpy(static_cast<void*>(&op), &head, sizeof head);
-    op.target = ops + next;
-    jumps |= jump << l;
-    back |= (jump & static_cast<std::uint64_t>(target <= l)) << l;
+    std::memcpy(static_cast<void*>(&op), &line.head, sizeof line.head);
+    op.target = ops + interpreterFormByte(line.head, kInterpreterNextShift);
+    jumps |= line.jump << l;
+    back |= (line.jump & static_cast<std::uint64_t>(line.target <= l)) << l;
     return true;
 }
 
 }  // namespace
+
+const InterpreterLineForms& interpreterLineForms(std::int32_t c) {
+    static const InterpreterFormTable kTable;
+    return kTable.classes[static_cast<std::size_t>((c >= 0 && c < kInterpreterClassRows) ? c : 0)];
+}
 
 void decodeMethod(DecodedMethod& out, const std::int32_t* methodTable, int m, std::int32_t lines,
                   std::int32_t methodClass) {
@@ -398,7 +343,7 @@ void Interpreter::decodePageWords(DecodedMethod& out) {
         last.valid = true;
         last.methodClass = pageWordClass_;
         last.lines = lines;
-        last.forms = &interpreterLineForms(pageWordClass_);
+        last.forms = pageWordForms_;
     }
     const Word* words = pageWords_;
     const InterpreterLineForms& forms = *last.forms;
@@ -447,16 +392,25 @@ Interpreter::Refusal Interpreter::refusedByCall(const Word* words, std::int32_t 
                                                 const std::array<std::uint64_t, 512>& forms) {
     const std::int32_t c = pageWordClass_;
     if (!pageRules_ || c == 34) return {};
-    const bool reads = hasObjectParams(c) || hasSecondObject(c) || hasCurrentObject(c);
     constexpr std::uint64_t kCallType = 7;
+    if (!pageWordReads_) {
+        // Only a call is decoded in full: every line's Type at once, with no branch on each (Type is the
+        // word's top field, so a call is a word at or above the lowest of Type 7).
+        static_assert(fieldMaskInPlace(fieldType) >> 63 == 1);
+        constexpr std::uint64_t kLowestCall = kCallType << std::countr_zero(fieldMaskInPlace(fieldType));
+        std::uint64_t calls = 0;
+        for (int l = 1; l <= lines; ++l)
+            calls |= static_cast<std::uint64_t>(static_cast<std::uint64_t>(words[l]) >= kLowestCall) << l;
+        if (calls == 0) return {};
+        const int l = std::countr_zero(calls);
+        const double code = slotRefusal(
+            static_cast<std::int32_t>(wordField(static_cast<std::uint64_t>(words[l]), fieldMethod)), c);
+        return code != 0.0 ? Refusal{code, l} : Refusal{};
+    }
     for (int l = 1; l <= lines; ++l) {
         const auto word = static_cast<std::uint64_t>(words[l]);
-        const bool call = wordField(word, fieldType) == kCallType;
-        if (!call) {
-            if (!reads) continue;
-            const InterpreterLineForm head = forms[interpreterFormOf(
-                wordField(word, fieldType), wordField(word, fieldRHS1), wordField(word, fieldRHS2))];
-            if (interpreterFormByte(head, kInterpreterDispatchShift) < kDispatchDetailed) continue;
+        if (wordField(word, fieldType) != kCallType) {
+            if (!interpreterFormDetailed(interpreterWordForm(word, forms))) continue;
             return {};
         }
         const double code = slotRefusal(static_cast<std::int32_t>(wordField(word, fieldMethod)), c);
@@ -487,10 +441,11 @@ double Interpreter::slotRefusal(std::int32_t slot, std::int32_t caller) {
     return slotRefusal_[at];
 }
 
-void Interpreter::setPageWords(const Word* page, std::int32_t lines, std::int32_t methodClass) {
-    decoded_[0] = false;
-    pageWords_ = page;
-    pageWordLines_ = lines;
+// The forms of a new class of pages given by their words, and whether its operands may read obj.prop.
+void Interpreter::setPageWordClass(std::int32_t methodClass) {
+    pageWordForms_ = &interpreterLineForms(methodClass);
+    pageWordReads_ =
+        hasObjectParams(methodClass) || hasSecondObject(methodClass) || hasCurrentObject(methodClass);
     pageWordClass_ = methodClass;
 }
 

@@ -165,7 +165,12 @@ public:
 
     // Slot 0 is decoded from these words (1..lines) at its next run, not from the table's records: the
     // caller's page as it made it, unpacked once. Until the next attach or resetSlotZero.
-    void setPageWords(const Word* page, std::int32_t lines, std::int32_t methodClass);
+    void setPageWords(const Word* page, std::int32_t lines, std::int32_t methodClass) {
+        decoded_[0] = false;
+        pageWords_ = page;
+        pageWordLines_ = lines;
+        if (methodClass != pageWordClass_ || pageWordForms_ == nullptr) setPageWordClass(methodClass);
+    }
     // How many lines of pages given by their words have been decoded so far (a line whose word is the one
     // decoded last at its place is not decoded again).
     std::int64_t pageLinesDecoded() const { return pageLinesDecoded_; }
@@ -190,13 +195,24 @@ public:
     const Refusal& pageRefusal() const { return refusal_; }
     void runPrepared(const DecodedMethod& code, const TrialView& trial, double r, double s, RunOutcome& out);
     // A Method of assignments and jumps (MethodShape::arithmetic or narrower) run for trials 1..trials at
-    // once, a line at a time over the trials that reach it, R of trial t at r[t] and S at s[t]. True when
+    // once, a line at a time over the trials that reach it, R of trial t at r[t] and S at s[t], all within
+    // the operand limits (trialInputsWithinLimits: the caller checks them once for its trials). True when
     // every value stayed within the operand limits and no trial took a jump back or to its own line: then
     // no line ran twice, no run error can have happened and `out` holds the registers and lines run()
     // would give each trial; the lines are taken from the budget. False: nothing happened, run the trials
     // one by one.
     bool runOverTrials(const DecodedMethod& code, std::int32_t trials, const double* r, const double* s,
                        TrialRegisters& out);
+    // The page given by its words (setPageWords), drawn afresh, run for trials 1..trials at once as
+    // runOverTrials runs it, each line decoded as it runs and nothing of the decoding kept (a page of
+    // random words shares nothing with the page before). Refused: its first call refuses it, as prepare
+    // would (pageRefusal() says how). Declined, with nothing changed: a call or an obj.prop read; prepare
+    // and run it as any other page. One by one, with nothing changed: a jump back taken or a value beyond
+    // the limits; prepare it and run its trials one by one (runOverTrials would give false). Its lines
+    // count as decoded (pageLinesDecoded) when it ran.
+    enum class WordsOverTrials : std::uint8_t { ran, refused, declined, oneByOne };
+    WordsOverTrials runPageWordsOverTrials(std::int32_t trials, const double* r, const double* s,
+                                           TrialRegisters& out);
 
 private:
     struct Activation;
@@ -205,6 +221,8 @@ private:
     void decodeDetailedWord(DecodedMethod& out, int l, Word word);
     double slotRefusal(std::int32_t slot, std::int32_t caller);
     Refusal refusedByCall(const Word* words, std::int32_t lines, const std::array<std::uint64_t, 512>& forms);
+    bool overTrialsAllowed(std::int32_t trials) const;
+    void setPageWordClass(std::int32_t methodClass);
     void markBuiltin(DecodedMethod& d, int l) const;
     double activate(const DecodedMethod& code, const TrialView& trial, double r, double s, int depth,
                     RunOutcome& out, const RunStop* stop);
@@ -271,6 +289,8 @@ private:
     std::int32_t slotRefusalClass_ = -1;
     std::int32_t pageWordLines_ = 0;
     std::int32_t pageWordClass_ = 0;
+    const std::array<std::uint64_t, 512>* pageWordForms_ = nullptr;  // the forms of pageWordClass_'s lines
+    bool pageWordReads_ = false;  // whether pageWordClass_'s operands may read obj.prop
     std::int64_t pageLinesDecoded_ = 0;
 };
 

@@ -1,11 +1,13 @@
 #include "engine/RunOverTrials.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 
 #include "engine/InterpreterParts.h"
+#include "engine/LineForms.h"
 #include "engine/TrialPairs.h"
 
 namespace quovix::engine {
@@ -16,138 +18,312 @@ namespace {
 // lane. The operands start within the limits, so no result is NaN or infinite unless a result or a
 // divisor beyond the limits was met and noted first: a page's lines may run on, and be judged at the end.
 // Each pair's test is or-ed into one mask rather than kept as a running largest and smallest: the tests
-// of a line's pairs then wait on nothing but their own result (a NaN passes either way).
+// of a line's pairs then wait on nothing but their own result (a NaN passes either way). Where only some
+// trials reach a line, only their lanes count.
 struct InterpreterBounds {
     TrialPairBits outside = {0, 0};
 
-    [[gnu::always_inline]] void result(TrialPair e) {
+    [[gnu::always_inline]] void result(TrialPair e, TrialPairBits lanes) {
         constexpr TrialPair kLimit = {kOperandLimit, kOperandLimit};
-        outside |= reinterpret_cast<TrialPairBits>(trialPairSize(e) > kLimit);
+        outside |= lanes & reinterpret_cast<TrialPairBits>(trialPairSize(e) > kLimit);
     }
-    [[gnu::always_inline]] void divisor(TrialPair y) {
+    [[gnu::always_inline]] void divisor(TrialPair y, TrialPairBits lanes) {
         constexpr TrialPair kSmallest = {kInterpreterSmallestDivisor, kInterpreterSmallestDivisor};
-        outside |= reinterpret_cast<TrialPairBits>(trialPairSize(y) < kSmallest);
+        outside |= lanes & reinterpret_cast<TrialPairBits>(trialPairSize(y) < kSmallest);
     }
     bool within() const { return (outside[0] | outside[1]) == 0; }
+
+    // Trials stopped by a run error (bit t for trial t), when the operands are checked (see kOperands).
+    std::uint32_t stopped = 0;
+
+    // The lanes among `lanes` whose operands an operator kOpr may not take, as the careful loop tests
+    // them (operandLimitCode): each beyond the limits or NaN, and a divisor too small. Trials t and t + 1
+    // (trial t alone in both lanes when `alone`) stop there.
+    template <int kOpr>
+    [[gnu::always_inline]] TrialPairBits operands(TrialPair a, TrialPair b, TrialPairBits lanes, int t,
+                                                  bool alone) {
+        constexpr TrialPair kLimit = {kOperandLimit, kOperandLimit};
+        TrialPairBits fits = reinterpret_cast<TrialPairBits>(trialPairSize(a) <= kLimit) &
+                             reinterpret_cast<TrialPairBits>(trialPairSize(b) <= kLimit);
+        if constexpr (kOpr == 3) {
+            constexpr TrialPair kSmallest = {kInterpreterSmallestDivisor, kInterpreterSmallestDivisor};
+            fits &= reinterpret_cast<TrialPairBits>(trialPairSize(b) >= kSmallest);
+        }
+        const TrialPairBits stops = lanes & ~fits;
+        stopped |= (trialPairSigns(stops) & (alone ? 1u : 3u)) << t;
+        return stops;
+    }
 };
 
-// One assignment line for trials 1..trials side by side (to may be x or y: each trial reads its own
+constexpr TrialPairBits kEveryLane = {~std::uint64_t{0}, ~std::uint64_t{0}};
+
+// The lanes of trials t and t + 1 that `trials` (bit t for trial t) holds.
+[[gnu::always_inline]] inline TrialPairBits interpreterLanes(std::uint32_t trials, int t) {
+    static constexpr std::array<TrialPairBits, 4> kLanes = {TrialPairBits{0, 0},
+                                                            TrialPairBits{~std::uint64_t{0}, 0},
+                                                            TrialPairBits{0, ~std::uint64_t{0}}, kEveryLane};
+    return kLanes[(trials >> t) & 3u];
+}
+
+// The lanes of `e` where `lanes` is set, of `was` elsewhere.
+[[gnu::always_inline]] inline TrialPair interpreterBlend(TrialPairBits lanes, TrialPair e, TrialPair was) {
+    return reinterpret_cast<TrialPair>((reinterpret_cast<TrialPairBits>(e) & lanes) |
+                                       (reinterpret_cast<TrialPairBits>(was) & ~lanes));
+}
+
+// One assignment line for trials 1..trials side by side (to may be x, y or old: each trial reads its own
 // operands before it writes), noting its results and divisors in `bounds`. Two trials a step, in the two
-// lanes of a pair; the last of an odd number in both lanes.
-template <int kOpr>
-[[gnu::always_inline]] inline void interpreterLineOverTrials(const double* x, const double* y, double* to,
-                                                             int trials, InterpreterBounds& bounds) {
-    auto one = [&bounds](TrialPair a, TrialPair b) {
-        if constexpr (kOpr == 3) bounds.divisor(b);
+// lanes of a pair; the last of an odd number in both lanes. kSome: only the trials in `reach` run the
+// line; the others keep their value from `old`. kOperands: each trial's operands are checked instead, and
+// a trial whose operands fail stops at the line (bounds.stopped), its registers as they were.
+template <int kOpr, bool kSome, bool kOperands = false>
+[[gnu::always_inline]] inline void interpreterLineOverTrials(const double* x, const double* y,
+                                                             const double* old, double* to, int trials,
+                                                             std::uint32_t reach, InterpreterBounds& bounds) {
+    auto pair = [&bounds](TrialPair a, TrialPair b, TrialPair was, TrialPairBits lanes, int t, bool alone) {
+        if constexpr (kOperands) {
+            lanes &= ~bounds.operands<kOpr>(a, b, lanes, t, alone);
+        } else {
+            (void)t;
+            (void)alone;
+            if constexpr (kOpr == 3) bounds.divisor(b, lanes);
+        }
         const TrialPair e = interpreterCompute<kOpr>(a, b);
-        bounds.result(e);
+        if constexpr (!kOperands) bounds.result(e, lanes);
+        if constexpr (kSome) return interpreterBlend(lanes, e, was);
+        (void)was;
         return e;
     };
     int t = 1;
-    for (; t + 1 <= trials; t += 2) storeTrialPair(to + t, one(loadTrialPair(x + t), loadTrialPair(y + t)));
-    if (t <= trials) to[t] = one(TrialPair{x[t], x[t]}, TrialPair{y[t], y[t]})[0];
-}
-
-// One assignment line for trials 1..trials side by side, its operator the lowest bits of its dispatch.
-[[gnu::always_inline]] inline void interpreterAssignOverTrials(std::uint8_t dispatch, const double* x,
-                                                               const double* y, double* to, int trials,
-                                                               InterpreterBounds& bounds) {
-    switch (dispatch & 3u) {
-        case 0:
-            return interpreterLineOverTrials<0>(x, y, to, trials, bounds);
-        case 1:
-            return interpreterLineOverTrials<1>(x, y, to, trials, bounds);
-        case 2:
-            return interpreterLineOverTrials<2>(x, y, to, trials, bounds);
-        default:
-            return interpreterLineOverTrials<3>(x, y, to, trials, bounds);
+    for (; t + 1 <= trials; t += 2) {
+        const TrialPairBits lanes = kSome ? interpreterLanes(reach, t) : kEveryLane;
+        const TrialPair was = kSome ? loadTrialPair(old + t) : TrialPair{};
+        storeTrialPair(to + t, pair(loadTrialPair(x + t), loadTrialPair(y + t), was, lanes, t, false));
+    }
+    if (t <= trials) {
+        const TrialPairBits lanes = kSome ? interpreterLanes(((reach >> t) & 1u) * (3u << t), t) : kEveryLane;
+        const double was = kSome ? old[t] : 0.0;
+        to[t] = pair(TrialPair{x[t], x[t]}, TrialPair{y[t], y[t]}, TrialPair{was, was}, lanes, t, true)[0];
     }
 }
 
-// One jump line for trials 1..trials side by side: bit t set where trial t jumps (LHS below the result, or
-// not below it: a NaN jumps neither way), its divisors noted in `bounds`.
-template <int kOpr>
+// One assignment line for trials 1..trials side by side, its operator the lowest bits of its dispatch.
+template <bool kSome, bool kOperands>
+[[gnu::always_inline]] inline void interpreterAssignOverTrials(std::uint8_t dispatch, const double* x,
+                                                               const double* y, const double* old, double* to,
+                                                               int trials, std::uint32_t reach,
+                                                               InterpreterBounds& bounds) {
+    switch (dispatch & 3u) {
+        case 0:
+            return interpreterLineOverTrials<0, kSome, kOperands>(x, y, old, to, trials, reach, bounds);
+        case 1:
+            return interpreterLineOverTrials<1, kSome, kOperands>(x, y, old, to, trials, reach, bounds);
+        case 2:
+            return interpreterLineOverTrials<2, kSome, kOperands>(x, y, old, to, trials, reach, bounds);
+        default:
+            return interpreterLineOverTrials<3, kSome, kOperands>(x, y, old, to, trials, reach, bounds);
+    }
+}
+
+// One jump line for the trials in `reach` side by side: bit t set where trial t jumps (LHS below the
+// result, or not below it: a NaN jumps neither way), its divisors noted in `bounds`. Worked out for every
+// pair of trials 1..trials and kept for those that reach the line. kOperands: as for an assignment; a
+// trial that stops takes no jump.
+template <int kOpr, bool kOperands>
 [[gnu::always_inline]] inline std::uint32_t interpreterJumpOverTrials(bool below, const double* x,
                                                                       const double* y, const double* lhs,
-                                                                      int trials, InterpreterBounds& bounds) {
-    auto jumps = [below, &bounds](TrialPair a, TrialPair b, TrialPair v) {
-        if constexpr (kOpr == 3) bounds.divisor(b);
+                                                                      int trials, std::uint32_t reach,
+                                                                      InterpreterBounds& bounds) {
+    auto jumps = [below, &bounds](TrialPair a, TrialPair b, TrialPair v, TrialPairBits lanes, int t,
+                                  bool alone) {
+        TrialPairBits go = kEveryLane;
+        if constexpr (kOperands) {
+            go = ~bounds.operands<kOpr>(a, b, lanes, t, alone);
+        } else {
+            (void)t;
+            (void)alone;
+            if constexpr (kOpr == 3) bounds.divisor(b, lanes);
+        }
         const TrialPair e = interpreterCompute<kOpr>(a, b);
-        return below ? reinterpret_cast<TrialPairBits>(v < e) : reinterpret_cast<TrialPairBits>(v >= e);
+        return go &
+               (below ? reinterpret_cast<TrialPairBits>(v < e) : reinterpret_cast<TrialPairBits>(v >= e));
     };
     std::uint32_t taken = 0;
     int t = 1;
     for (; t + 1 <= trials; t += 2) {
-        const TrialPairBits j = jumps(loadTrialPair(x + t), loadTrialPair(y + t), loadTrialPair(lhs + t));
-        taken |= static_cast<std::uint32_t>((j[0] & 1u) | (j[1] & 2u)) << t;
+        const TrialPairBits j = jumps(loadTrialPair(x + t), loadTrialPair(y + t), loadTrialPair(lhs + t),
+                                      interpreterLanes(reach, t), t, false);
+        taken |= trialPairSigns(j) << t;
     }
     if (t <= trials) {
-        const TrialPairBits j =
-            jumps(TrialPair{x[t], x[t]}, TrialPair{y[t], y[t]}, TrialPair{lhs[t], lhs[t]});
-        taken |= static_cast<std::uint32_t>(j[0] & 1u) << t;
+        const TrialPairBits j = jumps(TrialPair{x[t], x[t]}, TrialPair{y[t], y[t]}, TrialPair{lhs[t], lhs[t]},
+                                      interpreterLanes(((reach >> t) & 1u) * (3u << t), t), t, true);
+        taken |= (trialPairSigns(j) & 1u) << t;
     }
-    return taken;
+    return taken & reach;
 }
 
 // One jump line for trials 1..trials, its operator the lowest bits of its dispatch.
+template <bool kOperands>
 [[gnu::always_inline]] inline std::uint32_t interpreterJumpOverTrials(std::uint8_t dispatch, const double* x,
                                                                       const double* y, const double* lhs,
-                                                                      int trials, InterpreterBounds& bounds) {
+                                                                      int trials, std::uint32_t reach,
+                                                                      InterpreterBounds& bounds) {
     const bool below = dispatch < kInterpreterDispatchJumpGreaterEqual;
     switch (dispatch & 3u) {
         case 0:
-            return interpreterJumpOverTrials<0>(below, x, y, lhs, trials, bounds);
+            return interpreterJumpOverTrials<0, kOperands>(below, x, y, lhs, trials, reach, bounds);
         case 1:
-            return interpreterJumpOverTrials<1>(below, x, y, lhs, trials, bounds);
+            return interpreterJumpOverTrials<1, kOperands>(below, x, y, lhs, trials, reach, bounds);
         case 2:
-            return interpreterJumpOverTrials<2>(below, x, y, lhs, trials, bounds);
+            return interpreterJumpOverTrials<2, kOperands>(below, x, y, lhs, trials, reach, bounds);
         default:
-            return interpreterJumpOverTrials<3>(below, x, y, lhs, trials, bounds);
+            return interpreterJumpOverTrials<3, kOperands>(below, x, y, lhs, trials, reach, bounds);
     }
 }
 
-// One line of a forward page for the trials in `reach` (bit t for trial t), each read and written apart:
-// an assignment, or a jump that sends each trial on to `next` or to the line after. False when a result
-// or a divisor leaves the limits.
-template <int kOpr>
-bool interpreterForwardLine(const Op& op, const double* x, const double* y, double* to, const double* lhs,
-                            std::uint32_t reach, std::uint32_t& taken) {
-    bool outside = false;
-    for (std::uint32_t bits = reach; bits != 0; bits &= bits - 1) {
-        const int t = std::countr_zero(bits);
-        if constexpr (kOpr == 3) outside |= std::fabs(y[t]) < kInterpreterSmallestDivisor;
-        const double e = interpreterCompute<kOpr>(x[t], y[t]);
+// What running a line over the trials reads of it.
+struct InterpreterRunLine {
+    std::uint8_t dispatch = 0;
+    std::uint8_t a = 0;
+    std::uint8_t b = 0;
+    std::uint8_t lhs = 0;
+};
+
+// Where a taken jump goes: the line, and whether it goes back, to its own line, or is a fault.
+struct InterpreterJumpTarget {
+    std::uint32_t next = 0;
+    bool back = false;
+};
+
+// Lines run over trials 1..trials side by side, one line at a time: the frame of every trial side by side,
+// slot k of trial t at row k, element t. Rows that hold the same in every trial (a register not written
+// yet is 0, the constants) are fixed rows read in place, and R and S are read where the caller keeps them,
+// so nothing is filled that no line reads. kOperands: each trial's operands are checked as the careful
+// loop checks them, and a trial whose operands fail stops there with that run error (TrialRegisters::
+// stopped), where without it any result beyond the limits makes the trials the register loop's.
+template <bool kOperands>
+class InterpreterTrialsRun {
+public:
+    InterpreterTrialsRun(std::int32_t trials, const double* r, const double* s, TrialRegisters& out)
+        : out_(out),
+          trials_(trials),
+          all_(((std::uint32_t{1} << trials) - 1) << 1),
+          here_(all_),
+          rows_{kFixedRows[0].data(), kFixedRows[0].data(), kFixedRows[0].data(), kFixedRows[0].data(), r, s,
+                kFixedRows[1].data(), kFixedRows[2].data(), kFixedRows[3].data(), kFixedRows[4].data()} {
+        out.written = {false, false, false, false};
+        out.stopped = 0;
+    }
+
+    // Line l for the trials that reach it (the line after a jump, or its target): an assignment or a jump
+    // of registers, R, S and constants, its dispatch, operand slots and LHS in `op`; `jump()` says where
+    // the jump goes, asked only when a trial takes it: the line it goes to and whether that is back or to
+    // its own line (or is a fault). False when a trial takes such a jump, which could repeat lines or end in
+    // a run error: the trials are then the register loop's, one by one.
+    template <typename Jump>
+    [[gnu::always_inline]] bool line(const InterpreterRunLine& op, int l, const Jump& jump) {
+        if ((targets_ >> l) & 1u) here_ |= arrive_[static_cast<std::size_t>(l)] & alive_;
+        const std::uint32_t here = here_;
+        if (here == 0) return true;
+        const double* x = rows_[op.a];
+        const double* y = rows_[op.b];
+        // Counted, not branched on: a random page's lines are reached by all trials or some at random.
+        const auto some = static_cast<std::int32_t>(here != all_);
+        some_[static_cast<std::size_t>(partial_)] = here;
+        partial_ += some;
+        byAll_ += 1 - some;
         if (op.dispatch < kInterpreterDispatchJumpLess) {
-            outside |= std::fabs(e) > kOperandLimit;
-            to[t] = e;
-        } else {
-            // Whether a trial jumps is as good as random to the processor: a number, not a branch.
-            const bool jumps = op.dispatch < kInterpreterDispatchJumpGreaterEqual ? lhs[t] < e : lhs[t] >= e;
-            taken |= static_cast<std::uint32_t>(jumps) << t;
+            double* to = out_.rows[op.lhs].data();
+            // A line that only some trials reach leaves the others' registers as they were.
+            if (!kOperands && here == all_)
+                interpreterAssignOverTrials<false, false>(op.dispatch, x, y, to, to, trials_, here, bounds_);
+            else
+                interpreterAssignOverTrials<true, kOperands>(op.dispatch, x, y, rows_[op.lhs], to, trials_,
+                                                             here, bounds_);
+            if constexpr (kOperands) stopAt(op, l, x, y);
+            rows_[op.lhs] = to;
+            out_.written[op.lhs] = true;
+            return true;
         }
+        const std::uint32_t taken =
+            interpreterJumpOverTrials<kOperands>(op.dispatch, x, y, rows_[op.lhs], trials_, here, bounds_);
+        if constexpr (kOperands) stopAt(op, l, x, y);
+        // A jump taken by no trial is a line like any other; whether any takes it is as good as random to
+        // the processor, so where it goes is worked out and kept either way.
+        const InterpreterJumpTarget where = jump();
+        if ((taken != 0) & where.back) return false;
+        const std::uint32_t next = where.next;
+        const std::uint32_t before = (targets_ >> next) & 1u ? arrive_[next] : 0u;
+        arrive_[next] = before | taken;
+        targets_ |= static_cast<std::uint64_t>(taken != 0) << next;
+        here_ = here_ & ~taken;
+        return true;
     }
-    return !outside;
-}
 
-}  // namespace
+    // True when every value stayed within the operand limits: no run error can have happened and the
+    // caller's registers and lines hold what each trial's own run would give; the lines are taken from
+    // `budget`. False: the trials must run one by one.
+    bool finish(std::int32_t& budget) {
+        if (!kOperands && !bounds_.within()) return false;
+        for (int t = 1; t <= trials_; ++t) out_.lines[static_cast<std::size_t>(t)] = byAll_;
+        std::int32_t bySome = 0;
+        for (int k = 0; k < partial_; ++k) {
+            for (std::uint32_t bits = some_[static_cast<std::size_t>(k)]; bits != 0; bits &= bits - 1) {
+                ++out_.lines[static_cast<std::size_t>(std::countr_zero(bits))];
+                ++bySome;
+            }
+        }
+        out_.everyTrialLines = partial_ == 0 ? byAll_ : -1;
+        budget -= trials_ * byAll_ + bySome;
+        return true;
+    }
 
-bool Interpreter::runOverTrials(const DecodedMethod& code, std::int32_t trials, const double* r,
-                                const double* s, TrialRegisters& out) {
-    if (code.shape < MethodShape::arithmetic || carefulOnly_ || trials < 1 || trials > TRIALS_MAX ||
-        budget_ < trials * METHOD_LINES_MAX)
-        return false;
-    // The frame of every trial side by side: slot k of trial t at row k, element t. Rows that hold the
-    // same in every trial (a register not written yet is 0, the constants) are fixed rows read in place,
-    // and R and S are read where the caller keeps them, so nothing is filled that no line reads.
+private:
+    // The trials whose operands failed at line l stop there. Trials are judged in order up to the first
+    // that stops, so only the first matters: it keeps its run error, the line and its registers as they
+    // were (the line wrote nothing of its), and neither it nor any trial after it runs another line.
+    void stopAt(const InterpreterRunLine& op, int l, const double* x, const double* y) {
+        const std::uint32_t stops = bounds_.stopped & alive_;
+        if (stops == 0) [[likely]]
+            return;
+        const int first = std::countr_zero(stops);
+        const auto t = static_cast<std::size_t>(first);
+        TrialRegisters::Stop& stop = out_.stops[t];
+        stop.code = operandLimitCode(static_cast<std::uint8_t>(op.dispatch & 3u), x[t], y[t]);
+        stop.line = l;
+        for (std::size_t k = 0; k < 4; ++k) stop.registers[k] = rows_[k][t];
+        out_.stopped = std::uint32_t{1} << first;
+        alive_ = out_.stopped - 1;
+        here_ &= alive_;
+    }
+
     static constexpr auto kFixedRows = [] {
         std::array<std::array<double, TRIALS_MAX + 1>, 5> rows{};  // 0, then the constants 1 to 4
         for (std::size_t k = 0; k < rows.size(); ++k) rows[k].fill(static_cast<double>(k));
         return rows;
     }();
-    std::array<const double*, 10> rows = {
-        kFixedRows[0].data(), kFixedRows[0].data(), kFixedRows[0].data(), kFixedRows[0].data(), r, s,
-        kFixedRows[1].data(), kFixedRows[2].data(), kFixedRows[3].data(), kFixedRows[4].data()};
-    // R and S within the limits (a NaN is not).
+
+    TrialRegisters& out_;
+    const std::int32_t trials_;
+    const std::uint32_t all_;
+    std::uint32_t here_;  // the trials that went on from the line before (bit t for trial t)
+    std::uint32_t alive_ = ~std::uint32_t{0};  // the trials before the first that stopped
+    std::array<const double*, 10> rows_;
+    // arrive_[l] holds the trials that jump to line l, written only where bit l of targets_ is set: a
+    // page's jumps are few, and clearing the whole array would cost more than they do.
+    std::uint64_t targets_ = 0;
+    std::array<std::uint32_t, kLinesPerMethod + 2> arrive_;
+    // Lines run: those every trial ran, and the trials of each line only some ran.
+    std::int32_t byAll_ = 0;
+    std::int32_t partial_ = 0;
+    std::array<std::uint32_t, kLinesPerMethod> some_;
+    InterpreterBounds bounds_;
+};
+
+}  // namespace
+
+bool trialInputsWithinLimits(std::int32_t trials, const double* r, const double* s) {
     constexpr TrialPair kLimit = {kOperandLimit, kOperandLimit};
     TrialPairBits within = {-1ull, -1ull};
     int t = 1;
@@ -157,98 +333,93 @@ bool Interpreter::runOverTrials(const DecodedMethod& code, std::int32_t trials, 
     }
     bool fits = (within[0] & within[1]) != 0;
     if (t <= trials) fits = fits && interpreterFits(r[t]) && interpreterFits(s[t]);
-    if (!fits) return false;
-    if (code.shape == MethodShape::assignments) {
-        // Every line runs in every trial: no trial parts from another.
-        out.written.fill(false);
-        InterpreterBounds bounds;
-        for (int l = 1; l <= code.lines; ++l) {
-            const Op& op = code.ops[static_cast<std::size_t>(l)];
-            double* to = out.rows[op.lhs].data();
-            interpreterAssignOverTrials(op.dispatch, rows[op.a], rows[op.b], to, trials, bounds);
-            rows[op.lhs] = to;
-            out.written[op.lhs] = true;
-        }
-        if (!bounds.within()) return false;
-        out.lines.fill(code.lines);
-        out.everyTrialLines = code.lines;
-        budget_ -= trials * code.lines;
-        return true;
+    return fits;
+}
+
+// Trials 1..trials may run side by side: none is run carefully, their count is one the rows hold and the
+// budget cannot run out within them.
+bool Interpreter::overTrialsAllowed(std::int32_t trials) const {
+    return !carefulOnly_ && trials >= 1 && trials <= TRIALS_MAX && budget_ >= trials * METHOD_LINES_MAX;
+}
+
+namespace {
+
+// How a run of lines over the trials ended.
+enum class InterpreterLinesEnd { ran, jumpedBack, outside };
+
+// Runs a Method's lines over trials 1..trials, each line l given to `line(run, l)` (false: a trial took a
+// jump back). A value beyond the limits makes the lines run again with each trial's operands checked, so
+// that a trial meeting one stops at its run error as the careful loop would stop it.
+template <typename Line>
+[[gnu::always_inline]] inline InterpreterLinesEnd interpreterRunLines(std::int32_t lines, std::int32_t trials,
+                                                                      const double* r, const double* s,
+                                                                      TrialRegisters& out,
+                                                                      std::int32_t& budget,
+                                                                      const Line& line) {
+    {
+        InterpreterTrialsRun<false> run(trials, r, s, out);
+        for (int l = 1; l <= lines; ++l)
+            if (!line(run, l)) return InterpreterLinesEnd::jumpedBack;
+        if (run.finish(budget)) return InterpreterLinesEnd::ran;
     }
-    // Trials that part at a jump may leave a register unwritten in some: every row starts at 0 (whole rows,
-    // a fixed size, cost less than the trials' part of them). Written out pair by pair: as a loop or a fill
-    // the compiler makes it a string fill that ends byte by byte.
-    constexpr TrialPair kZeros = {0.0, 0.0};
-    for (int k = 0; k < 4; ++k) {
-        double* row = out.rows[static_cast<std::size_t>(k)].data();
-#pragma GCC unroll 16
-        for (int t = 0; t + 1 < TRIALS_MAX + 1; t += 2) storeTrialPair(row + t, kZeros);
-        if constexpr ((TRIALS_MAX + 1) % 2 != 0) row[TRIALS_MAX] = 0.0;
-        rows[static_cast<std::size_t>(k)] = row;
-    }
-    out.written.fill(true);
-    // Which trials reach each line: all start at line 1; a jump sends some on.
-    std::array<std::uint32_t, kLinesPerMethod + 2> reach{};
-    const std::uint32_t all = ((std::uint32_t{1} << trials) - 1) << 1;
-    reach[1] = all;
-    // Lines run: those every trial ran, and for each trial those only some ran.
-    std::int32_t byAll = 0;
-    std::array<std::int32_t, TRIALS_MAX + 1> bySome{};
-    for (int l = 1; l <= code.lines; ++l) {
-        const std::uint32_t here = reach[static_cast<std::size_t>(l)];
-        if (here == 0) continue;
+    InterpreterTrialsRun<true> run(trials, r, s, out);
+    for (int l = 1; l <= lines; ++l)
+        if (!line(run, l)) return InterpreterLinesEnd::jumpedBack;
+    run.finish(budget);
+    return InterpreterLinesEnd::ran;
+}
+
+}  // namespace
+
+bool Interpreter::runOverTrials(const DecodedMethod& code, std::int32_t trials, const double* r,
+                                const double* s, TrialRegisters& out) {
+    if (code.shape < MethodShape::arithmetic || !overTrialsAllowed(trials)) return false;
+    const auto line = [&code](auto& run, int l) {
         const Op& op = code.ops[static_cast<std::size_t>(l)];
-        const double* x = rows[op.a];
-        const double* y = rows[op.b];
-        double* to = out.rows[op.lhs].data();
-        std::uint32_t taken = 0;
-        if (here == all) {
-            InterpreterBounds bounds;
-            if (op.dispatch < kInterpreterDispatchJumpLess)
-                interpreterAssignOverTrials(op.dispatch, x, y, to, trials, bounds);
-            else
-                taken = interpreterJumpOverTrials(op.dispatch, x, y, rows[op.lhs], trials, bounds);
-            fits = bounds.within();
-        } else {
-            const double* lhs = rows[op.lhs];
-            switch (op.dispatch & 3u) {
-                case 0:
-                    fits = interpreterForwardLine<0>(op, x, y, to, lhs, here, taken);
-                    break;
-                case 1:
-                    fits = interpreterForwardLine<1>(op, x, y, to, lhs, here, taken);
-                    break;
-                case 2:
-                    fits = interpreterForwardLine<2>(op, x, y, to, lhs, here, taken);
-                    break;
-                default:
-                    fits = interpreterForwardLine<3>(op, x, y, to, lhs, here, taken);
-                    break;
-            }
-        }
-        // A jump back (or to its own line) that some trial takes could repeat lines or end in a run error:
-        // those trials are the register loop's, one by one. Not taken by any, it is a line like any other.
-        if (!fits || (taken != 0 && (op.fault != 0 || op.next <= l))) return false;
-        if (here == all)
-            ++byAll;
-        else
-            for (std::uint32_t bits = here; bits != 0; bits &= bits - 1) ++bySome[std::countr_zero(bits)];
-        reach[static_cast<std::size_t>(l + 1)] |= here & ~taken;
-        if (taken != 0) reach[op.next] |= taken;
-        if (op.dispatch < kInterpreterDispatchJumpLess) {
-            rows[op.lhs] = to;
-            out.written[op.lhs] = true;
-        }
+        const auto jump = [&op, l] { return InterpreterJumpTarget{op.next, op.fault != 0 || op.next <= l}; };
+        return run.line(InterpreterRunLine{op.dispatch, op.a, op.b, op.lhs}, l, jump);
+    };
+    return interpreterRunLines(code.lines, trials, r, s, out, budget_, line) == InterpreterLinesEnd::ran;
+}
+
+// Each line is decoded from its word as it runs (LineForms.h), and nothing of the decoding is kept: the
+// decoded page of slot 0 and the words it was decoded from stay as they were.
+Interpreter::WordsOverTrials Interpreter::runPageWordsOverTrials(std::int32_t trials, const double* r,
+                                                                 const double* s, TrialRegisters& out) {
+    const std::int32_t lines = std::clamp(pageWordLines_, 0, METHOD_LINES_MAX);
+    const InterpreterLineForms& forms = *pageWordForms_;
+    refusal_ = refusedByCall(pageWords_, lines, forms);
+    if (refusal_.code != 0.0) return WordsOverTrials::refused;
+    if (!overTrialsAllowed(trials)) return WordsOverTrials::declined;
+    // Only plain lines run here: a call or an obj.prop read is the general path's.
+    const Word* const words = pageWords_;
+    std::array<InterpreterLineForm, kLinesPerMethod> formOf;
+    for (int l = 1; l <= lines; ++l) {
+        formOf[static_cast<std::size_t>(l)] =
+            interpreterWordForm(static_cast<std::uint64_t>(words[l]), forms);
+        if (interpreterFormDetailed(formOf[static_cast<std::size_t>(l)])) return WordsOverTrials::declined;
     }
-    // Over every trial slot, a fixed count: only trials 1..trials ran lines of their own.
-    std::int32_t bySomeAll = 0;
-    for (std::size_t t = 1; t < bySome.size(); ++t) {
-        out.lines[t] = byAll + bySome[t];
-        bySomeAll += bySome[t];
-    }
-    budget_ -= trials * byAll + bySomeAll;
-    out.everyTrialLines = -1;
-    return true;
+    const auto end = static_cast<std::uint32_t>(lines + 1);
+    const auto line = [words, &formOf, end](auto& run, int l) {
+        const auto word = static_cast<std::uint64_t>(words[l]);
+        const InterpreterLineForm form = formOf[static_cast<std::size_t>(l)];
+        // The form gives the operand slots and the dispatch of Opr 0; Goto is read only for a jump.
+        const InterpreterRunLine op{
+            static_cast<std::uint8_t>(interpreterFormByte(form, kInterpreterDispatchShift) +
+                                      wordField(word, fieldOpr)),
+            interpreterFormByte(form, kInterpreterOperandAShift),
+            interpreterFormByte(form, kInterpreterOperandBShift),
+            static_cast<std::uint8_t>(wordField(word, fieldLHS))};
+        const auto jump = [word, l, end] {
+            const std::uint32_t target = wordField(word, fieldGoto) + 1;
+            return InterpreterJumpTarget{std::min(target, end), target <= static_cast<std::uint32_t>(l)};
+        };
+        return run.line(op, l, jump);
+    };
+    if (interpreterRunLines(lines, trials, r, s, out, budget_, line) != InterpreterLinesEnd::ran)
+        return WordsOverTrials::oneByOne;
+    pageLinesDecoded_ += lines;
+    return WordsOverTrials::ran;
 }
 
 }  // namespace quovix::engine

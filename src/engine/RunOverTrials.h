@@ -4,6 +4,7 @@
 // instructions (Interpreter::runOverTrials, defined in RunOverTrials.cpp).
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "engine/Constants.h"
@@ -12,16 +13,32 @@ namespace quovix::engine {
 
 // The registers each trial ends with, and the lines it ran, when the trials run side by side.
 struct TrialRegisters {
-    std::array<std::array<double, TRIALS_MAX + 1>, 4> rows;  // register r of trial t at rows[r][t]
+    std::array<std::array<double, TRIALS_MAX + 1>, 4> rows{};  // register r of trial t at rows[r][t]
     std::array<bool, 4> written{};                           // a register no line wrote is 0 in every trial
-    std::array<std::int32_t, TRIALS_MAX + 1> lines;          // lines run by trial t
+    std::array<std::int32_t, TRIALS_MAX + 1> lines{};        // lines run by trial t (1..trials run)
     std::int32_t everyTrialLines = -1;  // the lines each ran when all ran the same, else -1
+    // Trials that stopped at a run error (bit t for trial t), each with its code, the line and the
+    // registers there; their lines run include that line.
+    struct Stop {
+        double code = 0.0;
+        std::int32_t line = 0;
+        std::array<double, 4> registers{};
+    };
+    std::uint32_t stopped = 0;
+    std::array<Stop, TRIALS_MAX + 1> stops{};
 
+    // Selected, not branched on: which registers a random page writes is as good as random to the
+    // processor. (An unwritten row holds what an earlier page left, or 0.)
     double at(int r, int t) const {
-        return written[static_cast<std::size_t>(r)]
-                   ? rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(t)]
-                   : 0.0;
+        const std::uint64_t keep = 0 - static_cast<std::uint64_t>(written[static_cast<std::size_t>(r)]);
+        return std::bit_cast<double>(
+            std::bit_cast<std::uint64_t>(rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(t)]) &
+            keep);
     }
 };
+
+// True when R and S of trials 1..trials (r[t] and s[t]) are within the operand limits, as lines run over
+// the trials side by side need them to be (a NaN is not).
+bool trialInputsWithinLimits(std::int32_t trials, const double* r, const double* s);
 
 }  // namespace quovix::engine

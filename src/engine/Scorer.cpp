@@ -295,6 +295,17 @@ void scorerTrialFromRegisters(RunOutcome& out, const TrialRegisters& registers, 
     out.topLevelLinesRun = out.linesRun;
 }
 
+// The outcome of the trial at k, which stopped at a run error, of a page run with all trials at once.
+void scorerTrialFromStop(RunOutcome& out, const TrialRegisters& registers, int k) {
+    const TrialRegisters::Stop& stop = registers.stops[static_cast<std::size_t>(k)];
+    out.code = stop.code;
+    out.registers = stop.registers;
+    out.result = out.registers[0];
+    out.lineReached = stop.line;
+    out.linesRun = registers.lines[static_cast<std::size_t>(k)];
+    out.topLevelLinesRun = out.linesRun;
+}
+
 // The sum of errors from which a page can no longer beat `weakest` over n trials, less a margin far wider
 // than rounding: a sum below it cannot be abandoned, so the exact bound is worked out only above it. None
 // (every sum is tested) when the quotient is not a finite number.
@@ -357,6 +368,7 @@ void PageScorer::workOutTrials(const ScoreRequest& request, std::int32_t n) {
         k.size[at] = std::fabs(k.target[at]);
         k.inverse[at] = scorerExactInverse(k.size[at]);
     }
+    k.inputsWithinLimits = trialInputsWithinLimits(n, k.r.data(), k.s.data());
     k.valuesFrom = scorerValues(request, 0, 0);
     k.step = scorerStep(request);
     const bool dynamic = isDynamicClass(k.methodClass) && k.code == kScoreRan;
@@ -372,7 +384,8 @@ void PageScorer::workOutTrials(const ScoreRequest& request, std::int32_t n) {
 }
 
 // Trials 1..n of a page of `lines` lines that ran all at once (their registers and lines in together_),
-// judged in order exactly as trials run one by one are.
+// judged in order exactly as trials run one by one are: up to the first trial that stopped at a run error,
+// whose error is then the page's, unless the page was abandoned before it.
 [[gnu::always_inline]] inline void PageScorer::judgeTogether(std::int32_t n, std::int32_t lines,
                                                              const Abandonment& abandonment,
                                                              ScoreResult& result) const {
@@ -392,15 +405,17 @@ void PageScorer::workOutTrials(const ScoreRequest& request, std::int32_t n) {
         const auto at = static_cast<std::size_t>(pair);
         errors[at] = scorerTrialError(answers[pair], trials.target[at], trials.size[at], trials.inverse[at]);
     }
+    const int stop = together_.stopped != 0 ? std::countr_zero(together_.stopped) : n + 1;
+    const int judged = std::min(n, stop - 1);
     double errorSum = 0.0;
     int t = 1;
     if (abandonment.weakest > 0.0) {
-        for (; t <= n; ++t) {
+        for (; t <= judged; ++t) {
             errorSum += errors[static_cast<std::size_t>(t)];
             if (abandonment.after(t, errorSum, result)) break;
         }
     } else {
-        for (; t <= n; ++t) errorSum += errors[static_cast<std::size_t>(t)];
+        for (; t <= judged; ++t) errorSum += errors[static_cast<std::size_t>(t)];
     }
     const int last = std::min(t, n);
     if (together_.everyTrialLines >= 0) {
@@ -408,8 +423,20 @@ void PageScorer::workOutTrials(const ScoreRequest& request, std::int32_t n) {
     } else {
         for (int k = 1; k <= last; ++k) result.linesRun += together_.lines[static_cast<std::size_t>(k)];
     }
+    if (stop <= n && t == stop) {
+        scorerTrialFromStop(result.lastRun, together_, stop);
+        result.code = result.lastRun.code;
+        return;
+    }
     if (t > n) result.score = scoreFromErrors(n, errorSum);
     scorerTrialFromRegisters(result.lastRun, together_, last, lines);
+}
+
+// A page refused before it runs: its code, at the line that refuses it.
+void PageScorer::refusePage(const Interpreter::Refusal& refused, ScoreResult& result) {
+    result.code = refused.code;
+    result.lastRun.code = refused.code;
+    result.lastRun.lineReached = refused.line;
 }
 
 ScoreResult PageScorer::scoreTrials(const ScoreRequest& request) {
@@ -423,20 +450,34 @@ ScoreResult PageScorer::scoreTrials(const ScoreRequest& request) {
     const bool dynamic = isDynamicClass(request.methodClasses[0]);
     const int step = scorerStep(request);
     interpreter_.setTotalBudget(LRM_PER_TRIALS);
-    TrialView view = sharedView(request, step);
-    if (dynamic) view.next = next_.data();
-    const DecodedMethod* page = interpreter_.prepare(0, view);
-    if (const Interpreter::Refusal& refused = interpreter_.pageRefusal(); refused.code != 0.0) {
-        result.code = refused.code;
-        result.lastRun.code = refused.code;
-        result.lastRun.lineReached = refused.line;
-        return result;
-    }
     const Abandonment abandonment(n, request.weakestPoolScore);
     // A page whose lines only go on runs its trials all at once; they are then judged one by one, as if
     // each had just run, a page abandoned after some trial too. (Running the first trial alone to abandon
     // early seldom pays: the first trial of a search's data is rarely the one a page gets far wrong.)
-    const bool together = !dynamic && page != nullptr && page->shape >= MethodShape::arithmetic;
+    bool together = !dynamic && trials.inputsWithinLimits;
+    if (together && request.freshPage && request.pageWords != nullptr) {
+        switch (interpreter_.runPageWordsOverTrials(n, trials.r.data(), trials.s.data(), together_)) {
+            case Interpreter::WordsOverTrials::ran:
+                judgeTogether(n, request.methodLines[0], abandonment, result);
+                return result;
+            case Interpreter::WordsOverTrials::refused:
+                refusePage(interpreter_.pageRefusal(), result);
+                return result;
+            case Interpreter::WordsOverTrials::declined:
+                break;
+            case Interpreter::WordsOverTrials::oneByOne:
+                together = false;
+                break;
+        }
+    }
+    TrialView view = sharedView(request, step);
+    if (dynamic) view.next = next_.data();
+    const DecodedMethod* page = interpreter_.prepare(0, view);
+    if (const Interpreter::Refusal& refused = interpreter_.pageRefusal(); refused.code != 0.0) {
+        refusePage(refused, result);
+        return result;
+    }
+    together = together && page != nullptr && page->shape >= MethodShape::arithmetic;
     if (together && interpreter_.runOverTrials(*page, n, trials.r.data(), trials.s.data(), together_)) {
         judgeTogether(n, page->lines, abandonment, result);
         return result;

@@ -47,6 +47,10 @@ struct ScoreRequest {
     // values, inputs and targets holding the same numbers, the same property flags, trials, step, class of
     // slot 0, object count and strictness. What the scorer works out from them once is then kept.
     bool sameTrials = false;
+    // The caller's word that the page's words (pageWords) were drawn afresh, as a Chapter's random pages
+    // are: a page whose lines only go on is then run straight from its words, nothing of its decoding
+    // kept, since it shares nothing with the page before.
+    bool freshPage = false;
 };
 
 struct ScoreResult {
@@ -118,6 +122,7 @@ private:
         // R and S of trial t at [t].
         std::array<double, TRIALS_MAX + 1> r{};
         std::array<double, TRIALS_MAX + 1> s{};
+        bool inputsWithinLimits = false;  // R and S of every trial (trialInputsWithinLimits)
         // Trial t's target (object 0, property 0), its size, and 1 / size where that is exact, else 0.
         std::array<double, TRIALS_MAX + 1> target{};
         std::array<double, TRIALS_MAX + 1> size{};
@@ -141,6 +146,7 @@ private:
     const Trials& trialsOf(const ScoreRequest& request, std::int32_t n);
     void workOutTrials(const ScoreRequest& request, std::int32_t n);
     ScoreResult scoreTrials(const ScoreRequest& request);
+    static void refusePage(const Interpreter::Refusal& refused, ScoreResult& result);
     void judgeTogether(std::int32_t n, std::int32_t lines, const Abandonment& abandonment,
                        ScoreResult& result) const;
     void rerunForReview(const ScoreRequest& request, ScoreResult& result);

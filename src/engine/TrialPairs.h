@@ -29,6 +29,15 @@ inline TrialPair trialPairSize(TrialPair pair) {
     return reinterpret_cast<TrialPair>(reinterpret_cast<TrialPairBits>(pair) & kMask);
 }
 
+// The lanes of a comparison of two pairs as bits 0 and 1 (each lane all ones or all zeros).
+inline std::uint32_t trialPairSigns(TrialPairBits bits) {
+#if defined(__SSE2__)
+    return static_cast<std::uint32_t>(__builtin_ia32_movmskpd(reinterpret_cast<TrialPair>(bits)));
+#else
+    return static_cast<std::uint32_t>((bits[0] & 1u) | (bits[1] & 2u));
+#endif
+}
+
 // True when a comparison of two pairs holds in both lanes.
 template <typename Test>
 inline bool bothLanes(Test test) {

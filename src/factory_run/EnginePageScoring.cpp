@@ -71,10 +71,21 @@ engine::BreedingRules EnginePageScoring::breedingRules() const {
 }
 
 PageScore EnginePageScoring::scorePage(const RunPage& page, std::int32_t lines, double weakestPoolScore) {
+    return score(page, lines, weakestPoolScore, false);
+}
+
+PageScore EnginePageScoring::scoreRandomPage(const RunPage& page, std::int32_t lines,
+                                             double weakestPoolScore) {
+    return score(page, lines, weakestPoolScore, true);
+}
+
+PageScore EnginePageScoring::score(const RunPage& page, std::int32_t lines, double weakestPoolScore,
+                                   bool fresh) {
     methodLines_[0] = lines;
     engine::ScoreRequest& request = request_;
     request.pageWords = page.data();  // decoded from the words: no records in between
     request.weakestPoolScore = weakestPoolScore;
+    request.freshPage = fresh;
     const engine::ScoreResult result = scorer_->score(request);
     ++pagesScored_;
 

@@ -226,6 +226,8 @@ SearchRunner::PageOutcome SearchRunner::runPage(std::int64_t book, std::int32_t 
 // The score of the page just made, straight from the scoring (a failed call is a failed page).
 PageScore SearchRunner::scoreMadePage(std::int32_t lines) {
     try {
+        if (state_.pageOrigin == PageOrigin::RandomWords)
+            return scoring_.scoreRandomPage(state_.wrdPage, lines, state_.weakestPoolScore());
         return scoring_.scorePage(state_.wrdPage, lines, state_.weakestPoolScore());
     } catch (const std::exception& error) {
         PageScore failed;

@@ -218,10 +218,11 @@ TEST(Scorer, KeepingTheLibraryDecodedScoresTheSameAsDecodingAfresh) {
 }
 
 // The interpreter's shortcuts (all trials of a page of assignments at once, a page that only goes on
-// without line counting, the fast loop that tests results rather than operands) and decoding straight
-// from the words must give exactly what the careful loop gives from the compiled records: codes, lines,
-// scores, abandonment and where the last trial stopped. Pages of every shape, values that overflow, zero
-// divisors, a NaN input, the line limits, Library calls and built-ins.
+// without line counting, the fast loop that tests results rather than operands), decoding straight from
+// the words and running a page of fresh words as each line is decoded must give exactly what the careful
+// loop gives from the compiled records: codes, lines, scores, abandonment and where the last trial stopped.
+// Pages of every shape, values that overflow, zero divisors, a NaN input, the line limits, Library calls and
+// built-ins.
 TEST(Scorer, TheShortcutsScoreExactlyAsTheCarefulLoop) {
     Xoshiro256 rng(std::uint64_t{77001});
     auto pick = [&rng](std::int32_t n) {
@@ -252,8 +253,9 @@ TEST(Scorer, TheShortcutsScoreExactlyAsTheCarefulLoop) {
     PageScorer fromRecords;
     PageScorer careful;
     PageScorer mixed;  // words and records in turn: a page kept from the words is never taken for another
+    PageScorer fresh;  // every page's words said to be drawn afresh, every other one scored as any page
     int mixedTurn = 0;
-    for (PageScorer* s : {&shortcuts, &fromRecords, &careful, &mixed}) {
+    for (PageScorer* s : {&shortcuts, &fromRecords, &careful, &mixed, &fresh}) {
         s->setBuiltins(&table);
         s->setSeed(5);
     }
@@ -268,7 +270,10 @@ TEST(Scorer, TheShortcutsScoreExactlyAsTheCarefulLoop) {
         const ScoreResult viaWords = shortcuts.score(q);
         q.pageWords = (++mixedTurn / 2) % 2 == 0 ? words.data() : nullptr;
         const ScoreResult viaMixed = mixed.score(q);
-        for (const ScoreResult* r : {&viaRecords, &viaWords, &viaMixed}) {
+        q.pageWords = words.data();
+        q.freshPage = mixedTurn % 2 == 0;
+        const ScoreResult viaFresh = fresh.score(q);
+        for (const ScoreResult* r : {&viaRecords, &viaWords, &viaMixed, &viaFresh}) {
             ASSERT_EQ(r->code, expected.code) << "page " << page;
             ASSERT_EQ(r->linesRun, expected.linesRun) << "page " << page;
             ASSERT_EQ(r->score, expected.score) << "page " << page;

@@ -1,0 +1,108 @@
+#pragma once
+// How a word's Type, RHS1 and RHS2 make its line in one class (its form), and a plain line (an assignment or
+// a jump of registers, R, S and constants) decoded from its word by its form. Shared by the decoder, which
+// keeps the lines it decodes, and the run of a page's words over the trials, which decodes each line as it
+// runs it. The engine's own; no other part includes it.
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+
+#include "engine/InterpreterParts.h"
+#include "engine/Words.h"
+
+namespace quovix::engine {
+
+// What an operator and an LHS add to the handler of the same line with Opr and LHS 0 (the operator adds
+// to the dispatch, which counts four LHS each).
+constexpr std::uint16_t interpreterHandlerStep(std::uint32_t opr, std::uint32_t lhs) {
+    return static_cast<std::uint16_t>((opr * 4 + lhs) * kInterpreterOperandPlaces *
+                                      kInterpreterOperandPlaces);
+}
+
+// A line's form is the first eight bytes of its Op (its head: handler, dispatch, operand slots, LHS, where
+// a jump goes and its fault) as the decoder makes them with Opr, LHS and Goto 0, the fault byte of a jump
+// holding the fault of a jump to its own line and its next line 0. Worked out once for every class by the
+// decoder itself (Decoding.cpp), so that the two cannot differ; the word's own Opr, LHS and Goto are then
+// added (interpreterPlainHead).
+using InterpreterLineForm = std::uint64_t;
+constexpr int kInterpreterFormBits = 3;  // each of Type, RHS1, RHS2
+using InterpreterLineForms = std::array<InterpreterLineForm, 1u << (3 * kInterpreterFormBits)>;
+
+// The forms of class c's lines (any class outside 0..34 reads as class 0, which has no special meanings).
+const InterpreterLineForms& interpreterLineForms(std::int32_t c);
+
+static_assert(std::is_trivially_copyable_v<Op> && std::is_standard_layout_v<Op>);
+static_assert(std::endian::native == std::endian::little && offsetof(Op, handler) == 0 &&
+              offsetof(Op, target) == sizeof(InterpreterLineForm));
+constexpr int kInterpreterDispatchShift = 8 * offsetof(Op, dispatch);
+constexpr int kInterpreterOperandAShift = 8 * offsetof(Op, a);
+constexpr int kInterpreterOperandBShift = 8 * offsetof(Op, b);
+constexpr int kInterpreterLhsShift = 8 * offsetof(Op, lhs);
+constexpr int kInterpreterNextShift = 8 * offsetof(Op, next);
+constexpr int kInterpreterFaultShift = 8 * offsetof(Op, fault);
+// What an operator and an LHS of 1 add to a head: to the handler (below its 16 bits, whatever the line),
+// the dispatch and the LHS.
+static_assert(kInterpreterHandlers + interpreterHandlerStep(3, 3) <= 0xFFFF);
+constexpr InterpreterLineForm kInterpreterOprStep =
+    interpreterHandlerStep(1, 0) + (InterpreterLineForm{1} << kInterpreterDispatchShift);
+constexpr InterpreterLineForm kInterpreterLhsStep =
+    interpreterHandlerStep(0, 1) + (InterpreterLineForm{1} << kInterpreterLhsShift);
+
+inline std::size_t interpreterFormOf(std::uint32_t type, std::uint32_t rhs1, std::uint32_t rhs2) {
+    return ((type & 7u) << (2 * kInterpreterFormBits)) | ((rhs1 & 7u) << kInterpreterFormBits) | (rhs2 & 7u);
+}
+
+// A word's form in `forms`.
+inline InterpreterLineForm interpreterWordForm(std::uint64_t word, const InterpreterLineForms& forms) {
+    return forms[interpreterFormOf(wordField(word, fieldType), wordField(word, fieldRHS1),
+                                   wordField(word, fieldRHS2))];
+}
+
+inline std::uint8_t interpreterFormByte(InterpreterLineForm form, int shift) {
+    return static_cast<std::uint8_t>(form >> shift);
+}
+
+// True when a form makes a call or a line that reads obj.prop (decoded in full, not from its form).
+inline bool interpreterFormDetailed(InterpreterLineForm form) {
+    return interpreterFormByte(form, kInterpreterDispatchShift) >= kDispatchDetailed;
+}
+
+// What an Opr and an LHS add to a head, by Opr (bits 0 and 1) and LHS (bits 2 and 3).
+inline constexpr auto kInterpreterOprLhsSteps = [] {
+    std::array<InterpreterLineForm, 16> steps{};
+    for (std::uint32_t i = 0; i < steps.size(); ++i)
+        steps[i] = (i & 3u) * kInterpreterOprStep + (i >> 2) * kInterpreterLhsStep;
+    return steps;
+}();
+
+// A plain line decoded from its word: the head of its Op, whether it is a jump and where its Goto points.
+struct InterpreterPlainLine {
+    InterpreterLineForm head = 0;
+    std::uint64_t jump = 0;  // 1 for a jump
+    std::uint32_t target = 0;
+};
+
+// The head of line l of a page whose end is line `end`, its word of plain form `form`. Only a jump has a
+// fault byte, the fault of a jump to its own line, and a next line. Worked out for every line and selected,
+// not branched on: a random page's lines are jumps or not at random. Goto has four bits: the target is 1 to
+// 16, never before line 1.
+[[gnu::always_inline]] inline InterpreterPlainLine interpreterPlainHead(std::uint64_t word,
+                                                                        InterpreterLineForm form,
+                                                                        std::uint32_t l, std::uint32_t end) {
+    InterpreterPlainLine line;
+    InterpreterLineForm head =
+        form + kInterpreterOprLhsSteps[wordField(word, fieldOpr) | (wordField(word, fieldLHS) << 2)];
+    constexpr InterpreterLineForm kFaultByte = InterpreterLineForm{0xFF} << kInterpreterFaultShift;
+    line.jump = static_cast<std::uint64_t>((head & kFaultByte) != 0);
+    line.target = wordField(word, fieldGoto) + 1;
+    const std::uint32_t next = std::min(line.target, end) & (0u - static_cast<std::uint32_t>(line.jump));
+    const InterpreterLineForm keepFault = line.target == l ? kFaultByte : 0;
+    line.head = (head & (~kFaultByte | keepFault)) | (InterpreterLineForm{next} << kInterpreterNextShift);
+    return line;
+}
+
+}  // namespace quovix::engine
