@@ -24,8 +24,9 @@ constexpr std::array<std::uint8_t, kMixerFieldBitCount> kMixerFieldBits = [] {
 // 1 with a chance of percent in 100 (percent already held to 0..100), else 0; no draw at 0 or 100. As a
 // number it can be used without branching on the outcome.
 std::uint64_t mixerChanceBit(std::int32_t percent, Xoshiro256& random) {
-    if (percent <= 0) return 0;
-    if (percent >= 100) return 1;
+    // One test for both ends: 0 and 100 wrap to 99 and above.
+    if (static_cast<std::uint32_t>(percent - 1) >= 99u) [[unlikely]]
+        return static_cast<std::uint64_t>(percent >= 100);
     return static_cast<std::uint64_t>(random.range(0, 99) < percent);
 }
 
@@ -49,7 +50,10 @@ Word mixerMutate(Word word, std::int32_t mutations, MixMutation kind, Xoshiro256
 
 }  // namespace
 
-Word flipFieldBits(Word word, std::int32_t count, Xoshiro256& random) {
+namespace {
+
+// Inlined where the mixer mutates, so that the generator stays in the processor's registers.
+[[gnu::always_inline]] inline Word mixerFlippedFieldBits(Word word, std::int32_t count, Xoshiro256& random) {
     count = std::clamp(count, 0, kMixerFieldBitCount);
     // A partial shuffle picks distinct positions, so no flip undoes another.
     std::array<std::uint8_t, kMixerFieldBitCount> positions = kMixerFieldBits;
@@ -60,6 +64,12 @@ Word flipFieldBits(Word word, std::int32_t count, Xoshiro256& random) {
         bits ^= std::uint64_t{1} << positions[static_cast<std::size_t>(i)];
     }
     return static_cast<Word>(bits);
+}
+
+}  // namespace
+
+Word flipFieldBits(Word word, std::int32_t count, Xoshiro256& random) {
+    return mixerFlippedFieldBits(word, count, random);
 }
 
 Word redrawFields(Word word, std::int32_t count, bool compilerTypes, Xoshiro256& random) {
@@ -108,11 +118,39 @@ void mixClassic(std::span<Word> child, int lastLine, std::span<const Word> first
     }
 }
 
+// The standard mutation of the lines marked in `mutated`, each passing its mutation to one of the lines
+// that count, `effective`, when it does not count itself. Returns the last line whose flow a mutation
+// changed (0: none; always 0 unless `tracking`).
+int mixerMutateLinesThatCount(std::span<Word> child, std::uint64_t mutated, std::uint64_t effective,
+                              std::int32_t mutations, const BreedingRules& rules, bool tracking,
+                              Xoshiro256& random) {
+    // A local copy of the generator, handed over only where a part is drawn again: see mixByLines.
+    Xoshiro256 local = random;
+    int changed = 0;
+    for (; mutated != 0; mutated &= mutated - 1) {
+        int line = std::countr_zero(mutated);
+        if (effective != 0 && ((effective >> line) & 1u) == 0) line = local.setBit(effective);
+        Word& word = child[static_cast<std::size_t>(line)];
+        const Word before = word;
+        Word after = mixerFlippedFieldBits(before, mutations, local);
+        if (!rules.allowedAsItIs(after)) {
+            random = local;
+            after = rules.madeValid(after, random);
+            local = random;
+        }
+        word = after;
+        if (tracking && rules.lineFlow(after) != rules.lineFlow(before)) changed = std::max(changed, line);
+    }
+    random = local;
+    return changed;
+}
+
 // The crossover first, with the lines made afresh, then the mutations. `base` gives the lines outside the
-// segment (every line, uniform crossover: either parent), `donor` those in it.
+// segment (every line, uniform crossover: either parent), `donor` those in it. With `counting` (and usable
+// rules), it holds on return the lines that count of the child as bred.
 void mixByLines(std::span<Word> child, int lastLine, std::span<const Word> base, std::span<const Word> donor,
                 const MixSettings& settings, std::int32_t randomPercent, std::int32_t mutatedPercent,
-                std::int32_t mutations, Xoshiro256& random) {
+                std::int32_t mutations, Xoshiro256& random, LinesThatCount* counting) {
     const BreedingRules* rules =
         settings.rules != nullptr && settings.rules->usable() ? settings.rules : nullptr;
     const bool uniform = settings.crossover == MixCrossover::uniformLines;
@@ -157,24 +195,26 @@ void mixByLines(std::span<Word> child, int lastLine, std::span<const Word> base,
         mutated |= mixerChanceBit(mutatedPercent, local) << line;
     }
     random = local;
-    if (mutated == 0) return;
-    if (settings.mutation != MixMutation::effectiveFieldBits || rules == nullptr) {
+    if (rules == nullptr) counting = nullptr;
+    if (settings.mutation != MixMutation::effectiveFieldBits || rules == nullptr || mutated == 0) {
         const MixMutation kind =
             settings.mutation == MixMutation::effectiveFieldBits ? MixMutation::fieldBits : settings.mutation;
         for (; mutated != 0; mutated &= mutated - 1) {
             Word& word = child[static_cast<std::size_t>(std::countr_zero(mutated))];
             word = mixerMutate(word, mutations, kind, random);
         }
+        if (counting != nullptr) rules->passLines(*counting, child, lastLine);
         return;
     }
     // A change to a line that does not count could change no score: its mutation goes to one that does.
-    const std::uint64_t effective = rules->effectiveLines(child, lastLine);
-    for (; mutated != 0; mutated &= mutated - 1) {
-        int line = std::countr_zero(mutated);
-        if (effective != 0 && ((effective >> line) & 1u) == 0) line = random.setBit(effective);
-        Word& word = child[static_cast<std::size_t>(line)];
-        word = rules->madeValid(flipFieldBits(word, mutations, random), random);
-    }
+    // The lines that count are found once, before the mutations, and passed again only from the last line
+    // whose flow a mutation changed.
+    LinesThatCount unkept;
+    LinesThatCount& pass = counting != nullptr ? *counting : unkept;
+    rules->passLines(pass, child, lastLine);
+    const int changed = mixerMutateLinesThatCount(child, mutated, pass.lines(), mutations, *rules,
+                                                  counting != nullptr, random);
+    if (changed != 0) rules->passAgain(pass, child, changed);
 }
 
 // A child the Chapter has bred already is bred again at most this many times; the last one stands.
@@ -206,10 +246,13 @@ void mixPage(std::span<Word> child, std::span<const Word> pool, std::int32_t lin
     const std::span<const Word> donor = parents[secondStronger ^ 1u];
     const bool remembering = settings.memory != nullptr && settings.memory->active() &&
                              settings.rules != nullptr && settings.rules->usable();
+    LinesThatCount counting;
     for (int breeding = 0;; ++breeding) {
-        mixByLines(child, lastLine, base, donor, settings, randomPercent, mutatedPercent, mutations, random);
-        if (!remembering || breeding == kMixerRebreeds ||
-            !settings.memory->seenBefore(settings.rules->signature(child, lastLine)))
+        // The last breeding stands whatever it breeds.
+        const bool judged = remembering && breeding < kMixerRebreeds;
+        mixByLines(child, lastLine, base, donor, settings, randomPercent, mutatedPercent, mutations, random,
+                   judged ? &counting : nullptr);
+        if (!judged || !settings.memory->seenBefore(settings.rules->signatureOf(child, counting.lines())))
             break;
     }
 }
