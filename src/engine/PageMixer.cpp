@@ -46,8 +46,6 @@ std::span<const Word> mixerParentPage(std::span<const Word> pool, std::int32_t e
     return pool.subspan(clamped * kPageWords, kPageWords);
 }
 
-Word mixerMutate(Word word, std::int32_t mutations, MixMutation kind, Xoshiro256& random);
-
 }  // namespace
 
 namespace {
@@ -90,19 +88,31 @@ Word redrawFields(Word word, std::int32_t count, bool compilerTypes, Xoshiro256&
 
 namespace {
 
+// A classic mutation of one line, from the caller's local copy of the generator (see mixByLines): field bits
+// flipped in place, a whole-field re-draw through a copy handed over and back.
+[[gnu::always_inline]] inline Word mixerMutate(Word word, std::int32_t mutations, MixMutation kind,
+                                               Xoshiro256& local) {
+    if (kind == MixMutation::fieldBits) return mixerFlippedFieldBits(word, mutations, local);
+    Xoshiro256 handed = local;
+    word = redrawFields(word, mutations, kind == MixMutation::wholeFieldsCompilerTypes, handed);
+    local = handed;
+    return word;
+}
+
 // The classic mixer, draw for draw as it always was: line after line, either made afresh, or taken from
 // either parent (or by the one-point cut) and then perhaps mutated.
 void mixClassic(std::span<Word> child, int lastLine, std::span<const Word> first,
                 std::span<const Word> second, const MixSettings& settings, std::int32_t randomPercent,
                 std::int32_t mutatedPercent, std::int32_t mutations, Xoshiro256& random) {
+    Xoshiro256 local = random;  // kept in the processor's registers: see mixByLines
     // The one-point cut: lines before it come from the first parent. Drawn only for that operator, so the
     // classic operators draw exactly as they always have.
     const bool onePoint = settings.crossover == MixCrossover::onePoint;
-    const int cut = onePoint ? random.range(1, lastLine + 1) : 0;
+    const int cut = onePoint ? local.range(1, lastLine + 1) : 0;
     for (int line = 1; line <= lastLine; ++line) {
         Word word;
-        if (mixerChance(randomPercent, random)) {
-            word = random.word();
+        if (mixerChance(randomPercent, local)) {
+            word = local.word();
         } else {
             // Both parents are read so that the choice compiles to a select, not a branch.
             const Word fromFirst = first[static_cast<std::size_t>(line)];
@@ -110,12 +120,13 @@ void mixClassic(std::span<Word> child, int lastLine, std::span<const Word> first
             if (onePoint)
                 word = line < cut ? fromFirst : fromSecond;
             else
-                word = (random.next() >> 63) ? fromSecond : fromFirst;
-            if (mixerChance(mutatedPercent, random))
-                word = mixerMutate(word, mutations, settings.mutation, random);
+                word = (local.next() >> 63) ? fromSecond : fromFirst;
+            if (mixerChance(mutatedPercent, local))
+                word = mixerMutate(word, mutations, settings.mutation, local);
         }
         child[static_cast<std::size_t>(line)] = word;
     }
+    random = local;
 }
 
 // The standard mutation of the lines marked in `mutated`, each passing its mutation to one of the lines
@@ -256,15 +267,6 @@ void mixPage(std::span<Word> child, std::span<const Word> pool, std::int32_t lin
             break;
     }
 }
-
-namespace {
-
-Word mixerMutate(Word word, std::int32_t mutations, MixMutation kind, Xoshiro256& random) {
-    if (kind == MixMutation::fieldBits) return flipFieldBits(word, mutations, random);
-    return redrawFields(word, mutations, kind == MixMutation::wholeFieldsCompilerTypes, random);
-}
-
-}  // namespace
 
 void PageMixer(std::span<Word> child, std::span<const Word> pool, std::int32_t lines, std::int32_t parent1,
                std::int32_t parent2, std::int32_t randomLinesPercent, std::int32_t linesMutatedPercent,
