@@ -21,12 +21,6 @@ Word breedingWithField(Word word, int field, std::uint32_t value) {
         ((std::uint64_t{value} << kFieldLayout[static_cast<std::size_t>(field)].lowBit) & mask));
 }
 
-// What a line does, by its Type, as the interpreter reads it.
-enum class BreedingKind : std::uint8_t { assign, jumpLess, jumpGreaterEqual, call };
-constexpr std::array<BreedingKind, 8> kBreedingKinds = {
-    BreedingKind::assign, BreedingKind::assign, BreedingKind::jumpLess, BreedingKind::jumpGreaterEqual,
-    BreedingKind::assign, BreedingKind::assign, BreedingKind::jumpLess, BreedingKind::call};
-
 // The fields an assignment or a jump uses, by kind (the properties where their operands read one).
 constexpr std::uint64_t kBreedingAssignFields = fieldMaskInPlace(fieldLHS) | fieldMaskInPlace(fieldOpr) |
                                                 fieldMaskInPlace(fieldRHS1) | fieldMaskInPlace(fieldProp1) |
@@ -44,13 +38,6 @@ constexpr int breedingOperandField(int which) {
 }
 constexpr int breedingPropertyField(int which) {
     return which == 0 ? fieldProp1 : fieldProp2;
-}
-
-// Operand codes 0 to 3 read a register in every class (code 2, cx, also where it names the current
-// object, and a call's object argument by the register holding its number); the others read R, S, a
-// constant or a property.
-constexpr std::uint8_t breedingOperandRegister(std::uint32_t code) {
-    return static_cast<std::uint8_t>((1u << code) & 15u);  // not a branch: the codes come at random
 }
 
 Word breedingOperandLine(Word line, int which, std::uint32_t code, std::uint32_t property) {
@@ -188,8 +175,8 @@ bool BreedingRules::lineAllowed(Word line) const {
     return breedingOperandAllowed(line, 0, operands[0]) && breedingOperandAllowed(line, 1, operands[1]);
 }
 
-Word BreedingRules::madeValid(Word line, Xoshiro256& random) const {
-    if (!usable_ || lineAllowed(line)) return line;
+Word BreedingRules::drawnValid(Word line, Xoshiro256& random) const {
+    if (lineAllowed(line)) return line;
     const Callee* callee = nullptr;
     if (breedingKind(line) == BreedingKind::call) {
         // A call of a slot the page may not call becomes an assignment or a jump (Types 0 to 6): calls stay
@@ -243,61 +230,94 @@ Word BreedingRules::canonicalLine(Word line) const {
     return out;
 }
 
+std::uint32_t BreedingRules::callFlow(Word line) const {
+    const Callee* callee = usable_ ? calleeOf(line) : nullptr;
+    // A call the rules refuse decides the page's fate.
+    if (callee == nullptr) return line_flow::kAlwaysCounts;
+    const auto bits = static_cast<std::uint64_t>(line);
+    const std::uint32_t lhs = 1u << wordField(bits, fieldLHS);
+    // Operand codes 0 to 3 read a register (line_flow::kRegistersRead).
+    const std::uint32_t first = (1u << wordField(bits, fieldRHS1)) & 15u;
+    const std::uint32_t second = (1u << wordField(bits, fieldRHS2)) & 15u;
+    const std::uint32_t writes = callee->writes | (callee->writesLhs ? lhs : 0);
+    const std::uint32_t reads =
+        (callee->readsFirst ? first : 0) | (callee->readsSecond ? second : 0) | (callee->readsLhs ? lhs : 0);
+    return writes | (reads << line_flow::kReadsShift) | (callee->alwaysCounts ? line_flow::kAlwaysCounts : 0);
+}
+
 std::uint64_t BreedingRules::effectiveLines(std::span<const Word> page, std::int32_t lines) const {
-    const std::int32_t n =
-        std::min(std::min(lines, METHOD_LINES_MAX), static_cast<std::int32_t>(page.size()) - 1);
-    if (n <= 0) return 0;
-    // One pass from the end, with the registers live before each line. A jump forward counts when a line
+    LinesThatCount pass;
+    passLines(pass, page, lines);
+    return pass.lines();
+}
+
+void BreedingRules::passLines(LinesThatCount& pass, std::span<const Word> page, std::int32_t lines) const {
+    pass.lines_ =
+        std::max(0, std::min(std::min(lines, METHOD_LINES_MAX), static_cast<std::int32_t>(page.size()) - 1));
+    // After the last line ax is live, unless the answer is the next step.
+    pass.liveIn_[static_cast<std::size_t>(pass.lines_ + 1)] = dynamic_ ? 0 : 1;
+    pass.counted_ = 0;
+    pass.jumpBackAt_ = 0;
+    passFrom(pass, page, pass.lines_);
+}
+
+void BreedingRules::passAgain(LinesThatCount& pass, std::span<const Word> page, std::int32_t changed) const {
+    passFrom(pass, page, std::clamp(changed, 0, pass.lines_));
+}
+
+void BreedingRules::passFrom(LinesThatCount& pass, std::span<const Word> page, std::int32_t top) const {
+    // A jump back after the changed lines still makes every line count.
+    if (pass.jumpBackAt_ > top) return;
+    pass.jumpBackAt_ = 0;
+    // One pass from `top` back, with the registers live before each line. A jump forward counts when a line
     // it can skip counts, and what is live where it lands is live before it too; a jump back, or onto
     // itself, can repeat any line or end in a run error, so then every line counts.
-    std::array<std::uint8_t, METHOD_LINES_MAX + 2> liveIn;
-    liveIn[static_cast<std::size_t>(n + 1)] = dynamic_ ? 0 : 1;  // ax, unless the answer is the next step
-    std::uint64_t effective = 0;
-    for (std::int32_t l = n; l >= 1; --l) {
-        const auto bits = static_cast<std::uint64_t>(page[static_cast<std::size_t>(l)]);
-        const auto type = static_cast<std::uint32_t>(bits >> kFieldLayout[fieldType].lowBit);
-        const auto lhs = static_cast<std::uint8_t>(1u << ((bits >> kFieldLayout[fieldLHS].lowBit) & 3));
-        const std::uint8_t first = breedingOperandRegister((bits >> kFieldLayout[fieldRHS1].lowBit) & 7);
-        const std::uint8_t second = breedingOperandRegister((bits >> kFieldLayout[fieldRHS2].lowBit) & 7);
-        std::uint8_t out = liveIn[static_cast<std::size_t>(l + 1)];
-        std::uint8_t writes = lhs;
-        std::uint8_t reads = first | second;
+    const std::int32_t n = pass.lines_;
+    std::uint64_t counted = pass.counted_ & ~((std::uint64_t{2} << top) - 1);
+    for (std::int32_t l = top; l >= 1; --l) {
+        const Word line = page[static_cast<std::size_t>(l)];
+        std::uint32_t out = pass.liveIn_[static_cast<std::size_t>(l + 1)];
+        const std::uint32_t byType =
+            line_flow::kByTypeAndLhs[static_cast<std::uint64_t>(line) >> kFieldLayout[fieldLHS].lowBit];
+        if ((byType & ~15u) == 0) {
+            // Most lines assign: one counts when it writes a live register.
+            if ((byType & out) != 0) {
+                counted |= std::uint64_t{1} << l;
+                out = (out & ~byType) |
+                      line_flow::kRegistersRead[line_flow::operandCodes(static_cast<std::uint64_t>(line))];
+            }
+            pass.liveIn_[static_cast<std::size_t>(l)] = static_cast<std::uint8_t>(out);
+            continue;
+        }
+        const std::uint32_t flow = lineFlow(line);
         bool counts = false;
-        if (type == 7) {
-            const Callee* callee = usable_ ? calleeOf(static_cast<Word>(bits)) : nullptr;
-            // A call the rules refuse decides the page's fate.
-            writes = callee == nullptr
-                         ? 0
-                         : static_cast<std::uint8_t>(callee->writes | (callee->writesLhs ? lhs : 0));
-            reads = callee == nullptr ? 0
-                                      : static_cast<std::uint8_t>((callee->readsFirst ? first : 0) |
-                                                                  (callee->readsSecond ? second : 0) |
-                                                                  (callee->readsLhs ? lhs : 0));
-            counts = callee == nullptr || callee->alwaysCounts || (writes & out) != 0;
-        } else if (kBreedingKinds[type] != BreedingKind::assign) {
-            const auto target = static_cast<std::int32_t>(std::min<std::uint64_t>(
-                ((bits >> kFieldLayout[fieldGoto].lowBit) & 15) + 1, static_cast<std::uint64_t>(n) + 1));
-            if (target <= l) return (std::uint64_t{2} << n) - 2;
-            out = static_cast<std::uint8_t>(out | liveIn[static_cast<std::size_t>(target)]);
-            // The lines l + 1 to target - 1.
+        if (const std::uint32_t jump = flow >> line_flow::kJumpShift; jump != 0) {
+            const auto target = static_cast<std::int32_t>(std::min<std::uint32_t>(jump, n + 1));
+            if (target <= l) {
+                pass.jumpBackAt_ = l;
+                break;
+            }
+            out |= pass.liveIn_[static_cast<std::size_t>(target)];
+            // A jump counts when one of the lines l + 1 to target - 1 it can skip counts.
             const std::uint64_t skipped = ((std::uint64_t{1} << target) - 1) & ~((std::uint64_t{2} << l) - 1);
-            writes = 0;
-            reads = static_cast<std::uint8_t>(reads | lhs);
-            counts = (effective & skipped) != 0;
+            counts = (counted & skipped) != 0;
         } else {
-            counts = (writes & out) != 0;
+            counts = (flow & (out | line_flow::kAlwaysCounts)) != 0;  // a call writes a live register
         }
         if (counts) {
-            effective |= std::uint64_t{1} << l;
-            out = static_cast<std::uint8_t>((out & ~writes) | reads);
+            counted |= std::uint64_t{1} << l;
+            out = (out & ~flow & 15u) | ((flow >> line_flow::kReadsShift) & 15u);
         }
-        liveIn[static_cast<std::size_t>(l)] = out;
+        pass.liveIn_[static_cast<std::size_t>(l)] = static_cast<std::uint8_t>(out);
     }
-    return effective;
+    pass.counted_ = counted;
 }
 
 std::uint64_t BreedingRules::signature(std::span<const Word> page, std::int32_t lines) const {
-    const std::uint64_t effective = effectiveLines(page, lines);
+    return signatureOf(page, effectiveLines(page, lines));
+}
+
+std::uint64_t BreedingRules::signatureOf(std::span<const Word> page, std::uint64_t effective) const {
     std::uint64_t hash = effective * 0x9E3779B97F4A7C15ull;
     for (std::uint64_t rest = effective; rest != 0; rest &= rest - 1) {
         const auto l = static_cast<std::size_t>(std::countr_zero(rest));
@@ -307,30 +327,13 @@ std::uint64_t BreedingRules::signature(std::span<const Word> page, std::int32_t 
     return hash;
 }
 
-namespace {
-
-// 2^16 signatures (256 KB): a Chapter's breeding rarely makes more distinct pages than that.
-constexpr int kBreedingMemoryBits = 16;
-
-}  // namespace
-
 void BreedingMemory::restart(const BreedingRules& rules, std::span<const Word> pool, std::int32_t lines) {
     active_ = rules.usable();
     if (!active_) return;
-    slots_.assign(std::size_t{1} << kBreedingMemoryBits, 0);
+    slots_.assign(std::size_t{1} << kSlotBits, 0);
     const std::size_t entries = pool.size() / kPageWords;
     for (std::size_t entry = 1; entry < entries; ++entry)
         seenBefore(rules.signature(pool.subspan(entry * kPageWords, kPageWords), lines));
-}
-
-bool BreedingMemory::seenBefore(std::uint64_t signature) {
-    if (!active_) return false;
-    // The high bits choose the slot, the low ones are kept to tell signatures apart; 0 marks an empty slot.
-    const auto tag = static_cast<std::uint32_t>(signature) | 1u;
-    std::uint32_t& slot = slots_[static_cast<std::size_t>(signature >> (64 - kBreedingMemoryBits))];
-    if (slot == tag) return true;
-    slot = tag;
-    return false;
 }
 
 }  // namespace quovix::engine

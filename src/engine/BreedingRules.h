@@ -24,6 +24,74 @@ namespace quovix::engine {
 class BuiltinTable;
 struct PageRuleCounts;
 
+// What a line does, by its Type, as the interpreter reads it.
+enum class BreedingKind : std::uint8_t { assign, jumpLess, jumpGreaterEqual, call };
+inline constexpr std::array<BreedingKind, 8> kBreedingKinds = {
+    BreedingKind::assign, BreedingKind::assign, BreedingKind::jumpLess, BreedingKind::jumpGreaterEqual,
+    BreedingKind::assign, BreedingKind::assign, BreedingKind::jumpLess, BreedingKind::call};
+
+// A line's flow, as the pass over a page's lines reads it, packed: the registers it writes (bits 0 to 3)
+// and reads (4 to 7), whether it always counts (8), and for a jump the line it lands on unless the page
+// ends first (9 to 13; 0: no jump). Two lines of the same flow count alike wherever they stand.
+namespace line_flow {
+
+inline constexpr int kReadsShift = 4;
+inline constexpr std::uint32_t kAlwaysCounts = 1u << 8;
+inline constexpr int kJumpShift = 9;
+inline constexpr std::uint32_t kJumpBits = 31u << kJumpShift;
+inline constexpr std::uint32_t kCall = 1u << 14;  // in the table below only: the callee gives the flow
+
+// By a word's top six bits (Type, a spare bit, LHS): a call; an assignment writes LHS; a jump reads it
+// and lands somewhere (all its target bits set, for the Goto field to fill in).
+inline constexpr std::array<std::uint32_t, 64> kByTypeAndLhs = [] {
+    static_assert(kFieldLayout[fieldType].lowBit == 61 && kFieldLayout[fieldLHS].lowBit == 58);
+    std::array<std::uint32_t, 64> flows{};
+    for (std::uint32_t top = 0; top < 64; ++top) {
+        const std::uint32_t lhs = 1u << (top & 3);
+        const BreedingKind kind = kBreedingKinds[top >> 3];
+        flows[top] = kind == BreedingKind::call     ? kCall
+                     : kind == BreedingKind::assign ? lhs
+                                                    : (lhs << kReadsShift) | kJumpBits;
+    }
+    return flows;
+}();
+
+// By the operand codes (RHS1 times 8 plus RHS2): the registers they read. Codes 0 to 3 read a register in
+// every class (code 2, cx, also where it names the current object, and a call's object argument by the
+// register holding its number); the others read R, S, a constant or a property.
+inline constexpr std::array<std::uint8_t, 64> kRegistersRead = [] {
+    std::array<std::uint8_t, 64> registers{};
+    for (std::uint32_t codes = 0; codes < 64; ++codes)
+        registers[codes] = static_cast<std::uint8_t>(((1u << (codes >> 3)) | (1u << (codes & 7))) & 15u);
+    return registers;
+}();
+
+// The two operand codes of a word, as an index into kRegistersRead.
+constexpr std::uint32_t operandCodes(std::uint64_t bits) {
+    static_assert(kFieldLayout[fieldRHS1].lowBit == kFieldLayout[fieldRHS2].lowBit + 10);
+    return static_cast<std::uint32_t>(((bits >> (kFieldLayout[fieldRHS1].lowBit - 3)) & 0x38) |
+                                      ((bits >> kFieldLayout[fieldRHS2].lowBit) & 7));
+}
+
+}  // namespace line_flow
+
+// The lines that count of a page, with what the backward pass that found them knew before each line, so that
+// a page changed in a few lines is passed again only from the last line whose flow changed.
+class LinesThatCount {
+public:
+    // Bit l set: line l counts.
+    std::uint64_t lines() const { return jumpBackAt_ != 0 ? (std::uint64_t{2} << lines_) - 2 : counted_; }
+
+private:
+    friend class BreedingRules;
+    // The registers live before each line; the pass writes each one before anything reads it, so it is
+    // left unset (a child is judged at every breeding).
+    std::array<std::uint8_t, METHOD_LINES_MAX + 2> liveIn_;
+    std::uint64_t counted_ = 0;  // the lines found to count, from the last line down to where the pass ended
+    std::int32_t lines_ = 0;
+    std::int32_t jumpBackAt_ = 0;  // a jump back or onto itself met there makes every line count; 0: none
+};
+
 class BreedingRules {
 public:
     // No rules: `usable()` is false and the breeder falls back to lines of any bits.
@@ -42,14 +110,38 @@ public:
     // The line with each part the rules would refuse (an operand with its property, an environment
     // property) drawn again from the values they allow, and a call of a slot the page may not call made an
     // assignment or a jump; an allowed line is returned as it is.
-    Word madeValid(Word line, Xoshiro256& random) const;
+    Word madeValid(Word line, Xoshiro256& random) const {
+        if (allowedAsItIs(line)) return line;
+        return drawnValid(line, random);
+    }
+    // True when madeValid surely returns the line as it is, without a draw: no rules, or an assignment or
+    // a jump the rules allow (a call is looked at by madeValid itself).
+    bool allowedAsItIs(Word line) const { return !usable_ || assignmentOrJumpAllowed(line); }
     // A random word made valid.
     Word freshLine(Xoshiro256& random) const;
     // Bit l set: line l of page[1..lines] can change the answer (lines beyond the page's are cut off).
     std::uint64_t effectiveLines(std::span<const Word> page, std::int32_t lines) const;
+    // The same, kept in `pass`; then, after lines 1 to `changed` at most changed their flow (below), the
+    // pass again from that line only.
+    void passLines(LinesThatCount& pass, std::span<const Word> page, std::int32_t lines) const;
+    void passAgain(LinesThatCount& pass, std::span<const Word> page, std::int32_t changed) const;
+    // What the pass reads of a line (line_flow above). A change that leaves it alone leaves every line's
+    // counting as it was.
+    std::uint32_t lineFlow(Word line) const {
+        const auto bits = static_cast<std::uint64_t>(line);
+        const std::uint32_t byType = line_flow::kByTypeAndLhs[bits >> kFieldLayout[fieldLHS].lowBit];
+        if ((byType & line_flow::kCall) != 0) [[unlikely]]
+            return callFlow(line);
+        const auto target = static_cast<std::uint32_t>(wordField(bits, fieldGoto) + 1);
+        return (byType & ((target << line_flow::kJumpShift) | ~line_flow::kJumpBits)) |
+               (std::uint32_t{line_flow::kRegistersRead[line_flow::operandCodes(bits)]}
+                << line_flow::kReadsShift);
+    }
     // A hash of the lines of page[1..lines] that count, each by the parts it uses, and of where they stand:
     // two pages with the same signature do the same (but for a hash collision).
     std::uint64_t signature(std::span<const Word> page, std::int32_t lines) const;
+    // The same, of the lines that count as already found.
+    std::uint64_t signatureOf(std::span<const Word> page, std::uint64_t effective) const;
 
     // What an operand code may be read with: bit p set when property p is allowed with it; every bit set
     // when the code reads no property. 0: the code is not allowed.
@@ -72,6 +164,17 @@ public:
 private:
     const Callee* calleeOf(Word line) const;
     Word canonicalLine(Word line) const;
+    std::uint32_t callFlow(Word line) const;
+    // An assignment or a jump whose operands the rules allow with their properties (never a call).
+    bool assignmentOrJumpAllowed(Word line) const {
+        const auto bits = static_cast<std::uint64_t>(line);
+        return kBreedingKinds[wordField(bits, fieldType)] != BreedingKind::call &&
+               ((lineOperands_[0][wordField(bits, fieldRHS1)] >> wordField(bits, fieldProp1)) &
+                (lineOperands_[1][wordField(bits, fieldRHS2)] >> wordField(bits, fieldProp2)) & 1u) != 0;
+    }
+    // madeValid for a line that is not such an assignment or jump.
+    Word drawnValid(Word line, Xoshiro256& random) const;
+    void passFrom(LinesThatCount& pass, std::span<const Word> page, std::int32_t top) const;
 
     bool usable_ = false;
     std::int32_t methodClass_ = 0;
@@ -94,10 +197,22 @@ public:
     // `lines`); without usable rules it stays empty and remembers nothing.
     void restart(const BreedingRules& rules, std::span<const Word> pool, std::int32_t lines);
     // True when the signature was remembered; remembers it otherwise.
-    bool seenBefore(std::uint64_t signature);
+    bool seenBefore(std::uint64_t signature) {
+        if (!active_) return false;
+        // The high bits choose the slot, the low ones are kept to tell signatures apart; 0 marks an empty
+        // slot.
+        const auto tag = static_cast<std::uint32_t>(signature) | 1u;
+        std::uint32_t& slot = slots_[static_cast<std::size_t>(signature >> (64 - kSlotBits))];
+        if (slot == tag) return true;
+        slot = tag;
+        return false;
+    }
     bool active() const { return active_; }
 
 private:
+    // 2^16 signatures (256 KB): a Chapter's breeding rarely makes more distinct pages than that.
+    static constexpr int kSlotBits = 16;
+
     std::vector<std::uint32_t> slots_;
     bool active_ = false;
 };

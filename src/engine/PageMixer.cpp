@@ -24,8 +24,9 @@ constexpr std::array<std::uint8_t, kMixerFieldBitCount> kMixerFieldBits = [] {
 // 1 with a chance of percent in 100 (percent already held to 0..100), else 0; no draw at 0 or 100. As a
 // number it can be used without branching on the outcome.
 std::uint64_t mixerChanceBit(std::int32_t percent, Xoshiro256& random) {
-    if (percent <= 0) return 0;
-    if (percent >= 100) return 1;
+    // One test for both ends: 0 and 100 wrap to 99 and above.
+    if (static_cast<std::uint32_t>(percent - 1) >= 99u) [[unlikely]]
+        return static_cast<std::uint64_t>(percent >= 100);
     return static_cast<std::uint64_t>(random.range(0, 99) < percent);
 }
 
@@ -45,11 +46,12 @@ std::span<const Word> mixerParentPage(std::span<const Word> pool, std::int32_t e
     return pool.subspan(clamped * kPageWords, kPageWords);
 }
 
-Word mixerMutate(Word word, std::int32_t mutations, MixMutation kind, Xoshiro256& random);
-
 }  // namespace
 
-Word flipFieldBits(Word word, std::int32_t count, Xoshiro256& random) {
+namespace {
+
+// Inlined where the mixer mutates, so that the generator stays in the processor's registers.
+[[gnu::always_inline]] inline Word mixerFlippedFieldBits(Word word, std::int32_t count, Xoshiro256& random) {
     count = std::clamp(count, 0, kMixerFieldBitCount);
     // A partial shuffle picks distinct positions, so no flip undoes another.
     std::array<std::uint8_t, kMixerFieldBitCount> positions = kMixerFieldBits;
@@ -60,6 +62,12 @@ Word flipFieldBits(Word word, std::int32_t count, Xoshiro256& random) {
         bits ^= std::uint64_t{1} << positions[static_cast<std::size_t>(i)];
     }
     return static_cast<Word>(bits);
+}
+
+}  // namespace
+
+Word flipFieldBits(Word word, std::int32_t count, Xoshiro256& random) {
+    return mixerFlippedFieldBits(word, count, random);
 }
 
 Word redrawFields(Word word, std::int32_t count, bool compilerTypes, Xoshiro256& random) {
@@ -80,19 +88,31 @@ Word redrawFields(Word word, std::int32_t count, bool compilerTypes, Xoshiro256&
 
 namespace {
 
+// A classic mutation of one line, from the caller's local copy of the generator (see mixByLines): field bits
+// flipped in place, a whole-field re-draw through a copy handed over and back.
+[[gnu::always_inline]] inline Word mixerMutate(Word word, std::int32_t mutations, MixMutation kind,
+                                               Xoshiro256& local) {
+    if (kind == MixMutation::fieldBits) return mixerFlippedFieldBits(word, mutations, local);
+    Xoshiro256 handed = local;
+    word = redrawFields(word, mutations, kind == MixMutation::wholeFieldsCompilerTypes, handed);
+    local = handed;
+    return word;
+}
+
 // The classic mixer, draw for draw as it always was: line after line, either made afresh, or taken from
 // either parent (or by the one-point cut) and then perhaps mutated.
 void mixClassic(std::span<Word> child, int lastLine, std::span<const Word> first,
                 std::span<const Word> second, const MixSettings& settings, std::int32_t randomPercent,
                 std::int32_t mutatedPercent, std::int32_t mutations, Xoshiro256& random) {
+    Xoshiro256 local = random;  // kept in the processor's registers: see mixByLines
     // The one-point cut: lines before it come from the first parent. Drawn only for that operator, so the
     // classic operators draw exactly as they always have.
     const bool onePoint = settings.crossover == MixCrossover::onePoint;
-    const int cut = onePoint ? random.range(1, lastLine + 1) : 0;
+    const int cut = onePoint ? local.range(1, lastLine + 1) : 0;
     for (int line = 1; line <= lastLine; ++line) {
         Word word;
-        if (mixerChance(randomPercent, random)) {
-            word = random.word();
+        if (mixerChance(randomPercent, local)) {
+            word = local.word();
         } else {
             // Both parents are read so that the choice compiles to a select, not a branch.
             const Word fromFirst = first[static_cast<std::size_t>(line)];
@@ -100,19 +120,48 @@ void mixClassic(std::span<Word> child, int lastLine, std::span<const Word> first
             if (onePoint)
                 word = line < cut ? fromFirst : fromSecond;
             else
-                word = (random.next() >> 63) ? fromSecond : fromFirst;
-            if (mixerChance(mutatedPercent, random))
-                word = mixerMutate(word, mutations, settings.mutation, random);
+                word = (local.next() >> 63) ? fromSecond : fromFirst;
+            if (mixerChance(mutatedPercent, local))
+                word = mixerMutate(word, mutations, settings.mutation, local);
         }
         child[static_cast<std::size_t>(line)] = word;
     }
+    random = local;
+}
+
+// The standard mutation of the lines marked in `mutated`, each passing its mutation to one of the lines
+// that count, `effective`, when it does not count itself. Returns the last line whose flow a mutation
+// changed (0: none; always 0 unless `tracking`).
+int mixerMutateLinesThatCount(std::span<Word> child, std::uint64_t mutated, std::uint64_t effective,
+                              std::int32_t mutations, const BreedingRules& rules, bool tracking,
+                              Xoshiro256& random) {
+    // A local copy of the generator, handed over only where a part is drawn again: see mixByLines.
+    Xoshiro256 local = random;
+    int changed = 0;
+    for (; mutated != 0; mutated &= mutated - 1) {
+        int line = std::countr_zero(mutated);
+        if (effective != 0 && ((effective >> line) & 1u) == 0) line = local.setBit(effective);
+        Word& word = child[static_cast<std::size_t>(line)];
+        const Word before = word;
+        Word after = mixerFlippedFieldBits(before, mutations, local);
+        if (!rules.allowedAsItIs(after)) {
+            random = local;
+            after = rules.madeValid(after, random);
+            local = random;
+        }
+        word = after;
+        if (tracking && rules.lineFlow(after) != rules.lineFlow(before)) changed = std::max(changed, line);
+    }
+    random = local;
+    return changed;
 }
 
 // The crossover first, with the lines made afresh, then the mutations. `base` gives the lines outside the
-// segment (every line, uniform crossover: either parent), `donor` those in it.
+// segment (every line, uniform crossover: either parent), `donor` those in it. With `counting` (and usable
+// rules), it holds on return the lines that count of the child as bred.
 void mixByLines(std::span<Word> child, int lastLine, std::span<const Word> base, std::span<const Word> donor,
                 const MixSettings& settings, std::int32_t randomPercent, std::int32_t mutatedPercent,
-                std::int32_t mutations, Xoshiro256& random) {
+                std::int32_t mutations, Xoshiro256& random, LinesThatCount* counting) {
     const BreedingRules* rules =
         settings.rules != nullptr && settings.rules->usable() ? settings.rules : nullptr;
     const bool uniform = settings.crossover == MixCrossover::uniformLines;
@@ -157,24 +206,26 @@ void mixByLines(std::span<Word> child, int lastLine, std::span<const Word> base,
         mutated |= mixerChanceBit(mutatedPercent, local) << line;
     }
     random = local;
-    if (mutated == 0) return;
-    if (settings.mutation != MixMutation::effectiveFieldBits || rules == nullptr) {
+    if (rules == nullptr) counting = nullptr;
+    if (settings.mutation != MixMutation::effectiveFieldBits || rules == nullptr || mutated == 0) {
         const MixMutation kind =
             settings.mutation == MixMutation::effectiveFieldBits ? MixMutation::fieldBits : settings.mutation;
         for (; mutated != 0; mutated &= mutated - 1) {
             Word& word = child[static_cast<std::size_t>(std::countr_zero(mutated))];
             word = mixerMutate(word, mutations, kind, random);
         }
+        if (counting != nullptr) rules->passLines(*counting, child, lastLine);
         return;
     }
     // A change to a line that does not count could change no score: its mutation goes to one that does.
-    const std::uint64_t effective = rules->effectiveLines(child, lastLine);
-    for (; mutated != 0; mutated &= mutated - 1) {
-        int line = std::countr_zero(mutated);
-        if (effective != 0 && ((effective >> line) & 1u) == 0) line = random.setBit(effective);
-        Word& word = child[static_cast<std::size_t>(line)];
-        word = rules->madeValid(flipFieldBits(word, mutations, random), random);
-    }
+    // The lines that count are found once, before the mutations, and passed again only from the last line
+    // whose flow a mutation changed.
+    LinesThatCount unkept;
+    LinesThatCount& pass = counting != nullptr ? *counting : unkept;
+    rules->passLines(pass, child, lastLine);
+    const int changed = mixerMutateLinesThatCount(child, mutated, pass.lines(), mutations, *rules,
+                                                  counting != nullptr, random);
+    if (changed != 0) rules->passAgain(pass, child, changed);
 }
 
 // A child the Chapter has bred already is bred again at most this many times; the last one stands.
@@ -206,22 +257,16 @@ void mixPage(std::span<Word> child, std::span<const Word> pool, std::int32_t lin
     const std::span<const Word> donor = parents[secondStronger ^ 1u];
     const bool remembering = settings.memory != nullptr && settings.memory->active() &&
                              settings.rules != nullptr && settings.rules->usable();
+    LinesThatCount counting;
     for (int breeding = 0;; ++breeding) {
-        mixByLines(child, lastLine, base, donor, settings, randomPercent, mutatedPercent, mutations, random);
-        if (!remembering || breeding == kMixerRebreeds ||
-            !settings.memory->seenBefore(settings.rules->signature(child, lastLine)))
+        // The last breeding stands whatever it breeds.
+        const bool judged = remembering && breeding < kMixerRebreeds;
+        mixByLines(child, lastLine, base, donor, settings, randomPercent, mutatedPercent, mutations, random,
+                   judged ? &counting : nullptr);
+        if (!judged || !settings.memory->seenBefore(settings.rules->signatureOf(child, counting.lines())))
             break;
     }
 }
-
-namespace {
-
-Word mixerMutate(Word word, std::int32_t mutations, MixMutation kind, Xoshiro256& random) {
-    if (kind == MixMutation::fieldBits) return flipFieldBits(word, mutations, random);
-    return redrawFields(word, mutations, kind == MixMutation::wholeFieldsCompilerTypes, random);
-}
-
-}  // namespace
 
 void PageMixer(std::span<Word> child, std::span<const Word> pool, std::int32_t lines, std::int32_t parent1,
                std::int32_t parent2, std::int32_t randomLinesPercent, std::int32_t linesMutatedPercent,

@@ -305,12 +305,15 @@ void SearchRunner::pageFromLineLibrary() {
 
 void SearchRunner::pageFromParents() {
     state_.pageOrigin = PageOrigin::Mixed;
-    state_.lngParent1 = random_.range(1, state_.poolPopulation());
-    state_.lngParent2 = random_.range(1, state_.poolPopulation());
+    // Drawn from a local copy of the generator, as the random pages are.
+    engine::Xoshiro256 random = random_;
+    state_.lngParent1 = random.range(1, state_.poolPopulation());
+    state_.lngParent2 = random.range(1, state_.poolPopulation());
     ++pagesBred_;
     engine::mixPage(std::span<engine::Word>(state_.wrdPage),
                     std::span<const engine::Word>(state_.wrdPoolPages), state_.lngProgLinesFP,
-                    state_.lngParent1, state_.lngParent2, settings_.mix, random_);
+                    state_.lngParent1, state_.lngParent2, settings_.mix, random);
+    random_ = random;
 }
 
 float SearchRunner::averageLines(std::int32_t linesRun) const {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -152,6 +153,44 @@ TEST(BreedingRules, EffectiveLinesAreThoseWhoseResultReachesTheAnswer) {
         EXPECT_EQ(rules.effectiveLines(page, static_cast<std::int32_t>(c.page.size())), c.effective)
             << c.what;
     }
+}
+
+// The breeder passes a mutated page again only from the last line whose flow a change altered, and not at
+// all when no flow changed: either way its lines count as a fresh pass over the changed page counts them.
+TEST(BreedingRules, APagePassedAgainFromItsLastChangedFlowCountsAsAFreshPass) {
+    const BreedingEnvironment env;
+    Xoshiro256 random(8, 9, 10);
+    int passedAgain = 0;
+    int flowsKept = 0;
+    for (const std::int32_t methodClass : kBreedingClasses) {
+        const BreedingRules rules(methodClass, env.classes.data(), &env.builtins, env.counts);
+        for (int round = 0; round < 400; ++round) {
+            // Valid lines: assignments, jumps forward and back, calls.
+            const std::int32_t lines =
+                round % 2 == 0 ? random.range(1, 6) : random.range(1, METHOD_LINES_MAX);
+            std::array<Word, kPageWords> page{};
+            for (std::int32_t l = 1; l <= lines; ++l)
+                page[static_cast<std::size_t>(l)] = rules.freshLine(random);
+            LinesThatCount pass;
+            rules.passLines(pass, page, lines);
+            ASSERT_EQ(pass.lines(), rules.effectiveLines(page, lines));
+            int changed = 0;
+            for (int change = random.range(1, 3); change > 0; --change) {
+                Word& line = page[static_cast<std::size_t>(random.range(1, lines))];
+                const Word before = line;
+                line = static_cast<Word>(static_cast<std::uint64_t>(line) ^
+                                         (std::uint64_t{1} << random.range(0, 63)));
+                if (rules.lineFlow(line) != rules.lineFlow(before))
+                    changed = std::max(changed, static_cast<int>(&line - page.data()));
+            }
+            if (changed != 0) rules.passAgain(pass, page, changed);
+            ++(changed != 0 ? passedAgain : flowsKept);
+            ASSERT_EQ(pass.lines(), rules.effectiveLines(page, lines))
+                << "class " << methodClass << " round " << round << " changed " << changed;
+        }
+    }
+    EXPECT_GT(passedAgain, 500);
+    EXPECT_GT(flowsKept, 500);
 }
 
 TEST(BreedingRules, ASignatureIsTheCodeThatCounts) {
