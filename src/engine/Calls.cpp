@@ -27,28 +27,6 @@ std::int32_t interpreterRandomBetween(Xoshiro256& random, double a, double b) {
 
 }  // namespace
 
-bool isObjectNumber(double v) {
-    return checkObjectNumber(v) == ObjectNumberCheck::ok;
-}
-
-ObjectNumberCheck checkObjectNumber(double v, double limit) {
-    if (!(v >= 1.0 && v <= limit)) return ObjectNumberCheck::outOfRange;
-    // Within 1..limit (a few objects) dropping the fraction is the floor, without a call to the library.
-    const bool whole = v == static_cast<double>(static_cast<std::int32_t>(v));
-    return whole ? ObjectNumberCheck::ok : ObjectNumberCheck::notWhole;
-}
-
-double objectNumberCode(double v, double limit, double outOfRangeCode) {
-    switch (checkObjectNumber(v, limit)) {
-        case ObjectNumberCheck::ok:
-            return 0.0;
-        case ObjectNumberCheck::outOfRange:
-            return outOfRangeCode;
-        default:
-            return kRunNonIntegerObject;
-    }
-}
-
 double callClassCode(std::int32_t caller, std::int32_t callee) {
     if (!isKnownMethodClass(callee)) return kRunUnknownCallee;
     if (caller == 34) return (callee == 21 || callee == 22) ? 0.0 : kRunSimulationCalls;
@@ -80,34 +58,6 @@ double Interpreter::callCheck(const DecodedMethod& caller, std::int32_t callee, 
     if (callee == 0) return kRunCalledItself;
     for (int d = 0; d <= depth; ++d)
         if (callStack_[d] == callee) return kRunCalledItself;
-    return 0.0;
-}
-
-// Reads one obj.prop operand into its frame slot; returns the run error, else 0.
-double Interpreter::readProperty(const Operand& op, double* v, const TrialView& trial, bool second) const {
-    double object = 0.0;
-    double outOfRange = 0.0;
-    switch (op.source) {
-        case OperandSource::propertyOfR:
-            object = v[kInterpreterSlotR];
-            outOfRange = kRunObjectR;
-            break;
-        case OperandSource::propertyOfS:
-            object = v[kInterpreterSlotS];
-            outOfRange = kRunObjectS;
-            break;
-        case OperandSource::propertyOfCx:
-            object = v[2];
-            outOfRange = second ? kRunObjectCxSecond : kRunObjectCxFirst;
-            break;
-        default:
-            return 0.0;
-    }
-    if (op.index == 0 || op.index > propertyLimit_) return second ? kRunPropertySecond : kRunPropertyFirst;
-    const double objectCode = objectNumberCode(object, objectLimit_, outOfRange);
-    if (objectCode != 0.0) return objectCode;
-    v[op.slot] =
-        trial.values == nullptr ? 0.0 : trial.values[static_cast<int>(object) + (OBJECTS_MAX + 1) * op.index];
     return 0.0;
 }
 
@@ -223,7 +173,7 @@ double Interpreter::runBuiltin(const OpDetail& op, std::uint8_t lhsSlot, const D
 // multiplication, so it must be a fit first operand of one; the arc tangent takes any number, and only a
 // NaN, whose result would be NaN too, is refused with the same code.
 double Interpreter::runBuiltinFunction(const OpDetail& op, std::int32_t calleeClass, double& lhs, double* v,
-                                       const TrialView& trial) const {
+                                       const TrialView& trial) {
     double x = 0.0;
     double unused = 0.0;
     const double code = bind(op, calleeClass, v, trial, x, unused);
@@ -232,9 +182,8 @@ double Interpreter::runBuiltinFunction(const OpDetail& op, std::int32_t calleeCl
     switch (op.builtin) {
         case BuiltinKind::sine:
         case BuiltinKind::cosine: {
-            const double limitCode = operandLimitCode(kMultiply, x, 0.0);
-            if (limitCode != 0.0) return limitCode;
-            lhs = op.builtin == BuiltinKind::sine ? sinDegrees(x) : cosDegrees(x);
+            if (!interpreterFits(x)) return operandLimitCode(kMultiply, x, 0.0);
+            lhs = op.builtin == BuiltinKind::sine ? sineCosine_.sine(x) : sineCosine_.cosine(x);
             return 0.0;
         }
         default: {
