@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "engine/ClassChecks.h"
 #include "engine/Constants.h"
 #include "engine/RunCodes.h"
 
@@ -37,7 +38,28 @@ inline double objectNumberCode(double v, double limit, double outOfRangeCode) {
             return kRunNonIntegerObject;
     }
 }
-// The run error of a call from a Method of class `caller` to one of class `callee`, else 0.
-double callClassCode(std::int32_t caller, std::int32_t callee);
+
+// The run error of a call from a Method of class `caller` to one of class `callee`, else 0. Inline: every
+// call of a built-in asks it.
+inline double callClassCode(std::int32_t caller, std::int32_t callee) {
+    if (!isKnownMethodClass(callee)) return kRunUnknownCallee;
+    if (caller == 34) return (callee == 21 || callee == 22) ? 0.0 : kRunSimulationCalls;
+    if (caller >= 1 && caller <= 3) return callee >= 11 ? kRunLowCallsHigh : 0.0;
+    if (callee < 21) return 0.0;
+    // A sub is called standalone (`Name a, b`); any other class at 21 or above in function form.
+    const bool standalone = isDynamicClass(callee);
+    switch (caller) {
+        case 11:
+            return standalone ? kRunObjectCallsDynamic11Standalone : kRunObjectCallsDynamic11;
+        case 12:
+            return standalone ? kRunObjectCallsDynamic12Standalone : kRunObjectCallsDynamic12;
+        case 13:
+            return standalone ? kRunObjectCallsDynamic13Standalone : kRunObjectCallsDynamic13;
+        case 14:
+            return standalone ? kRunObjectCallsDynamic14Standalone : kRunObjectCallsDynamic14;
+        default:
+            return 0.0;
+    }
+}
 
 }  // namespace quovix::engine

@@ -220,6 +220,7 @@ private:
     double fail(Activation& act, double code);
     double readLine(Activation& act, const Op& op);
     double callLine(Activation& act, const Op& op);
+    double callMethodLine(Activation& act, const Op& op);
     double callCheck(const DecodedMethod& caller, std::int32_t callee, int depth) const;
     double runBuiltin(const OpDetail& op, std::uint8_t lhs, const DecodedMethod& caller, double* v,
                       const TrialView& trial);
