@@ -352,7 +352,7 @@ double PageSimulator::runStep(const SimulationRequest& request, int step, std::i
 void PageSimulator::listStepCalls() {
     stepCallCount_ = 0;
     auto add = [this](std::int32_t m, double r, double s) {
-        if (builtins_ != nullptr && builtins_->kind(m) == BuiltinKind::wait) return;
+        if (waits(m)) return;
         stepCalls_[static_cast<std::size_t>(stepCallCount_++)] = StepCall{m, r, s, 0.0};
     };
     auto fault = [this](double code) {
@@ -420,22 +420,28 @@ double PageSimulator::runPageCall(const SimulationRequest& request, TrialView vi
         view.paramS = std::int64_t{record[fieldRHS2]} + 1;
         if (!isObjectNumber(view.paramS)) return kRunCallSecondObject;
     }
-    RunOutcome outcome;
-    const double code = runMethod(m, view, &outcome);
-    result.linesRun += outcome.linesRun;
-    last_.registers = outcome.registers;
+    if (waits(m)) {
+        last_.registers = {};
+        return 0.0;
+    }
+    const double code = runMethod(m, view);
+    result.linesRun += outcome_.linesRun;
+    last_.registers = outcome_.registers;
     return code;
 }
 
-// Runs slot m once, its lines (and its callees') taken from what is left of the simulation's budget.
-double PageSimulator::runMethod(int m, const TrialView& view, RunOutcome* outcome) {
-    // Wait stands still whatever lines its slot holds.
-    if (builtins_ != nullptr && builtins_->kind(m) == BuiltinKind::wait) return 0.0;
+// Wait stands still whatever lines its slot holds.
+bool PageSimulator::waits(std::int32_t m) const {
+    return builtins_ != nullptr && builtins_->kind(m) == BuiltinKind::wait;
+}
+
+// Runs slot m once, its lines (and its callees') taken from what is left of the simulation's budget; its
+// outcome in outcome_.
+double PageSimulator::runMethod(int m, const TrialView& view) {
     interpreter_.setTotalBudget(budget_, kRunSimulationLimit);
-    const RunOutcome out = interpreter_.run(m, view);
-    budget_ -= out.linesRun;
-    if (outcome != nullptr) *outcome = out;
-    return out.code;
+    interpreter_.run(m, view, outcome_);
+    budget_ -= outcome_.linesRun;
+    return outcome_.code;
 }
 
 // Steps 1..stepsRun of the last simulated trial go back to the caller, for display and saving.

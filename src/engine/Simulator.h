@@ -187,7 +187,8 @@ private:
     double runStepCalls(const TrialView& view);
     double runPageCall(const SimulationRequest& request, TrialView view, std::int32_t pageLines,
                        PageCursor& cursor, SimulationResult& result);
-    double runMethod(int m, const TrialView& view, RunOutcome* outcome = nullptr);
+    bool waits(std::int32_t m) const;
+    double runMethod(int m, const TrialView& view);
     bool reviewStops(int stepsSimulated, const PageCursor& cursor, std::int32_t pageLines) const;
     void takeStart(const double* trialValues);
 
@@ -205,6 +206,7 @@ private:
     // Methods' classes once a run, not at every step.
     std::array<StepCall, kStepCallsMax> stepCalls_{};
     std::int32_t stepCallCount_ = 0;
+    RunOutcome outcome_;                     // of the Method run last
     std::vector<double> states_;             // steps 0..100 of the simulated trial, 264 values each
     std::size_t stepValues_ = kTrialBlock;   // the values of a step that can change: properties 0..P
     std::int32_t stepsRun_ = 0;              // of the last run
