@@ -27,49 +27,6 @@ std::int32_t interpreterRandomBetween(Xoshiro256& random, double a, double b) {
 
 }  // namespace
 
-bool isObjectNumber(double v) {
-    return checkObjectNumber(v) == ObjectNumberCheck::ok;
-}
-
-ObjectNumberCheck checkObjectNumber(double v, double limit) {
-    if (!(v >= 1.0 && v <= limit)) return ObjectNumberCheck::outOfRange;
-    // Within 1..limit (a few objects) dropping the fraction is the floor, without a call to the library.
-    const bool whole = v == static_cast<double>(static_cast<std::int32_t>(v));
-    return whole ? ObjectNumberCheck::ok : ObjectNumberCheck::notWhole;
-}
-
-double objectNumberCode(double v, double limit, double outOfRangeCode) {
-    switch (checkObjectNumber(v, limit)) {
-        case ObjectNumberCheck::ok:
-            return 0.0;
-        case ObjectNumberCheck::outOfRange:
-            return outOfRangeCode;
-        default:
-            return kRunNonIntegerObject;
-    }
-}
-
-double callClassCode(std::int32_t caller, std::int32_t callee) {
-    if (!isKnownMethodClass(callee)) return kRunUnknownCallee;
-    if (caller == 34) return (callee == 21 || callee == 22) ? 0.0 : kRunSimulationCalls;
-    if (caller >= 1 && caller <= 3) return callee >= 11 ? kRunLowCallsHigh : 0.0;
-    if (callee < 21) return 0.0;
-    // A sub is called standalone (`Name a, b`); any other class at 21 or above in function form.
-    const bool standalone = isDynamicClass(callee);
-    switch (caller) {
-        case 11:
-            return standalone ? kRunObjectCallsDynamic11Standalone : kRunObjectCallsDynamic11;
-        case 12:
-            return standalone ? kRunObjectCallsDynamic12Standalone : kRunObjectCallsDynamic12;
-        case 13:
-            return standalone ? kRunObjectCallsDynamic13Standalone : kRunObjectCallsDynamic13;
-        case 14:
-            return standalone ? kRunObjectCallsDynamic14Standalone : kRunObjectCallsDynamic14;
-        default:
-            return 0.0;
-    }
-}
-
 // The run error of calling slot `callee` from `caller` running at `depth`, else 0.
 double Interpreter::callCheck(const DecodedMethod& caller, std::int32_t callee, int depth) const {
     if (callee < 0 || callee >= METHODS_MAX || classes_ == nullptr) return kRunUnknownCallee;
@@ -83,38 +40,10 @@ double Interpreter::callCheck(const DecodedMethod& caller, std::int32_t callee, 
     return 0.0;
 }
 
-// Reads one obj.prop operand into its frame slot; returns the run error, else 0.
-double Interpreter::readProperty(const Operand& op, double* v, const TrialView& trial, bool second) const {
-    double object = 0.0;
-    double outOfRange = 0.0;
-    switch (op.source) {
-        case OperandSource::propertyOfR:
-            object = v[kInterpreterSlotR];
-            outOfRange = kRunObjectR;
-            break;
-        case OperandSource::propertyOfS:
-            object = v[kInterpreterSlotS];
-            outOfRange = kRunObjectS;
-            break;
-        case OperandSource::propertyOfCx:
-            object = v[2];
-            outOfRange = second ? kRunObjectCxSecond : kRunObjectCxFirst;
-            break;
-        default:
-            return 0.0;
-    }
-    if (op.index == 0 || op.index > propertyLimit_) return second ? kRunPropertySecond : kRunPropertyFirst;
-    const double objectCode = objectNumberCode(object, objectLimit_, outOfRange);
-    if (objectCode != 0.0) return objectCode;
-    v[op.slot] =
-        trial.values == nullptr ? 0.0 : trial.values[static_cast<int>(object) + (OBJECTS_MAX + 1) * op.index];
-    return 0.0;
-}
-
 // Binds a callee's R and S: numbers are the operands' values in the caller; objects are plain object
 // codes (a register holding the number, the caller's R or S, 1 and 2), checked. Returns the run error.
-double Interpreter::bind(const OpDetail& op, std::int32_t callee, double* v, const TrialView& trial,
-                         double& r, double& s) const {
+[[gnu::always_inline]] inline double Interpreter::bind(const OpDetail& op, std::int32_t callee, double* v,
+                                                       const TrialView& trial, double& r, double& s) const {
     const int params = calleeParamCount(callee);
     if (hasObjectParams(callee)) {
         r = v[op.objectCodeA];
@@ -136,9 +65,11 @@ double Interpreter::bind(const OpDetail& op, std::int32_t callee, double* v, con
     return 0.0;
 }
 
-// Runs a built-in Method natively for the calling line; returns the run error, else 0.
-double Interpreter::runBuiltin(const OpDetail& op, std::uint8_t lhsSlot, const DecodedMethod& caller,
-                               double* v, const TrialView& trial) {
+// Runs a built-in Method natively for the calling line; returns the run error, else 0. In its call line,
+// with the function it runs: a Method of the dynamic classes may call one at every other line.
+[[gnu::always_inline]] inline double Interpreter::runBuiltin(const OpDetail& op, std::uint8_t lhsSlot,
+                                                             const DecodedMethod& caller, double* v,
+                                                             const TrialView& trial) {
     if (op.builtin == BuiltinKind::virtualMethod || op.builtin == BuiltinKind::simulator)
         return kRunUnknownCallee;
     const std::int32_t calleeClass = classes_[op.method];
@@ -222,8 +153,9 @@ double Interpreter::runBuiltin(const OpDetail& op, std::uint8_t lhsSlot, const D
 // Sine, cosine and arc tangent of their one number, in degrees. An angle is converted to radians by a
 // multiplication, so it must be a fit first operand of one; the arc tangent takes any number, and only a
 // NaN, whose result would be NaN too, is refused with the same code.
-double Interpreter::runBuiltinFunction(const OpDetail& op, std::int32_t calleeClass, double& lhs, double* v,
-                                       const TrialView& trial) const {
+[[gnu::always_inline]] inline double Interpreter::runBuiltinFunction(const OpDetail& op,
+                                                                     std::int32_t calleeClass, double& lhs,
+                                                                     double* v, const TrialView& trial) {
     double x = 0.0;
     double unused = 0.0;
     const double code = bind(op, calleeClass, v, trial, x, unused);
@@ -232,9 +164,8 @@ double Interpreter::runBuiltinFunction(const OpDetail& op, std::int32_t calleeCl
     switch (op.builtin) {
         case BuiltinKind::sine:
         case BuiltinKind::cosine: {
-            const double limitCode = operandLimitCode(kMultiply, x, 0.0);
-            if (limitCode != 0.0) return limitCode;
-            lhs = op.builtin == BuiltinKind::sine ? sinDegrees(x) : cosDegrees(x);
+            if (!interpreterFits(x)) return operandLimitCode(kMultiply, x, 0.0);
+            lhs = op.builtin == BuiltinKind::sine ? sineCosine_.sine(x) : sineCosine_.cosine(x);
             return 0.0;
         }
         default: {
@@ -282,13 +213,17 @@ double Interpreter::runAngleSubtended(const OpDetail& op, std::int32_t calleeCla
 // A call line: checked, bound, run; the callee's ax goes into LHS unless the callee is a sub. Answers the
 // run error (the callee's own, when it stopped on one), else 0, with act.line at the next line to run.
 double Interpreter::callLine(Activation& act, const Op& op) {
+    if (op.dispatch != kInterpreterDispatchBuiltin) return callMethodLine(act, op);
+    const OpDetail& d = act.code->details[static_cast<std::size_t>(act.line)];
+    const double code = runBuiltin(d, op.lhs, *act.code, act.v.data(), *act.trial);
+    if (code == 0.0) ++act.line;
+    return code;
+}
+
+// A call line of a Library Method (callLine). Apart, so that a built-in's line saves no more than it uses.
+[[gnu::noinline]] double Interpreter::callMethodLine(Activation& act, const Op& op) {
     const OpDetail& d = act.code->details[static_cast<std::size_t>(act.line)];
     double* v = act.v.data();
-    if (op.dispatch == kInterpreterDispatchBuiltin) {
-        const double code = runBuiltin(d, op.lhs, *act.code, v, *act.trial);
-        if (code == 0.0) ++act.line;
-        return code;
-    }
     double code = callCheck(*act.code, d.method, act.depth);
     const DecodedMethod* callee = code == 0.0 ? method(d.method) : nullptr;
     if (callee == nullptr) return code != 0.0 ? code : kRunUnknownCallee;

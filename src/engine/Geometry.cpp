@@ -1,5 +1,6 @@
 #include "engine/Geometry.h"
 
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -87,6 +88,35 @@ double cosDegrees(double degrees) {
 
 double atanDegrees(double value) {
     return std::atan(value) * (180.0 / std::numbers::pi);
+}
+
+// A new angle replaces the one kept; one with the same bits (so never -0 for 0) keeps what was worked out.
+void DegreesSineCosine::take(double degrees) {
+    const auto bits = std::bit_cast<std::uint64_t>(degrees);
+    if (have_ && bits == angle_) return;
+    have_ = true;
+    angle_ = bits;
+    radians_ = geometryQuarterTurns(degrees, quarter_);
+    haveSine_ = false;
+    haveCosine_ = false;
+}
+
+double DegreesSineCosine::sine(double degrees) {
+    take(degrees);
+    if (!haveSine_) {
+        sine_ = geometrySineOfQuarters(quarter_, radians_);
+        haveSine_ = true;
+    }
+    return sine_;
+}
+
+double DegreesSineCosine::cosine(double degrees) {
+    take(degrees);
+    if (!haveCosine_) {
+        cosine_ = geometrySineOfQuarters(quarter_ + 1, radians_);
+        haveCosine_ = true;
+    }
+    return cosine_;
 }
 
 }  // namespace quovix::engine

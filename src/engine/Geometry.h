@@ -2,6 +2,8 @@
 // Plane geometry for the display and the movement rules: distances, bearings
 // and degrees. Screen units, y growing upwards for bearings.
 
+#include <cstdint>
+
 namespace quovix::engine {
 
 // The straight-line distance between (x1, y1) and (x2, y2).
@@ -21,5 +23,26 @@ double sinDegrees(double degrees);
 double cosDegrees(double degrees);
 // The arc tangent in degrees, -90 to 90.
 double atanDegrees(double value);
+
+// sinDegrees and cosDegrees of the angle asked for last, kept: a Method that turns by a fixed angle asks for
+// it at every step of every object, and one that follows a bearing takes its sine and then its cosine.
+// The very same numbers as the two functions give.
+class DegreesSineCosine {
+public:
+    double sine(double degrees);
+    double cosine(double degrees);
+
+private:
+    void take(double degrees);
+
+    bool have_ = false;
+    std::uint64_t angle_ = 0;  // the bits of the angle kept
+    int quarter_ = 0;          // the angle as quarter turns and a remainder in radians
+    double radians_ = 0.0;
+    bool haveSine_ = false;
+    bool haveCosine_ = false;
+    double sine_ = 0.0;
+    double cosine_ = 0.0;
+};
 
 }  // namespace quovix::engine

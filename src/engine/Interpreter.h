@@ -27,6 +27,7 @@
 #include "engine/ClassChecks.h"
 #include "engine/Constants.h"
 #include "engine/Decoding.h"
+#include "engine/Geometry.h"
 #include "engine/JumpsAndLoops.h"
 #include "engine/Random.h"
 #include "engine/RunCodes.h"
@@ -237,11 +238,12 @@ private:
     double fail(Activation& act, double code);
     double readLine(Activation& act, const Op& op);
     double callLine(Activation& act, const Op& op);
+    double callMethodLine(Activation& act, const Op& op);
     double callCheck(const DecodedMethod& caller, std::int32_t callee, int depth) const;
     double runBuiltin(const OpDetail& op, std::uint8_t lhs, const DecodedMethod& caller, double* v,
                       const TrialView& trial);
     double runBuiltinFunction(const OpDetail& op, std::int32_t calleeClass, double& lhs, double* v,
-                              const TrialView& trial) const;
+                              const TrialView& trial);
     double runAngleSubtended(const OpDetail& op, std::int32_t calleeClass, double& lhs, double* v,
                              const TrialView& trial) const;
     double readProperty(const Operand& op, double* v, const TrialView& trial, bool second) const;
@@ -260,6 +262,7 @@ private:
     std::int32_t budget_ = LRM_PER_TRIALS;
     double budgetCode_ = kRunTrialsLimit;
     Xoshiro256 random_;
+    DegreesSineCosine sineCosine_;  // of the angle Sin or Cos was last given
     std::uint64_t randomKey_ = 0;
     bool randomSeeded_ = false;
     std::array<std::int32_t, kMethodSlots + 1> callStack_{};  // slot run at each depth

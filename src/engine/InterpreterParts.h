@@ -80,6 +80,36 @@ inline void interpreterStartFrame(double* v, double r, double s) {
     v[kInterpreterSlotPropertyB] = 0.0;
 }
 
+// Reads one obj.prop operand into its frame slot; returns the run error, else 0. Inline: the loops read a
+// property at most lines of the object classes, and a call would cost more than the read.
+[[gnu::always_inline]] inline double Interpreter::readProperty(const Operand& op, double* v,
+                                                               const TrialView& trial, bool second) const {
+    double object = 0.0;
+    double outOfRange = 0.0;
+    switch (op.source) {
+        case OperandSource::propertyOfR:
+            object = v[kInterpreterSlotR];
+            outOfRange = kRunObjectR;
+            break;
+        case OperandSource::propertyOfS:
+            object = v[kInterpreterSlotS];
+            outOfRange = kRunObjectS;
+            break;
+        case OperandSource::propertyOfCx:
+            object = v[2];
+            outOfRange = second ? kRunObjectCxSecond : kRunObjectCxFirst;
+            break;
+        default:
+            return 0.0;
+    }
+    if (op.index == 0 || op.index > propertyLimit_) return second ? kRunPropertySecond : kRunPropertyFirst;
+    const double objectCode = objectNumberCode(object, objectLimit_, outOfRange);
+    if (objectCode != 0.0) return objectCode;
+    v[op.slot] =
+        trial.values == nullptr ? 0.0 : trial.values[static_cast<int>(object) + (OBJECTS_MAX + 1) * op.index];
+    return 0.0;
+}
+
 // A value any arithmetic may take as an operand (NaN never does).
 inline bool interpreterFits(double v) {
     return std::fabs(v) <= kOperandLimit;

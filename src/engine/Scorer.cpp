@@ -381,6 +381,14 @@ void PageScorer::workOutTrials(const ScoreRequest& request, std::int32_t n) {
         k.firstTerm[at + 1] = k.firstTerm[at] + count;
         k.termsInverse[at] = scorerExactInverse(count);
     }
+    if (!dynamic) return;
+    // Worked out as a page that writes nothing is judged: from its view's start, by the same routine.
+    TrialView view;
+    for (int t = 1; t <= n; ++t) {
+        const auto at = static_cast<std::size_t>(t);
+        trialView(view, k.values[at], k.r[at], k.s[at], k.termsOf(t));
+        k.unchangedError[at] = dynamicTrialError(k.termsOf(t), k.termsInverse[at]);
+    }
 }
 
 // Trials 1..n of a page of `lines` lines that ran all at once (their registers and lines in together_),
@@ -392,18 +400,25 @@ void PageScorer::workOutTrials(const ScoreRequest& request, std::int32_t n) {
     static constexpr std::array<double, TRIALS_MAX + 1> kNoAnswers{};
     const double* answers = together_.written[0] ? together_.rows[0].data() : kNoAnswers.data();
     const Trials& trials = trials_;
-    // The errors two trials at a time, then summed in order, one by one, as if each trial had just run.
-    std::array<double, TRIALS_MAX + 1> errors;
-    int pair = 1;
-    for (; pair + 1 <= n; pair += 2) {
-        const auto at = static_cast<std::size_t>(pair);
-        storeTrialPair(&errors[at],
-                       scorerPairError(loadTrialPair(answers + pair), loadTrialPair(&trials.target[at]),
-                                       loadTrialPair(&trials.size[at]), loadTrialPair(&trials.inverse[at])));
-    }
-    if (pair <= n) {
-        const auto at = static_cast<std::size_t>(pair);
-        errors[at] = scorerTrialError(answers[pair], trials.target[at], trials.size[at], trials.inverse[at]);
+    // The errors two trials at a time, then summed in order, one by one, as if each trial had just run. A
+    // dynamic page run so has no calls: it writes no next step, and each trial's error is known already.
+    std::array<double, TRIALS_MAX + 1> computed;
+    const double* errors = trials.unchangedError.data();
+    if (!isDynamicClass(trials.methodClass)) {
+        errors = computed.data();
+        int pair = 1;
+        for (; pair + 1 <= n; pair += 2) {
+            const auto at = static_cast<std::size_t>(pair);
+            storeTrialPair(
+                &computed[at],
+                scorerPairError(loadTrialPair(answers + pair), loadTrialPair(&trials.target[at]),
+                                loadTrialPair(&trials.size[at]), loadTrialPair(&trials.inverse[at])));
+        }
+        if (pair <= n) {
+            const auto at = static_cast<std::size_t>(pair);
+            computed[at] =
+                scorerTrialError(answers[pair], trials.target[at], trials.size[at], trials.inverse[at]);
+        }
     }
     const int stop = together_.stopped != 0 ? std::countr_zero(together_.stopped) : n + 1;
     const int judged = std::min(n, stop - 1);
@@ -454,8 +469,8 @@ ScoreResult PageScorer::scoreTrials(const ScoreRequest& request) {
     // A page whose lines only go on runs its trials all at once; they are then judged one by one, as if
     // each had just run, a page abandoned after some trial too. (Running the first trial alone to abandon
     // early seldom pays: the first trial of a search's data is rarely the one a page gets far wrong.)
-    bool together = !dynamic && trials.inputsWithinLimits;
-    if (together && request.freshPage && request.pageWords != nullptr) {
+    bool together = trials.inputsWithinLimits;
+    if (together && !dynamic && request.freshPage && request.pageWords != nullptr) {
         switch (interpreter_.runPageWordsOverTrials(n, trials.r.data(), trials.s.data(), together_)) {
             case Interpreter::WordsOverTrials::ran:
                 judgeTogether(n, request.methodLines[0], abandonment, result);

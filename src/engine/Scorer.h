@@ -135,6 +135,8 @@ private:
         // their count where that is exact (else 0), for their mean.
         std::array<std::int32_t, TRIALS_MAX + 2> firstTerm{};
         std::array<double, TRIALS_MAX + 1> termsInverse{};
+        // A dynamic trial's error when the page writes no next step (every value predicted unchanged).
+        std::array<double, TRIALS_MAX + 1> unchangedError{};
         std::array<DynamicTerm, kDynamicTermsMax * TRIALS_MAX> dynamicTerms{};
         std::span<const DynamicTerm> termsOf(int t) const {
             const auto first = static_cast<std::size_t>(firstTerm[static_cast<std::size_t>(t)]);

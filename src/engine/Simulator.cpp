@@ -253,6 +253,7 @@ SimulationResult PageSimulator::run(const SimulationRequest& request) {
     std::memcpy(states_.data() + kTrialBlock, start_.data(), stepValues_ * sizeof(double));
     interpreter_.attach(request.methodTable, request.methodLines, request.methodClasses);
     classes_ = request.methodClasses;
+    listStepCalls();
     budget_ = LRM_PER_SIMULATION;
     PageCursor cursor;
     result.stepsRun = 1;
@@ -338,48 +339,54 @@ double PageSimulator::runStep(const SimulationRequest& request, int step, std::i
     view.objects = setup_.objects;
     view.properties = setup_.properties;
     view.step = step;
-    double code = runObjectMethods(view);
-    if (code == 0.0) code = runEnvironmentMethods(view);
+    double code = runStepCalls(view);
     if (code == 0.0) code = runPageCall(request, view, pageLines, cursor, result);
     return code;
 }
 
-// Every object but the intelligent one runs each of its Methods of the dynamic classes: R is the object,
-// S the Method's secondary object for class 22; class 23 takes no object.
-double PageSimulator::runObjectMethods(const TrialView& base) {
-    TrialView view = base;
+// What each step runs before the page: every object but the intelligent one, in object order, each of its
+// Methods of the dynamic classes (R the object, S the Method's secondary object for class 22; class 23 takes
+// no object), then the environment's attached Methods of the dynamic classes with no object. Wait stands
+// still, so it is left out. A table entry that names no Method, or a secondary object that is none, ends the
+// list with its run error, met once the Methods before it have run.
+void PageSimulator::listStepCalls() {
+    stepCallCount_ = 0;
+    auto add = [this](std::int32_t m, double r, double s) {
+        if (waits(m)) return;
+        stepCalls_[static_cast<std::size_t>(stepCallCount_++)] = StepCall{m, r, s, 0.0};
+    };
+    auto fault = [this](double code) {
+        stepCalls_[static_cast<std::size_t>(stepCallCount_++)] = StepCall{0, 0.0, 0.0, code};
+    };
     for (int o = 1; o <= OBJECTS_MAX; ++o) {
         if (o == setup_.intelligentObject) continue;
         for (int i = 1; i < kObjectMethodIndices; ++i) {
             const std::int32_t m = objectMethods_[objectMethodIndex(o, 1, i)];
             if (m == 0) break;
-            if (m < 0 || m >= METHODS_MAX) return kRunUnknownCallee;
+            if (m < 0 || m >= METHODS_MAX) return fault(kRunUnknownCallee);
             const std::int32_t c = classes_[m];
             if (!isDynamicClass(c)) continue;
-            view.paramR = c == 23 ? 0.0 : o;
-            view.paramS = 0.0;
-            if (c == 22) {
-                view.paramS = objectMethods_[objectMethodIndex(o, 2, m)];
-                if (!isObjectNumber(view.paramS)) return kRunSecondaryObject;
-            }
-            const double code = runMethod(m, view);
-            if (code != 0.0) return code;
+            const double s = c == 22 ? objectMethods_[objectMethodIndex(o, 2, m)] : 0.0;
+            if (c == 22 && !isObjectNumber(s)) return fault(kRunSecondaryObject);
+            add(m, c == 23 ? 0.0 : o, s);
         }
     }
-    return 0.0;
-}
-
-// The environment's attached Methods of the dynamic classes, each once, with no object.
-double PageSimulator::runEnvironmentMethods(const TrialView& base) {
-    TrialView view = base;
-    view.paramR = 0.0;
-    view.paramS = 0.0;
     for (int i = 1; i < METHODS_MAX; ++i) {
         const std::int32_t m = attached_[i];
         if (m == 0) break;
-        if (m < 0 || m >= METHODS_MAX) return kRunUnknownCallee;
-        if (!isDynamicClass(classes_[m])) continue;
-        const double code = runMethod(m, view);
+        if (m < 0 || m >= METHODS_MAX) return fault(kRunUnknownCallee);
+        if (isDynamicClass(classes_[m])) add(m, 0.0, 0.0);
+    }
+}
+
+double PageSimulator::runStepCalls(const TrialView& base) {
+    TrialView view = base;
+    for (int k = 0; k < stepCallCount_; ++k) {
+        const StepCall& call = stepCalls_[static_cast<std::size_t>(k)];
+        if (call.fault != 0.0) return call.fault;
+        view.paramR = call.r;
+        view.paramS = call.s;
+        const double code = runMethod(call.method, view);
         if (code != 0.0) return code;
     }
     return 0.0;
@@ -413,22 +420,28 @@ double PageSimulator::runPageCall(const SimulationRequest& request, TrialView vi
         view.paramS = std::int64_t{record[fieldRHS2]} + 1;
         if (!isObjectNumber(view.paramS)) return kRunCallSecondObject;
     }
-    RunOutcome outcome;
-    const double code = runMethod(m, view, &outcome);
-    result.linesRun += outcome.linesRun;
-    last_.registers = outcome.registers;
+    if (waits(m)) {
+        last_.registers = {};
+        return 0.0;
+    }
+    const double code = runMethod(m, view);
+    result.linesRun += outcome_.linesRun;
+    last_.registers = outcome_.registers;
     return code;
 }
 
-// Runs slot m once, its lines (and its callees') taken from what is left of the simulation's budget.
-double PageSimulator::runMethod(int m, const TrialView& view, RunOutcome* outcome) {
-    // Wait stands still whatever lines its slot holds.
-    if (builtins_ != nullptr && builtins_->kind(m) == BuiltinKind::wait) return 0.0;
+// Wait stands still whatever lines its slot holds.
+bool PageSimulator::waits(std::int32_t m) const {
+    return builtins_ != nullptr && builtins_->kind(m) == BuiltinKind::wait;
+}
+
+// Runs slot m once, its lines (and its callees') taken from what is left of the simulation's budget; its
+// outcome in outcome_.
+double PageSimulator::runMethod(int m, const TrialView& view) {
     interpreter_.setTotalBudget(budget_, kRunSimulationLimit);
-    const RunOutcome out = interpreter_.run(m, view);
-    budget_ -= out.linesRun;
-    if (outcome != nullptr) *outcome = out;
-    return out.code;
+    interpreter_.run(m, view, outcome_);
+    budget_ -= outcome_.linesRun;
+    return outcome_.code;
 }
 
 // Steps 1..stepsRun of the last simulated trial go back to the caller, for display and saving.

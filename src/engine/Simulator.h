@@ -160,6 +160,15 @@ private:
         std::int32_t count = 0;
         std::array<Award, kCriteriaRowsUsed> awards{};  // end state: the award of the group ending at row r
     };
+    // A Method the other objects or the environment run at every step, in the order they run, with its R
+    // and S; or, where the tables name no Method to run there, the run error met when the step gets there.
+    struct StepCall {
+        std::int32_t method = 0;
+        double r = 0.0;
+        double s = 0.0;
+        double fault = 0.0;
+    };
+    static constexpr int kStepCallsMax = OBJECTS_MAX * (kObjectMethodIndices - 1) + METHODS_MAX;
     struct PageCursor {
         std::int32_t line = 0;       // current page line, 0 before the first
         std::int32_t stepsLeft = 0;  // steps the current call stays current
@@ -174,11 +183,12 @@ private:
     PageRefusal pageRefusal(const SimulationRequest& request, std::int32_t pageLines) const;
     double runStep(const SimulationRequest& request, int step, std::int32_t pageLines, PageCursor& cursor,
                    SimulationResult& result);
-    double runObjectMethods(const TrialView& view);
-    double runEnvironmentMethods(const TrialView& view);
+    void listStepCalls();
+    double runStepCalls(const TrialView& view);
     double runPageCall(const SimulationRequest& request, TrialView view, std::int32_t pageLines,
                        PageCursor& cursor, SimulationResult& result);
-    double runMethod(int m, const TrialView& view, RunOutcome* outcome = nullptr);
+    bool waits(std::int32_t m) const;
+    double runMethod(int m, const TrialView& view);
     bool reviewStops(int stepsSimulated, const PageCursor& cursor, std::int32_t pageLines) const;
     void takeStart(const double* trialValues);
 
@@ -192,6 +202,11 @@ private:
     std::array<double, ENV_PROPERTIES_MAX + 1> envProperties_{};
     std::array<std::int32_t, METHODS_MAX> attached_{};
     std::array<std::int32_t, kObjectMethodTableSize> objectMethods_{};
+    // What every step of the run under way calls before the page: worked out from the tables and the
+    // Methods' classes once a run, not at every step.
+    std::array<StepCall, kStepCallsMax> stepCalls_{};
+    std::int32_t stepCallCount_ = 0;
+    RunOutcome outcome_;                     // of the Method run last
     std::vector<double> states_;             // steps 0..100 of the simulated trial, 264 values each
     std::size_t stepValues_ = kTrialBlock;   // the values of a step that can change: properties 0..P
     std::int32_t stepsRun_ = 0;              // of the last run

@@ -127,5 +127,24 @@ TEST(Geometry, SineCosineAndArcTangentInDegreesElsewhereWithinAFewUlps) {
     EXPECT_TRUE(std::isnan(cosDegrees(std::nan(""))));
 }
 
+// What the kept angle gives is bit for bit what the functions give, whichever is asked first, when the
+// same angle comes again, and when it changes (a sign of zero, a quarter turn, an angle one ulp away).
+TEST(Geometry, TheKeptSineAndCosineAreTheFunctionsOwn) {
+    const double angles[] = {37,          37,  37,    -0.0,  0.0,   0.0, 90, 90, std::nextafter(90.0, 100.0),
+                             720,         1e9, 1e300, -1e-7, -1e-7, 225, 30, 30, HUGE_VAL,
+                             std::nan("")};
+    DegreesSineCosine kept;
+    auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    for (int order = 0; order < 3; ++order) {
+        for (const double degrees : angles) {
+            const bool sineFirst = order == 0 || (order == 2 && degrees > 50);
+            const double sine = sineFirst ? kept.sine(degrees) : 0.0;
+            const double cosine = kept.cosine(degrees);
+            EXPECT_TRUE(same(sineFirst ? sine : kept.sine(degrees), sinDegrees(degrees))) << degrees;
+            EXPECT_TRUE(same(cosine, cosDegrees(degrees))) << degrees;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quovix::engine

@@ -575,6 +575,41 @@ TEST(Simulator, BadInputGivesItsCode) {
     }
 }
 
+// A fault of the object or attached tables stops the first step where the step reaches it: the Methods
+// before it have run (their lines count), none after it. Wait and Methods of other classes are passed over.
+TEST(Simulator, ATableFaultIsMetWhereTheStepReachesIt) {
+    struct Case {
+        const char* what;
+        void (*change)(SimulationFixture&);
+        double code;
+        std::int32_t lines;
+    };
+    const Case cases[] = {
+        {"after a Method", [](SimulationFixture& f) { f.objectMethod(3, 1, kChase, 0); }, kRunSecondaryObject,
+         2},
+        {"after two", [](SimulationFixture& f) { f.objectMethod(2, 2, kMoveLeft), f.objectMethod(2, 3, -4); },
+         kRunUnknownCallee, 4},
+        {"first", [](SimulationFixture& f) { f.objectMethod(2, 1, -4); }, kRunUnknownCallee, 0},
+        {"after Wait and a function",
+         [](SimulationFixture& f) {
+             f.objectMethod(2, 1, kWait), f.objectMethod(2, 2, kSum), f.objectMethod(2, 3, 999);
+         },
+         kRunUnknownCallee, 0},
+        {"attached, after the objects",
+         [](SimulationFixture& f) { f.attached[1] = kWait, f.attached[2] = 999; }, kRunUnknownCallee, 2},
+    };
+    for (const Case& c : cases) {
+        SimulationFixture f;
+        f.objectMethod(2, 1, kMoveRight);
+        f.page({pageCall(kMoveRight, 1, 1)});
+        c.change(f);
+        const SimulationResult r = f.run();
+        EXPECT_EQ(r.status, c.code) << c.what;
+        EXPECT_EQ(r.stepsRun, 1) << c.what;
+        EXPECT_EQ(f.simulator->lastState().total, c.lines) << c.what;
+    }
+}
+
 TEST(Simulator, MethodNumbersBeyondTheTableWrap) {
     EXPECT_EQ(simulationMethodNumber(130, 29), 14);
     EXPECT_EQ(simulationMethodNumber(28, 29), 28);
