@@ -197,6 +197,8 @@ protected:
 
 private:
     void buildControls();
+    void buildStepFrames();
+    void buildButtons();
     void buildBackgroundRows();
     void buildLiveRows();
     void buildReviewBoxes();
@@ -236,7 +238,6 @@ private:
     void colourMethodBox(long start, long length, long colour);
     void colourMethodLine(int textLine, long colour);
     void poolSave();
-    void pauseWait();
     RunReportContext reportContext() const;
     void successShown(const SuccessFound& found);
     void clearRunTimers();
