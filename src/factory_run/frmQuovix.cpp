@@ -2,10 +2,8 @@
 // step comes back to (the frames stacked in one column, the window's height
 // and place among the copies' windows), the Information, Reset and End
 // buttons, the Background tick and the two timers that keep the copies'
-// windows in order and show where the review's keys go. The other rooms:
-// building (frmQuovixBuild), the set-up steps (frmQuovixSteps), the Method box
-// (frmQuovixMethodBox), Continue and the search (frmQuovixRun) and the review
-// (frmQuovixReview).
+// windows in order and show where the review's keys go. frmQuovix.h names
+// the other rooms.
 
 #include "factory_run/frmQuovix.h"
 
@@ -94,8 +92,8 @@ void FrmQuovix::Form_Resize() {
             }
             return;
         }
-        const bool mathsClass = lngMethodClassGP >= 1 && lngMethodClassGP <= 3;
-        if (mathsClass || FormCopiesLoadedLFH(QStringLiteral("frmQuovixState")) == 0)
+        if (!reviewShowsObjectState(lngMethodClassGP) ||
+            FormCopiesLoadedLFH(QStringLiteral("frmQuovixState")) == 0)
             FormCentreAbsoluteLFH(*this);
     } catch (...) {
         reportCurrentException("Form_Resize", kRunForm, true);
@@ -121,8 +119,7 @@ void FrmQuovix::FormResetLayout() {
               static_cast<ui::Control*>(&cmdPause), static_cast<ui::Control*>(&rtbButtons),
               static_cast<ui::Control*>(&rtbProg), static_cast<ui::Control*>(&lblFocus)})
             hidden->setVisible(false);
-        cmdContinue.setEnabled(false);
-        cmdContinue.setBackColor(ui::vbButtonFace);
+        offerContinue(false);
         cmdContinue.setCaption(QStringLiteral("Continue"));
         cmdContinue.setVisible(true);
         cmdInformation.setCaption(QStringLiteral("Information"));
@@ -191,6 +188,12 @@ void FrmQuovix::fillPageLines() {
     for (int lines = 1; lines <= engine::METHOD_LINES_MAX; ++lines)
         cmbPageLines.AddItem(QString::number(lines));
     cmbPageLines.setText(strPageLinesText);
+}
+
+// Continue offered is enabled and coloured as the next thing to press.
+void FrmQuovix::offerContinue(bool offered) {
+    cmdContinue.setEnabled(offered);
+    cmdContinue.setBackColor(offered ? ui::colourActNext : ui::vbButtonFace);
 }
 
 void FrmQuovix::FrameButtonsLayout(bool legend) {

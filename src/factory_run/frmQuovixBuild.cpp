@@ -4,6 +4,8 @@
 // nothing but the window's own controls; what the steps, the run and the
 // review do with them lives in their rooms.
 
+#include <QStringList>
+
 #include "factory_run/RunSetupSteps.h"
 #include "factory_run/frmQuovix.h"
 #include "factory_run/frmQuovixParts.h"
@@ -13,15 +15,6 @@ namespace quovix {
 
 namespace {
 
-constexpr const char* kRunStep1Caption =
-    "  Step 1   Do you wish to Review a Particular Method? Tick 'No' if in doubt  ";
-constexpr const char* kRunStep2Caption =
-    "  Step 2   Select Initial Source of Computer Code. Tick 'Do NOT use'  if in doubt  ";
-constexpr const char* kRunStep3Caption =
-    " Step 3    Places of accuracy for 'Success'. Choose 10 if in doubt  ";
-constexpr const char* kRunStep4Caption =
-    "  Step 4   Select Number of Lines of Code  in the Method. Choose 8 if in doubt  ";
-constexpr const char* kRunStep5Caption = "  Step 5   Select Number of Trials. Choose '10'  if in doubt  ";
 constexpr const char* kRunPageLinesText = "Number of Lines of Code in Method";
 constexpr const char* kRunMathsTrialsText =
     "Number of Trials for Classes 1 and 2 only (class 3 always uses one Trial)  ";
@@ -76,6 +69,54 @@ const char* const kRunLiveTitles[kLiveRows] = {"Current Shelf",
                                                "Score to count as Success",
                                                "Positive Scores in Breeding Pool"};
 
+// The rows of facts of the Background or the Live Information.
+struct FactRows {
+    ui::Frame* frame;
+    ui::ControlArray<ui::Label>* titles;
+    ui::ControlArray<ui::Label>* values;
+    const char* titleName;
+    const char* valueName;
+    const char* const* captions;
+    int count;
+    long firstTop;
+    long titleWidth;
+};
+
+// One fact to a row, its title on the left and its value filling the rest of
+// the frame: a value is a file name or a number of fifteen digits, wider than
+// half a frame.
+void buildFactRows(const FactRows& rows) {
+    for (int i = 0; i < rows.count; ++i) {
+        const long top = rows.firstTop + kRunRowHeight * i;
+        ui::Label& title =
+            rows.titles->add(new ui::Label(rows.frame, QString::fromLatin1(rows.titleName), i));
+        title.setCaption(QString::fromLatin1(rows.captions[i]));
+        title.Move(kRunRowLeft, top, rows.titleWidth, kRunRowHeight);
+        ui::Label& value =
+            rows.values->add(new ui::Label(rows.frame, QString::fromLatin1(rows.valueName), i));
+        value.setCaption(QStringLiteral("="));
+        const long valueLeft = kRunRowLeft + rows.titleWidth + kRunRowGap;
+        value.Move(valueLeft, top, kRunFrameWidth - valueLeft - kRunRowLeft, kRunRowHeight);
+    }
+}
+
+// The options of a step in one row, `pitch` twips apart.
+struct OptionRow {
+    long left;
+    long pitch;
+    long top;
+    long width;
+};
+
+void buildOptionRow(ui::ControlArray<ui::OptionButton>& options, ui::Frame& frame, const char* name,
+                    const QStringList& captions, OptionRow row) {
+    for (int i = 0; i < static_cast<int>(captions.size()); ++i) {
+        ui::OptionButton& option = options.add(new ui::OptionButton(&frame, QString::fromLatin1(name), i));
+        option.setCaption(captions[i]);
+        option.Move(row.left + row.pitch * i, row.top, row.width, 285);
+    }
+}
+
 }  // namespace
 
 void FrmQuovix::buildControls() {
@@ -117,59 +158,40 @@ void FrmQuovix::buildControls() {
 
 // Step 1 to Step 5, each a frame of its own stacked below the background.
 void FrmQuovix::buildStepFrames() {
-    Frame1.setCaption(QString::fromLatin1(kRunStep1Caption));
+    Frame1.setCaption(runText(setupStepCaption(1, false)));
     Frame1.Move(kRunFrameLeft, 2900, kRunFrameWidth, 1000);
-    const char* answers[] = {"No", "Yes"};
-    for (int i = 0; i < 2; ++i) {
-        ui::OptionButton& option =
-            optSpecificMethod.add(new ui::OptionButton(&Frame1, QStringLiteral("optSpecificMethod"), i));
-        option.setCaption(QString::fromLatin1(answers[i]));
-        option.Move(240 + 1200 * i, 360, 1080, 285);
-    }
+    buildOptionRow(optSpecificMethod, Frame1, "optSpecificMethod", {"No", "Yes"}, {240, 1200, 360, 1080});
     chkContinue.setCaption(QStringLiteral("Continue?"));
     chkContinue.Move(2880, 360, 1500, 285);
     cmdClearRTB.setCaption(QStringLiteral("Clear Text Box"));
     cmdClearRTB.Move(4560, 300, 1600, 375);
     rtbProg.Move(240, 720, 7900, 200);
 
-    Frame2.setCaption(QString::fromLatin1(kRunStep2Caption));
+    Frame2.setCaption(runText(setupStepCaption(2, false)));
     Frame2.Move(kRunFrameLeft, 4000, kRunFrameWidth, 700);
-    const char* sources[] = {"Do NOT use the Line Library", "USE the Line Library"};
-    for (int i = 0; i < 2; ++i) {
-        ui::OptionButton& option =
-            optLineLibrary.add(new ui::OptionButton(&Frame2, QStringLiteral("optLineLibrary"), i));
-        option.setCaption(QString::fromLatin1(sources[i]));
-        option.Move(240 + 3600 * i, 300, 3400, 285);
-    }
+    buildOptionRow(optLineLibrary, Frame2, "optLineLibrary",
+                   {"Do NOT use the Line Library", "USE the Line Library"}, {240, 3600, 300, 3400});
 
-    Frame3.setCaption(QString::fromLatin1(kRunStep3Caption));
+    Frame3.setCaption(runText(setupStepCaption(3, false)));
     Frame3.Move(kRunFrameLeft, 4800, kRunFrameWidth, 700);
-    for (int i = 0; i < kSuccessPlacesOptions; ++i) {
-        ui::OptionButton& option =
-            optDecimals.add(new ui::OptionButton(&Frame3, QStringLiteral("optDecimals"), i));
-        option.setCaption(runText(successPlacesCaption(i)));
-        option.Move(240 + 900 * i, 300, 800, 285);
-    }
+    QStringList places;
+    for (int i = 0; i < kSuccessPlacesOptions; ++i) places.append(runText(successPlacesCaption(i)));
+    buildOptionRow(optDecimals, Frame3, "optDecimals", places, {240, 900, 300, 800});
     txtScoreSuccess.setText(QStringLiteral("Value"));
     txtScoreSuccess.Move(240, 300, 1455, 285);
 
-    Frame4.setCaption(QString::fromLatin1(kRunStep4Caption));
+    Frame4.setCaption(runText(setupStepCaption(4, false)));
     Frame4.Move(kRunFrameLeft, 5600, kRunFrameWidth, 700);
     // Wide enough for the longest prompt, Step 5's.
     cmbPageLines.Move(240, 300, kRunStepListWidth, 315);
     cmbPageLines.setText(QString::fromLatin1(kRunPageLinesText));
 
-    Frame5.setCaption(QString::fromLatin1(kRunStep5Caption));
+    Frame5.setCaption(runText(setupStepCaption(5, false)));
     Frame5.Move(kRunFrameLeft, 6400, kRunFrameWidth, 700);
     cmbMathsTrials.Move(240, 300, kRunStepListWidth, 315);
     cmbMathsTrials.setText(QString::fromLatin1(kRunMathsTrialsText));
-    const char* steps[] = {"Multiple Steps in Simulator?", "Single Steps in Simulator?"};
-    for (int i = 0; i < 2; ++i) {
-        ui::OptionButton& option =
-            optSingleStep.add(new ui::OptionButton(&Frame5, QStringLiteral("optSingleStep"), i));
-        option.setCaption(QString::fromLatin1(steps[i]));
-        option.Move(240 + 3600 * i, 300, 3400, 285);
-    }
+    buildOptionRow(optSingleStep, Frame5, "optSingleStep",
+                   {"Multiple Steps in Simulator?", "Single Steps in Simulator?"}, {240, 3600, 300, 3400});
 }
 
 // The Tags give each button its place in the button frame's layout; Pause
@@ -193,35 +215,16 @@ void FrmQuovix::buildButtons() {
     rtbButtons.setLocked(true);
 }
 
-// One fact to a row, its title on the left and its value filling the rest of
-// the frame: a value is a file name or a number of fifteen digits, wider than
-// half a frame.
 void FrmQuovix::buildBackgroundRows() {
-    for (int i = 0; i < kBackRows; ++i) {
-        const long top = kRunBackFirstRowTop + kRunRowHeight * i;
-        ui::Label& title = lblBackTitle.add(new ui::Label(&FrameA, QStringLiteral("lblBackTitle"), i));
-        title.setCaption(QString::fromLatin1(kRunBackTitles[i]));
-        title.Move(kRunRowLeft, top, kRunBackTitleWidth, kRunRowHeight);
-        ui::Label& value = lblBackValue.add(new ui::Label(&FrameA, QStringLiteral("lblBackValue"), i));
-        value.setCaption(QStringLiteral("="));
-        const long valueLeft = kRunRowLeft + kRunBackTitleWidth + kRunRowGap;
-        value.Move(valueLeft, top, kRunFrameWidth - valueLeft - kRunRowLeft, kRunRowHeight);
-    }
+    buildFactRows({&FrameA, &lblBackTitle, &lblBackValue, "lblBackTitle", "lblBackValue", kRunBackTitles,
+                   kBackRows, kRunBackFirstRowTop, kRunBackTitleWidth});
     lblBackTitle[11].setVisible(false);
     lblBackValue[11].setVisible(false);
 }
 
 void FrmQuovix::buildLiveRows() {
-    for (int i = 0; i < kLiveRows; ++i) {
-        const long top = kRunLiveFirstRowTop + kRunRowHeight * i;
-        ui::Label& title = lblLiveTitle.add(new ui::Label(&Frame6, QStringLiteral("lblLiveTitle"), i));
-        title.setCaption(QString::fromLatin1(kRunLiveTitles[i]));
-        title.Move(kRunRowLeft, top, kRunLiveTitleWidth, kRunRowHeight);
-        ui::Label& value = lblLiveValue.add(new ui::Label(&Frame6, QStringLiteral("lblLiveValue"), i));
-        value.setCaption(QStringLiteral("="));
-        const long valueLeft = kRunRowLeft + kRunLiveTitleWidth + kRunRowGap;
-        value.Move(valueLeft, top, kRunFrameWidth - valueLeft - kRunRowLeft, kRunRowHeight);
-    }
+    buildFactRows({&Frame6, &lblLiveTitle, &lblLiveValue, "lblLiveTitle", "lblLiveValue", kRunLiveTitles,
+                   kLiveRows, kRunLiveFirstRowTop, kRunLiveTitleWidth});
     for (int row : {4, 11}) {
         lblLiveValue[row].setForeColor(0x0000FF);
         lblLiveValue[row].setFontBold(true);
@@ -250,27 +253,30 @@ void FrmQuovix::buildReviewBoxes() {
         box.Move(660 + 2000 * i, 960, 1500, 285);
         box.setLocked(true);
     }
-    lblScore.setCaption(QStringLiteral("Score"));
-    lblScore.Move(240, 1340, 800, kRunRowHeight);
-    txtScore.Move(1060, 1340, 2400, 285);
-    lblCurrentLine.setCaption(QStringLiteral("Current Line"));
-    lblCurrentLine.Move(3600, 1340, 1200, kRunRowHeight);
-    txtCurrentLine.Move(4860, 1340, 700, 285);
-    lblTotalLines.setCaption(QStringLiteral("Total Lines Run"));
-    lblTotalLines.Move(5700, 1340, 1400, kRunRowHeight);
-    txtTotalLines.Move(7140, 1340, 900, 285);
-    lblTopLines.setCaption(QStringLiteral("Top Lines Run"));
-    lblTopLines.Move(240, 1720, 1300, kRunRowHeight);
-    txtTopLines.Move(1560, 1720, 700, 285);
-    lblF7F8Presses.setCaption(QStringLiteral("F7/F8 Presses"));
-    lblF7F8Presses.Move(2400, 1720, 1300, kRunRowHeight);
-    txtF7F8Presses.Move(3720, 1720, 700, 285);
-    lblMessage.setCaption(QStringLiteral("Method"));
-    lblMessage.Move(240, 2100, 2000, kRunRowHeight);
-    txtMessage.Move(2300, 2100, 5800, 285);
-    for (ui::TextBox* box :
-         {&txtScore, &txtCurrentLine, &txtTotalLines, &txtTopLines, &txtF7F8Presses, &txtMessage})
-        box->setLocked(true);
+    // The current values, each a locked box beside its label.
+    const struct {
+        ui::Label* label;
+        const char* caption;
+        long labelLeft;
+        long top;
+        long labelWidth;
+        ui::TextBox* box;
+        long boxLeft;
+        long boxWidth;
+    } values[] = {
+        {&lblScore, "Score", 240, 1340, 800, &txtScore, 1060, 2400},
+        {&lblCurrentLine, "Current Line", 3600, 1340, 1200, &txtCurrentLine, 4860, 700},
+        {&lblTotalLines, "Total Lines Run", 5700, 1340, 1400, &txtTotalLines, 7140, 900},
+        {&lblTopLines, "Top Lines Run", 240, 1720, 1300, &txtTopLines, 1560, 700},
+        {&lblF7F8Presses, "F7/F8 Presses", 2400, 1720, 1300, &txtF7F8Presses, 3720, 700},
+        {&lblMessage, "Method", 240, 2100, 2000, &txtMessage, 2300, 5800},
+    };
+    for (const auto& value : values) {
+        value.label->setCaption(QString::fromLatin1(value.caption));
+        value.label->Move(value.labelLeft, value.top, value.labelWidth, kRunRowHeight);
+        value.box->Move(value.boxLeft, value.top, value.boxWidth, 285);
+        value.box->setLocked(true);
+    }
 }
 
 void FrmQuovix::bindHandlers() {

@@ -68,8 +68,7 @@ void FrmQuovix::chkContinue_Click() {
 void FrmQuovix::methodEntryLayout() {
     Frame8.setEnabled(false);
     cmdClearRTB.setEnabled(true);
-    cmdContinue.setEnabled(false);
-    cmdContinue.setBackColor(ui::vbButtonFace);
+    offerContinue(false);
     for (ui::ComboBox* list : {&cmbTrial, &cmbStep}) {
         list->setEnabled(false);
         list->setBackColor(ui::vbButtonFace);
@@ -107,14 +106,19 @@ void FrmQuovix::methodOffered() {
     }
     cmbTrialFill();
     cmbStepFill();
-    const std::int32_t methodClass = lngMethodClassGP;
-    if (methodClass == 34) {
+    reviewTrialOffered();
+}
+
+// The trial of an accepted Method: class 34 reviews the Simulator set-up's and Continue is next, class 3
+// its only one, chosen at once; any other class's trial is the user's to pick.
+void FrmQuovix::reviewTrialOffered() {
+    const ReviewTrialChoice trialChoice = reviewTrialChoice(lngMethodClassGP);
+    if (trialChoice == ReviewTrialChoice::simulatorTrial) {
         FrameEmphasiseLFH(*this, Frame8, kRunKindCombo);
         FrameEmphasiseLFH(*this, Frame8, kRunKindLabel);
         FrameEmphasiseLFH(*this, Frame8, kRunKindText);
         FrameFadeLFH(*this, Frame8);
-        cmdContinue.setEnabled(true);
-        cmdContinue.setBackColor(ui::colourActNext);
+        offerContinue(true);
         for (ui::ComboBox* list : {&cmbTrial, &cmbStep}) {
             list->setVisible(true);
             list->setEnabled(false);
@@ -125,12 +129,11 @@ void FrmQuovix::methodOffered() {
         cmbTrial.setText(QString::number(trial));
         if (trial >= 1 && trial <= cmbTrial.ListCount()) cmbTrial.setListIndex(trial - 1);
         blnSuppressEvents = false;
-    } else if (cmdContinue.isVisible() && methodClass == 3) {
-        // Class 3 has one trial: it is chosen at once and its handler runs.
+    } else if (cmdContinue.isVisible() && trialChoice == ReviewTrialChoice::onlyTrial) {
+        // Its handler runs as the one trial is chosen.
         if (cmbTrial.ListCount() > 0) cmbTrial.setListIndex(0);
         cmbTrial.setEnabled(false);
-        cmdContinue.setEnabled(true);
-        cmdContinue.setBackColor(ui::colourActNext);
+        offerContinue(true);
     } else {
         cmbTrial.setEnabled(true);
         Frame8.setEnabled(true);
@@ -194,10 +197,9 @@ void FrmQuovix::cmbTrialFill() {
     cmbTrial.setText(QStringLiteral("Trial"));
 }
 
-// A dynamic Method learns a step from the next one, so the last step is not offered.
 void FrmQuovix::cmbStepFill() {
     cmbStep.Clear();
-    const std::int32_t last = engine::isDynamicClass(lngMethodClassGP) ? lngStepsGP - 1 : lngStepsGP;
+    const std::int32_t last = reviewStepsOffered(lngMethodClassGP, lngStepsGP);
     for (std::int32_t step = 1; step <= last; ++step) cmbStep.AddItem(QString::number(step));
     cmbStep.setText(QStringLiteral("Step"));
 }
@@ -258,13 +260,9 @@ void FrmQuovix::txtRandS_Change(int Index) {
             case RandSValueKind::ObjectNumber: {
                 box.setText(TextBoxNumericVetLFH(box, 0, 7, QStringLiteral("1"), true));
                 const std::optional<double> value = numberFromText(box.Text().toStdString());
-                if (value) {
-                    const std::int64_t n = randSObjectNumber(*value);
-                    const std::vector<std::string>& names = CurrentQuosGP.strObjectNames;
-                    const bool known = n >= 1 && n < static_cast<std::int64_t>(names.size());
-                    const std::string* name = known ? &names[static_cast<std::size_t>(n)] : nullptr;
-                    lblBackValue[Index == 0 ? 7 : 9].setCaption(runText(randSObjectText(*value, name)));
-                }
+                if (value)
+                    lblBackValue[Index == 0 ? 7 : 9].setCaption(
+                        runText(randSObjectCaption(*value, CurrentQuosGP.strObjectNames)));
                 break;
             }
             case RandSValueKind::NoParameters:

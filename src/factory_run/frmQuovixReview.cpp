@@ -84,9 +84,9 @@ void FrmQuovix::reviewStart() {
     if (!stepper_.start(setup)) return;
     reviewScriptEnds();
     reviewStartLayout();
-    const bool mathsClass = lngMethodClassGP >= 1 && lngMethodClassGP <= 3;
-    FormHeightSetter(mathsClass);
-    if (!mathsClass) {
+    const bool objectState = reviewShowsObjectState(lngMethodClassGP);
+    FormHeightSetter(!objectState);
+    if (objectState) {
         Move(0, std::max(0L, (ScreenHeightUseableLUVB() - Height()) / 2));
         showReviewState();
     }
@@ -130,7 +130,8 @@ void FrmQuovix::reviewStartLayout() {
 
 void FrmQuovix::reviewInputBoxesEnabled() {
     const std::int32_t methodClass = lngMethodClassGP;
-    if (methodClass == 34) {
+    const ReviewTrialChoice trialChoice = reviewTrialChoice(methodClass);
+    if (trialChoice == ReviewTrialChoice::simulatorTrial) {
         cmbTrial.setEnabled(false);
         cmbStep.setEnabled(false);
         cmbStep.setVisible(true);
@@ -142,7 +143,7 @@ void FrmQuovix::reviewInputBoxesEnabled() {
         lblRandS[i].setEnabled(enabled);
         txtRandS[i].setEnabled(enabled);
     }
-    if (methodClass == 3) cmbTrial.setEnabled(false);
+    if (trialChoice == ReviewTrialChoice::onlyTrial) cmbTrial.setEnabled(false);
 }
 
 // The legend flashes to be found; Expert users get it plain, the others
@@ -235,8 +236,7 @@ void FrmQuovix::applyReviewOutcome(const ReviewOutcome& outcome) {
     if (outcome.focusShowHide) chkBackgroundInfoShow.setFocus();
     if (outcome.focusMessage) txtMessage.setFocus();
     if (outcome.enableContinue) {
-        cmdContinue.setEnabled(true);
-        cmdContinue.setBackColor(ui::colourActNext);
+        offerContinue(true);
     }
     if (outcome.enableStepList) {
         cmbStep.setEnabled(true);
@@ -274,14 +274,9 @@ void FrmQuovix::colourMethodBox(long start, long length, long colour) {
     blnSuppressEvents = false;
 }
 
-// Box positions count each line end as its two characters, CR and LF.
 void FrmQuovix::colourMethodLine(int textLine, long colour) {
-    const std::vector<std::string> lines = reviewTextLines(rtbProg.Text().toStdString());
-    if (textLine < 0 || textLine >= static_cast<int>(lines.size())) return;
-    long start = 0;
-    for (int i = 0; i < textLine; ++i)
-        start += static_cast<long>(lines[static_cast<std::size_t>(i)].size()) + 2;
-    colourMethodBox(start, static_cast<long>(lines[static_cast<std::size_t>(textLine)].size()), colour);
+    if (const auto span = reviewTextLineSpan(rtbProg.Text().toStdString(), textLine))
+        colourMethodBox(span->start, span->length, colour);
 }
 
 void FrmQuovix::showReviewDisplay() {

@@ -105,51 +105,43 @@ void FrmQuovix::runKeyDown(int KeyCode, int Shift) {
     if (!runAdviceExpert()) hooks::message("Sorry! Once QUOVIX is running you cannot go back ...");
 }
 
-// The run start common to a run and a review; false when a typed value is refused.
+// The run start common to a run and a review; false when a typed value or a choice is refused.
 bool FrmQuovix::runStart() {
     dteStartedFP = std::chrono::system_clock::now();
     loadInformationWindow();
     const RunSettings settings = RunSettings::fromPseudoConstants(lngMethodClassGP);
     lblLiveValue[20].setCaption(runText(backValueText(std::to_string(settings.pPOOL_POPULATION))));
-    if (isSimulationClass(lngMethodClassGP)) {
-        if (!vetTypedSuccessScore()) return false;
-        // A simulation needs Methods of the intelligent object to draw from, and criteria or points to score.
-        std::string problem =
-            blnReviewMethodGP ? std::string() : simulationSetupProblem(lngIntelligentObjectFP);
-        if (problem.empty() && !blnReviewMethodGP && !simulatorSetupCanScore(SimulatorSetupGP))
-            problem =
-                "The Simulator has not been set up, so no simulation could ever score. Please set up the "
-                "Simulator from the Factory first.";
-        if (!problem.empty()) {
-            hooks::message(problem);
-            return false;
-        }
-    }
-    if (!blnReviewMethodGP) {
-        const std::optional<std::int32_t> lines =
-            pageLinesFromChoice(cmbPageLines.ListIndex(), cmbPageLines.Text().toStdString());
-        if (!lines) {
-            hooks::message("Please choose the Number of Lines of Code from the list (1 to 32).");
-            return false;
-        }
-        lngProgLinesFP = *lines;
-        if (choosesMathsTrials(lngMethodClassGP) &&
-            !mathsTrialsFromChoice(cmbMathsTrials.ListIndex(), lngTrialsGP)) {
-            hooks::message("Please choose the Number of Trials from the list.");
-            return false;
-        }
-        const std::int32_t chosen =
-            mathsTrialsFromChoice(cmbMathsTrials.ListIndex(), lngTrialsGP).value_or(1);
-        const std::string zeroAnswer =
-            zeroAnswerRefusal(lngMethodClassGP, trialsForScorer(lngMethodClassGP, chosen, lngTrialsGP));
-        if (!zeroAnswer.empty()) {
-            hooks::message(zeroAnswer);
-            return false;
-        }
-        if (optLineLibrary.exists(1) && optLineLibrary[1].Value())
-            frmLineLibrary().LineLibraryToCurrency(lngProgLinesFP);
-    }
+    if (isSimulationClass(lngMethodClassGP) && !vetTypedSuccessScore()) return false;
+    if (!blnReviewMethodGP && !runChoicesAccepted()) return false;
     methodNamesToEngine();
+    runStartLayout();
+    return true;
+}
+
+// A run's choices of the steps, checked: the refusal said, or the lines of code kept and the Line Library
+// loaded for them.
+bool FrmQuovix::runChoicesAccepted() {
+    RunStartChoices choices;
+    choices.methodClass = lngMethodClassGP;
+    choices.intelligentObject = lngIntelligentObjectFP;
+    choices.pageLinesIndex = cmbPageLines.ListIndex();
+    choices.pageLinesText = cmbPageLines.Text().toStdString();
+    choices.mathsTrialsIndex = cmbMathsTrials.ListIndex();
+    choices.trialsLoaded = lngTrialsGP;
+    const RunStartCheck check = runStartCheck(choices);
+    if (check.pageLines) lngProgLinesFP = *check.pageLines;
+    if (!check.refusal.empty()) {
+        hooks::message(check.refusal);
+        return false;
+    }
+    if (optLineLibrary.exists(1) && optLineLibrary[1].Value())
+        frmLineLibrary().LineLibraryToCurrency(lngProgLinesFP);
+    return true;
+}
+
+// What every start shows: the steps gone, the review's boxes marked, Pause in Continue's place (a run
+// only), the copies' timer running and the trials in use among the background facts.
+void FrmQuovix::runStartLayout() {
     FrameEmphasiseLFH(*this, Frame8, kRunKindCombo);
     FrameEmphasiseLFH(*this, Frame8, kRunKindLabel);
     FrameEmphasiseLFH(*this, Frame8, kRunKindText);
@@ -170,7 +162,6 @@ bool FrmQuovix::runStart() {
                                        : std::string();
     lblBackValue[12].setCaption(
         runText(backValueText(mathsTrialsRunText(lngMethodClassGP, blnReviewMethodGP, trialsText))));
-    return true;
 }
 
 // A typed success score that is not a number above 0 sends the user back to Step 2.
@@ -190,8 +181,7 @@ bool FrmQuovix::vetTypedSuccessScore() {
     fillPageLines();
     OptionButtonResetToBlankLFH(*this, Frame5);
     blnSuppressEvents = false;
-    cmdContinue.setEnabled(false);
-    cmdContinue.setBackColor(ui::vbButtonFace);
+    offerContinue(false);
     hooks::message(NumericVetLUVB(trimSpaces(text)) ? kTypedScoreNotPositive : kTypedScoreNotNumeric);
     return false;
 }
@@ -214,8 +204,7 @@ SearchSettings FrmQuovix::searchSettings() {
     SearchSettings settings;
     settings.methodClass = lngMethodClassGP;
     settings.pageLines = lngProgLinesFP;
-    const std::int32_t chosen = mathsTrialsFromChoice(cmbMathsTrials.ListIndex(), lngTrialsGP).value_or(1);
-    settings.trials = trialsForScorer(lngMethodClassGP, chosen, lngTrialsGP);
+    settings.trials = scorerTrialsForChoice(lngMethodClassGP, cmbMathsTrials.ListIndex(), lngTrialsGP);
     settings.successScore = dblSuccessScoreGP;
     settings.useLineLibrary = optLineLibrary.exists(1) && optLineLibrary[1].Value();
     if (settings.useLineLibrary) settings.lineLibraryWords = curLineLibraryWordsGP;
@@ -284,8 +273,7 @@ void FrmQuovix::runEndedLayout() {
     cmdPause.setVisible(false);
     cmdInformation.setCaption(QStringLiteral("Information"));
     cmdContinue.setCaption(QStringLiteral("Continue"));
-    cmdContinue.setEnabled(false);
-    cmdContinue.setBackColor(ui::vbButtonFace);
+    offerContinue(false);
     cmdContinue.setVisible(true);
     cmdReset.setEnabled(true);
     FrameButtonsKludgeLFH(*this);

@@ -24,12 +24,6 @@ namespace {
 
 constexpr const char* kRunStep1ReviewCaption =
     "  Step 1  Press 'Clear Text Box' and then paste the Method into the box below  ";
-constexpr const char* kRunStep3TypedCaption =
-    "  Step 2   Please enter a Score which would constitute 'Success' ";
-constexpr const char* kRunStep4SimulationCaption =
-    "  Step 3   Select Number of Lines of Code  in the Method. Choose 8 if in doubt  ";
-constexpr const char* kRunStep5SimulationCaption =
-    "  Step 4   Use Single or Multiple Step Methods. Choose Multiple if in doubt  ";
 constexpr long kRunReviewGrowth = 2500;
 
 }  // namespace
@@ -69,29 +63,13 @@ void FrmQuovix::step1Review() {
           static_cast<ui::Control*>(&cmdClearRTB), static_cast<ui::Control*>(&Frame8),
           static_cast<ui::Control*>(&lblTrial), static_cast<ui::Control*>(&rtbProg)})
         control->setVisible(true);
-    for (int i = 0; i < 4; ++i) {
-        lblParameter[i].setVisible(true);
-        txtValue[i].setVisible(true);
-    }
-    for (int i = 0; i < 2; ++i) {
-        lblRandS[i].setVisible(true);
-        txtRandS[i].setVisible(true);
-    }
+    showRegisterBoxes(true);
     const std::int32_t methodClass = lngMethodClassGP;
     if (const std::optional<std::string> caption = reviewTrialLabelCaption(methodClass)) {
         lblTrial.setCaption(runText(*caption));
         cmbStep.setVisible(reviewChoosesStep(methodClass));
         if (!reviewChoosesStep(methodClass)) lngStepNumberFP = 1;
-        if (!reviewShowsRegisters(methodClass)) {
-            for (int i = 0; i < 4; ++i) {
-                lblParameter[i].setVisible(false);
-                txtValue[i].setVisible(false);
-            }
-            for (int i = 0; i < 2; ++i) {
-                lblRandS[i].setVisible(false);
-                txtRandS[i].setVisible(false);
-            }
-        }
+        if (!reviewShowsRegisters(methodClass)) showRegisterBoxes(false);
     }
     // Classes without parameters have no R or S to type.
     const bool parameters = randSValueKind(methodClass) != RandSValueKind::NoParameters;
@@ -113,6 +91,18 @@ void FrmQuovix::step1Review() {
     LabelCentreLFH(*this, lblTitle);
     if (chkContinue.Value() != 0) chkContinue.setValue(0);
     sizeMethodBoxForReview();
+}
+
+// The registers' boxes and the R and S boxes, each with its label.
+void FrmQuovix::showRegisterBoxes(bool shown) {
+    for (int i = 0; i < 4; ++i) {
+        lblParameter[i].setVisible(shown);
+        txtValue[i].setVisible(shown);
+    }
+    for (int i = 0; i < 2; ++i) {
+        lblRandS[i].setVisible(shown);
+        txtRandS[i].setVisible(shown);
+    }
 }
 
 void FrmQuovix::sizeMethodBoxForReview() {
@@ -176,9 +166,9 @@ void FrmQuovix::step1CreateSimulation() {
     }
     optSingleStep[0].setLeft(cmbMathsTrials.Left());
     cmbMathsTrials.setVisible(false);
-    Frame3.setCaption(QString::fromLatin1(kRunStep3TypedCaption));
-    Frame4.setCaption(QString::fromLatin1(kRunStep4SimulationCaption));
-    Frame5.setCaption(QString::fromLatin1(kRunStep5SimulationCaption));
+    Frame3.setCaption(runText(setupStepCaption(3, true)));
+    Frame4.setCaption(runText(setupStepCaption(4, true)));
+    Frame5.setCaption(runText(setupStepCaption(5, true)));
 }
 
 void FrmQuovix::optLineLibrary_Click(int Index) {
@@ -244,8 +234,7 @@ void FrmQuovix::cmbPageLines_Click() {
 void FrmQuovix::enableContinueForRun() {
     FrameControlDisablerLFH(*this, Frame6, true);
     Frame6.setEnabled(true);
-    cmdContinue.setEnabled(true);
-    cmdContinue.setBackColor(ui::colourActNext);
+    offerContinue(true);
     cmdPause.setEnabled(true);
 }
 
@@ -266,8 +255,7 @@ void FrmQuovix::optSingleStep_Click(int Index) {
         if (stepEntryRefused(optSingleStep[0].Value() || optSingleStep[1].Value())) return;
         ScriptRecorderPQC(*this, "optSingleStep", Index, "0", "");
         blnSingleStepGP = optSingleStep[1].Value();
-        cmdContinue.setEnabled(true);
-        cmdContinue.setBackColor(ui::colourActNext);
+        offerContinue(true);
     } catch (...) {
         reportCurrentException("optSingleStep_Click", kRunForm, true);
     }

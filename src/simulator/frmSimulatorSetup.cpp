@@ -105,8 +105,7 @@ void FrmSimulatorSetup::SimulatorBeginSetUp() {
 }
 
 std::string FrmSimulatorSetup::setUpKey() const {
-    return CurrentQuosGP.strEnvironmentID + "\n" + factoryChoices().strFileName + "\n" +
-           std::to_string(lngTrialsGP);
+    return criteriaSetUpKey(CurrentQuosGP.strEnvironmentID, factoryChoices().strFileName, lngTrialsGP);
 }
 
 void FrmSimulatorSetup::Frame1Reset() {

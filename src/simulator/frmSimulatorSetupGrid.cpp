@@ -94,31 +94,12 @@ void FrmSimulatorSetup::CriteriaDisplay() {
     if (blnDisplaying) return;
     try {
         blnDisplaying = true;
-        ScriptRecordsPlayPQC(lastEntryOfSet(lngCriteriaSetChosen));
+        ScriptRecordsPlayPQC(lastEntryOfCriteriaSet(criteriaRecords_, lngCriteriaSetChosen));
         blnDisplaying = false;
     } catch (...) {
         blnDisplaying = false;
         reportCurrentException("CriteriaDisplay", kSetupForm, true);
     }
-}
-
-std::vector<ScriptRecord> FrmSimulatorSetup::lastEntryOfSet(int option) const {
-    std::size_t start = criteriaRecords_.size();
-    for (std::size_t i = criteriaRecords_.size(); i-- > 0;) {
-        const ScriptRecord& record = criteriaRecords_[i];
-        if (record.strControlName == "optCriteria" && record.lngIndex == option) {
-            start = i;
-            break;
-        }
-    }
-    std::vector<ScriptRecord> entry;
-    for (std::size_t i = start; i < criteriaRecords_.size(); ++i) {
-        const ScriptRecord& record = criteriaRecords_[i];
-        if (record.strControlName == "chkCompleted" || (i > start && record.strControlName == "optCriteria"))
-            break;
-        entry.push_back(record);
-    }
-    return entry;
 }
 
 void FrmSimulatorSetup::recordChoice(const std::string& control, int index, const std::string& value,

@@ -264,8 +264,7 @@ void FrmSimulatorSetup::chkCompleted_Click() {
 // asked for again.
 bool FrmSimulatorSetup::pointsPerStepRefused() {
     const int option = OptionButtonNumberSetLFH(*this, Frame2);
-    if (option == kCriteriaOptionEndState || criteriaSetBlank(gridContents())) return false;
-    if (criteriaBoxNumber(txtPointsPerStep.Text().toStdString())) return false;
+    if (criteriaPointsPerStep(option, gridContents(), txtPointsPerStep.Text().toStdString())) return false;
     continueOff();
     chkCompleted.setValue(0);
     markNext(txtPointsPerStep, true);
@@ -279,10 +278,9 @@ void FrmSimulatorSetup::setCompleted(int option) {
     lngCriteriaSetDone = option;
     SimulatorArray(option + 1, false);
     if (option != kCriteriaOptionEndState) {
-        // A blank set ends no simulation and earns nothing.
-        const double points = criteriaSetBlank(gridContents())
-                                  ? 0.0
-                                  : criteriaBoxNumber(txtPointsPerStep.Text().toStdString()).value_or(0.0);
+        const double points =
+            criteriaPointsPerStep(option, gridContents(), txtPointsPerStep.Text().toStdString())
+                .value_or(0.0);
         if (option == kCriteriaOptionFailure)
             dblPointsPerStepFailureFP = points;
         else
