@@ -108,6 +108,16 @@ std::vector<std::string> reviewTextLines(const std::string& text) {
     return lines;
 }
 
+std::optional<ReviewTextSpan> reviewTextLineSpan(const std::string& text, int line) {
+    const std::vector<std::string> lines = reviewTextLines(text);
+    if (line < 0 || line >= static_cast<int>(lines.size())) return std::nullopt;
+    ReviewTextSpan span;
+    for (int i = 0; i < line; ++i)
+        span.start += static_cast<long>(lines[static_cast<std::size_t>(i)].size()) + 2;
+    span.length = static_cast<long>(lines[static_cast<std::size_t>(line)].size());
+    return span;
+}
+
 std::string reviewLineLabel(const std::string& line) {
     const std::size_t colon = line.find(':');
     return trimSpaces(colon == std::string::npos ? line : line.substr(0, colon));

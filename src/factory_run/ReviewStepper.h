@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -248,6 +249,14 @@ private:
 bool compileReviewMethod(const std::string& methodText, std::int32_t methodClass);
 // The text split at each CR LF (a final CR LF gives no extra line).
 std::vector<std::string> reviewTextLines(const std::string& text);
+// Where text line `line` (0-based) stands in the Method box: its first
+// character and its length, each line end counted as its two characters CR
+// and LF; nothing for a line the text does not have.
+struct ReviewTextSpan {
+    long start = 0;
+    long length = 0;
+};
+std::optional<ReviewTextSpan> reviewTextLineSpan(const std::string& text, int line);
 // A line's label: the text before its first ":" (the whole line without one), trimmed.
 std::string reviewLineLabel(const std::string& line);
 // "Please input a Method to be run!" when the text holds no line that is

@@ -5,7 +5,9 @@
 #include <initializer_list>
 
 #include "common/libStringHandling.h"
+#include "engine/ClassChecks.h"
 #include "engine/Constants.h"
+#include "factory_run/SimulatorScoring.h"
 #include "library/TrialData.h"
 
 namespace quovix {
@@ -20,6 +22,18 @@ namespace {
 
 const char* const kSetupPlacesCaptions[kSuccessPlacesOptions] = {"6", "7", "8", "9", "10", "11", "12", "15"};
 const int kSetupPlacesPowers[kSuccessPlacesOptions] = {6, 7, 8, 9, 10, 11, 12, 15};
+
+const char* const kSetupStepCaptions[5] = {
+    "  Step 1   Do you wish to Review a Particular Method? Tick 'No' if in doubt  ",
+    "  Step 2   Select Initial Source of Computer Code. Tick 'Do NOT use'  if in doubt  ",
+    " Step 3    Places of accuracy for 'Success'. Choose 10 if in doubt  ",
+    "  Step 4   Select Number of Lines of Code  in the Method. Choose 8 if in doubt  ",
+    "  Step 5   Select Number of Trials. Choose '10'  if in doubt  "};
+// Frames 3 to 5 of a simulation.
+const char* const kSimulationStepCaptions[3] = {
+    "  Step 2   Please enter a Score which would constitute 'Success' ",
+    "  Step 3   Select Number of Lines of Code  in the Method. Choose 8 if in doubt  ",
+    "  Step 4   Use Single or Multiple Step Methods. Choose Multiple if in doubt  "};
 
 std::string setupClassTitle(const char* lead, std::int32_t methodClass) {
     return std::string(lead) + std::to_string(methodClass) + " Method";
@@ -112,10 +126,56 @@ std::string zeroAnswerRefusal(std::int32_t methodClass, std::int32_t trialsInUse
     return {};
 }
 
+std::int32_t scorerTrialsForChoice(std::int32_t methodClass, int mathsTrialsIndex,
+                                   std::int32_t trialsLoaded) {
+    const std::int32_t chosen = mathsTrialsFromChoice(mathsTrialsIndex, trialsLoaded).value_or(1);
+    return trialsForScorer(methodClass, chosen, trialsLoaded);
+}
+
+namespace {
+
+std::string simulationStartRefusal(std::int32_t intelligentObject) {
+    const std::string problem = simulationSetupProblem(intelligentObject);
+    if (!problem.empty()) return problem;
+    if (simulatorSetupCanScore(SimulatorSetupGP)) return {};
+    return "The Simulator has not been set up, so no simulation could ever score. Please set up the "
+           "Simulator from the Factory first.";
+}
+
+}  // namespace
+
+RunStartCheck runStartCheck(const RunStartChoices& choices) {
+    RunStartCheck check;
+    if (isSimulationClass(choices.methodClass)) {
+        check.refusal = simulationStartRefusal(choices.intelligentObject);
+        if (!check.refusal.empty()) return check;
+    }
+    check.pageLines = pageLinesFromChoice(choices.pageLinesIndex, choices.pageLinesText);
+    if (!check.pageLines) {
+        check.refusal = "Please choose the Number of Lines of Code from the list (1 to 32).";
+        return check;
+    }
+    if (choosesMathsTrials(choices.methodClass) &&
+        !mathsTrialsFromChoice(choices.mathsTrialsIndex, choices.trialsLoaded)) {
+        check.refusal = "Please choose the Number of Trials from the list.";
+        return check;
+    }
+    check.refusal = zeroAnswerRefusal(
+        choices.methodClass,
+        scorerTrialsForChoice(choices.methodClass, choices.mathsTrialsIndex, choices.trialsLoaded));
+    return check;
+}
+
 std::optional<double> typedSuccessScore(const std::string& text) {
     const std::optional<double> value = numericTextValue(text);
     if (!value || *value <= 0) return std::nullopt;
     return value;
+}
+
+std::string setupStepCaption(int frame, bool simulation) {
+    if (frame < 1 || frame > 5) return {};
+    if (simulation && frame >= 3) return kSimulationStepCaptions[frame - 3];
+    return kSetupStepCaptions[frame - 1];
 }
 
 std::string backValueText(const std::string& value) {
@@ -161,6 +221,20 @@ bool reviewShowsRegisters(std::int32_t methodClass) {
     return !isSimulationClass(methodClass);
 }
 
+ReviewTrialChoice reviewTrialChoice(std::int32_t methodClass) {
+    if (isSimulationClass(methodClass)) return ReviewTrialChoice::simulatorTrial;
+    if (methodClass == 3) return ReviewTrialChoice::onlyTrial;
+    return ReviewTrialChoice::userPicks;
+}
+
+std::int32_t reviewStepsOffered(std::int32_t methodClass, std::int32_t stepsLoaded) {
+    return engine::isDynamicClass(methodClass) ? stepsLoaded - 1 : stepsLoaded;
+}
+
+bool reviewShowsObjectState(std::int32_t methodClass) {
+    return methodClass < 1 || methodClass > 3;
+}
+
 long FormColourPQ(std::int32_t& n) {
     const long a = std::max(0L, 200L - 2L * static_cast<long>(n));
     return a + 256L * 255L + 65536L * a;
@@ -192,6 +266,12 @@ std::string randSObjectText(double typedValue, const std::string* objectName) {
     const std::string number = std::to_string(randSObjectNumber(typedValue));
     const std::string name = objectName ? *objectName : std::string("(no such object)");
     return backValueText(name + " (" + number + ")");
+}
+
+std::string randSObjectCaption(double typedValue, const std::vector<std::string>& objectNames) {
+    const std::int64_t n = randSObjectNumber(typedValue);
+    const bool known = n >= 1 && n < static_cast<std::int64_t>(objectNames.size());
+    return randSObjectText(typedValue, known ? &objectNames[static_cast<std::size_t>(n)] : nullptr);
 }
 
 }  // namespace quovix

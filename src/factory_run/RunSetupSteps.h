@@ -1,12 +1,14 @@
 #pragma once
 // What the run window's set-up steps decide, without the window: which steps
 // each Method class answers, the success score each choice of places gives,
-// the vetting of the typed and listed values the run reads at Continue, and
-// the texts the steps write into the window.
+// the vetting of the typed and listed values the run reads at Continue, the
+// trial and step boxes a review of each class offers, and the texts the steps
+// write into the window.
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace quovix {
 
@@ -66,11 +68,40 @@ std::int32_t trialsForScorer(std::int32_t methodClass, std::int32_t mathsTrialsC
 // score against; empty when every answer may be used or the class is another.
 std::string zeroAnswerRefusal(std::int32_t methodClass, std::int32_t trialsInUse);
 
+// The trials the Scorer runs each page on when Step 5's list row is
+// mathsTrialsIndex (one trial when no row is chosen).
+std::int32_t scorerTrialsForChoice(std::int32_t methodClass, int mathsTrialsIndex, std::int32_t trialsLoaded);
+
+// What Continue reads from the steps before a run (a review reads none of them).
+struct RunStartChoices {
+    std::int32_t methodClass = 0;
+    std::int32_t intelligentObject = 0;  // class 34: the object whose Methods a simulation draws from
+    int pageLinesIndex = -1;             // Step 4's list row and text
+    std::string pageLinesText;
+    int mathsTrialsIndex = -1;  // Step 5's list row (classes 1 and 2)
+    std::int32_t trialsLoaded = 0;
+};
+// Whether a run may start with those choices: the first refusal to tell the
+// user (empty when it may start), and the lines of code per page once Step 4
+// gives them, also when a later check refuses. A simulation needs an
+// intelligent object with Methods to draw from and a Simulator set-up that
+// can score; a maths run needs answers it can be scored against.
+struct RunStartCheck {
+    std::string refusal;
+    std::optional<std::int32_t> pageLines;
+};
+RunStartCheck runStartCheck(const RunStartChoices& choices);
+
 // The typed success score of a simulation: a number above 0. A score of 0 or
 // less would make every page admitted a success, so it is refused too.
 std::optional<double> typedSuccessScore(const std::string& text);
 extern const char* const kTypedScoreNotNumeric;
 extern const char* const kTypedScoreNotPositive;
+
+// The caption of set-up step frame 1 to 5 (Frame1 to Frame5). A simulation
+// has no Line Library step, so its frames 3 to 5 are numbered one lower and
+// ask for a typed success score, the lines and single or multiple steps.
+std::string setupStepCaption(int frame, bool simulation);
 
 // "=   " + value: every value label of the run window.
 std::string backValueText(const std::string& value);
@@ -91,6 +122,16 @@ std::optional<std::string> reviewTrialLabelCaption(std::int32_t methodClass);
 bool reviewChoosesStep(std::int32_t methodClass);
 // Classes whose review shows the registers and the R and S boxes.
 bool reviewShowsRegisters(std::int32_t methodClass);
+// Which trial a review runs: class 34 the Simulator set-up's, class 3 its only
+// one (chosen at once), every other class the one the user picks.
+enum class ReviewTrialChoice { simulatorTrial, onlyTrial, userPicks };
+ReviewTrialChoice reviewTrialChoice(std::int32_t methodClass);
+// The steps a review's step list offers ("1" to this): a dynamic Method learns
+// a step from the next one, so its last step is not offered.
+std::int32_t reviewStepsOffered(std::int32_t methodClass, std::int32_t stepsLoaded);
+// Object classes show the state of every object beside the run window during
+// a review; the maths classes (1 to 3) keep the run window alone and centred.
+bool reviewShowsObjectState(std::int32_t methodClass);
 
 // The colour (0x00BBGGRR) the window takes after n successes: a deeper green
 // with each one.
@@ -108,5 +149,8 @@ RandSValueKind randSValueKind(std::int32_t methodClass);
 std::string randSObjectText(double typedValue, const std::string* objectName);
 // The typed number rounded as the object lookup rounds it (halves to even).
 std::int64_t randSObjectNumber(double typedValue);
+// randSObjectText for the object the typed number names among the
+// Environment's object names (entry 0 is no object).
+std::string randSObjectCaption(double typedValue, const std::vector<std::string>& objectNames);
 
 }  // namespace quovix

@@ -7,6 +7,11 @@
 // runner pumps pending events every few pages, so Pause, Pool Save and End
 // are answered between two pages. Every choice on the set-up steps is
 // reported to the script recorder first, so a run can be replayed.
+//
+// The window's code stands in rooms, each a file of its own: its life and
+// layout (frmQuovix.cpp), building (frmQuovixBuild), the set-up steps
+// (frmQuovixSteps), the Method box of a review (frmQuovixMethodBox),
+// Continue and the search (frmQuovixRun), and the review (frmQuovixReview).
 
 #include <QString>
 #include <chrono>
@@ -197,6 +202,8 @@ protected:
 
 private:
     void buildControls();
+    void buildStepFrames();
+    void buildButtons();
     void buildBackgroundRows();
     void buildLiveRows();
     void buildReviewBoxes();
@@ -204,15 +211,21 @@ private:
     void runKeyDown(int KeyCode, int Shift);
     bool stepEntryRefused(bool choiceMade) const;
     void step1Review();
+    void showRegisterBoxes(bool shown);
     void step1Create();
     void step1CreateSimulation();
     void fillPageLines();
     void backgroundFromSetUp();
     void enableContinueForRun();
+    // Continue enabled and marked as the next thing to press, or neither.
+    void offerContinue(bool offered);
     void sizeMethodBoxForReview();
     void methodEntryLayout();
     void methodOffered();
+    void reviewTrialOffered();
     bool runStart();
+    bool runChoicesAccepted();
+    void runStartLayout();
     bool vetTypedSuccessScore();
     void runLayout();
     void runSearch();
@@ -236,7 +249,6 @@ private:
     void colourMethodBox(long start, long length, long colour);
     void colourMethodLine(int textLine, long colour);
     void poolSave();
-    void pauseWait();
     RunReportContext reportContext() const;
     void successShown(const SuccessFound& found);
     void clearRunTimers();

@@ -251,4 +251,33 @@ std::optional<std::int32_t> simulationStepsFromText(const std::string& text) {
     return steps;
 }
 
+std::optional<double> criteriaPointsPerStep(int option, const CriteriaGridContents& grid,
+                                            const std::string& pointsText) {
+    if (option == kCriteriaOptionEndState || criteriaSetBlank(grid)) return 0.0;
+    return criteriaBoxNumber(pointsText);
+}
+
+std::string criteriaSetUpKey(const std::string& environmentId, const std::string& fileName,
+                             std::int32_t trials) {
+    return environmentId + "\n" + fileName + "\n" + std::to_string(trials);
+}
+
+std::vector<ScriptRecord> lastEntryOfCriteriaSet(const std::vector<ScriptRecord>& records, int option) {
+    std::size_t start = records.size();
+    for (std::size_t i = records.size(); i-- > 0;) {
+        if (records[i].strControlName == "optCriteria" && records[i].lngIndex == option) {
+            start = i;
+            break;
+        }
+    }
+    std::vector<ScriptRecord> entry;
+    for (std::size_t i = start; i < records.size(); ++i) {
+        const ScriptRecord& record = records[i];
+        if (record.strControlName == "chkCompleted" || (i > start && record.strControlName == "optCriteria"))
+            break;
+        entry.push_back(record);
+    }
+    return entry;
+}
+
 }  // namespace quovix

@@ -1,9 +1,10 @@
 #pragma once
 // The Simulator set-up without its window: the criteria array and the export
 // of a grid of criteria into it, the check a set passes before it is
-// completed, the lists of the grid's combo boxes, the looks of the three
-// criteria options, the texts of each criteria set and the rule of the Steps
-// box.
+// completed, the points per step a completed set earns, the lists of the
+// grid's combo boxes, the looks of the three criteria options, the texts of
+// each criteria set, the rule of the Steps box, what the criteria are entered
+// for, and the last entry of a set among the user's recorded choices.
 //
 // The three criteria sets are numbered by the window's options 0 failure,
 // 1 success and 2 end state; in the array they are sets 1, 2 and 3.
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "copies/prjQuovixCopies.h"
 #include "engine/Simulator.h"
 #include "factory_run/SimulatorScoring.h"
 
@@ -99,6 +101,12 @@ CriteriaGap criteriaSetGap(int option, const CriteriaGridContents& grid);
 // Whether the set's row 0 names no Object A: a blank set, which the engine reads as never holding.
 bool criteriaSetBlank(const CriteriaGridContents& grid);
 
+// The points per step a completed failure or success set earns: 0 for a blank set, which ends no
+// simulation; else the number its points box holds, and nothing while the box holds no finished number
+// (the set waits for one). The end-state set earns none: 0.
+std::optional<double> criteriaPointsPerStep(int option, const CriteriaGridContents& grid,
+                                            const std::string& pointsText);
+
 // --- the lists of the grid's combo boxes
 
 // One item per name from entry 1: its number padded with "0" to the digits of the last number, a blank
@@ -147,5 +155,17 @@ std::string simulatorExplanation(const std::string& environmentName);
 // The number of steps a Steps box's text gives: a whole number from 1 to 100 (a leading "+" allowed);
 // nothing for any other text, an unfinished "", "0", "+", "-", "0+" or "0-" included.
 std::optional<std::int32_t> simulationStepsFromText(const std::string& text);
+
+// What the criteria are entered for: the Environment, the Factory's file and its number of trials. Criteria
+// numbered for another Environment's objects, or a trial of another set, must not reach the engine, so a
+// change of key starts the set-up again.
+std::string criteriaSetUpKey(const std::string& environmentId, const std::string& fileName,
+                             std::int32_t trials);
+
+// --- the replay of a set
+
+// The last entry of the set among the user's recorded choices: from the last record that chose its option
+// up to, not including, its completion (or the next option chosen); nothing when it was never chosen.
+std::vector<ScriptRecord> lastEntryOfCriteriaSet(const std::vector<ScriptRecord>& records, int option);
 
 }  // namespace quovix

@@ -11,6 +11,11 @@
 // resets itself, nothing from the grid while Step 3's frame is disabled, and
 // placeholders and grey check boxes are no choice. The controls are the only
 // store of the grid; SimulatorArray reads them when a set is completed.
+//
+// The window's code stands in rooms: its life, Step 1 and the buttons
+// (frmSimulatorSetup.cpp), building (frmSimulatorSetupBuild), Step 2's sets
+// in their order (frmSimulatorSetupSets) and Step 3's grid
+// (frmSimulatorSetupGrid); the rules are SimulatorCriteria's.
 
 #include <QString>
 #include <cstdint>
@@ -159,8 +164,6 @@ private:
                       const std::string& item);
     // What the user's choices on this window were, as script records (none while walking back).
     std::vector<ScriptRecord> criteriaRecords_;
-    // The records of the last entry of the set: from its option to, not including, its completion.
-    std::vector<ScriptRecord> lastEntryOfSet(int option) const;
 
     void markNext(ui::Control& control, bool next);
     void continueOff();

@@ -497,5 +497,24 @@ TEST(ReviewTextTest, NamesLabelsAndHighlights) {
     EXPECT_EQ(scoreAdviceCondition(34), "");
 }
 
+TEST(ReviewTextTest, ALineStandsInTheBoxAfterThoseAboveAndTheirLineEnds) {
+    struct Case {
+        int line;
+        long start;
+        long length;
+    };
+    for (const std::string text :
+         {"Head\r\n1: ax = 1\r\nOut: X = ax\r\n", "Head\r\n1: ax = 1\r\nOut: X = ax"}) {
+        for (const Case& c : {Case{0, 0, 4}, Case{1, 6, 9}, Case{2, 17, 11}}) {
+            const std::optional<ReviewTextSpan> span = reviewTextLineSpan(text, c.line);
+            ASSERT_TRUE(span) << c.line;
+            EXPECT_EQ(span->start, c.start) << c.line;
+            EXPECT_EQ(span->length, c.length) << c.line;
+        }
+        EXPECT_FALSE(reviewTextLineSpan(text, 3));
+        EXPECT_FALSE(reviewTextLineSpan(text, -1));
+    }
+}
+
 }  // namespace
 }  // namespace quovix::test

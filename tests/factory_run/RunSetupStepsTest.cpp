@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "factory_run/RunSetupSteps.h"
+#include "library/TrialData.h"
 
 namespace quovix {
 namespace {
@@ -133,6 +136,96 @@ TEST(RunSetupSteps, RandSBoxesNameTheObjectSafely) {
     EXPECT_EQ(randSObjectText(2.5, &ball), "=   Ball (2)");
     EXPECT_EQ(randSObjectText(3.5, &ball), "=   Ball (4)");
     EXPECT_EQ(randSObjectText(7, nullptr), "=   (no such object) (7)");
+}
+
+TEST(RunSetupSteps, TrialsForTheScorerFromStepFivesRow) {
+    EXPECT_EQ(scorerTrialsForChoice(1, 4, 10), 5);
+    EXPECT_EQ(scorerTrialsForChoice(2, -1, 10), 1);
+    EXPECT_EQ(scorerTrialsForChoice(3, 4, 10), 1);
+    EXPECT_EQ(scorerTrialsForChoice(14, -1, 17), 17);
+}
+
+TEST(RunSetupSteps, ARunStartsOnlyWithChoicesItCanRunAndScore) {
+    resetTrialData();
+    lngTrialsGP = 10;
+    for (std::int32_t t = 1; t <= 10; ++t) dblTrialTargetsGP(0, 0, t) = t == 3 ? 0.0 : 2.0 * t;
+    const std::string noLines = "Please choose the Number of Lines of Code from the list (1 to 32).";
+    const std::string noTrials = "Please choose the Number of Trials from the list.";
+    const std::string zeroAnswer = "Trial 3 of the problem has the answer 0";
+    struct Case {
+        std::int32_t methodClass;
+        int linesRow;
+        const char* linesText;
+        int trialsRow;
+        std::string refusal;  // its start
+        std::optional<std::int32_t> pageLines;
+    };
+    for (const Case& c : {Case{1, 7, "8", 1, "", 8}, Case{12, 0, "1", -1, "", 1},
+                          Case{1, -1, "Number of Lines of Code in Method", 1, noLines, std::nullopt},
+                          Case{1, 31, "40", 1, noLines, std::nullopt},
+                          // The lines are kept when a later choice is refused.
+                          Case{2, 7, "8", -1, noTrials, 8}, Case{1, 7, "8", 10, noTrials, 8},
+                          // Only the trials in use need an answer other than 0.
+                          Case{1, 7, "8", 2, zeroAnswer, 8}, Case{3, 7, "8", -1, "", 8},
+                          // A simulation needs an intelligent object of the Environment first.
+                          Case{34, 7, "8", -1, "The intelligent Object is not an Object of this Environment.",
+                               std::nullopt}}) {
+        RunStartChoices choices;
+        choices.methodClass = c.methodClass;
+        choices.intelligentObject = 1;
+        choices.pageLinesIndex = c.linesRow;
+        choices.pageLinesText = c.linesText;
+        choices.mathsTrialsIndex = c.trialsRow;
+        choices.trialsLoaded = lngTrialsGP;
+        const RunStartCheck check = runStartCheck(choices);
+        EXPECT_EQ(check.refusal.substr(0, c.refusal.size()), c.refusal)
+            << c.methodClass << " " << c.linesText;
+        EXPECT_EQ(check.refusal.empty(), c.refusal.empty()) << c.methodClass << " " << c.linesText;
+        EXPECT_EQ(check.pageLines, c.pageLines) << c.methodClass << " " << c.linesText;
+    }
+    resetTrialData();
+}
+
+TEST(RunSetupSteps, TheReviewsTrialStepsAndObjectStateByClass) {
+    struct Case {
+        std::int32_t methodClass;
+        ReviewTrialChoice trial;
+        std::int32_t stepsOffered;  // of 30 loaded
+        bool objectState;
+    };
+    for (const Case& c :
+         {Case{1, ReviewTrialChoice::userPicks, 30, false}, Case{3, ReviewTrialChoice::onlyTrial, 30, false},
+          Case{12, ReviewTrialChoice::userPicks, 30, true}, Case{21, ReviewTrialChoice::userPicks, 29, true},
+          Case{24, ReviewTrialChoice::userPicks, 29, true},
+          Case{34, ReviewTrialChoice::simulatorTrial, 30, true}}) {
+        EXPECT_EQ(reviewTrialChoice(c.methodClass), c.trial) << c.methodClass;
+        EXPECT_EQ(reviewStepsOffered(c.methodClass, 30), c.stepsOffered) << c.methodClass;
+        EXPECT_EQ(reviewShowsObjectState(c.methodClass), c.objectState) << c.methodClass;
+    }
+}
+
+TEST(RunSetupSteps, RandSBoxesLookTheObjectUpAmongTheEnvironmentsNames) {
+    const std::vector<std::string> names = {"", "Ball", "Bat"};
+    EXPECT_EQ(randSObjectCaption(1, names), "=   Ball (1)");
+    EXPECT_EQ(randSObjectCaption(2.4, names), "=   Bat (2)");
+    for (double outside : {0.0, 3.0, -1.0, 1e12})
+        EXPECT_EQ(randSObjectCaption(outside, names).substr(0, 21), "=   (no such object) ") << outside;
+    EXPECT_EQ(randSObjectCaption(1, {}), "=   (no such object) (1)");
+}
+
+TEST(RunSetupSteps, ASimulationNumbersItsLaterStepsOneLower) {
+    EXPECT_EQ(setupStepCaption(1, false).substr(0, 10), "  Step 1  ");
+    EXPECT_EQ(setupStepCaption(3, false),
+              " Step 3    Places of accuracy for 'Success'. Choose 10 if in doubt  ");
+    EXPECT_EQ(setupStepCaption(5, false), "  Step 5   Select Number of Trials. Choose '10'  if in doubt  ");
+    EXPECT_EQ(setupStepCaption(2, true), setupStepCaption(2, false));
+    EXPECT_EQ(setupStepCaption(3, true), "  Step 2   Please enter a Score which would constitute 'Success' ");
+    EXPECT_EQ(setupStepCaption(4, true).substr(0, 10), "  Step 3  ");
+    EXPECT_EQ(setupStepCaption(4, true).substr(10), setupStepCaption(4, false).substr(10));
+    EXPECT_EQ(setupStepCaption(5, true),
+              "  Step 4   Use Single or Multiple Step Methods. Choose Multiple if in doubt  ");
+    EXPECT_EQ(setupStepCaption(0, false), "");
+    EXPECT_EQ(setupStepCaption(6, true), "");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -292,6 +293,69 @@ TEST(SimulatorCriteriaSteps, OnlyAWholeNumberFromOneToAHundredIsANumberOfSteps) 
           Case{"Steps", std::nullopt}, Case{"00000007", 7}, Case{"99999999999", std::nullopt}}) {
         EXPECT_EQ(simulationStepsFromText(c.text), c.steps) << c.text;
     }
+}
+
+TEST(SimulatorCriteriaPoints, ACompletedSetEarnsItsTypedPointsAndABlankSetNone) {
+    CriteriaGridContents used = blankGrid();
+    used[0] = typedRow(1, 2, 1, "5", kConnectorDone);
+    struct Case {
+        int option;
+        bool blank;
+        const char* text;
+        std::optional<double> points;
+    };
+    for (const Case& c :
+         {Case{kCriteriaOptionFailure, false, "-2.5", -2.5}, Case{kCriteriaOptionSuccess, false, "3", 3.0},
+          // The set waits for a finished number.
+          Case{kCriteriaOptionFailure, false, "", std::nullopt},
+          Case{kCriteriaOptionSuccess, false, "1E", std::nullopt},
+          Case{kCriteriaOptionSuccess, false, "Value", std::nullopt},
+          // A blank set ends no simulation, whatever its box holds.
+          Case{kCriteriaOptionFailure, true, "7", 0.0}, Case{kCriteriaOptionSuccess, true, "", 0.0},
+          Case{kCriteriaOptionEndState, false, "", 0.0}}) {
+        EXPECT_EQ(criteriaPointsPerStep(c.option, c.blank ? blankGrid() : used, c.text), c.points)
+            << c.option << " '" << c.text << "'";
+    }
+}
+
+TEST(SimulatorCriteriaKey, AChangeOfEnvironmentFileOrTrialsIsAnotherSetUp) {
+    const std::string key = criteriaSetUpKey("ENV1", "Cricket", 10);
+    EXPECT_EQ(key, criteriaSetUpKey("ENV1", "Cricket", 10));
+    EXPECT_NE(key, criteriaSetUpKey("ENV2", "Cricket", 10));
+    EXPECT_NE(key, criteriaSetUpKey("ENV1", "Tennis", 10));
+    EXPECT_NE(key, criteriaSetUpKey("ENV1", "Cricket", 11));
+    // The parts never run into each other.
+    EXPECT_NE(criteriaSetUpKey("ENV1", "Cricket1", 0), criteriaSetUpKey("ENV1", "Cricket", 10));
+}
+
+TEST(SimulatorCriteriaReplay, ASetsLastEntryRunsFromItsOptionUpToItsCompletion) {
+    const auto record = [](const char* control, int index, const char* value) {
+        return ScriptRecord{"frmSimulatorSetup", index, control, value, ""};
+    };
+    const std::vector<ScriptRecord> records = {
+        record("txtSteps", 0, "20"),
+        record("optCriteria", 0, "0"),
+        record("cmbObjectA", 0, "1"),
+        record("chkCompleted", 0, "1"),
+        record("optCriteria", 1, "0"),
+        record("cmbObjectA", 0, "2"),
+        // The failure set chosen again and completed afresh: its last entry.
+        record("optCriteria", 0, "0"),
+        record("cmbObjectA", 0, "3"),
+        record("cmbAndOr", 0, "0"),
+        record("chkCompleted", 0, "1"),
+        record("optCriteria", 2, "0"),
+        record("cmbObjectA", 0, "4"),
+    };
+    EXPECT_EQ(lastEntryOfCriteriaSet(records, 0),
+              (std::vector<ScriptRecord>{record("optCriteria", 0, "0"), record("cmbObjectA", 0, "3"),
+                                         record("cmbAndOr", 0, "0")}));
+    // An entry left for another option ends where that option was chosen; one still open runs to the end.
+    EXPECT_EQ(lastEntryOfCriteriaSet(records, 1),
+              (std::vector<ScriptRecord>{record("optCriteria", 1, "0"), record("cmbObjectA", 0, "2")}));
+    EXPECT_EQ(lastEntryOfCriteriaSet(records, 2),
+              (std::vector<ScriptRecord>{record("optCriteria", 2, "0"), record("cmbObjectA", 0, "4")}));
+    EXPECT_TRUE(lastEntryOfCriteriaSet({records.begin(), records.begin() + 4}, 1).empty());
 }
 
 }  // namespace
