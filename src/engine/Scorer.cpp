@@ -32,18 +32,18 @@ inline double scorerTrialError(double answer, double target, double size, double
     return std::max(e, kScorerErrorFloor);
 }
 
-// The errors of two trials at once, lane by lane as scorerTrialError gives each: two exact answers need
-// nothing more; else the division is made in both lanes and kept only where it counts (an exact answer's
-// 0 / size is 0 all the same).
-inline TrialPair scorerPairError(TrialPair answer, TrialPair target, TrialPair size, TrialPair inverse) {
-    constexpr TrialPair kZero = {0.0, 0.0};
-    constexpr TrialPair kFloor = {kScorerErrorFloor, kScorerErrorFloor};
-    constexpr TrialPair kInfinite = {HUGE_VAL, HUGE_VAL};
-    const TrialPair distance = trialPairSize(answer - target);
-    if (bothLanes(distance == kZero)) return kFloor;
-    TrialPair e = target == kZero ? distance : inverse != kZero ? distance * inverse : distance / size;
-    e = e != e ? kInfinite : e;
-    return e < kFloor ? kFloor : e;
+// The errors of a group of trials at once, lane by lane as scorerTrialError gives each: exact answers in
+// every lane need nothing more; else the division is made in every lane and kept only where it counts (an
+// exact answer's 0 / size is 0 all the same).
+template <typename Lanes>
+[[gnu::always_inline]] inline Lanes scorerLanesError(Lanes answer, Lanes target, Lanes size, Lanes inverse) {
+    const Lanes zero = trialLanesOf<Lanes>(0.0);
+    const Lanes floor = trialLanesOf<Lanes>(kScorerErrorFloor);
+    const Lanes distance = trialLanesSize(answer - target);
+    if (everyLane(distance == zero)) return floor;
+    Lanes e = target == zero ? distance : inverse != zero ? distance * inverse : distance / size;
+    e = e != e ? trialLanesOf<Lanes>(HUGE_VAL) : e;
+    return e < floor ? floor : e;
 }
 
 // 1 / size when the division is exact (size a power of two whose inverse is a normal number), else 0.
@@ -247,7 +247,7 @@ int PageScorer::dynamicTerms(const ScoreRequest& request, int t, int step, Dynam
         const TrialPair predicted = {next_[static_cast<std::size_t>(a.at)],
                                      next_[static_cast<std::size_t>(b.at)]};
         const TrialPair e =
-            trialPairSize(predicted - TrialPair{a.target, b.target}) / TrialPair{a.scale, b.scale};
+            trialLanesSize(predicted - TrialPair{a.target, b.target}) / TrialPair{a.scale, b.scale};
         sum += e[0];
         sum += e[1];
     }
@@ -391,6 +391,52 @@ void PageScorer::workOutTrials(const ScoreRequest& request, std::int32_t n) {
     }
 }
 
+namespace {
+
+// What the errors of a page's trials are worked out from: trial t's target, its size and its exact inverse
+// (or 0) at [t], the answer at answers[t].
+struct ScorerTargets {
+    const double* target;
+    const double* size;
+    const double* inverse;
+};
+
+// The errors of trials 1..n from their answers, a group of trials at a time (`Lanes`, TrialPairs.h).
+template <typename Lanes>
+[[gnu::always_inline]] inline void scorerTrialErrorsIn(const double* answers, const ScorerTargets& targets,
+                                                       std::int32_t n, double* errors) {
+    const auto group = [&](auto tag, int t) {
+        using Group = decltype(tag);
+        storeTrialLanes(errors + t, scorerLanesError(loadTrialLanes<Group>(answers + t),
+                                                     loadTrialLanes<Group>(targets.target + t),
+                                                     loadTrialLanes<Group>(targets.size + t),
+                                                     loadTrialLanes<Group>(targets.inverse + t)));
+    };
+    const auto alone = [&](int t) {
+        errors[t] = scorerTrialError(answers[t], targets.target[t], targets.size[t], targets.inverse[t]);
+    };
+    overTrialLanes<Lanes>(n, group, alone);
+}
+
+#if QUOVIX_TRIAL_LANES_WIDE
+// The wide build: four trials a step, each in a lane of one AVX2 register.
+QUOVIX_TRIAL_LANES_WIDE_ENTRY void scorerTrialErrorsWide(const double* answers, const ScorerTargets& targets,
+                                                         std::int32_t n, double* errors) {
+    scorerTrialErrorsIn<TrialQuad>(answers, targets, n, errors);
+}
+#endif
+
+// The same in the build chosen at start-up.
+[[gnu::always_inline]] inline void scorerTrialErrors(const double* answers, const ScorerTargets& targets,
+                                                     std::int32_t n, double* errors) {
+#if QUOVIX_TRIAL_LANES_WIDE
+    if (trialLanesWide()) return scorerTrialErrorsWide(answers, targets, n, errors);
+#endif
+    scorerTrialErrorsIn<TrialPair>(answers, targets, n, errors);
+}
+
+}  // namespace
+
 // Trials 1..n of a page of `lines` lines that ran all at once (their registers and lines in together_),
 // judged in order exactly as trials run one by one are: up to the first trial that stopped at a run error,
 // whose error is then the page's, unless the page was abandoned before it.
@@ -406,19 +452,8 @@ void PageScorer::workOutTrials(const ScoreRequest& request, std::int32_t n) {
     const double* errors = trials.unchangedError.data();
     if (!isDynamicClass(trials.methodClass)) {
         errors = computed.data();
-        int pair = 1;
-        for (; pair + 1 <= n; pair += 2) {
-            const auto at = static_cast<std::size_t>(pair);
-            storeTrialPair(
-                &computed[at],
-                scorerPairError(loadTrialPair(answers + pair), loadTrialPair(&trials.target[at]),
-                                loadTrialPair(&trials.size[at]), loadTrialPair(&trials.inverse[at])));
-        }
-        if (pair <= n) {
-            const auto at = static_cast<std::size_t>(pair);
-            computed[at] =
-                scorerTrialError(answers[pair], trials.target[at], trials.size[at], trials.inverse[at]);
-        }
+        scorerTrialErrors(answers, {trials.target.data(), trials.size.data(), trials.inverse.data()}, n,
+                          computed.data());
     }
     const int stop = together_.stopped != 0 ? std::countr_zero(together_.stopped) : n + 1;
     const int judged = std::min(n, stop - 1);
