@@ -36,17 +36,19 @@ struct InterpreterBounds {
     template <typename Group>
     [[gnu::always_inline]] void result(Group e, TrialLaneBits<Group> lanes) {
         using Bits = TrialLaneBits<Group>;
-        outsideOf<Group>() |=
-            lanes & reinterpret_cast<Bits>(trialLanesSize(e) > trialLanesOf<Group>(kOperandLimit));
+        constexpr Group kLimit = trialLanesOf<Group>(kOperandLimit);
+        outsideOf<Group>() |= lanes & reinterpret_cast<Bits>(trialLanesSize(e) > kLimit);
     }
     template <typename Group>
     [[gnu::always_inline]] void divisor(Group y, TrialLaneBits<Group> lanes) {
         using Bits = TrialLaneBits<Group>;
-        outsideOf<Group>() |=
-            lanes &
-            reinterpret_cast<Bits>(trialLanesSize(y) < trialLanesOf<Group>(kInterpreterSmallestDivisor));
+        constexpr Group kSmallest = trialLanesOf<Group>(kInterpreterSmallestDivisor);
+        outsideOf<Group>() |= lanes & reinterpret_cast<Bits>(trialLanesSize(y) < kSmallest);
     }
-    bool within() const { return trialLaneSigns(outside) == 0 && trialLaneSigns(outsidePair) == 0; }
+    bool within() const {
+        if constexpr (sizeof(Lanes) == sizeof(TrialPair)) return trialLaneSigns(outside) == 0;
+        return trialLaneSigns(outside | TrialLaneBits<Lanes>{outsidePair[0], outsidePair[1]}) == 0;
+    }
 
     // Trials stopped by a run error (bit t for trial t), when the operands are checked (see kOperands).
     std::uint32_t stopped = 0;
@@ -58,12 +60,11 @@ struct InterpreterBounds {
     [[gnu::always_inline]] TrialLaneBits<Group> operands(Group a, Group b, TrialLaneBits<Group> lanes, int t,
                                                          bool alone) {
         using Bits = TrialLaneBits<Group>;
-        const Group limit = trialLanesOf<Group>(kOperandLimit);
-        Bits fits = reinterpret_cast<Bits>(trialLanesSize(a) <= limit) &
-                    reinterpret_cast<Bits>(trialLanesSize(b) <= limit);
-        if constexpr (kOpr == 3)
-            fits &=
-                reinterpret_cast<Bits>(trialLanesSize(b) >= trialLanesOf<Group>(kInterpreterSmallestDivisor));
+        constexpr Group kLimit = trialLanesOf<Group>(kOperandLimit);
+        Bits fits = reinterpret_cast<Bits>(trialLanesSize(a) <= kLimit) &
+                    reinterpret_cast<Bits>(trialLanesSize(b) <= kLimit);
+        constexpr Group kSmallest = trialLanesOf<Group>(kInterpreterSmallestDivisor);
+        if constexpr (kOpr == 3) fits &= reinterpret_cast<Bits>(trialLanesSize(b) >= kSmallest);
         const Bits stops = lanes & ~fits;
         constexpr std::uint32_t kGroup = (1u << kTrialLanes<Group>)-1;
         stopped |= (trialLaneSigns(stops) & (alone ? 1u : kGroup)) << t;
@@ -116,7 +117,8 @@ template <typename Lanes, int kOpr, bool kSome, bool kOperands = false>
                                                              const double* old, double* to, int trials,
                                                              std::uint32_t reach,
                                                              InterpreterBounds<Lanes>& bounds) {
-    auto run = [&bounds](auto a, auto b, auto was, auto lanes, int t, bool alone) {
+    auto run = [&bounds](auto a, auto b, auto was, auto lanes, int t, bool alone)
+        __attribute__((always_inline)) {
         if constexpr (kOperands) {
             lanes &= ~bounds.template operands<kOpr>(a, b, lanes, t, alone);
         } else {
@@ -130,14 +132,14 @@ template <typename Lanes, int kOpr, bool kSome, bool kOperands = false>
         (void)was;
         return e;
     };
-    const auto group = [&](auto tag, int t) {
+    const auto group = [&](auto tag, int t) __attribute__((always_inline)) {
         using Group = decltype(tag);
         const auto lanes = kSome ? interpreterLanes<Group>(reach, t) : kEveryTrialLane<Group>;
         const Group was = kSome ? loadTrialLanes<Group>(old + t) : Group{};
         storeTrialLanes(
             to + t, run(loadTrialLanes<Group>(x + t), loadTrialLanes<Group>(y + t), was, lanes, t, false));
     };
-    const auto alone = [&](int t) {
+    const auto alone = [&](int t) __attribute__((always_inline)) {
         const auto lanes = kSome ? interpreterLaneAlone(reach, t) : kEveryTrialLane<TrialPair>;
         const double was = kSome ? old[t] : 0.0;
         to[t] = run(trialLanesOf<TrialPair>(x[t]), trialLanesOf<TrialPair>(y[t]),
@@ -177,7 +179,8 @@ template <typename Lanes, int kOpr, bool kOperands>
                                                                       const double* y, const double* lhs,
                                                                       int trials, std::uint32_t reach,
                                                                       InterpreterBounds<Lanes>& bounds) {
-    auto jumps = [below, &bounds](auto a, auto b, auto v, auto lanes, int t, bool alone) {
+    auto jumps = [ below, &bounds ](auto a, auto b, auto v, auto lanes, int t, bool alone)
+        __attribute__((always_inline)) {
         using Bits = decltype(lanes);
         Bits go = ~Bits{};
         if constexpr (kOperands) {
@@ -191,13 +194,13 @@ template <typename Lanes, int kOpr, bool kOperands>
         return go & (below ? reinterpret_cast<Bits>(v < e) : reinterpret_cast<Bits>(v >= e));
     };
     std::uint32_t taken = 0;
-    const auto group = [&](auto tag, int t) {
+    const auto group = [&](auto tag, int t) __attribute__((always_inline)) {
         using Group = decltype(tag);
         const auto j = jumps(loadTrialLanes<Group>(x + t), loadTrialLanes<Group>(y + t),
                              loadTrialLanes<Group>(lhs + t), interpreterLanes<Group>(reach, t), t, false);
         taken |= trialLaneSigns(j) << t;
     };
-    const auto alone = [&](int t) {
+    const auto alone = [&](int t) __attribute__((always_inline)) {
         const TrialPairBits j =
             jumps(trialLanesOf<TrialPair>(x[t]), trialLanesOf<TrialPair>(y[t]),
                   trialLanesOf<TrialPair>(lhs[t]), interpreterLaneAlone(reach, t), t, true);

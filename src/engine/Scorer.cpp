@@ -37,12 +37,13 @@ inline double scorerTrialError(double answer, double target, double size, double
 // exact answer's 0 / size is 0 all the same).
 template <typename Lanes>
 [[gnu::always_inline]] inline Lanes scorerLanesError(Lanes answer, Lanes target, Lanes size, Lanes inverse) {
-    const Lanes zero = trialLanesOf<Lanes>(0.0);
-    const Lanes floor = trialLanesOf<Lanes>(kScorerErrorFloor);
+    constexpr Lanes zero = trialLanesOf<Lanes>(0.0);
+    constexpr Lanes floor = trialLanesOf<Lanes>(kScorerErrorFloor);
+    constexpr Lanes infinite = trialLanesOf<Lanes>(HUGE_VAL);
     const Lanes distance = trialLanesSize(answer - target);
     if (everyLane(distance == zero)) return floor;
     Lanes e = target == zero ? distance : inverse != zero ? distance * inverse : distance / size;
-    e = e != e ? trialLanesOf<Lanes>(HUGE_VAL) : e;
+    e = e != e ? infinite : e;
     return e < floor ? floor : e;
 }
 
@@ -393,46 +394,50 @@ void PageScorer::workOutTrials(const ScoreRequest& request, std::int32_t n) {
 
 namespace {
 
-// What the errors of a page's trials are worked out from: trial t's target, its size and its exact inverse
-// (or 0) at [t], the answer at answers[t].
-struct ScorerTargets {
-    const double* target;
-    const double* size;
-    const double* inverse;
-};
-
-// The errors of trials 1..n from their answers, a group of trials at a time (`Lanes`, TrialPairs.h).
+// The errors of trials 1..n a group of trials at a time (`Lanes`, TrialPairs.h): trial t's answer at
+// answers[t], its target, the target's size and its exact inverse (or 0) at target[t], size[t] and
+// inverse[t].
 template <typename Lanes>
-[[gnu::always_inline]] inline void scorerTrialErrorsIn(const double* answers, const ScorerTargets& targets,
+[[gnu::always_inline]] inline void scorerTrialErrorsIn(const double* answers, const double* target,
+                                                       const double* size, const double* inverse,
                                                        std::int32_t n, double* errors) {
-    const auto group = [&](auto tag, int t) {
+    const auto group = [&](auto tag, int t) __attribute__((always_inline)) {
         using Group = decltype(tag);
-        storeTrialLanes(errors + t, scorerLanesError(loadTrialLanes<Group>(answers + t),
-                                                     loadTrialLanes<Group>(targets.target + t),
-                                                     loadTrialLanes<Group>(targets.size + t),
-                                                     loadTrialLanes<Group>(targets.inverse + t)));
+        storeTrialLanes(errors + t, scorerLanesError(
+                                        loadTrialLanes<Group>(answers + t), loadTrialLanes<Group>(target + t),
+                                        loadTrialLanes<Group>(size + t), loadTrialLanes<Group>(inverse + t)));
     };
-    const auto alone = [&](int t) {
-        errors[t] = scorerTrialError(answers[t], targets.target[t], targets.size[t], targets.inverse[t]);
+    const auto alone = [&](int t) __attribute__((always_inline)) {
+        errors[t] = scorerTrialError(answers[t], target[t], size[t], inverse[t]);
     };
     overTrialLanes<Lanes>(n, group, alone);
 }
 
+// The baseline build, out of line as the wide one is: a call in the middle of the scorer's loop costs
+// less than the registers an inline copy beside it would take.
+[[gnu::noinline]] void scorerTrialErrorsBaseline(const double* answers, const double* target,
+                                                 const double* size, const double* inverse, std::int32_t n,
+                                                 double* errors) {
+    scorerTrialErrorsIn<TrialPair>(answers, target, size, inverse, n, errors);
+}
+
 #if QUOVIX_TRIAL_LANES_WIDE
 // The wide build: four trials a step, each in a lane of one AVX2 register.
-QUOVIX_TRIAL_LANES_WIDE_ENTRY void scorerTrialErrorsWide(const double* answers, const ScorerTargets& targets,
+QUOVIX_TRIAL_LANES_WIDE_ENTRY void scorerTrialErrorsWide(const double* answers, const double* target,
+                                                         const double* size, const double* inverse,
                                                          std::int32_t n, double* errors) {
-    scorerTrialErrorsIn<TrialQuad>(answers, targets, n, errors);
+    scorerTrialErrorsIn<TrialQuad>(answers, target, size, inverse, n, errors);
 }
 #endif
 
 // The same in the build chosen at start-up.
-[[gnu::always_inline]] inline void scorerTrialErrors(const double* answers, const ScorerTargets& targets,
+[[gnu::always_inline]] inline void scorerTrialErrors(const double* answers, const double* target,
+                                                     const double* size, const double* inverse,
                                                      std::int32_t n, double* errors) {
 #if QUOVIX_TRIAL_LANES_WIDE
-    if (trialLanesWide()) return scorerTrialErrorsWide(answers, targets, n, errors);
+    if (trialLanesWide()) return scorerTrialErrorsWide(answers, target, size, inverse, n, errors);
 #endif
-    scorerTrialErrorsIn<TrialPair>(answers, targets, n, errors);
+    scorerTrialErrorsBaseline(answers, target, size, inverse, n, errors);
 }
 
 }  // namespace
@@ -452,7 +457,7 @@ QUOVIX_TRIAL_LANES_WIDE_ENTRY void scorerTrialErrorsWide(const double* answers, 
     const double* errors = trials.unchangedError.data();
     if (!isDynamicClass(trials.methodClass)) {
         errors = computed.data();
-        scorerTrialErrors(answers, {trials.target.data(), trials.size.data(), trials.inverse.data()}, n,
+        scorerTrialErrors(answers, trials.target.data(), trials.size.data(), trials.inverse.data(), n,
                           computed.data());
     }
     const int stop = together_.stopped != 0 ? std::countr_zero(together_.stopped) : n + 1;

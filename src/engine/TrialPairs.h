@@ -42,7 +42,7 @@ template <typename Lanes>
 
 // One value in every lane, as it is (a -0.0 stays -0.0).
 template <typename Lanes>
-[[gnu::always_inline]] inline Lanes trialLanesOf(double v) {
+[[gnu::always_inline]] constexpr Lanes trialLanesOf(double v) {
     if constexpr (kTrialLanes<Lanes> == 2)
         return Lanes{v, v};
     else
