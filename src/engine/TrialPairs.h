@@ -10,6 +10,7 @@
 // take the instructions of the function they are inlined into, and a helper of this header never holds an
 // AVX2 instruction of its own, so no baseline caller can be given one by the linker.
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -57,12 +58,13 @@ inline constexpr TrialLaneBits<Lanes> kEveryTrialLane = ~TrialLaneBits<Lanes>{};
 template <typename Lanes>
 [[gnu::always_inline]] inline Lanes trialLanesSize(Lanes lanes) {
     using Bits = TrialLaneBits<Lanes>;
-    constexpr std::uint64_t kNoSign = ~(std::uint64_t{1} << 63);
-    return reinterpret_cast<Lanes>(reinterpret_cast<Bits>(lanes) & (Bits{} + kNoSign));
+    constexpr Lanes kNoSign = trialLanesOf<Lanes>(std::bit_cast<double>(~(std::uint64_t{1} << 63)));
+    return reinterpret_cast<Lanes>(reinterpret_cast<Bits>(lanes) & reinterpret_cast<Bits>(kNoSign));
 }
 
-// The lanes of a comparison as bits 0 to lanes - 1 (each lane all ones or all zeros). A quad's halves
-// each take the pair's instruction: the AVX2 one for the whole quad cannot appear in code both builds share.
+// The lanes of a comparison as bits 0 to lanes - 1 (each lane all ones or all zeros). A quad takes the
+// instruction for four single-precision lanes (SSE) on the high halves of its lanes: the one for four
+// double lanes is AVX's, which cannot appear in code both builds share.
 inline std::uint32_t trialLaneSigns(TrialPairBits bits) {
 #if defined(__SSE2__)
     return static_cast<std::uint32_t>(__builtin_ia32_movmskpd(reinterpret_cast<TrialPair>(bits)));
@@ -71,8 +73,16 @@ inline std::uint32_t trialLaneSigns(TrialPairBits bits) {
 #endif
 }
 [[gnu::always_inline]] inline std::uint32_t trialLaneSigns(TrialQuadBits bits) {
+#if defined(__SSE2__)
+    using Words = std::int32_t __attribute__((vector_size(32)));
+    using Singles = float __attribute__((vector_size(16)));
+    const Words words = reinterpret_cast<Words>(bits);
+    const auto high = __builtin_shufflevector(words, words, 1, 3, 5, 7);
+    return static_cast<std::uint32_t>(__builtin_ia32_movmskps(reinterpret_cast<Singles>(high)));
+#else
     return trialLaneSigns(TrialPairBits(__builtin_shufflevector(bits, bits, 0, 1))) |
            trialLaneSigns(TrialPairBits(__builtin_shufflevector(bits, bits, 2, 3))) << 2;
+#endif
 }
 
 // True when a comparison holds in every lane.
@@ -83,7 +93,7 @@ template <typename Test>
     if constexpr (sizeof(Test) == sizeof(TrialPair))
         return (bits[0] & bits[1]) != 0;
     else
-        return (bits[0] & bits[1] & bits[2] & bits[3]) != 0;
+        return trialLaneSigns(bits) == 15u;
 }
 
 // Trials 1..trials in groups of `Lanes`, then a pair, then the last of an odd number alone:
@@ -91,9 +101,15 @@ template <typename Test>
 template <typename Lanes, typename Group, typename Alone>
 [[gnu::always_inline]] inline void overTrialLanes(int trials, const Group& group, const Alone& alone) {
     int t = 1;
-    if constexpr (kTrialLanes < Lanes >> 2)
-        for (; t + kTrialLanes<Lanes> - 1 <= trials; t += kTrialLanes<Lanes>) group(Lanes{}, t);
-    for (; t + 1 <= trials; t += 2) group(TrialPair{}, t);
+    if constexpr (sizeof(Lanes) == sizeof(TrialQuad)) {
+        for (; t + 3 <= trials; t += 4) group(Lanes{}, t);
+        if (t + 1 <= trials) {
+            group(TrialPair{}, t);
+            t += 2;
+        }
+    } else {
+        for (; t + 1 <= trials; t += 2) group(TrialPair{}, t);
+    }
     if (t <= trials) alone(t);
 }
 
