@@ -17,215 +17,168 @@ namespace {
 // Whether a result beyond the limits or a divisor too small was met by lines run over trials, lane by
 // lane. The operands start within the limits, so no result is NaN or infinite unless a result or a
 // divisor beyond the limits was met and noted first: a page's lines may run on, and be judged at the end.
-// Each group's test is or-ed into one mask rather than kept as a running largest and smallest: the tests
-// of a line's groups then wait on nothing but their own result (a NaN passes either way). Where only some
-// trials reach a line, only their lanes count. `Lanes`: the trials of a group (TrialPairs.h), the tail's
-// pair apart.
-template <typename Lanes>
+// Each pair's test is or-ed into one mask rather than kept as a running largest and smallest: the tests
+// of a line's pairs then wait on nothing but their own result (a NaN passes either way). Where only some
+// trials reach a line, only their lanes count.
 struct InterpreterBounds {
-    TrialLaneBits<Lanes> outside{};
-    TrialPairBits outsidePair{};
+    TrialPairBits outside = {0, 0};
 
-    template <typename Group>
-    [[gnu::always_inline]] TrialLaneBits<Group>& outsideOf() {
-        if constexpr (sizeof(Group) == sizeof(Lanes))
-            return outside;
-        else
-            return outsidePair;
+    [[gnu::always_inline]] void result(TrialPair e, TrialPairBits lanes) {
+        constexpr TrialPair kLimit = {kOperandLimit, kOperandLimit};
+        outside |= lanes & reinterpret_cast<TrialPairBits>(trialPairSize(e) > kLimit);
     }
-    template <typename Group>
-    [[gnu::always_inline]] void result(Group e, TrialLaneBits<Group> lanes) {
-        using Bits = TrialLaneBits<Group>;
-        constexpr Group kLimit = trialLanesOf<Group>(kOperandLimit);
-        outsideOf<Group>() |= lanes & reinterpret_cast<Bits>(trialLanesSize(e) > kLimit);
+    [[gnu::always_inline]] void divisor(TrialPair y, TrialPairBits lanes) {
+        constexpr TrialPair kSmallest = {kInterpreterSmallestDivisor, kInterpreterSmallestDivisor};
+        outside |= lanes & reinterpret_cast<TrialPairBits>(trialPairSize(y) < kSmallest);
     }
-    template <typename Group>
-    [[gnu::always_inline]] void divisor(Group y, TrialLaneBits<Group> lanes) {
-        using Bits = TrialLaneBits<Group>;
-        constexpr Group kSmallest = trialLanesOf<Group>(kInterpreterSmallestDivisor);
-        outsideOf<Group>() |= lanes & reinterpret_cast<Bits>(trialLanesSize(y) < kSmallest);
-    }
-    bool within() const {
-        if constexpr (sizeof(Lanes) == sizeof(TrialPair)) return trialLaneSigns(outside) == 0;
-        return trialLaneSigns(outside | TrialLaneBits<Lanes>{outsidePair[0], outsidePair[1]}) == 0;
-    }
+    bool within() const { return (outside[0] | outside[1]) == 0; }
 
     // Trials stopped by a run error (bit t for trial t), when the operands are checked (see kOperands).
     std::uint32_t stopped = 0;
 
     // The lanes among `lanes` whose operands an operator kOpr may not take, as the careful loop tests
-    // them (operandLimitCode): each beyond the limits or NaN, and a divisor too small. The trials from t on
-    // (trial t alone in every lane when `alone`) stop there.
-    template <int kOpr, typename Group>
-    [[gnu::always_inline]] TrialLaneBits<Group> operands(Group a, Group b, TrialLaneBits<Group> lanes, int t,
-                                                         bool alone) {
-        using Bits = TrialLaneBits<Group>;
-        constexpr Group kLimit = trialLanesOf<Group>(kOperandLimit);
-        Bits fits = reinterpret_cast<Bits>(trialLanesSize(a) <= kLimit) &
-                    reinterpret_cast<Bits>(trialLanesSize(b) <= kLimit);
-        constexpr Group kSmallest = trialLanesOf<Group>(kInterpreterSmallestDivisor);
-        if constexpr (kOpr == 3) fits &= reinterpret_cast<Bits>(trialLanesSize(b) >= kSmallest);
-        const Bits stops = lanes & ~fits;
-        constexpr std::uint32_t kGroup = (1u << kTrialLanes<Group>)-1;
-        stopped |= (trialLaneSigns(stops) & (alone ? 1u : kGroup)) << t;
+    // them (operandLimitCode): each beyond the limits or NaN, and a divisor too small. Trials t and t + 1
+    // (trial t alone in both lanes when `alone`) stop there.
+    template <int kOpr>
+    [[gnu::always_inline]] TrialPairBits operands(TrialPair a, TrialPair b, TrialPairBits lanes, int t,
+                                                  bool alone) {
+        constexpr TrialPair kLimit = {kOperandLimit, kOperandLimit};
+        TrialPairBits fits = reinterpret_cast<TrialPairBits>(trialPairSize(a) <= kLimit) &
+                             reinterpret_cast<TrialPairBits>(trialPairSize(b) <= kLimit);
+        if constexpr (kOpr == 3) {
+            constexpr TrialPair kSmallest = {kInterpreterSmallestDivisor, kInterpreterSmallestDivisor};
+            fits &= reinterpret_cast<TrialPairBits>(trialPairSize(b) >= kSmallest);
+        }
+        const TrialPairBits stops = lanes & ~fits;
+        stopped |= (trialPairSigns(stops) & (alone ? 1u : 3u)) << t;
         return stops;
     }
 };
 
-// The lanes of the trials from t on that `trials` (bit t for trial t) holds.
-template <typename Group>
-[[gnu::always_inline]] inline TrialLaneBits<Group> interpreterLanes(std::uint32_t trials, int t) {
-    using Bits = TrialLaneBits<Group>;
-    constexpr std::uint32_t kGroup = (1u << kTrialLanes<Group>)-1;
-    static constexpr auto kLanes = [] {
-        constexpr auto lane = [](std::uint32_t held, int k) {
-            return (held >> k) & 1u ? ~std::uint64_t{0} : 0;
-        };
-        std::array<Bits, kGroup + 1> lanes{};
-        for (std::uint32_t held = 0; held <= kGroup; ++held) {
-            if constexpr (kTrialLanes<Group> == 2)
-                lanes[held] = Bits{lane(held, 0), lane(held, 1)};
-            else
-                lanes[held] = Bits{lane(held, 0), lane(held, 1), lane(held, 2), lane(held, 3)};
-        }
-        return lanes;
-    }();
-    return kLanes[(trials >> t) & kGroup];
-}
+constexpr TrialPairBits kEveryLane = {~std::uint64_t{0}, ~std::uint64_t{0}};
 
-// The lanes of trial t alone (in every lane) when `trials` holds it.
-[[gnu::always_inline]] inline TrialPairBits interpreterLaneAlone(std::uint32_t trials, int t) {
-    return interpreterLanes<TrialPair>(((trials >> t) & 1u) * (3u << t), t);
+// The lanes of trials t and t + 1 that `trials` (bit t for trial t) holds.
+[[gnu::always_inline]] inline TrialPairBits interpreterLanes(std::uint32_t trials, int t) {
+    static constexpr std::array<TrialPairBits, 4> kLanes = {TrialPairBits{0, 0},
+                                                            TrialPairBits{~std::uint64_t{0}, 0},
+                                                            TrialPairBits{0, ~std::uint64_t{0}}, kEveryLane};
+    return kLanes[(trials >> t) & 3u];
 }
 
 // The lanes of `e` where `lanes` is set, of `was` elsewhere.
-template <typename Group>
-[[gnu::always_inline]] inline Group interpreterBlend(TrialLaneBits<Group> lanes, Group e, Group was) {
-    using Bits = TrialLaneBits<Group>;
-    return reinterpret_cast<Group>((reinterpret_cast<Bits>(e) & lanes) |
-                                   (reinterpret_cast<Bits>(was) & ~lanes));
+[[gnu::always_inline]] inline TrialPair interpreterBlend(TrialPairBits lanes, TrialPair e, TrialPair was) {
+    return reinterpret_cast<TrialPair>((reinterpret_cast<TrialPairBits>(e) & lanes) |
+                                       (reinterpret_cast<TrialPairBits>(was) & ~lanes));
 }
 
 // One assignment line for trials 1..trials side by side (to may be x, y or old: each trial reads its own
-// operands before it writes), noting its results and divisors in `bounds`. A group of trials a step, each
-// in a lane (overTrialLanes); the last of an odd number in every lane of a pair. kSome: only the trials in
-// `reach` run the line; the others keep their value from `old`. kOperands: each trial's operands are
-// checked instead, and a trial whose operands fail stops at the line (bounds.stopped), its registers as
-// they were.
-template <typename Lanes, int kOpr, bool kSome, bool kOperands = false>
+// operands before it writes), noting its results and divisors in `bounds`. Two trials a step, in the two
+// lanes of a pair; the last of an odd number in both lanes. kSome: only the trials in `reach` run the
+// line; the others keep their value from `old`. kOperands: each trial's operands are checked instead, and
+// a trial whose operands fail stops at the line (bounds.stopped), its registers as they were.
+template <int kOpr, bool kSome, bool kOperands = false>
 [[gnu::always_inline]] inline void interpreterLineOverTrials(const double* x, const double* y,
                                                              const double* old, double* to, int trials,
-                                                             std::uint32_t reach,
-                                                             InterpreterBounds<Lanes>& bounds) {
-    auto run = [&bounds](auto a, auto b, auto was, auto lanes, int t, bool alone)
-        __attribute__((always_inline)) {
+                                                             std::uint32_t reach, InterpreterBounds& bounds) {
+    auto pair = [&bounds](TrialPair a, TrialPair b, TrialPair was, TrialPairBits lanes, int t, bool alone) {
         if constexpr (kOperands) {
-            lanes &= ~bounds.template operands<kOpr>(a, b, lanes, t, alone);
+            lanes &= ~bounds.operands<kOpr>(a, b, lanes, t, alone);
         } else {
             (void)t;
             (void)alone;
             if constexpr (kOpr == 3) bounds.divisor(b, lanes);
         }
-        const auto e = interpreterCompute<kOpr>(a, b);
+        const TrialPair e = interpreterCompute<kOpr>(a, b);
         if constexpr (!kOperands) bounds.result(e, lanes);
         if constexpr (kSome) return interpreterBlend(lanes, e, was);
         (void)was;
         return e;
     };
-    const auto group = [&](auto tag, int t) __attribute__((always_inline)) {
-        using Group = decltype(tag);
-        const auto lanes = kSome ? interpreterLanes<Group>(reach, t) : kEveryTrialLane<Group>;
-        const Group was = kSome ? loadTrialLanes<Group>(old + t) : Group{};
-        storeTrialLanes(
-            to + t, run(loadTrialLanes<Group>(x + t), loadTrialLanes<Group>(y + t), was, lanes, t, false));
-    };
-    const auto alone = [&](int t) __attribute__((always_inline)) {
-        const auto lanes = kSome ? interpreterLaneAlone(reach, t) : kEveryTrialLane<TrialPair>;
+    int t = 1;
+    for (; t + 1 <= trials; t += 2) {
+        const TrialPairBits lanes = kSome ? interpreterLanes(reach, t) : kEveryLane;
+        const TrialPair was = kSome ? loadTrialPair(old + t) : TrialPair{};
+        storeTrialPair(to + t, pair(loadTrialPair(x + t), loadTrialPair(y + t), was, lanes, t, false));
+    }
+    if (t <= trials) {
+        const TrialPairBits lanes = kSome ? interpreterLanes(((reach >> t) & 1u) * (3u << t), t) : kEveryLane;
         const double was = kSome ? old[t] : 0.0;
-        to[t] = run(trialLanesOf<TrialPair>(x[t]), trialLanesOf<TrialPair>(y[t]),
-                    trialLanesOf<TrialPair>(was), lanes, t, true)[0];
-    };
-    overTrialLanes<Lanes>(trials, group, alone);
+        to[t] = pair(TrialPair{x[t], x[t]}, TrialPair{y[t], y[t]}, TrialPair{was, was}, lanes, t, true)[0];
+    }
 }
 
 // One assignment line for trials 1..trials side by side, its operator the lowest bits of its dispatch.
-template <bool kSome, bool kOperands, typename Lanes>
+template <bool kSome, bool kOperands>
 [[gnu::always_inline]] inline void interpreterAssignOverTrials(std::uint8_t dispatch, const double* x,
                                                                const double* y, const double* old, double* to,
                                                                int trials, std::uint32_t reach,
-                                                               InterpreterBounds<Lanes>& bounds) {
+                                                               InterpreterBounds& bounds) {
     switch (dispatch & 3u) {
         case 0:
-            return interpreterLineOverTrials<Lanes, 0, kSome, kOperands>(x, y, old, to, trials, reach,
-                                                                         bounds);
+            return interpreterLineOverTrials<0, kSome, kOperands>(x, y, old, to, trials, reach, bounds);
         case 1:
-            return interpreterLineOverTrials<Lanes, 1, kSome, kOperands>(x, y, old, to, trials, reach,
-                                                                         bounds);
+            return interpreterLineOverTrials<1, kSome, kOperands>(x, y, old, to, trials, reach, bounds);
         case 2:
-            return interpreterLineOverTrials<Lanes, 2, kSome, kOperands>(x, y, old, to, trials, reach,
-                                                                         bounds);
+            return interpreterLineOverTrials<2, kSome, kOperands>(x, y, old, to, trials, reach, bounds);
         default:
-            return interpreterLineOverTrials<Lanes, 3, kSome, kOperands>(x, y, old, to, trials, reach,
-                                                                         bounds);
+            return interpreterLineOverTrials<3, kSome, kOperands>(x, y, old, to, trials, reach, bounds);
     }
 }
 
 // One jump line for the trials in `reach` side by side: bit t set where trial t jumps (LHS below the
 // result, or not below it: a NaN jumps neither way), its divisors noted in `bounds`. Worked out for every
-// group of trials 1..trials and kept for those that reach the line. kOperands: as for an assignment; a
+// pair of trials 1..trials and kept for those that reach the line. kOperands: as for an assignment; a
 // trial that stops takes no jump.
-template <typename Lanes, int kOpr, bool kOperands>
+template <int kOpr, bool kOperands>
 [[gnu::always_inline]] inline std::uint32_t interpreterJumpOverTrials(bool below, const double* x,
                                                                       const double* y, const double* lhs,
                                                                       int trials, std::uint32_t reach,
-                                                                      InterpreterBounds<Lanes>& bounds) {
-    auto jumps = [ below, &bounds ](auto a, auto b, auto v, auto lanes, int t, bool alone)
-        __attribute__((always_inline)) {
-        using Bits = decltype(lanes);
-        Bits go = ~Bits{};
+                                                                      InterpreterBounds& bounds) {
+    auto jumps = [below, &bounds](TrialPair a, TrialPair b, TrialPair v, TrialPairBits lanes, int t,
+                                  bool alone) {
+        TrialPairBits go = kEveryLane;
         if constexpr (kOperands) {
-            go = ~bounds.template operands<kOpr>(a, b, lanes, t, alone);
+            go = ~bounds.operands<kOpr>(a, b, lanes, t, alone);
         } else {
             (void)t;
             (void)alone;
             if constexpr (kOpr == 3) bounds.divisor(b, lanes);
         }
-        const auto e = interpreterCompute<kOpr>(a, b);
-        return go & (below ? reinterpret_cast<Bits>(v < e) : reinterpret_cast<Bits>(v >= e));
+        const TrialPair e = interpreterCompute<kOpr>(a, b);
+        return go &
+               (below ? reinterpret_cast<TrialPairBits>(v < e) : reinterpret_cast<TrialPairBits>(v >= e));
     };
     std::uint32_t taken = 0;
-    const auto group = [&](auto tag, int t) __attribute__((always_inline)) {
-        using Group = decltype(tag);
-        const auto j = jumps(loadTrialLanes<Group>(x + t), loadTrialLanes<Group>(y + t),
-                             loadTrialLanes<Group>(lhs + t), interpreterLanes<Group>(reach, t), t, false);
-        taken |= trialLaneSigns(j) << t;
-    };
-    const auto alone = [&](int t) __attribute__((always_inline)) {
-        const TrialPairBits j =
-            jumps(trialLanesOf<TrialPair>(x[t]), trialLanesOf<TrialPair>(y[t]),
-                  trialLanesOf<TrialPair>(lhs[t]), interpreterLaneAlone(reach, t), t, true);
-        taken |= (trialLaneSigns(j) & 1u) << t;
-    };
-    overTrialLanes<Lanes>(trials, group, alone);
+    int t = 1;
+    for (; t + 1 <= trials; t += 2) {
+        const TrialPairBits j = jumps(loadTrialPair(x + t), loadTrialPair(y + t), loadTrialPair(lhs + t),
+                                      interpreterLanes(reach, t), t, false);
+        taken |= trialPairSigns(j) << t;
+    }
+    if (t <= trials) {
+        const TrialPairBits j = jumps(TrialPair{x[t], x[t]}, TrialPair{y[t], y[t]}, TrialPair{lhs[t], lhs[t]},
+                                      interpreterLanes(((reach >> t) & 1u) * (3u << t), t), t, true);
+        taken |= (trialPairSigns(j) & 1u) << t;
+    }
     return taken & reach;
 }
 
 // One jump line for trials 1..trials, its operator the lowest bits of its dispatch.
-template <bool kOperands, typename Lanes>
+template <bool kOperands>
 [[gnu::always_inline]] inline std::uint32_t interpreterJumpOverTrials(std::uint8_t dispatch, const double* x,
                                                                       const double* y, const double* lhs,
                                                                       int trials, std::uint32_t reach,
-                                                                      InterpreterBounds<Lanes>& bounds) {
+                                                                      InterpreterBounds& bounds) {
     const bool below = dispatch < kInterpreterDispatchJumpGreaterEqual;
     switch (dispatch & 3u) {
         case 0:
-            return interpreterJumpOverTrials<Lanes, 0, kOperands>(below, x, y, lhs, trials, reach, bounds);
+            return interpreterJumpOverTrials<0, kOperands>(below, x, y, lhs, trials, reach, bounds);
         case 1:
-            return interpreterJumpOverTrials<Lanes, 1, kOperands>(below, x, y, lhs, trials, reach, bounds);
+            return interpreterJumpOverTrials<1, kOperands>(below, x, y, lhs, trials, reach, bounds);
         case 2:
-            return interpreterJumpOverTrials<Lanes, 2, kOperands>(below, x, y, lhs, trials, reach, bounds);
+            return interpreterJumpOverTrials<2, kOperands>(below, x, y, lhs, trials, reach, bounds);
         default:
-            return interpreterJumpOverTrials<Lanes, 3, kOperands>(below, x, y, lhs, trials, reach, bounds);
+            return interpreterJumpOverTrials<3, kOperands>(below, x, y, lhs, trials, reach, bounds);
     }
 }
 
@@ -249,7 +202,7 @@ struct InterpreterJumpTarget {
 // so nothing is filled that no line reads. kOperands: each trial's operands are checked as the careful
 // loop checks them, and a trial whose operands fail stops there with that run error (TrialRegisters::
 // stopped), where without it any result beyond the limits makes the trials the register loop's.
-template <bool kOperands, typename Lanes>
+template <bool kOperands>
 class InterpreterTrialsRun {
 public:
     InterpreterTrialsRun(std::int32_t trials, const double* r, const double* s, TrialRegisters& out)
@@ -365,20 +318,20 @@ private:
     std::int32_t byAll_ = 0;
     std::int32_t partial_ = 0;
     std::array<std::uint32_t, kLinesPerMethod> some_;
-    InterpreterBounds<Lanes> bounds_;
+    InterpreterBounds bounds_;
 };
 
 }  // namespace
 
 bool trialInputsWithinLimits(std::int32_t trials, const double* r, const double* s) {
-    const TrialPair limit = trialLanesOf<TrialPair>(kOperandLimit);
-    TrialPairBits within = kEveryTrialLane<TrialPair>;
+    constexpr TrialPair kLimit = {kOperandLimit, kOperandLimit};
+    TrialPairBits within = {-1ull, -1ull};
     int t = 1;
     for (; t + 1 <= trials; t += 2) {
-        within &= reinterpret_cast<TrialPairBits>(trialLanesSize(loadTrialLanes<TrialPair>(r + t)) <= limit);
-        within &= reinterpret_cast<TrialPairBits>(trialLanesSize(loadTrialLanes<TrialPair>(s + t)) <= limit);
+        within &= reinterpret_cast<TrialPairBits>(trialPairSize(loadTrialPair(r + t)) <= kLimit);
+        within &= reinterpret_cast<TrialPairBits>(trialPairSize(loadTrialPair(s + t)) <= kLimit);
     }
-    bool fits = everyLane(within);
+    bool fits = (within[0] & within[1]) != 0;
     if (t <= trials) fits = fits && interpreterFits(r[t]) && interpreterFits(s[t]);
     return fits;
 }
@@ -396,48 +349,24 @@ enum class InterpreterLinesEnd { ran, jumpedBack, outside };
 
 // Runs a Method's lines over trials 1..trials, each line l given to `line(run, l)` (false: a trial took a
 // jump back). A value beyond the limits makes the lines run again with each trial's operands checked, so
-// that a trial meeting one stops at its run error as the careful loop would stop it. `Lanes`: the trials
-// each step of a line takes.
-template <typename Lanes, typename Line>
-[[gnu::always_inline]] inline InterpreterLinesEnd interpreterRunLinesIn(std::int32_t lines,
-                                                                        std::int32_t trials, const double* r,
-                                                                        const double* s, TrialRegisters& out,
-                                                                        std::int32_t& budget,
-                                                                        const Line& line) {
-    {
-        InterpreterTrialsRun<false, Lanes> run(trials, r, s, out);
-        for (int l = 1; l <= lines; ++l)
-            if (!line(run, l)) return InterpreterLinesEnd::jumpedBack;
-        if (run.finish(budget)) return InterpreterLinesEnd::ran;
-    }
-    InterpreterTrialsRun<true, Lanes> run(trials, r, s, out);
-    for (int l = 1; l <= lines; ++l)
-        if (!line(run, l)) return InterpreterLinesEnd::jumpedBack;
-    run.finish(budget);
-    return InterpreterLinesEnd::ran;
-}
-
-#if QUOVIX_TRIAL_LANES_WIDE
-// The wide build: four trials a step, each in a lane of one AVX2 register.
-template <typename Line>
-QUOVIX_TRIAL_LANES_WIDE_ENTRY InterpreterLinesEnd
-interpreterRunLinesWide(std::int32_t lines, std::int32_t trials, const double* r, const double* s,
-                        TrialRegisters& out, std::int32_t& budget, const Line& line) {
-    return interpreterRunLinesIn<TrialQuad>(lines, trials, r, s, out, budget, line);
-}
-#endif
-
-// The same in the build chosen at start-up (TrialPairs.h).
+// that a trial meeting one stops at its run error as the careful loop would stop it.
 template <typename Line>
 [[gnu::always_inline]] inline InterpreterLinesEnd interpreterRunLines(std::int32_t lines, std::int32_t trials,
                                                                       const double* r, const double* s,
                                                                       TrialRegisters& out,
                                                                       std::int32_t& budget,
                                                                       const Line& line) {
-#if QUOVIX_TRIAL_LANES_WIDE
-    if (trialLanesWide()) return interpreterRunLinesWide(lines, trials, r, s, out, budget, line);
-#endif
-    return interpreterRunLinesIn<TrialPair>(lines, trials, r, s, out, budget, line);
+    {
+        InterpreterTrialsRun<false> run(trials, r, s, out);
+        for (int l = 1; l <= lines; ++l)
+            if (!line(run, l)) return InterpreterLinesEnd::jumpedBack;
+        if (run.finish(budget)) return InterpreterLinesEnd::ran;
+    }
+    InterpreterTrialsRun<true> run(trials, r, s, out);
+    for (int l = 1; l <= lines; ++l)
+        if (!line(run, l)) return InterpreterLinesEnd::jumpedBack;
+    run.finish(budget);
+    return InterpreterLinesEnd::ran;
 }
 
 }  // namespace

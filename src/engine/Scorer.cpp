@@ -248,7 +248,7 @@ int PageScorer::dynamicTerms(const ScoreRequest& request, int t, int step, Dynam
         const TrialPair predicted = {next_[static_cast<std::size_t>(a.at)],
                                      next_[static_cast<std::size_t>(b.at)]};
         const TrialPair e =
-            trialLanesSize(predicted - TrialPair{a.target, b.target}) / TrialPair{a.scale, b.scale};
+            trialPairSize(predicted - TrialPair{a.target, b.target}) / TrialPair{a.scale, b.scale};
         sum += e[0];
         sum += e[1];
     }

@@ -1,14 +1,14 @@
 #pragma once
-// Trials' values side by side in the lanes of one register, worked on by the processor's paired
+// Trials' values side by side in the lanes of one register, worked on by the processor's vector
 // instructions (the compiler's vector types): each lane gets the very arithmetic of one value alone, so the
 // same bits whatever the width. For the loops that run and judge a page's trials together.
 //
-// Two widths: a pair (two lanes, one SSE2 register) and a quad (four lanes). Code written once for either
-// is built twice where the processor may have AVX2: the baseline build (pairs, x86-64's SSE2) and a wide
-// build of the same code inside functions marked for AVX2, where a quad is one 256-bit register. Which
-// build runs is chosen once at start-up (trialLanesWide). Only generic vector operations appear here: they
-// take the instructions of the function they are inlined into, and a helper of this header never holds an
-// AVX2 instruction of its own, so no baseline caller can be given one by the linker.
+// Two widths: a pair (two lanes, one SSE2 register) and a quad (four lanes). Code written once for both
+// (overTrialLanes) can be built twice: for baseline x86-64, a pair at a time, and inside a function built
+// for AVX2, a quad at a time in one 256-bit register; which runs is chosen once at start-up
+// (trialLanesWide). The helpers here are generic vector code that takes the instructions of the function
+// it is inlined into: none holds an AVX instruction of its own, so the linker can never give a baseline
+// caller an AVX copy of one.
 
 #include <bit>
 #include <cstdint>
@@ -50,10 +50,6 @@ template <typename Lanes>
         return Lanes{v, v, v, v};
 }
 
-// Every lane set.
-template <typename Lanes>
-inline constexpr TrialLaneBits<Lanes> kEveryTrialLane = ~TrialLaneBits<Lanes>{};
-
 // The sizes of the values (their sign bits cleared, as fabs does).
 template <typename Lanes>
 [[gnu::always_inline]] inline Lanes trialLanesSize(Lanes lanes) {
@@ -85,6 +81,20 @@ inline std::uint32_t trialLaneSigns(TrialPairBits bits) {
 #endif
 }
 
+// A pair's own names, for the loops that only ever take pairs.
+inline TrialPair loadTrialPair(const double* at) {
+    return loadTrialLanes<TrialPair>(at);
+}
+inline void storeTrialPair(double* at, TrialPair pair) {
+    storeTrialLanes(at, pair);
+}
+inline TrialPair trialPairSize(TrialPair pair) {
+    return trialLanesSize(pair);
+}
+inline std::uint32_t trialPairSigns(TrialPairBits bits) {
+    return trialLaneSigns(bits);
+}
+
 // True when a comparison holds in every lane.
 template <typename Test>
 [[gnu::always_inline]] inline bool everyLane(Test test) {
@@ -113,9 +123,9 @@ template <typename Lanes, typename Group, typename Alone>
     if (t <= trials) alone(t);
 }
 
-// The wide build's entry points: built for AVX2, with everything they call inlined into them (so the
-// helpers above take its instructions there and keep the baseline's everywhere else), never inlined into
-// a baseline caller.
+// An entry point of the wide build: built for AVX2, with everything it calls inlined into it (so the helpers
+// above take its instructions there and keep the baseline's everywhere else), never inlined into a
+// baseline caller. Its name ends in "Wide" (a test holds every AVX instruction to such functions).
 #if defined(__x86_64__) && defined(__GNUC__)
 #define QUOVIX_TRIAL_LANES_WIDE 1
 #define QUOVIX_TRIAL_LANES_WIDE_ENTRY [[gnu::target("avx2"), gnu::flatten, gnu::noinline]]

@@ -1,8 +1,9 @@
-// The lines run over the trials and their judging are built twice, for baseline x86-64 and for AVX2
-// (TrialPairs.h): both must give the very same bits, and the baseline is tested on every run.
+// The trials' errors are worked out by two builds, for baseline x86-64 and for AVX2 (TrialPairs.h): both
+// must give the very same bits, and the baseline is tested on every run.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -37,40 +38,6 @@ bool sameBits(double a, double b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-// Everything a run over the trials gives that anyone reads: whether it ran, the lines of each trial and
-// the registers it ends with, the budget left, and the trial that stopped at a run error.
-struct OverTrials {
-    bool ran = false;
-    std::int32_t budgetLeft = 0;
-    TrialRegisters registers;
-};
-
-::testing::AssertionResult sameRun(const OverTrials& a, const OverTrials& b, int trials) {
-    if (a.ran != b.ran || a.budgetLeft != b.budgetLeft)
-        return ::testing::AssertionFailure() << "ran or lines";
-    if (!a.ran) return ::testing::AssertionSuccess();
-    const TrialRegisters& x = a.registers;
-    const TrialRegisters& y = b.registers;
-    if (x.everyTrialLines != y.everyTrialLines || x.stopped != y.stopped || x.written != y.written)
-        return ::testing::AssertionFailure() << "lines of every trial, stops or registers written";
-    for (int t = 1; t <= trials; ++t) {
-        if (x.lines[static_cast<std::size_t>(t)] != y.lines[static_cast<std::size_t>(t)])
-            return ::testing::AssertionFailure() << "lines of trial " << t;
-        for (int r = 0; r < 4; ++r)
-            if (!sameBits(x.at(r, t), y.at(r, t)))
-                return ::testing::AssertionFailure() << "register " << r << " of trial " << t;
-    }
-    if (x.stopped != 0) {
-        const TrialRegisters::Stop& p = x.stops[static_cast<std::size_t>(std::countr_zero(x.stopped))];
-        const TrialRegisters::Stop& q = y.stops[static_cast<std::size_t>(std::countr_zero(y.stopped))];
-        if (p.code != q.code || p.line != q.line) return ::testing::AssertionFailure() << "stop";
-        for (int r = 0; r < 4; ++r)
-            if (!sameBits(p.registers[static_cast<std::size_t>(r)], q.registers[static_cast<std::size_t>(r)]))
-                return ::testing::AssertionFailure() << "register " << r << " at the stop";
-    }
-    return ::testing::AssertionSuccess();
-}
-
 ::testing::AssertionResult sameScore(const ScoreResult& a, const ScoreResult& b) {
     const bool same =
         a.code == b.code && a.linesRun == b.linesRun && sameBits(a.score, b.score) &&
@@ -82,26 +49,6 @@ struct OverTrials {
     return ::testing::AssertionFailure()
            << "code " << a.code << " / " << b.code << ", score " << a.score << " / " << b.score << ", lines "
            << a.linesRun << " / " << b.linesRun;
-}
-
-// Slot 0 of `a` (its records) run over trials 1..trials by the build chosen now.
-OverTrials runSlotZero(EngineArrays& a, int trials) {
-    std::array<double, TRIALS_MAX + 1> r{};
-    std::array<double, TRIALS_MAX + 1> s{};
-    for (int t = 1; t <= trials; ++t) {
-        r[static_cast<std::size_t>(t)] = a.inputs[static_cast<std::size_t>(1 + 6 * t)];
-        s[static_cast<std::size_t>(t)] = a.inputs[static_cast<std::size_t>(2 + 6 * t)];
-    }
-    OverTrials out;
-    if (!trialInputsWithinLimits(trials, r.data(), s.data())) return out;
-    Interpreter interpreter;
-    interpreter.attach(a.table.data(), a.lines.data(), a.classes.data());
-    interpreter.setTotalBudget(LRM_PER_TRIALS);
-    const DecodedMethod* page = interpreter.prepare(0, TrialView{});
-    if (page == nullptr) return out;
-    out.ran = interpreter.runOverTrials(*page, trials, r.data(), s.data(), out.registers);
-    out.budgetLeft = interpreter.budgetLeft();
-    return out;
 }
 
 // Slot 0 scored from its records, from its words, and from its words drawn afresh, by the build chosen
@@ -124,17 +71,14 @@ std::array<ScoreResult, 3> scoreSlotZero(EngineArrays& a, const ScoreRequest& ba
     return results;
 }
 
-// Runs and scores slot 0 by both builds; true when they agree to the last bit.
+// Scores slot 0 by both builds, which must agree to the last bit.
 void expectBothBuildsAgree(EngineArrays& a, const ScoreRequest& q, int page) {
     setTrialLanesWide(false);
-    const OverTrials narrowRun = runSlotZero(a, q.trials);
-    const auto narrowScores = scoreSlotZero(a, q);
+    const auto narrow = scoreSlotZero(a, q);
     ASSERT_TRUE(setTrialLanesWide(true));
-    const OverTrials wideRun = runSlotZero(a, q.trials);
-    const auto wideScores = scoreSlotZero(a, q);
-    ASSERT_TRUE(sameRun(narrowRun, wideRun, q.trials)) << "page " << page << ", " << q.trials << " trials";
+    const auto wide = scoreSlotZero(a, q);
     for (std::size_t way = 0; way < 3; ++way)
-        ASSERT_TRUE(sameScore(narrowScores[way], wideScores[way]))
+        ASSERT_TRUE(sameScore(narrow[way], wide[way]))
             << "page " << page << ", " << q.trials << " trials, way " << way;
 }
 
@@ -184,11 +128,10 @@ TEST_F(TrialLanes, BothBuildsJudgeEveryGroupOfTrialsAlike) {
     }
 }
 
-// Random pages of every shape the loops take (assignments, jumps forward, back and to their own line, of
-// every operator and operand) over every trial count, their inputs at and beyond the edges of the operand
-// limits (a result beyond them, a divisor too small, a NaN), so that the trials meet the limits in every
-// lane of a group and the lines run again with each trial's operands tested.
-TEST_F(TrialLanes, BothBuildsRunEveryPageAlike) {
+// Random pages of every shape, scored by both builds over every trial count, their inputs at and beyond the
+// edges of the operand limits (a result beyond them, a divisor too small, a NaN), so that pages run with
+// all their trials at once, meet the limits and stop at a run error, are abandoned, or run one by one.
+TEST_F(TrialLanes, BothBuildsScoreEveryPageAlike) {
     if (!wideOrSkip()) GTEST_SKIP() << "no AVX2 build on this processor";
     Xoshiro256 rng(std::uint64_t{39003});
     auto pick = [&rng](std::int32_t n) {
