@@ -401,6 +401,8 @@ template <typename Lanes>
 [[gnu::always_inline]] inline void scorerTrialErrorsIn(const double* answers, const double* target,
                                                        const double* size, const double* inverse,
                                                        std::int32_t n, double* errors) {
+    // Lambdas always inlined (the GNU spelling applies to a lambda's call), so that the wide build's take
+    // its instructions.
     const auto group = [&](auto tag, int t) __attribute__((always_inline)) {
         using Group = decltype(tag);
         storeTrialLanes(errors + t, scorerLanesError(
