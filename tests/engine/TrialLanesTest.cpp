@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -92,6 +93,9 @@ TEST_F(TrialLanes, TheBuildIsChosenAtStartUpAndCanBeForced) {
                           Case{true, "wide", true}, Case{false, nullptr, false}, Case{false, "wide", false}})
         EXPECT_EQ(trialLanesWideAtStart(c.available, c.setting), c.wide)
             << c.available << " " << (c.setting == nullptr ? "(none)" : c.setting);
+    // What this process chose at start-up follows its environment (a ctest runs these with "baseline").
+    EXPECT_EQ(trialLanesWide(),
+              trialLanesWideAtStart(trialLanesWideAvailable(), std::getenv("QUOVIX_TRIAL_LANES")));
     EXPECT_FALSE(setTrialLanesWide(false));
     EXPECT_FALSE(trialLanesWide());
     EXPECT_EQ(setTrialLanesWide(true), trialLanesWideAvailable());
