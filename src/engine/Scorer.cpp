@@ -32,18 +32,19 @@ inline double scorerTrialError(double answer, double target, double size, double
     return std::max(e, kScorerErrorFloor);
 }
 
-// The errors of two trials at once, lane by lane as scorerTrialError gives each: two exact answers need
-// nothing more; else the division is made in both lanes and kept only where it counts (an exact answer's
-// 0 / size is 0 all the same).
-inline TrialPair scorerPairError(TrialPair answer, TrialPair target, TrialPair size, TrialPair inverse) {
-    constexpr TrialPair kZero = {0.0, 0.0};
-    constexpr TrialPair kFloor = {kScorerErrorFloor, kScorerErrorFloor};
-    constexpr TrialPair kInfinite = {HUGE_VAL, HUGE_VAL};
-    const TrialPair distance = trialPairSize(answer - target);
-    if (bothLanes(distance == kZero)) return kFloor;
-    TrialPair e = target == kZero ? distance : inverse != kZero ? distance * inverse : distance / size;
-    e = e != e ? kInfinite : e;
-    return e < kFloor ? kFloor : e;
+// The errors of a group of trials at once, lane by lane as scorerTrialError gives each: exact answers in
+// every lane need nothing more; else the division is made in every lane and kept only where it counts (an
+// exact answer's 0 / size is 0 all the same).
+template <typename Lanes>
+[[gnu::always_inline]] inline Lanes scorerLanesError(Lanes answer, Lanes target, Lanes size, Lanes inverse) {
+    constexpr Lanes zero = trialLanesOf<Lanes>(0.0);
+    constexpr Lanes floor = trialLanesOf<Lanes>(kScorerErrorFloor);
+    constexpr Lanes infinite = trialLanesOf<Lanes>(HUGE_VAL);
+    const Lanes distance = trialLanesSize(answer - target);
+    if (everyLane(distance == zero)) return floor;
+    Lanes e = target == zero ? distance : inverse != zero ? distance * inverse : distance / size;
+    e = e != e ? infinite : e;
+    return e < floor ? floor : e;
 }
 
 // 1 / size when the division is exact (size a power of two whose inverse is a normal number), else 0.
@@ -391,6 +392,58 @@ void PageScorer::workOutTrials(const ScoreRequest& request, std::int32_t n) {
     }
 }
 
+namespace {
+
+// The errors of trials 1..n a group of trials at a time (`Lanes`, TrialPairs.h): trial t's answer at
+// answers[t], its target, the target's size and its exact inverse (or 0) at target[t], size[t] and
+// inverse[t].
+template <typename Lanes>
+[[gnu::always_inline]] inline void scorerTrialErrorsIn(const double* answers, const double* target,
+                                                       const double* size, const double* inverse,
+                                                       std::int32_t n, double* errors) {
+    // Lambdas always inlined (the GNU spelling applies to a lambda's call), so that the wide build's take
+    // its instructions.
+    const auto group = [&](auto tag, int t) __attribute__((always_inline)) {
+        using Group = decltype(tag);
+        storeTrialLanes(errors + t, scorerLanesError(
+                                        loadTrialLanes<Group>(answers + t), loadTrialLanes<Group>(target + t),
+                                        loadTrialLanes<Group>(size + t), loadTrialLanes<Group>(inverse + t)));
+    };
+    const auto alone = [&](int t) __attribute__((always_inline)) {
+        errors[t] = scorerTrialError(answers[t], target[t], size[t], inverse[t]);
+    };
+    overTrialLanes<Lanes>(n, group, alone);
+}
+
+// The baseline build, out of line as the wide one is: a call in the middle of the scorer's loop costs
+// less than the registers an inline copy beside it would take.
+[[gnu::noinline]] void scorerTrialErrorsBaseline(const double* answers, const double* target,
+                                                 const double* size, const double* inverse, std::int32_t n,
+                                                 double* errors) {
+    scorerTrialErrorsIn<TrialPair>(answers, target, size, inverse, n, errors);
+}
+
+#if QUOVIX_TRIAL_LANES_WIDE
+// The wide build: four trials a step, each in a lane of one AVX2 register.
+QUOVIX_TRIAL_LANES_WIDE_ENTRY void scorerTrialErrorsWide(const double* answers, const double* target,
+                                                         const double* size, const double* inverse,
+                                                         std::int32_t n, double* errors) {
+    scorerTrialErrorsIn<TrialQuad>(answers, target, size, inverse, n, errors);
+}
+#endif
+
+// The same in the build chosen at start-up.
+[[gnu::always_inline]] inline void scorerTrialErrors(const double* answers, const double* target,
+                                                     const double* size, const double* inverse,
+                                                     std::int32_t n, double* errors) {
+#if QUOVIX_TRIAL_LANES_WIDE
+    if (trialLanesWide()) return scorerTrialErrorsWide(answers, target, size, inverse, n, errors);
+#endif
+    scorerTrialErrorsBaseline(answers, target, size, inverse, n, errors);
+}
+
+}  // namespace
+
 // Trials 1..n of a page of `lines` lines that ran all at once (their registers and lines in together_),
 // judged in order exactly as trials run one by one are: up to the first trial that stopped at a run error,
 // whose error is then the page's, unless the page was abandoned before it.
@@ -406,19 +459,8 @@ void PageScorer::workOutTrials(const ScoreRequest& request, std::int32_t n) {
     const double* errors = trials.unchangedError.data();
     if (!isDynamicClass(trials.methodClass)) {
         errors = computed.data();
-        int pair = 1;
-        for (; pair + 1 <= n; pair += 2) {
-            const auto at = static_cast<std::size_t>(pair);
-            storeTrialPair(
-                &computed[at],
-                scorerPairError(loadTrialPair(answers + pair), loadTrialPair(&trials.target[at]),
-                                loadTrialPair(&trials.size[at]), loadTrialPair(&trials.inverse[at])));
-        }
-        if (pair <= n) {
-            const auto at = static_cast<std::size_t>(pair);
-            computed[at] =
-                scorerTrialError(answers[pair], trials.target[at], trials.size[at], trials.inverse[at]);
-        }
+        scorerTrialErrors(answers, trials.target.data(), trials.size.data(), trials.inverse.data(), n,
+                          computed.data());
     }
     const int stop = together_.stopped != 0 ? std::countr_zero(together_.stopped) : n + 1;
     const int judged = std::min(n, stop - 1);
