@@ -1,6 +1,8 @@
 #include "factory_run/SearchRunner.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <span>
 #include <thread>
 
@@ -189,7 +191,7 @@ SearchRunner::PageOutcome SearchRunner::runPage(std::int64_t book, std::int32_t 
     scoring_.adjustPage(state_.wrdPage, lines);
     PageScore scored = scoreMadePage(lines);
     ++pagesMade_;
-    if (!scored.failure.empty()) {
+    if (scored.failure != nullptr) {
         // A failed call is a failed page: nothing of it may enter the pool.
         if (!scoringFailureLogged_) reportScoringFailure(scored.failure);
         scoringFailureLogged_ = true;
@@ -202,9 +204,13 @@ SearchRunner::PageOutcome SearchRunner::runPage(std::int64_t book, std::int32_t 
         end = {RunEndReason::zeroTarget, kZeroTargetText};
         return PageOutcome::endRun;
     }
-    state_.dblPageScore = scored.ran ? scored.score : 0.0;
+    // Selected, not branched on: whether a random page runs is as good as random to the processor, and the
+    // pool refuses a score of 0.
+    const std::uint64_t keep = 0 - static_cast<std::uint64_t>(scored.ran);
+    scored.score = std::bit_cast<double>(std::bit_cast<std::uint64_t>(scored.score) & keep);
+    state_.dblPageScore = scored.score;
     state_.dblStats[statLinesInRun] += scored.linesRun;
-    if (scored.ran) offerPage(scored);
+    offerPage(scored);
 
     const bool success = state_.blnSuccess;
     if (success) {
@@ -230,14 +236,13 @@ PageScore SearchRunner::scoreMadePage(std::int32_t lines) {
             return scoring_.scoreRandomPage(state_.wrdPage, lines, state_.weakestPoolScore());
         return scoring_.scorePage(state_.wrdPage, lines, state_.weakestPoolScore());
     } catch (const std::exception& error) {
-        PageScore failed;
-        failed.failure = error.what();
-        return failed;
+        scoringFailure_ = error.what();
     } catch (...) {
-        PageScore failed;
-        failed.failure = "unknown error";
-        return failed;
+        scoringFailure_ = "unknown error";
     }
+    PageScore failed;
+    failed.failure = scoringFailure_.c_str();
+    return failed;
 }
 
 SearchRunner::PageOutcome SearchRunner::periodicCheck(std::int64_t book, std::int32_t chapter,

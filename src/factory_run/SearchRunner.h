@@ -42,7 +42,9 @@ struct PageScore {
     std::int32_t linesRun = 0;  // lines run over all trials
     double score = 0.0;
     bool zeroTarget = false;  // a target of 0: the problem cannot be scored at all
-    std::string failure;      // why the call itself failed (empty when it did not)
+    // Why the call itself failed (null when it did not): a text that outlives the page's score, so that
+    // a page scored as usual builds no string.
+    const char* failure = nullptr;
 };
 
 // The scoring of a run. The engine's scorer and the simulator implement it;
@@ -212,6 +214,7 @@ private:
     std::int32_t successCount_ = 0;
     bool lineLibraryFellBack_ = false;
     bool scoringFailureLogged_ = false;
+    std::string scoringFailure_;  // the text of the last failed scoring call
     RunState::Clock::time_point started_{};
     RunState::Clock::duration pausedFor_{};
 };
