@@ -244,6 +244,7 @@ private:
     template <int kOpr>
     [[gnu::always_inline]] bool assign(const InterpreterRunLine& op, int l, const double* x,
                                        const double* y) {
+        if (firstTrialStops<kOpr>(op, l, x, y)) return true;
         double* to = out_.rows[op.lhs].data();
         // A line that only some trials reach leaves the others' registers as they were.
         if (!kOperands && here_ == all_)
@@ -261,6 +262,7 @@ private:
     template <int kOpr, bool kBelow, typename Jump>
     [[gnu::always_inline]] bool jumpLine(const InterpreterRunLine& op, int l, const double* x,
                                          const double* y, const Jump& jump) {
+        if (firstTrialStops<kOpr>(op, l, x, y)) return true;
         const std::uint32_t taken =
             interpreterJumpOverTrials<kOpr, kOperands>(kBelow, x, y, rows_[op.lhs], trials_, here_, bounds_);
         if constexpr (kOperands) stopAt(op, l, x, y);
@@ -297,15 +299,40 @@ private:
         const std::uint32_t stops = bounds_.stopped & alive_;
         if (stops == 0) [[likely]]
             return;
-        const int first = std::countr_zero(stops);
-        const auto t = static_cast<std::size_t>(first);
-        TrialRegisters::Stop& stop = out_.stops[t];
-        stop.code = operandLimitCode(static_cast<std::uint8_t>(op.dispatch & 3u), x[t], y[t]);
+        stopTrial(op, l, x, y, std::countr_zero(stops));
+    }
+
+    // Trial t stops at line l, before the line writes anything, with the run error of its operands there.
+    void stopTrial(const InterpreterRunLine& op, int l, const double* x, const double* y, int t) {
+        const auto at = static_cast<std::size_t>(t);
+        TrialRegisters::Stop& stop = out_.stops[at];
+        stop.code = operandLimitCode(static_cast<std::uint8_t>(op.dispatch & 3u), x[at], y[at]);
         stop.line = l;
-        for (std::size_t k = 0; k < 4; ++k) stop.registers[k] = rows_[k][t];
-        out_.stopped = std::uint32_t{1} << first;
+        for (std::size_t k = 0; k < 4; ++k) stop.registers[k] = rows_[k][at];
+        out_.stopped = std::uint32_t{1} << t;
         alive_ = out_.stopped - 1;
         here_ &= alive_;
+    }
+
+    // A division the first trial reaches before any value left the limits, its divisor too small there
+    // (most often a register no line wrote): the first trial stops at it, as checking every operand would
+    // find, for its operands are all within the limits but that divisor. No trial after it counts (trials
+    // are judged in order up to the first that stops), so the lines need not run again with their operands
+    // checked. True when it stopped.
+    template <int kOpr>
+    [[gnu::always_inline]] bool firstTrialStops(const InterpreterRunLine& op, int l, const double* x,
+                                                const double* y) {
+        if constexpr (kOperands || kOpr != 3) {
+            (void)op, (void)l, (void)x, (void)y;
+            return false;
+        } else {
+            constexpr std::uint32_t kFirstTrial = 2u;
+            if ((here_ & kFirstTrial) == 0 || !bounds_.within() ||
+                std::fabs(y[1]) >= kInterpreterSmallestDivisor)
+                return false;
+            stopTrial(op, l, x, y, 1);
+            return true;
+        }
     }
 
     static constexpr auto kFixedRows = [] {
