@@ -422,7 +422,8 @@ void PageScorer::workOutTrials(const ScoreRequest& request, std::int32_t n) {
                 scorerTrialError(answers[pair], trials.target[at], trials.size[at], trials.inverse[at]);
         }
     }
-    const int stop = together_.stopped != 0 ? std::countr_zero(together_.stopped) : n + 1;
+    // The first trial that stopped, else n + 1; counted, not branched on.
+    const int stop = std::countr_zero(together_.stopped | (std::uint32_t{1} << (n + 1)));
     const int judged = std::min(n, stop - 1);
     double errorSum = 0.0;
     int t = 1;
