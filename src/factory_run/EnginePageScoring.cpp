@@ -1,8 +1,6 @@
 #include "factory_run/EnginePageScoring.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 #include <utility>
 
 #include "engine/PageRules.h"
@@ -96,10 +94,8 @@ PageScore EnginePageScoring::score(const RunPage& page, std::int32_t lines, doub
     scored.ran = result.code == engine::kScoreRan;
     scored.zeroTarget = result.code == engine::kScoreZeroTarget;
     scored.linesRun = result.linesRun;
-    // A page that stopped on a run error has no meaningful score. Selected, not branched on: whether a
-    // random page runs is as good as random to the processor.
-    const std::uint64_t keep = 0 - static_cast<std::uint64_t>(scored.ran);
-    scored.score = std::bit_cast<double>(std::bit_cast<std::uint64_t>(result.score) & keep);
+    // A page that stopped on a run error has no meaningful score.
+    scored.score = scoreIfRan(scored.ran, result.score);
     return scored;
 }
 

@@ -1,8 +1,6 @@
 #include "factory_run/SearchRunner.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 #include <span>
 #include <thread>
 
@@ -204,10 +202,7 @@ SearchRunner::PageOutcome SearchRunner::runPage(std::int64_t book, std::int32_t 
         end = {RunEndReason::zeroTarget, kZeroTargetText};
         return PageOutcome::endRun;
     }
-    // Selected, not branched on: whether a random page runs is as good as random to the processor, and the
-    // pool refuses a score of 0.
-    const std::uint64_t keep = 0 - static_cast<std::uint64_t>(scored.ran);
-    scored.score = std::bit_cast<double>(std::bit_cast<std::uint64_t>(scored.score) & keep);
+    scored.score = scoreIfRan(scored.ran, scored.score);
     state_.dblPageScore = scored.score;
     state_.dblStats[statLinesInRun] += scored.linesRun;
     offerPage(scored);

@@ -14,6 +14,7 @@
 // give onNotice, whose default is a message box.
 
 #include <atomic>
+#include <bit>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -46,6 +47,13 @@ struct PageScore {
     // a page scored as usual builds no string.
     const char* failure = nullptr;
 };
+
+// `score` for a page that ran, else 0 (the pool refuses it). Selected, not branched on: whether a random page
+// runs is as good as random to the processor.
+inline double scoreIfRan(bool ran, double score) {
+    const std::uint64_t keep = 0 - static_cast<std::uint64_t>(ran);
+    return std::bit_cast<double>(std::bit_cast<std::uint64_t>(score) & keep);
+}
 
 // The scoring of a run. The engine's scorer and the simulator implement it;
 // tests give a scripted one.
