@@ -392,31 +392,28 @@ Interpreter::Refusal Interpreter::refusedByCall(const Word* words, std::int32_t 
                                                 const std::array<std::uint64_t, 512>& forms) {
     const std::int32_t c = pageWordClass_;
     if (!pageRules_ || c == 34) return {};
-    constexpr std::uint64_t kCallType = 7;
     if (!pageWordReads_) {
-        // Only a call is decoded in full: every line's Type at once, with no branch on each (Type is the
-        // word's top field, so a call is a word at or above the lowest of Type 7).
-        static_assert(fieldMaskInPlace(fieldType) >> 63 == 1);
-        constexpr std::uint64_t kLowestCall = kCallType << std::countr_zero(fieldMaskInPlace(fieldType));
-        std::uint64_t calls = 0;
-        for (int l = 1; l <= lines; ++l)
-            calls |= static_cast<std::uint64_t>(static_cast<std::uint64_t>(words[l]) >= kLowestCall) << l;
+        // Only a call is decoded in full.
+        const std::uint64_t calls = interpreterCallLines(words, lines);
         if (calls == 0) return {};
         const int l = std::countr_zero(calls);
-        const double code = slotRefusal(
-            static_cast<std::int32_t>(wordField(static_cast<std::uint64_t>(words[l]), fieldMethod)), c);
-        return code != 0.0 ? Refusal{code, l} : Refusal{};
+        return firstDetailedRefusal(words[l], l);
     }
     for (int l = 1; l <= lines; ++l) {
-        const auto word = static_cast<std::uint64_t>(words[l]);
-        if (wordField(word, fieldType) != kCallType) {
-            if (!interpreterFormDetailed(interpreterWordForm(word, forms))) continue;
-            return {};
-        }
-        const double code = slotRefusal(static_cast<std::int32_t>(wordField(word, fieldMethod)), c);
-        return code != 0.0 ? Refusal{code, l} : Refusal{};
+        if (interpreterFormDetailed(interpreterWordForm(static_cast<std::uint64_t>(words[l]), forms)))
+            return firstDetailedRefusal(words[l], l);
     }
     return {};
+}
+
+// The refusal of a page whose first call or obj.prop read is line l, of word `word`: a call of a slot the
+// page may not call whatever its operands refuses it there; a read, or any other call, leaves it to the
+// rules.
+Interpreter::Refusal Interpreter::firstDetailedRefusal(Word word, int l) {
+    const auto bits = static_cast<std::uint64_t>(word);
+    if (!pageRules_ || pageWordClass_ == 34 || wordField(bits, fieldType) != kInterpreterCallType) return {};
+    const double code = slotRefusal(static_cast<std::int32_t>(wordField(bits, fieldMethod)), pageWordClass_);
+    return code != 0.0 ? Refusal{code, l} : Refusal{};
 }
 
 // A call, or a line that reads obj.prop, decoded from its word.

@@ -56,10 +56,63 @@ inline std::size_t interpreterFormOf(std::uint32_t type, std::uint32_t rhs1, std
     return ((type & 7u) << (2 * kInterpreterFormBits)) | ((rhs1 & 7u) << kInterpreterFormBits) | (rhs2 & 7u);
 }
 
+// Fields gathered side by side by one multiplication: each field masked in place and moved up by its own
+// power of two, so that the fields land next to each other at the top of the word, the lowest field given
+// first. The fields lie apart enough that no other product reaches the top bits or carries into them.
+template <int... kFields>
+struct InterpreterFieldGather {
+    static constexpr int kWidth = (kFieldLayout[kFields].width + ...);
+    static constexpr std::uint64_t kMask = (fieldMaskInPlace(kFields) | ...);
+    static constexpr std::uint64_t kMultiplier = [] {
+        std::uint64_t multiplier = 0;
+        int at = 64 - kWidth;  // where the next field lands
+        for (const int f : {kFields...}) {
+            multiplier |= std::uint64_t{1} << (at - kFieldLayout[static_cast<std::size_t>(f)].lowBit);
+            at += kFieldLayout[static_cast<std::size_t>(f)].width;
+        }
+        return multiplier;
+    }();
+    static constexpr std::uint32_t of(std::uint64_t word) {
+        return static_cast<std::uint32_t>(((word & kMask) * kMultiplier) >> (64 - kWidth));
+    }
+    // Every value of the fields together comes out as it went in.
+    static constexpr bool exact() {
+        for (std::uint64_t value = 0; value < (std::uint64_t{1} << kWidth); ++value) {
+            std::uint64_t word = 0;
+            std::uint64_t rest = value;
+            for (const int f : {kFields...}) {
+                const FieldLayout layout = kFieldLayout[static_cast<std::size_t>(f)];
+                word |= (rest & ((std::uint64_t{1} << layout.width) - 1)) << layout.lowBit;
+                rest >>= layout.width;
+            }
+            if (of(word) != value) return false;
+        }
+        return true;
+    }
+};
+// Type, RHS1 and RHS2 as interpreterFormOf places them; Opr and LHS as kInterpreterOprLhsSteps reads them.
+using InterpreterFormFields = InterpreterFieldGather<fieldRHS2, fieldRHS1, fieldType>;
+using InterpreterOprLhsFields = InterpreterFieldGather<fieldOpr, fieldLHS>;
+static_assert(InterpreterFormFields::exact() && InterpreterOprLhsFields::exact());
+
 // A word's form in `forms`.
 inline InterpreterLineForm interpreterWordForm(std::uint64_t word, const InterpreterLineForms& forms) {
-    return forms[interpreterFormOf(wordField(word, fieldType), wordField(word, fieldRHS1),
-                                   wordField(word, fieldRHS2))];
+    return forms[InterpreterFormFields::of(word)];
+}
+
+// The Type of a call.
+inline constexpr std::uint64_t kInterpreterCallType = 7;
+
+// The lines 1..lines of `words` that are calls (bit l for line l): every line's Type looked at at once, with
+// no branch on each (Type is the word's top field, so a call is a word at or above the lowest of Type 7).
+inline std::uint64_t interpreterCallLines(const Word* words, std::int32_t lines) {
+    static_assert(fieldMaskInPlace(fieldType) >> 63 == 1);
+    constexpr std::uint64_t kLowestCall = kInterpreterCallType
+                                          << std::countr_zero(fieldMaskInPlace(fieldType));
+    std::uint64_t calls = 0;
+    for (int l = 1; l <= lines; ++l)
+        calls |= static_cast<std::uint64_t>(static_cast<std::uint64_t>(words[l]) >= kLowestCall) << l;
+    return calls;
 }
 
 inline std::uint8_t interpreterFormByte(InterpreterLineForm form, int shift) {
@@ -94,8 +147,7 @@ struct InterpreterPlainLine {
                                                                         InterpreterLineForm form,
                                                                         std::uint32_t l, std::uint32_t end) {
     InterpreterPlainLine line;
-    InterpreterLineForm head =
-        form + kInterpreterOprLhsSteps[wordField(word, fieldOpr) | (wordField(word, fieldLHS) << 2)];
+    InterpreterLineForm head = form + kInterpreterOprLhsSteps[InterpreterOprLhsFields::of(word)];
     constexpr InterpreterLineForm kFaultByte = InterpreterLineForm{0xFF} << kInterpreterFaultShift;
     line.jump = static_cast<std::uint64_t>((head & kFaultByte) != 0);
     line.target = wordField(word, fieldGoto) + 1;

@@ -107,24 +107,6 @@ template <int kOpr, bool kSome, bool kOperands = false>
     }
 }
 
-// One assignment line for trials 1..trials side by side, its operator the lowest bits of its dispatch.
-template <bool kSome, bool kOperands>
-[[gnu::always_inline]] inline void interpreterAssignOverTrials(std::uint8_t dispatch, const double* x,
-                                                               const double* y, const double* old, double* to,
-                                                               int trials, std::uint32_t reach,
-                                                               InterpreterBounds& bounds) {
-    switch (dispatch & 3u) {
-        case 0:
-            return interpreterLineOverTrials<0, kSome, kOperands>(x, y, old, to, trials, reach, bounds);
-        case 1:
-            return interpreterLineOverTrials<1, kSome, kOperands>(x, y, old, to, trials, reach, bounds);
-        case 2:
-            return interpreterLineOverTrials<2, kSome, kOperands>(x, y, old, to, trials, reach, bounds);
-        default:
-            return interpreterLineOverTrials<3, kSome, kOperands>(x, y, old, to, trials, reach, bounds);
-    }
-}
-
 // One jump line for the trials in `reach` side by side: bit t set where trial t jumps (LHS below the
 // result, or not below it: a NaN jumps neither way), its divisors noted in `bounds`. Worked out for every
 // pair of trials 1..trials and kept for those that reach the line. kOperands: as for an assignment; a
@@ -161,25 +143,6 @@ template <int kOpr, bool kOperands>
         taken |= (trialPairSigns(j) & 1u) << t;
     }
     return taken & reach;
-}
-
-// One jump line for trials 1..trials, its operator the lowest bits of its dispatch.
-template <bool kOperands>
-[[gnu::always_inline]] inline std::uint32_t interpreterJumpOverTrials(std::uint8_t dispatch, const double* x,
-                                                                      const double* y, const double* lhs,
-                                                                      int trials, std::uint32_t reach,
-                                                                      InterpreterBounds& bounds) {
-    const bool below = dispatch < kInterpreterDispatchJumpGreaterEqual;
-    switch (dispatch & 3u) {
-        case 0:
-            return interpreterJumpOverTrials<0, kOperands>(below, x, y, lhs, trials, reach, bounds);
-        case 1:
-            return interpreterJumpOverTrials<1, kOperands>(below, x, y, lhs, trials, reach, bounds);
-        case 2:
-            return interpreterJumpOverTrials<2, kOperands>(below, x, y, lhs, trials, reach, bounds);
-        default:
-            return interpreterJumpOverTrials<3, kOperands>(below, x, y, lhs, trials, reach, bounds);
-    }
 }
 
 // What running a line over the trials reads of it.
@@ -233,21 +196,75 @@ public:
         some_[static_cast<std::size_t>(partial_)] = here;
         partial_ += some;
         byAll_ += 1 - some;
-        if (op.dispatch < kInterpreterDispatchJumpLess) {
-            double* to = out_.rows[op.lhs].data();
-            // A line that only some trials reach leaves the others' registers as they were.
-            if (!kOperands && here == all_)
-                interpreterAssignOverTrials<false, false>(op.dispatch, x, y, to, to, trials_, here, bounds_);
-            else
-                interpreterAssignOverTrials<true, kOperands>(op.dispatch, x, y, rows_[op.lhs], to, trials_,
-                                                             here, bounds_);
-            if constexpr (kOperands) stopAt(op, l, x, y);
-            rows_[op.lhs] = to;
-            out_.written[op.lhs] = true;
-            return true;
+        // One dispatch from the line to its kernel: whether a random page's line assigns or jumps, and by
+        // which operator, is as good as random to the processor, and one jump through a table foresees it
+        // no worse than two branches would.
+        switch (op.dispatch) {
+            case 0:
+                return assign<0>(op, l, x, y);
+            case 1:
+                return assign<1>(op, l, x, y);
+            case 2:
+                return assign<2>(op, l, x, y);
+            case 3:
+                return assign<3>(op, l, x, y);
+            case kInterpreterDispatchJumpLess + 0:
+                return jumpLine<0, true>(op, l, x, y, jump);
+            case kInterpreterDispatchJumpLess + 1:
+                return jumpLine<1, true>(op, l, x, y, jump);
+            case kInterpreterDispatchJumpLess + 2:
+                return jumpLine<2, true>(op, l, x, y, jump);
+            case kInterpreterDispatchJumpLess + 3:
+                return jumpLine<3, true>(op, l, x, y, jump);
+            case kInterpreterDispatchJumpGreaterEqual + 0:
+                return jumpLine<0, false>(op, l, x, y, jump);
+            case kInterpreterDispatchJumpGreaterEqual + 1:
+                return jumpLine<1, false>(op, l, x, y, jump);
+            case kInterpreterDispatchJumpGreaterEqual + 2:
+                return jumpLine<2, false>(op, l, x, y, jump);
+            default:
+                return jumpLine<3, false>(op, l, x, y, jump);
         }
+    }
+
+    // True when every value stayed within the operand limits: no run error can have happened and the
+    // caller's registers and lines hold what each trial's own run would give; the lines are taken from
+    // `budget`. False: the trials must run one by one.
+    bool finish(std::int32_t& budget) {
+        if (!kOperands && !bounds_.within()) return false;
+        budget -= trials_ * byAll_;
+        out_.everyTrialLines = byAll_;
+        // Each trial's own count only where the trials ran different lines.
+        if (partial_ != 0) budget -= linesByTrial();
+        return true;
+    }
+
+private:
+    // An assignment of operator kOpr for the trials that reach it.
+    template <int kOpr>
+    [[gnu::always_inline]] bool assign(const InterpreterRunLine& op, int l, const double* x,
+                                       const double* y) {
+        if (firstTrialStops<kOpr>(op, l, x, y)) return true;
+        double* to = out_.rows[op.lhs].data();
+        // A line that only some trials reach leaves the others' registers as they were.
+        if (!kOperands && here_ == all_)
+            interpreterLineOverTrials<kOpr, false>(x, y, to, to, trials_, here_, bounds_);
+        else
+            interpreterLineOverTrials<kOpr, true, kOperands>(x, y, rows_[op.lhs], to, trials_, here_,
+                                                             bounds_);
+        if constexpr (kOperands) stopAt(op, l, x, y);
+        rows_[op.lhs] = to;
+        out_.written[op.lhs] = true;
+        return true;
+    }
+
+    // A jump of operator kOpr, taken when LHS is below the result (kBelow) or not below it.
+    template <int kOpr, bool kBelow, typename Jump>
+    [[gnu::always_inline]] bool jumpLine(const InterpreterRunLine& op, int l, const double* x,
+                                         const double* y, const Jump& jump) {
+        if (firstTrialStops<kOpr>(op, l, x, y)) return true;
         const std::uint32_t taken =
-            interpreterJumpOverTrials<kOperands>(op.dispatch, x, y, rows_[op.lhs], trials_, here, bounds_);
+            interpreterJumpOverTrials<kOpr, kOperands>(kBelow, x, y, rows_[op.lhs], trials_, here_, bounds_);
         if constexpr (kOperands) stopAt(op, l, x, y);
         // A jump taken by no trial is a line like any other; whether any takes it is as good as random to
         // the processor, so where it goes is worked out and kept either way.
@@ -261,11 +278,8 @@ public:
         return true;
     }
 
-    // True when every value stayed within the operand limits: no run error can have happened and the
-    // caller's registers and lines hold what each trial's own run would give; the lines are taken from
-    // `budget`. False: the trials must run one by one.
-    bool finish(std::int32_t& budget) {
-        if (!kOperands && !bounds_.within()) return false;
+    // Lines run by each trial where some lines ran for some trials only; returns those lines.
+    std::int32_t linesByTrial() {
         for (int t = 1; t <= trials_; ++t) out_.lines[static_cast<std::size_t>(t)] = byAll_;
         std::int32_t bySome = 0;
         for (int k = 0; k < partial_; ++k) {
@@ -274,12 +288,10 @@ public:
                 ++bySome;
             }
         }
-        out_.everyTrialLines = partial_ == 0 ? byAll_ : -1;
-        budget -= trials_ * byAll_ + bySome;
-        return true;
+        out_.everyTrialLines = -1;
+        return bySome;
     }
 
-private:
     // The trials whose operands failed at line l stop there. Trials are judged in order up to the first
     // that stops, so only the first matters: it keeps its run error, the line and its registers as they
     // were (the line wrote nothing of its), and neither it nor any trial after it runs another line.
@@ -287,15 +299,40 @@ private:
         const std::uint32_t stops = bounds_.stopped & alive_;
         if (stops == 0) [[likely]]
             return;
-        const int first = std::countr_zero(stops);
-        const auto t = static_cast<std::size_t>(first);
-        TrialRegisters::Stop& stop = out_.stops[t];
-        stop.code = operandLimitCode(static_cast<std::uint8_t>(op.dispatch & 3u), x[t], y[t]);
+        stopTrial(op, l, x, y, std::countr_zero(stops));
+    }
+
+    // Trial t stops at line l, before the line writes anything, with the run error of its operands there.
+    void stopTrial(const InterpreterRunLine& op, int l, const double* x, const double* y, int t) {
+        const auto at = static_cast<std::size_t>(t);
+        TrialRegisters::Stop& stop = out_.stops[at];
+        stop.code = operandLimitCode(static_cast<std::uint8_t>(op.dispatch & 3u), x[at], y[at]);
         stop.line = l;
-        for (std::size_t k = 0; k < 4; ++k) stop.registers[k] = rows_[k][t];
-        out_.stopped = std::uint32_t{1} << first;
+        for (std::size_t k = 0; k < 4; ++k) stop.registers[k] = rows_[k][at];
+        out_.stopped = std::uint32_t{1} << t;
         alive_ = out_.stopped - 1;
         here_ &= alive_;
+    }
+
+    // A division the first trial reaches before any value left the limits, its divisor too small there
+    // (most often a register no line wrote): the first trial stops at it, as checking every operand would
+    // find, for its operands are all within the limits but that divisor. No trial after it counts (trials
+    // are judged in order up to the first that stops), so the lines need not run again with their operands
+    // checked. True when it stopped.
+    template <int kOpr>
+    [[gnu::always_inline]] bool firstTrialStops(const InterpreterRunLine& op, int l, const double* x,
+                                                const double* y) {
+        if constexpr (kOperands || kOpr != 3) {
+            (void)op, (void)l, (void)x, (void)y;
+            return false;
+        } else {
+            constexpr std::uint32_t kFirstTrial = 2u;
+            if ((here_ & kFirstTrial) == 0 || !bounds_.within() ||
+                std::fabs(y[1]) >= kInterpreterSmallestDivisor)
+                return false;
+            stopTrial(op, l, x, y, 1);
+            return true;
+        }
     }
 
     static constexpr auto kFixedRows = [] {
@@ -374,7 +411,7 @@ template <typename Line>
 bool Interpreter::runOverTrials(const DecodedMethod& code, std::int32_t trials, const double* r,
                                 const double* s, TrialRegisters& out) {
     if (code.shape < MethodShape::arithmetic || !overTrialsAllowed(trials)) return false;
-    const auto line = [&code](auto& run, int l) {
+    const auto line = [&code](auto& run, int l) __attribute__((always_inline)) {
         const Op& op = code.ops[static_cast<std::size_t>(l)];
         const auto jump = [&op, l] { return InterpreterJumpTarget{op.next, op.fault != 0 || op.next <= l}; };
         return run.line(InterpreterRunLine{op.dispatch, op.a, op.b, op.lhs}, l, jump);
@@ -387,31 +424,44 @@ bool Interpreter::runOverTrials(const DecodedMethod& code, std::int32_t trials, 
 Interpreter::WordsOverTrials Interpreter::runPageWordsOverTrials(std::int32_t trials, const double* r,
                                                                  const double* s, TrialRegisters& out) {
     const std::int32_t lines = std::clamp(pageWordLines_, 0, METHOD_LINES_MAX);
-    const InterpreterLineForms& forms = *pageWordForms_;
-    refusal_ = refusedByCall(pageWords_, lines, forms);
-    if (refusal_.code != 0.0) return WordsOverTrials::refused;
-    if (!overTrialsAllowed(trials)) return WordsOverTrials::declined;
-    // Only plain lines run here: a call or an obj.prop read is the general path's.
     const Word* const words = pageWords_;
-    std::array<InterpreterLineForm, kLinesPerMethod> formOf;
-    for (int l = 1; l <= lines; ++l) {
-        formOf[static_cast<std::size_t>(l)] =
-            interpreterWordForm(static_cast<std::uint64_t>(words[l]), forms);
-        if (interpreterFormDetailed(formOf[static_cast<std::size_t>(l)])) return WordsOverTrials::declined;
+    // The first call or obj.prop read refuses the page or leaves it to the general path. Where no operand
+    // reads obj.prop the lines' Types alone say whether there is a call, and nothing more is worked out
+    // for a page that has one (four in ten of a Chapter's random pages of class 1).
+    const auto firstDetailed = [this, words](std::uint64_t detailed) {
+        const int l = std::countr_zero(detailed);
+        refusal_ = firstDetailedRefusal(words[l], l);
+        return refusal_.code != 0.0 ? WordsOverTrials::refused : WordsOverTrials::declined;
+    };
+    if (!pageWordReads_) {
+        const std::uint64_t calls = interpreterCallLines(words, lines);
+        if (calls != 0) return firstDetailed(calls);
     }
-    const auto end = static_cast<std::uint32_t>(lines + 1);
-    const auto line = [words, &formOf, end](auto& run, int l) {
+    // Each line's head (its form with its Opr and LHS added), and which lines are calls or read obj.prop,
+    // in one pass with no branch on a line.
+    const InterpreterLineForms& forms = *pageWordForms_;
+    std::array<InterpreterLineForm, kLinesPerMethod> heads;
+    std::uint64_t detailed = 0;
+    for (int l = 1; l <= lines; ++l) {
         const auto word = static_cast<std::uint64_t>(words[l]);
-        const InterpreterLineForm form = formOf[static_cast<std::size_t>(l)];
-        // The form gives the operand slots and the dispatch of Opr 0; Goto is read only for a jump.
-        const InterpreterRunLine op{
-            static_cast<std::uint8_t>(interpreterFormByte(form, kInterpreterDispatchShift) +
-                                      wordField(word, fieldOpr)),
-            interpreterFormByte(form, kInterpreterOperandAShift),
-            interpreterFormByte(form, kInterpreterOperandBShift),
-            static_cast<std::uint8_t>(wordField(word, fieldLHS))};
-        const auto jump = [word, l, end] {
-            const std::uint32_t target = wordField(word, fieldGoto) + 1;
+        const InterpreterLineForm form = interpreterWordForm(word, forms);
+        heads[static_cast<std::size_t>(l)] =
+            form + kInterpreterOprLhsSteps[InterpreterOprLhsFields::of(word)];
+        detailed |= static_cast<std::uint64_t>(interpreterFormDetailed(form)) << l;
+    }
+    if (detailed != 0) return firstDetailed(detailed);
+    refusal_ = {};
+    if (!overTrialsAllowed(trials)) return WordsOverTrials::declined;
+    const auto end = static_cast<std::uint32_t>(lines + 1);
+    const auto line = [ words, &heads, end ](auto& run, int l) __attribute__((always_inline)) {
+        const InterpreterLineForm head = heads[static_cast<std::size_t>(l)];
+        const InterpreterRunLine op{interpreterFormByte(head, kInterpreterDispatchShift),
+                                    interpreterFormByte(head, kInterpreterOperandAShift),
+                                    interpreterFormByte(head, kInterpreterOperandBShift),
+                                    interpreterFormByte(head, kInterpreterLhsShift)};
+        // Goto is read only where some trial takes the jump.
+        const auto jump = [words, l, end] {
+            const std::uint32_t target = wordField(static_cast<std::uint64_t>(words[l]), fieldGoto) + 1;
             return InterpreterJumpTarget{std::min(target, end), target <= static_cast<std::uint32_t>(l)};
         };
         return run.line(op, l, jump);

@@ -15,7 +15,7 @@ namespace quovix::engine {
 struct TrialRegisters {
     std::array<std::array<double, TRIALS_MAX + 1>, 4> rows{};  // register r of trial t at rows[r][t]
     std::array<bool, 4> written{};                           // a register no line wrote is 0 in every trial
-    std::array<std::int32_t, TRIALS_MAX + 1> lines{};        // lines run by trial t (1..trials run)
+    std::array<std::int32_t, TRIALS_MAX + 1> lines{};        // lines run by trial t, where they differ
     std::int32_t everyTrialLines = -1;  // the lines each ran when all ran the same, else -1
     // Trials that stopped at a run error (bit t for trial t), each with its code, the line and the
     // registers there; their lines run include that line.
@@ -26,6 +26,11 @@ struct TrialRegisters {
     };
     std::uint32_t stopped = 0;
     std::array<Stop, TRIALS_MAX + 1> stops{};
+
+    // The lines trial t ran.
+    std::int32_t linesOf(int t) const {
+        return everyTrialLines >= 0 ? everyTrialLines : lines[static_cast<std::size_t>(t)];
+    }
 
     // Selected, not branched on: which registers a random page writes is as good as random to the
     // processor. (An unwritten row holds what an earlier page left, or 0.)

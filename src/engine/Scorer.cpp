@@ -292,7 +292,7 @@ void scorerTrialFromRegisters(RunOutcome& out, const TrialRegisters& registers, 
     out.registers = {registers.at(0, k), registers.at(1, k), registers.at(2, k), registers.at(3, k)};
     out.result = out.registers[0];
     out.lineReached = lines + 1;
-    out.linesRun = registers.lines[static_cast<std::size_t>(k)];
+    out.linesRun = registers.linesOf(k);
     out.topLevelLinesRun = out.linesRun;
 }
 
@@ -303,7 +303,7 @@ void scorerTrialFromStop(RunOutcome& out, const TrialRegisters& registers, int k
     out.registers = stop.registers;
     out.result = out.registers[0];
     out.lineReached = stop.line;
-    out.linesRun = registers.lines[static_cast<std::size_t>(k)];
+    out.linesRun = registers.linesOf(k);
     out.topLevelLinesRun = out.linesRun;
 }
 
@@ -368,6 +368,7 @@ void PageScorer::workOutTrials(const ScoreRequest& request, std::int32_t n) {
         k.target[at] = scorerTarget(request, 0, 0, t);
         k.size[at] = std::fabs(k.target[at]);
         k.inverse[at] = scorerExactInverse(k.size[at]);
+        k.noAnswerError[at] = scorerTrialError(0.0, k.target[at], k.size[at], k.inverse[at]);
     }
     k.inputsWithinLimits = trialInputsWithinLimits(n, k.r.data(), k.s.data());
     k.valuesFrom = scorerValues(request, 0, 0);
@@ -450,19 +451,21 @@ QUOVIX_TRIAL_LANES_WIDE_ENTRY void scorerTrialErrorsWide(const double* answers, 
 [[gnu::always_inline]] inline void PageScorer::judgeTogether(std::int32_t n, std::int32_t lines,
                                                              const Abandonment& abandonment,
                                                              ScoreResult& result) const {
-    static constexpr std::array<double, TRIALS_MAX + 1> kNoAnswers{};
-    const double* answers = together_.written[0] ? together_.rows[0].data() : kNoAnswers.data();
+    const double* answers = together_.rows[0].data();
     const Trials& trials = trials_;
     // The errors two trials at a time, then summed in order, one by one, as if each trial had just run. A
-    // dynamic page run so has no calls: it writes no next step, and each trial's error is known already.
+    // dynamic page run so has no calls: it writes no next step, and each trial's error is known already;
+    // so is a static page's that writes no answer.
     std::array<double, TRIALS_MAX + 1> computed;
-    const double* errors = trials.unchangedError.data();
-    if (!isDynamicClass(trials.methodClass)) {
+    const bool dynamic = isDynamicClass(trials.methodClass);
+    const double* errors = dynamic ? trials.unchangedError.data() : trials.noAnswerError.data();
+    if (!dynamic && together_.written[0]) {
         errors = computed.data();
         scorerTrialErrors(answers, trials.target.data(), trials.size.data(), trials.inverse.data(), n,
                           computed.data());
     }
-    const int stop = together_.stopped != 0 ? std::countr_zero(together_.stopped) : n + 1;
+    // The first trial that stopped, else n + 1; counted, not branched on.
+    const int stop = std::countr_zero(together_.stopped | (std::uint32_t{1} << (n + 1)));
     const int judged = std::min(n, stop - 1);
     double errorSum = 0.0;
     int t = 1;

@@ -127,6 +127,9 @@ private:
         std::array<double, TRIALS_MAX + 1> target{};
         std::array<double, TRIALS_MAX + 1> size{};
         std::array<double, TRIALS_MAX + 1> inverse{};
+        // Trial t's error when the page writes no answer (ax stays 0): a static page's judging then has
+        // nothing to work out.
+        std::array<double, TRIALS_MAX + 1> noAnswerError{};
         // The trials' values they were read from, and trial t's block at the scored step at [t].
         const double* valuesFrom = nullptr;
         std::int32_t step = -1;

@@ -95,7 +95,7 @@ PageScore EnginePageScoring::score(const RunPage& page, std::int32_t lines, doub
     scored.zeroTarget = result.code == engine::kScoreZeroTarget;
     scored.linesRun = result.linesRun;
     // A page that stopped on a run error has no meaningful score.
-    scored.score = scored.ran ? result.score : 0.0;
+    scored.score = scoreIfRan(scored.ran, result.score);
     return scored;
 }
 

@@ -189,7 +189,7 @@ SearchRunner::PageOutcome SearchRunner::runPage(std::int64_t book, std::int32_t 
     scoring_.adjustPage(state_.wrdPage, lines);
     PageScore scored = scoreMadePage(lines);
     ++pagesMade_;
-    if (!scored.failure.empty()) {
+    if (scored.failure != nullptr) {
         // A failed call is a failed page: nothing of it may enter the pool.
         if (!scoringFailureLogged_) reportScoringFailure(scored.failure);
         scoringFailureLogged_ = true;
@@ -202,9 +202,10 @@ SearchRunner::PageOutcome SearchRunner::runPage(std::int64_t book, std::int32_t 
         end = {RunEndReason::zeroTarget, kZeroTargetText};
         return PageOutcome::endRun;
     }
-    state_.dblPageScore = scored.ran ? scored.score : 0.0;
+    scored.score = scoreIfRan(scored.ran, scored.score);
+    state_.dblPageScore = scored.score;
     state_.dblStats[statLinesInRun] += scored.linesRun;
-    if (scored.ran) offerPage(scored);
+    offerPage(scored);
 
     const bool success = state_.blnSuccess;
     if (success) {
@@ -230,14 +231,13 @@ PageScore SearchRunner::scoreMadePage(std::int32_t lines) {
             return scoring_.scoreRandomPage(state_.wrdPage, lines, state_.weakestPoolScore());
         return scoring_.scorePage(state_.wrdPage, lines, state_.weakestPoolScore());
     } catch (const std::exception& error) {
-        PageScore failed;
-        failed.failure = error.what();
-        return failed;
+        scoringFailure_ = error.what();
     } catch (...) {
-        PageScore failed;
-        failed.failure = "unknown error";
-        return failed;
+        scoringFailure_ = "unknown error";
     }
+    PageScore failed;
+    failed.failure = scoringFailure_.c_str();
+    return failed;
 }
 
 SearchRunner::PageOutcome SearchRunner::periodicCheck(std::int64_t book, std::int32_t chapter,

@@ -14,6 +14,7 @@
 // give onNotice, whose default is a message box.
 
 #include <atomic>
+#include <bit>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -42,8 +43,17 @@ struct PageScore {
     std::int32_t linesRun = 0;  // lines run over all trials
     double score = 0.0;
     bool zeroTarget = false;  // a target of 0: the problem cannot be scored at all
-    std::string failure;      // why the call itself failed (empty when it did not)
+    // Why the call itself failed (null when it did not): a text that outlives the page's score, so that
+    // a page scored as usual builds no string.
+    const char* failure = nullptr;
 };
+
+// `score` for a page that ran, else 0 (the pool refuses it). Selected, not branched on: whether a random page
+// runs is as good as random to the processor.
+inline double scoreIfRan(bool ran, double score) {
+    const std::uint64_t keep = 0 - static_cast<std::uint64_t>(ran);
+    return std::bit_cast<double>(std::bit_cast<std::uint64_t>(score) & keep);
+}
 
 // The scoring of a run. The engine's scorer and the simulator implement it;
 // tests give a scripted one.
@@ -212,6 +222,7 @@ private:
     std::int32_t successCount_ = 0;
     bool lineLibraryFellBack_ = false;
     bool scoringFailureLogged_ = false;
+    std::string scoringFailure_;  // the text of the last failed scoring call
     RunState::Clock::time_point started_{};
     RunState::Clock::duration pausedFor_{};
 };

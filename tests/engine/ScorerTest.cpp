@@ -307,6 +307,12 @@ TEST(Scorer, TheShortcutsScoreExactlyAsTheCarefulLoop) {
          jump(2, ax, bx, plus, one, 3)},
         {assign(bx, codeR, times, codeR), assign(bx, bx, times, bx), assign(cx, cx, plus, one),
          jump(2, cx, bx, plus, ax, 3), assign(dx, ax, minus, one), jump(3, ax, dx, times, two, 5)},
+        // A zero divisor the first trial meets before any value left the limits, in a jump; one the first
+        // trial jumps past while a later trial meets it; one met after a value left the limits in another
+        // trial.
+        {jump(2, ax, codeR, divide, bx, 3), assign(ax, one, plus, one)},
+        {jump(2, ax, codeR, minus, one, 3), assign(bx, codeR, divide, cx), assign(ax, two, plus, two)},
+        {assign(ax, codeR, times, codeR), assign(ax, ax, times, ax), assign(bx, one, divide, cx)},
     };
     for (std::size_t e = 0; e < edges.size(); ++e) {
         a.setMethod(0, 1, {});
@@ -317,10 +323,13 @@ TEST(Scorer, TheShortcutsScoreExactlyAsTheCarefulLoop) {
             std::copy(a.record(99, 1), a.record(99, 1) + kRecordStride, rec.begin());
             words[static_cast<std::size_t>(a.lines[0])] = InstructionsToCurrency(rec);
         }
-        for (const double r : {2.0, 1e80, 1e100, 1e160, 0.0, -1e76}) {
-            for (int t = 1; t <= 3; ++t) a.setTrial(t, t == 2 ? r : 3.0, 1.0, 7.0);
-            agree(a.request(3), -static_cast<int>(e));
-            if (::testing::Test::HasFatalFailure()) return;
+        // R of the second trial, then of the first, at each edge of the limits.
+        for (const int edgeTrial : {2, 1}) {
+            for (const double r : {2.0, 1e80, 1e100, 1e160, 0.0, -1e76}) {
+                for (int t = 1; t <= 3; ++t) a.setTrial(t, t == edgeTrial ? r : 3.0, 1.0, 7.0);
+                agree(a.request(3), -static_cast<int>(e));
+                if (::testing::Test::HasFatalFailure()) return;
+            }
         }
     }
     for (int page = 0; page < 20000; ++page) {
