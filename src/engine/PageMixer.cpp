@@ -21,18 +21,41 @@ constexpr std::array<std::uint8_t, kMixerFieldBitCount> kMixerFieldBits = [] {
     return positions;
 }();
 
-// 1 with a chance of percent in 100 (percent already held to 0..100), else 0; no draw at 0 or 100. As a
-// number it can be used without branching on the outcome.
-std::uint64_t mixerChanceBit(std::int32_t percent, Xoshiro256& random) {
-    // One test for both ends: 0 and 100 wrap to 99 and above.
-    if (static_cast<std::uint32_t>(percent - 1) >= 99u) [[unlikely]]
-        return static_cast<std::uint64_t>(percent >= 100);
-    return static_cast<std::uint64_t>(random.range(0, 99) < percent);
-}
+// A chance of percent in 100 (held to 0..100), drawn exactly as a whole number 0 to 99 below the percentage
+// from Xoshiro256::range: a draw x gives the value floor(100x / 2^64), which is below the percentage when x
+// is below ceil(percent * 2^64 / 100), so one comparison settles it; the draws range throws back (100x below
+// 16, modulo 2^64) are thrown back here too. No draw at 0 or 100.
+class MixerChance {
+public:
+    explicit MixerChance(std::int32_t percent)
+        : drawn_(percent > 0 && percent < 100),
+          certain_(percent >= 100),
+          below_(drawn_ ? kBelow[static_cast<std::size_t>(percent)] : 0) {}
 
-bool mixerChance(std::int32_t percent, Xoshiro256& random) {
-    return mixerChanceBit(percent, random) != 0;
-}
+    // 1 when it happens, else 0: as a number it can be used without branching on the outcome.
+    [[gnu::always_inline]] std::uint64_t bit(Xoshiro256& random) const {
+        if (!drawn_) [[unlikely]]
+            return certain_;
+        std::uint64_t draw = random.next();
+        while (draw * 100 < kThrownBack) [[unlikely]] draw = random.next();
+        return draw < below_;
+    }
+    [[gnu::always_inline]] bool happens(Xoshiro256& random) const { return bit(random) != 0; }
+
+private:
+    static constexpr std::uint64_t kThrownBack = (0 - std::uint64_t{100}) % 100;
+    // ceil(percent * 2^64 / 100) for the percentages that are drawn.
+    static constexpr std::array<std::uint64_t, 100> kBelow = [] {
+        std::array<std::uint64_t, 100> below{};
+        for (unsigned percent = 1; percent < 100; ++percent)
+            below[percent] =
+                static_cast<std::uint64_t>(((static_cast<unsigned __int128>(percent) << 64) + 99) / 100);
+        return below;
+    }();
+    bool drawn_;
+    bool certain_;
+    std::uint64_t below_;
+};
 
 // Stands in for a parent when the pool holds no entry at all.
 constexpr std::array<Word, kPageWords> kMixerEmptyPage{};
@@ -51,8 +74,8 @@ std::span<const Word> mixerParentPage(std::span<const Word> pool, std::int32_t e
 namespace {
 
 // Inlined where the mixer mutates, so that the generator stays in the processor's registers.
+// `count` is held to 0..46 by the caller.
 [[gnu::always_inline]] inline Word mixerFlippedFieldBits(Word word, std::int32_t count, Xoshiro256& random) {
-    count = std::clamp(count, 0, kMixerFieldBitCount);
     // A partial shuffle picks distinct positions, so no flip undoes another.
     std::array<std::uint8_t, kMixerFieldBitCount> positions = kMixerFieldBits;
     auto bits = static_cast<std::uint64_t>(word);
@@ -67,7 +90,7 @@ namespace {
 }  // namespace
 
 Word flipFieldBits(Word word, std::int32_t count, Xoshiro256& random) {
-    return mixerFlippedFieldBits(word, count, random);
+    return mixerFlippedFieldBits(word, std::clamp(count, 0, kMixerFieldBitCount), random);
 }
 
 Word redrawFields(Word word, std::int32_t count, bool compilerTypes, Xoshiro256& random) {
@@ -102,8 +125,8 @@ namespace {
 // The classic mixer, draw for draw as it always was: line after line, either made afresh, or taken from
 // either parent (or by the one-point cut) and then perhaps mutated.
 void mixClassic(std::span<Word> child, int lastLine, std::span<const Word> first,
-                std::span<const Word> second, const MixSettings& settings, std::int32_t randomPercent,
-                std::int32_t mutatedPercent, std::int32_t mutations, Xoshiro256& random) {
+                std::span<const Word> second, const MixSettings& settings, const MixerChance& freshChance,
+                const MixerChance& mutatedChance, std::int32_t mutations, Xoshiro256& random) {
     Xoshiro256 local = random;  // kept in the processor's registers: see mixByLines
     // The one-point cut: lines before it come from the first parent. Drawn only for that operator, so the
     // classic operators draw exactly as they always have.
@@ -111,7 +134,7 @@ void mixClassic(std::span<Word> child, int lastLine, std::span<const Word> first
     const int cut = onePoint ? local.range(1, lastLine + 1) : 0;
     for (int line = 1; line <= lastLine; ++line) {
         Word word;
-        if (mixerChance(randomPercent, local)) {
+        if (freshChance.happens(local)) {
             word = local.word();
         } else {
             // Both parents are read so that the choice compiles to a select, not a branch.
@@ -121,71 +144,87 @@ void mixClassic(std::span<Word> child, int lastLine, std::span<const Word> first
                 word = line < cut ? fromFirst : fromSecond;
             else
                 word = (local.next() >> 63) ? fromSecond : fromFirst;
-            if (mixerChance(mutatedPercent, local))
-                word = mixerMutate(word, mutations, settings.mutation, local);
+            if (mutatedChance.happens(local)) word = mixerMutate(word, mutations, settings.mutation, local);
         }
         child[static_cast<std::size_t>(line)] = word;
     }
     random = local;
 }
 
+// The lines from..to of a page as bits (none when from is beyond to).
+constexpr std::uint64_t mixerLineRun(int from, int to) {
+    return ((std::uint64_t{2} << to) - 1) & ~((std::uint64_t{1} << from) - 1);
+}
+
+// The lines a breeding takes from the donor, drawn before its lines: the standard segment between two
+// points drawn evenly, or every line from a cut drawn from 1 to lines + 1; none for the uniform crossover,
+// which draws at each line.
+template <MixCrossover crossover>
+[[gnu::always_inline]] inline std::uint64_t mixerDonorLines(int lastLine, Xoshiro256& local) {
+    if constexpr (crossover == MixCrossover::onePoint) {
+        return mixerLineRun(local.range(1, lastLine + 1), lastLine);
+    } else if constexpr (crossover == MixCrossover::twoPointSegment) {
+        if (lastLine < 1) return 0;
+        const int a = local.range(1, lastLine);
+        const int b = local.range(1, lastLine);
+        return mixerLineRun(std::min(a, b), std::max(a, b));
+    } else {
+        return 0;
+    }
+}
+
+// The parts of a word its flow (BreedingRules::lineFlow) is read from: a change elsewhere leaves it alone.
+constexpr std::uint64_t kMixerFlowFields = fieldMaskInPlace(fieldType) | fieldMaskInPlace(fieldLHS) |
+                                           fieldMaskInPlace(fieldRHS1) | fieldMaskInPlace(fieldRHS2) |
+                                           fieldMaskInPlace(fieldGoto) | fieldMaskInPlace(fieldMethod);
+
 // The standard mutation of the lines marked in `mutated`, each passing its mutation to one of the lines
 // that count, `effective`, when it does not count itself. Returns the last line whose flow a mutation
-// changed (0: none; always 0 unless `tracking`).
-int mixerMutateLinesThatCount(std::span<Word> child, std::uint64_t mutated, std::uint64_t effective,
-                              std::int32_t mutations, const BreedingRules& rules, bool tracking,
-                              Xoshiro256& random) {
-    // A local copy of the generator, handed over only where a part is drawn again: see mixByLines.
-    Xoshiro256 local = random;
+// changed (0: none; always 0 unless `tracking`). Draws from `local`, handed to `shared` where a part is
+// drawn again.
+[[gnu::always_inline]] inline int mixerMutateLinesThatCount(Word* child, std::uint64_t mutated,
+                                                            std::uint64_t effective, std::int32_t mutations,
+                                                            const BreedingRules& rules, bool tracking,
+                                                            Xoshiro256& local, Xoshiro256& shared) {
     int changed = 0;
     for (; mutated != 0; mutated &= mutated - 1) {
         int line = std::countr_zero(mutated);
         if (effective != 0 && ((effective >> line) & 1u) == 0) line = local.setBit(effective);
-        Word& word = child[static_cast<std::size_t>(line)];
+        Word& word = child[line];
         const Word before = word;
         Word after = mixerFlippedFieldBits(before, mutations, local);
-        if (!rules.allowedAsItIs(after)) {
-            random = local;
-            after = rules.madeValid(after, random);
-            local = random;
+        if (!rules.allowedAsItIs(after)) [[unlikely]] {
+            shared = local;
+            after = rules.madeValid(after, shared);
+            local = shared;
         }
         word = after;
-        if (tracking && rules.lineFlow(after) != rules.lineFlow(before)) changed = std::max(changed, line);
+        if (tracking && ((static_cast<std::uint64_t>(before ^ after) & kMixerFlowFields) != 0) &&
+            rules.lineFlow(after) != rules.lineFlow(before))
+            changed = std::max(changed, line);
     }
-    random = local;
     return changed;
 }
 
-// The crossover first, with the lines made afresh, then the mutations. `base` gives the lines outside the
-// segment (every line, uniform crossover: either parent), `donor` those in it. With `counting` (and usable
-// rules), it holds on return the lines that count of the child as bred.
-void mixByLines(std::span<Word> child, int lastLine, std::span<const Word> base, std::span<const Word> donor,
-                const MixSettings& settings, std::int32_t randomPercent, std::int32_t mutatedPercent,
-                std::int32_t mutations, Xoshiro256& random, LinesThatCount* counting) {
+// One breeding: the crossover, with the lines made afresh, then the mutations. `base` gives the lines
+// outside the donor's (every line, uniform crossover: either parent), `donor` those. With `counting` (and
+// usable rules), it holds on return the lines that count of the child as bred.
+template <MixCrossover crossover>
+[[gnu::always_inline]] inline void mixByLines(Word* child, int lastLine, const Word* base, const Word* donor,
+                                              const MixSettings& settings, const MixerChance& freshChance,
+                                              const MixerChance& mutatedChance, std::int32_t mutations,
+                                              Xoshiro256& random, LinesThatCount* counting) {
     const BreedingRules* rules =
         settings.rules != nullptr && settings.rules->usable() ? settings.rules : nullptr;
-    const bool uniform = settings.crossover == MixCrossover::uniformLines;
-    // The crossover draws from a local copy of the generator, which can stay in the processor's registers:
+    // The breeding draws from a local copy of the generator, which can stay in the processor's registers:
     // a word stored into the child might otherwise be the generator's state, to the compiler, and be read
-    // back at every draw. Only a fresh line drawn by the rules goes through the caller's.
+    // back at every draw. Only a part drawn by the rules goes through the caller's.
     Xoshiro256 local = random;
-    int from = 1;
-    int to = 0;
-    if (settings.crossover == MixCrossover::onePoint) {
-        from = local.range(1, lastLine + 1);
-        to = lastLine;
-    } else if (!uniform && lastLine >= 1) {
-        const int a = local.range(1, lastLine);
-        const int b = local.range(1, lastLine);
-        // Which of the two is the lower is as good as random: chosen by a mask, not a branch.
-        const int swapped = (a ^ b) & -static_cast<int>(b < a);
-        from = a ^ swapped;
-        to = b ^ swapped;
-    }
+    const std::uint64_t donorLines = mixerDonorLines<crossover>(lastLine, local);
     std::uint64_t mutated = 0;
     for (int line = 1; line <= lastLine; ++line) {
-        Word& word = child[static_cast<std::size_t>(line)];
-        if (mixerChance(randomPercent, local)) {
+        Word& word = child[line];
+        if (freshChance.happens(local)) {
             if (rules != nullptr) {
                 random = local;
                 word = rules->freshLine(random);
@@ -197,39 +236,62 @@ void mixByLines(std::span<Word> child, int lastLine, std::span<const Word> base,
         }
         // Both parents' lines are read and one is kept by a mask: which parent gives a line is as good as
         // random to the processor.
-        const std::uint64_t fromDonor =
-            uniform ? local.next() >> 63 : static_cast<std::uint64_t>((line >= from) & (line <= to));
+        std::uint64_t fromDonor;
+        if constexpr (crossover == MixCrossover::uniformLines)
+            fromDonor = local.next() >> 63;
+        else
+            fromDonor = (donorLines >> line) & 1u;
         const std::uint64_t donorMask = 0 - fromDonor;
-        word = static_cast<Word>(
-            (static_cast<std::uint64_t>(base[static_cast<std::size_t>(line)]) & ~donorMask) |
-            (static_cast<std::uint64_t>(donor[static_cast<std::size_t>(line)]) & donorMask));
-        mutated |= mixerChanceBit(mutatedPercent, local) << line;
+        word = static_cast<Word>((static_cast<std::uint64_t>(base[line]) & ~donorMask) |
+                                 (static_cast<std::uint64_t>(donor[line]) & donorMask));
+        mutated |= mutatedChance.bit(local) << line;
     }
-    random = local;
     if (rules == nullptr) counting = nullptr;
-    if (settings.mutation != MixMutation::effectiveFieldBits || rules == nullptr || mutated == 0) {
+    if (settings.mutation != MixMutation::effectiveFieldBits || rules == nullptr || mutated == 0)
+        [[unlikely]] {
+        random = local;
         const MixMutation kind =
             settings.mutation == MixMutation::effectiveFieldBits ? MixMutation::fieldBits : settings.mutation;
         for (; mutated != 0; mutated &= mutated - 1) {
-            Word& word = child[static_cast<std::size_t>(std::countr_zero(mutated))];
+            Word& word = child[std::countr_zero(mutated)];
             word = mixerMutate(word, mutations, kind, random);
         }
-        if (counting != nullptr) rules->passLines(*counting, child, lastLine);
+        if (counting != nullptr)
+            rules->passLines(*counting, std::span<const Word>(child, lastLine + 1), lastLine);
         return;
     }
     // A change to a line that does not count could change no score: its mutation goes to one that does.
     // The lines that count are found once, before the mutations, and passed again only from the last line
     // whose flow a mutation changed.
+    const std::span<const Word> page(child, static_cast<std::size_t>(lastLine) + 1);
     LinesThatCount unkept;
     LinesThatCount& pass = counting != nullptr ? *counting : unkept;
-    rules->passLines(pass, child, lastLine);
+    rules->passLines(pass, page, lastLine);
     const int changed = mixerMutateLinesThatCount(child, mutated, pass.lines(), mutations, *rules,
-                                                  counting != nullptr, random);
-    if (changed != 0) rules->passAgain(pass, child, changed);
+                                                  counting != nullptr, local, random);
+    random = local;
+    if (changed != 0) rules->passAgain(pass, page, changed);
 }
 
 // A child the Chapter has bred already is bred again at most this many times; the last one stands.
 constexpr int kMixerRebreeds = 3;
+
+// Breeds the child, again while the Chapter's memory (when `remembering`) has bred it already.
+template <MixCrossover crossover>
+void mixerBreed(Word* child, int lastLine, const Word* base, const Word* donor, const MixSettings& settings,
+                const MixerChance& freshChance, const MixerChance& mutatedChance, std::int32_t mutations,
+                bool remembering, Xoshiro256& random) {
+    const std::span<const Word> page(child, static_cast<std::size_t>(lastLine) + 1);
+    LinesThatCount counting;
+    for (int breeding = 0;; ++breeding) {
+        // The last breeding stands whatever it breeds.
+        const bool judged = remembering && breeding < kMixerRebreeds;
+        mixByLines<crossover>(child, lastLine, base, donor, settings, freshChance, mutatedChance, mutations,
+                              random, judged ? &counting : nullptr);
+        if (!judged || !settings.memory->seenBefore(settings.rules->signatureOf(page, counting.lines())))
+            break;
+    }
+}
 
 }  // namespace
 
@@ -237,15 +299,14 @@ void mixPage(std::span<Word> child, std::span<const Word> pool, std::int32_t lin
              std::int32_t parent2, const MixSettings& settings, Xoshiro256& random) {
     const int lastLine =
         std::min({static_cast<int>(std::max(lines, 0)), kPageWords - 1, static_cast<int>(child.size()) - 1});
-    const std::int32_t randomPercent = std::clamp(settings.randomLinesPercent, 0, 100);
-    const std::int32_t mutatedPercent = std::clamp(settings.linesMutatedPercent, 0, 100);
+    const MixerChance freshChance(std::clamp(settings.randomLinesPercent, 0, 100));
+    const MixerChance mutatedChance(std::clamp(settings.linesMutatedPercent, 0, 100));
     const std::int32_t mutations = std::clamp(settings.mutationsPerLine, 0, kMixerFieldBitCount);
     const std::span<const Word> first = mixerParentPage(pool, parent1);
     const std::span<const Word> second = mixerParentPage(pool, parent2);
     if (settings.crossover != MixCrossover::twoPointSegment &&
         settings.mutation != MixMutation::effectiveFieldBits) {
-        mixClassic(child, lastLine, first, second, settings, randomPercent, mutatedPercent, mutations,
-                   random);
+        mixClassic(child, lastLine, first, second, settings, freshChance, mutatedChance, mutations, random);
         return;
     }
     // The segment comes from the weaker parent: the pool is in descending order of score.
@@ -257,13 +318,20 @@ void mixPage(std::span<Word> child, std::span<const Word> pool, std::int32_t lin
     const std::span<const Word> donor = parents[secondStronger ^ 1u];
     const bool remembering = settings.memory != nullptr && settings.memory->active() &&
                              settings.rules != nullptr && settings.rules->usable();
-    LinesThatCount counting;
-    for (int breeding = 0;; ++breeding) {
-        // The last breeding stands whatever it breeds.
-        const bool judged = remembering && breeding < kMixerRebreeds;
-        mixByLines(child, lastLine, base, donor, settings, randomPercent, mutatedPercent, mutations, random,
-                   judged ? &counting : nullptr);
-        if (!judged || !settings.memory->seenBefore(settings.rules->signatureOf(child, counting.lines())))
+    switch (settings.crossover) {
+        case MixCrossover::twoPointSegment:
+            mixerBreed<MixCrossover::twoPointSegment>(child.data(), lastLine, base.data(), donor.data(),
+                                                      settings, freshChance, mutatedChance, mutations,
+                                                      remembering, random);
+            break;
+        case MixCrossover::onePoint:
+            mixerBreed<MixCrossover::onePoint>(child.data(), lastLine, base.data(), donor.data(), settings,
+                                               freshChance, mutatedChance, mutations, remembering, random);
+            break;
+        case MixCrossover::uniformLines:
+            mixerBreed<MixCrossover::uniformLines>(child.data(), lastLine, base.data(), donor.data(),
+                                                   settings, freshChance, mutatedChance, mutations,
+                                                   remembering, random);
             break;
     }
 }
