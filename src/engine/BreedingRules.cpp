@@ -189,10 +189,6 @@ Word BreedingRules::drawnValid(Word line, Xoshiro256& random) const {
     return line;
 }
 
-Word BreedingRules::freshLine(Xoshiro256& random) const {
-    return madeValid(random.word(), random);
-}
-
 Word BreedingRules::canonicalCall(Word line) const {
     const Callee* callee = calleeOf(line);
     if (callee == nullptr) return line;

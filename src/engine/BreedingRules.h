@@ -150,7 +150,7 @@ public:
     // a jump the rules allow (a call is looked at by madeValid itself).
     bool allowedAsItIs(Word line) const { return !usable_ || assignmentOrJumpAllowed(line); }
     // A random word made valid.
-    Word freshLine(Xoshiro256& random) const;
+    Word freshLine(Xoshiro256& random) const { return madeValid(random.word(), random); }
     // Bit l set: line l of page[1..lines] can change the answer (lines beyond the page's are cut off).
     std::uint64_t effectiveLines(std::span<const Word> page, std::int32_t lines) const;
     // The same, kept in `pass`; then, after lines 1 to `changed` at most changed their flow (below), the
@@ -278,7 +278,8 @@ inline void BreedingRules::passFrom(LinesThatCount& pass, std::span<const Word> 
     const auto end = static_cast<std::uint32_t>(pass.lines_ + 1);
     std::uint64_t counted = pass.counted_ & ~((std::uint64_t{2} << top) - 1);
     std::uint32_t out = pass.liveIn_[static_cast<std::size_t>(top + 1)];
-    for (std::int32_t l = top; l >= 1; --l) {
+    std::uint64_t lineBit = std::uint64_t{1} << top;  // line l's bit, walked down with l
+    for (std::int32_t l = top; l >= 1; --l, lineBit >>= 1) {
         const auto bits = static_cast<std::uint64_t>(page[static_cast<std::size_t>(l)]);
         const std::uint32_t byType = line_flow::kByTypeAndLhs[bits >> kFieldLayout[fieldLHS].lowBit];
         std::uint32_t writes = byType;
@@ -297,7 +298,7 @@ inline void BreedingRules::passFrom(LinesThatCount& pass, std::span<const Word> 
             reads |= (byType >> line_flow::kReadsShift) & 15u;
             out |= pass.liveIn_[target];
             // A jump counts when one of the lines l + 1 to target - 1 it can skip counts.
-            const std::uint64_t skipped = ((std::uint64_t{1} << target) - 1) & ~((std::uint64_t{2} << l) - 1);
+            const std::uint64_t skipped = ((std::uint64_t{1} << target) - 1) & (0 - (lineBit << 1));
             counts = (counted & skipped) != 0;
         } else {
             // A call counts by what it writes, or always.
@@ -307,7 +308,7 @@ inline void BreedingRules::passFrom(LinesThatCount& pass, std::span<const Word> 
             counts = (flow & (out | line_flow::kAlwaysCounts)) != 0;
         }
         if (counts) {
-            counted |= std::uint64_t{1} << l;
+            counted |= lineBit;
             out = (out & ~writes) | reads;
         }
         pass.liveIn_[static_cast<std::size_t>(l)] = static_cast<std::uint8_t>(out);

@@ -178,6 +178,24 @@ constexpr std::uint64_t kMixerFlowFields = fieldMaskInPlace(fieldType) | fieldMa
                                            fieldMaskInPlace(fieldRHS1) | fieldMaskInPlace(fieldRHS2) |
                                            fieldMaskInPlace(fieldGoto) | fieldMaskInPlace(fieldMethod);
 
+// The line made valid by the rules (madeValid), drawing from `local`, handed to `shared` only where a part
+// is drawn again, so that `local` can stay in the processor's registers.
+[[gnu::always_inline]] inline Word mixerMadeValid(Word line, const BreedingRules& rules, Xoshiro256& local,
+                                                  Xoshiro256& shared) {
+    if (rules.allowedAsItIs(line)) [[likely]]
+        return line;
+    shared = local;
+    line = rules.madeValid(line, shared);
+    local = shared;
+    return line;
+}
+
+// One of the lines that count, `effective`, drawn evenly for the mutation of a line that does not count.
+// Out of line: one mutated line in nine or so passes its mutation on.
+[[gnu::noinline]] int mixerLineThatCounts(std::uint64_t effective, Xoshiro256& random) {
+    return random.setBit(effective);
+}
+
 // The standard mutation of the lines marked in `mutated`, each passing its mutation to one of the lines
 // that count, `effective`, when it does not count itself. Returns the last line whose flow a mutation
 // changed (0: none; always 0 unless `tracking`). Draws from `local`, handed to `shared` where a part is
@@ -189,15 +207,15 @@ constexpr std::uint64_t kMixerFlowFields = fieldMaskInPlace(fieldType) | fieldMa
     int changed = 0;
     for (; mutated != 0; mutated &= mutated - 1) {
         int line = std::countr_zero(mutated);
-        if (effective != 0 && ((effective >> line) & 1u) == 0) line = local.setBit(effective);
-        Word& word = child[line];
-        const Word before = word;
-        Word after = mixerFlippedFieldBits(before, mutations, local);
-        if (!rules.allowedAsItIs(after)) [[unlikely]] {
+        if (effective != 0 && ((effective >> line) & 1u) == 0) [[unlikely]] {
             shared = local;
-            after = rules.madeValid(after, shared);
+            line = mixerLineThatCounts(effective, shared);
             local = shared;
         }
+        Word& word = child[line];
+        const Word before = word;
+        const Word after =
+            mixerMadeValid(mixerFlippedFieldBits(before, mutations, local), rules, local, shared);
         word = after;
         if (tracking && ((static_cast<std::uint64_t>(before ^ after) & kMixerFlowFields) != 0) &&
             rules.lineFlow(after) != rules.lineFlow(before))
@@ -206,90 +224,83 @@ constexpr std::uint64_t kMixerFlowFields = fieldMaskInPlace(fieldType) | fieldMa
     return changed;
 }
 
-// One breeding: the crossover, with the lines made afresh, then the mutations. `base` gives the lines
-// outside the donor's (every line, uniform crossover: either parent), `donor` those. With `counting` (and
-// usable rules), it holds on return the lines that count of the child as bred.
+// What every breeding of one child reads, settled once for the child.
+struct MixerBreeding {
+    Word* child;
+    int lastLine;
+    const Word* base;   // the lines outside the donor's (uniform crossover: every line, from either parent)
+    const Word* donor;  // the donor's lines
+    MixerChance fresh;
+    MixerChance mutated;
+    std::int32_t mutations;
+    const BreedingRules* rules;  // usable rules, else null
+    MixMutation mutation;        // the standard without rules flips field bits
+};
+
+// One breeding: the crossover, with the lines made afresh, then the mutations. With `counting` (and usable
+// rules), it holds on return the lines that count of the child as bred.
 template <MixCrossover crossover>
-[[gnu::always_inline]] inline void mixByLines(Word* child, int lastLine, const Word* base, const Word* donor,
-                                              const MixSettings& settings, const MixerChance& freshChance,
-                                              const MixerChance& mutatedChance, std::int32_t mutations,
-                                              Xoshiro256& random, LinesThatCount* counting) {
-    const BreedingRules* rules =
-        settings.rules != nullptr && settings.rules->usable() ? settings.rules : nullptr;
+[[gnu::always_inline]] inline void mixByLines(const MixerBreeding& b, Xoshiro256& random,
+                                              LinesThatCount* counting) {
     // The breeding draws from a local copy of the generator, which can stay in the processor's registers:
     // a word stored into the child might otherwise be the generator's state, to the compiler, and be read
     // back at every draw. Only a part drawn by the rules goes through the caller's.
     Xoshiro256 local = random;
-    const std::uint64_t donorLines = mixerDonorLines<crossover>(lastLine, local);
+    const std::uint64_t donorLines = mixerDonorLines<crossover>(b.lastLine, local);
     std::uint64_t mutated = 0;
-    for (int line = 1; line <= lastLine; ++line) {
-        Word& word = child[line];
-        if (freshChance.happens(local)) {
-            if (rules != nullptr) {
-                random = local;
-                word = rules->freshLine(random);
-                local = random;
-            } else {
-                word = local.word();
-            }
+    for (int line = 1; line <= b.lastLine; ++line) {
+        Word& word = b.child[line];
+        if (b.fresh.happens(local)) {
+            // A fresh line as BreedingRules::freshLine makes it.
+            word = local.word();
+            if (b.rules != nullptr) word = mixerMadeValid(word, *b.rules, local, random);
             continue;
         }
-        // Both parents' lines are read and one is kept by a mask: which parent gives a line is as good as
-        // random to the processor.
-        std::uint64_t fromDonor;
+        // The parent is chosen by a select, not a branch: which gives a line is as good as random to the
+        // processor.
+        bool fromDonor;
         if constexpr (crossover == MixCrossover::uniformLines)
-            fromDonor = local.next() >> 63;
+            fromDonor = (local.next() >> 63) != 0;
         else
-            fromDonor = (donorLines >> line) & 1u;
-        const std::uint64_t donorMask = 0 - fromDonor;
-        word = static_cast<Word>((static_cast<std::uint64_t>(base[line]) & ~donorMask) |
-                                 (static_cast<std::uint64_t>(donor[line]) & donorMask));
-        mutated |= mutatedChance.bit(local) << line;
+            fromDonor = ((donorLines >> line) & 1u) != 0;
+        word = (fromDonor ? b.donor : b.base)[line];
+        mutated |= b.mutated.bit(local) << line;
     }
-    if (rules == nullptr) counting = nullptr;
-    if (settings.mutation != MixMutation::effectiveFieldBits || rules == nullptr || mutated == 0)
-        [[unlikely]] {
+    const std::span<const Word> page(b.child, static_cast<std::size_t>(b.lastLine) + 1);
+    if (b.mutation != MixMutation::effectiveFieldBits || mutated == 0) [[unlikely]] {
         random = local;
-        const MixMutation kind =
-            settings.mutation == MixMutation::effectiveFieldBits ? MixMutation::fieldBits : settings.mutation;
         for (; mutated != 0; mutated &= mutated - 1) {
-            Word& word = child[std::countr_zero(mutated)];
-            word = mixerMutate(word, mutations, kind, random);
+            Word& word = b.child[std::countr_zero(mutated)];
+            word = mixerMutate(word, b.mutations, b.mutation, random);
         }
-        if (counting != nullptr)
-            rules->passLines(*counting, std::span<const Word>(child, lastLine + 1), lastLine);
+        if (counting != nullptr) b.rules->passLines(*counting, page, b.lastLine);
         return;
     }
     // A change to a line that does not count could change no score: its mutation goes to one that does.
     // The lines that count are found once, before the mutations, and passed again only from the last line
     // whose flow a mutation changed.
-    const std::span<const Word> page(child, static_cast<std::size_t>(lastLine) + 1);
     LinesThatCount unkept;
     LinesThatCount& pass = counting != nullptr ? *counting : unkept;
-    rules->passLines(pass, page, lastLine);
-    const int changed = mixerMutateLinesThatCount(child, mutated, pass.lines(), mutations, *rules,
+    b.rules->passLines(pass, page, b.lastLine);
+    const int changed = mixerMutateLinesThatCount(b.child, mutated, pass.lines(), b.mutations, *b.rules,
                                                   counting != nullptr, local, random);
     random = local;
-    if (changed != 0) rules->passAgain(pass, page, changed);
+    if (changed != 0) b.rules->passAgain(pass, page, changed);
 }
 
 // A child the Chapter has bred already is bred again at most this many times; the last one stands.
 constexpr int kMixerRebreeds = 3;
 
-// Breeds the child, again while the Chapter's memory (when `remembering`) has bred it already.
+// Breeds the child, again while the Chapter's memory (null: nothing remembered) has bred it already.
 template <MixCrossover crossover>
-void mixerBreed(Word* child, int lastLine, const Word* base, const Word* donor, const MixSettings& settings,
-                const MixerChance& freshChance, const MixerChance& mutatedChance, std::int32_t mutations,
-                bool remembering, Xoshiro256& random) {
-    const std::span<const Word> page(child, static_cast<std::size_t>(lastLine) + 1);
+void mixerBreed(const MixerBreeding breeding, BreedingMemory* memory, Xoshiro256& random) {
+    const std::span<const Word> page(breeding.child, static_cast<std::size_t>(breeding.lastLine) + 1);
     LinesThatCount counting;
-    for (int breeding = 0;; ++breeding) {
+    for (int round = 0;; ++round) {
         // The last breeding stands whatever it breeds.
-        const bool judged = remembering && breeding < kMixerRebreeds;
-        mixByLines<crossover>(child, lastLine, base, donor, settings, freshChance, mutatedChance, mutations,
-                              random, judged ? &counting : nullptr);
-        if (!judged || !settings.memory->seenBefore(settings.rules->signatureOf(page, counting.lines())))
-            break;
+        const bool judged = memory != nullptr && round < kMixerRebreeds;
+        mixByLines<crossover>(breeding, random, judged ? &counting : nullptr);
+        if (!judged || !memory->seenBefore(breeding.rules->signatureOf(page, counting.lines()))) break;
     }
 }
 
@@ -309,29 +320,33 @@ void mixPage(std::span<Word> child, std::span<const Word> pool, std::int32_t lin
         mixClassic(child, lastLine, first, second, settings, freshChance, mutatedChance, mutations, random);
         return;
     }
+    const BreedingRules* rules =
+        settings.rules != nullptr && settings.rules->usable() ? settings.rules : nullptr;
     // The segment comes from the weaker parent: the pool is in descending order of score.
-    // (Which parent is stronger is as good as random: chosen by an index, not a branch.)
-    const std::array<std::span<const Word>, 2> parents = {first, second};
-    const auto secondStronger =
-        static_cast<std::size_t>(settings.crossover == MixCrossover::twoPointSegment && parent2 < parent1);
-    const std::span<const Word> base = parents[secondStronger];
-    const std::span<const Word> donor = parents[secondStronger ^ 1u];
-    const bool remembering = settings.memory != nullptr && settings.memory->active() &&
-                             settings.rules != nullptr && settings.rules->usable();
+    const bool secondStronger = settings.crossover == MixCrossover::twoPointSegment && parent2 < parent1;
+    const MixerBreeding breeding{child.data(),
+                                 lastLine,
+                                 (secondStronger ? second : first).data(),
+                                 (secondStronger ? first : second).data(),
+                                 freshChance,
+                                 mutatedChance,
+                                 mutations,
+                                 rules,
+                                 settings.mutation == MixMutation::effectiveFieldBits && rules == nullptr
+                                     ? MixMutation::fieldBits
+                                     : settings.mutation};
+    BreedingMemory* memory = settings.memory != nullptr && settings.memory->active() && rules != nullptr
+                                 ? settings.memory
+                                 : nullptr;
     switch (settings.crossover) {
         case MixCrossover::twoPointSegment:
-            mixerBreed<MixCrossover::twoPointSegment>(child.data(), lastLine, base.data(), donor.data(),
-                                                      settings, freshChance, mutatedChance, mutations,
-                                                      remembering, random);
+            mixerBreed<MixCrossover::twoPointSegment>(breeding, memory, random);
             break;
         case MixCrossover::onePoint:
-            mixerBreed<MixCrossover::onePoint>(child.data(), lastLine, base.data(), donor.data(), settings,
-                                               freshChance, mutatedChance, mutations, remembering, random);
+            mixerBreed<MixCrossover::onePoint>(breeding, memory, random);
             break;
         case MixCrossover::uniformLines:
-            mixerBreed<MixCrossover::uniformLines>(child.data(), lastLine, base.data(), donor.data(),
-                                                   settings, freshChance, mutatedChance, mutations,
-                                                   remembering, random);
+            mixerBreed<MixCrossover::uniformLines>(breeding, memory, random);
             break;
     }
 }
