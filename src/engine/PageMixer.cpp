@@ -124,9 +124,11 @@ namespace {
 
 // The classic mixer, draw for draw as it always was: line after line, either made afresh, or taken from
 // either parent (or by the one-point cut) and then perhaps mutated.
-void mixClassic(std::span<Word> child, int lastLine, std::span<const Word> first,
-                std::span<const Word> second, const MixSettings& settings, const MixerChance& freshChance,
-                const MixerChance& mutatedChance, std::int32_t mutations, Xoshiro256& random) {
+[[gnu::always_inline]] inline void mixClassic(std::span<Word> child, int lastLine,
+                                              std::span<const Word> first, std::span<const Word> second,
+                                              const MixSettings& settings, const MixerChance& freshChance,
+                                              const MixerChance& mutatedChance, std::int32_t mutations,
+                                              Xoshiro256& random) {
     Xoshiro256 local = random;  // kept in the processor's registers: see mixByLines
     // The one-point cut: lines before it come from the first parent. Drawn only for that operator, so the
     // classic operators draw exactly as they always have.
@@ -306,31 +308,55 @@ void mixerBreed(const MixerBreeding breeding, BreedingMemory* memory, Xoshiro256
 
 }  // namespace
 
-void mixPage(std::span<Word> child, std::span<const Word> pool, std::int32_t lines, std::int32_t parent1,
-             std::int32_t parent2, const MixSettings& settings, Xoshiro256& random) {
-    const int lastLine =
-        std::min({static_cast<int>(std::max(lines, 0)), kPageWords - 1, static_cast<int>(child.size()) - 1});
-    const MixerChance freshChance(std::clamp(settings.randomLinesPercent, 0, 100));
-    const MixerChance mutatedChance(std::clamp(settings.linesMutatedPercent, 0, 100));
-    const std::int32_t mutations = std::clamp(settings.mutationsPerLine, 0, kMixerFieldBitCount);
-    const std::span<const Word> first = mixerParentPage(pool, parent1);
-    const std::span<const Word> second = mixerParentPage(pool, parent2);
-    if (settings.crossover != MixCrossover::twoPointSegment &&
-        settings.mutation != MixMutation::effectiveFieldBits) {
-        mixClassic(child, lastLine, first, second, settings, freshChance, mutatedChance, mutations, random);
-        return;
-    }
+namespace {
+
+// A call's settings held to their ranges, and its parents' pages.
+struct MixerCall {
+    int lastLine;
+    MixerChance fresh;
+    MixerChance mutated;
+    std::int32_t mutations;
+    std::span<const Word> first;
+    std::span<const Word> second;
+};
+
+[[gnu::always_inline]] inline MixerCall mixerCall(std::span<Word> child, std::span<const Word> pool,
+                                                  std::int32_t lines, std::int32_t parent1,
+                                                  std::int32_t parent2, const MixSettings& settings) {
+    return {
+        std::min({static_cast<int>(std::max(lines, 0)), kPageWords - 1, static_cast<int>(child.size()) - 1}),
+        MixerChance(std::clamp(settings.randomLinesPercent, 0, 100)),
+        MixerChance(std::clamp(settings.linesMutatedPercent, 0, 100)),
+        std::clamp(settings.mutationsPerLine, 0, kMixerFieldBitCount),
+        mixerParentPage(pool, parent1),
+        mixerParentPage(pool, parent2)};
+}
+
+// The classic operators and the others' children, each path on its own, so that neither carries the other's
+// set-up.
+[[gnu::noinline]] void mixClassicPage(std::span<Word> child, std::span<const Word> pool, std::int32_t lines,
+                                      std::int32_t parent1, std::int32_t parent2, const MixSettings& settings,
+                                      Xoshiro256& random) {
+    const MixerCall call = mixerCall(child, pool, lines, parent1, parent2, settings);
+    mixClassic(child, call.lastLine, call.first, call.second, settings, call.fresh, call.mutated,
+               call.mutations, random);
+}
+
+[[gnu::noinline]] void mixBredPage(std::span<Word> child, std::span<const Word> pool, std::int32_t lines,
+                                   std::int32_t parent1, std::int32_t parent2, const MixSettings& settings,
+                                   Xoshiro256& random) {
+    const MixerCall call = mixerCall(child, pool, lines, parent1, parent2, settings);
     const BreedingRules* rules =
         settings.rules != nullptr && settings.rules->usable() ? settings.rules : nullptr;
     // The segment comes from the weaker parent: the pool is in descending order of score.
     const bool secondStronger = settings.crossover == MixCrossover::twoPointSegment && parent2 < parent1;
     const MixerBreeding breeding{child.data(),
-                                 lastLine,
-                                 (secondStronger ? second : first).data(),
-                                 (secondStronger ? first : second).data(),
-                                 freshChance,
-                                 mutatedChance,
-                                 mutations,
+                                 call.lastLine,
+                                 (secondStronger ? call.second : call.first).data(),
+                                 (secondStronger ? call.first : call.second).data(),
+                                 call.fresh,
+                                 call.mutated,
+                                 call.mutations,
                                  rules,
                                  settings.mutation == MixMutation::effectiveFieldBits && rules == nullptr
                                      ? MixMutation::fieldBits
@@ -349,6 +375,17 @@ void mixPage(std::span<Word> child, std::span<const Word> pool, std::int32_t lin
             mixerBreed<MixCrossover::uniformLines>(breeding, memory, random);
             break;
     }
+}
+
+}  // namespace
+
+void mixPage(std::span<Word> child, std::span<const Word> pool, std::int32_t lines, std::int32_t parent1,
+             std::int32_t parent2, const MixSettings& settings, Xoshiro256& random) {
+    if (settings.crossover != MixCrossover::twoPointSegment &&
+        settings.mutation != MixMutation::effectiveFieldBits)
+        mixClassicPage(child, pool, lines, parent1, parent2, settings, random);
+    else
+        mixBredPage(child, pool, lines, parent1, parent2, settings, random);
 }
 
 void PageMixer(std::span<Word> child, std::span<const Word> pool, std::int32_t lines, std::int32_t parent1,
