@@ -129,7 +129,7 @@ namespace {
                                               const MixSettings& settings, const MixerChance& freshChance,
                                               const MixerChance& mutatedChance, std::int32_t mutations,
                                               Xoshiro256& random) {
-    Xoshiro256 local = random;  // kept in the processor's registers: see mixByLines
+    Xoshiro256 local = random;  // kept in the processor's registers: see mixerBreed
     // The one-point cut: lines before it come from the first parent. Drawn only for that operator, so the
     // classic operators draw exactly as they always have.
     const bool onePoint = settings.crossover == MixCrossover::onePoint;
@@ -239,15 +239,12 @@ struct MixerBreeding {
     MixMutation mutation;        // the standard without rules flips field bits
 };
 
-// One breeding: the crossover, with the lines made afresh, then the mutations. With `counting` (and usable
-// rules), it holds on return the lines that count of the child as bred.
+// One breeding: the crossover, with the lines made afresh, then the mutations, drawing from `local`, handed
+// to `shared` where the rules draw a part. With `counting` (and usable rules), it holds on return the lines
+// that count of the child as bred.
 template <MixCrossover crossover>
-[[gnu::always_inline]] inline void mixByLines(const MixerBreeding& b, Xoshiro256& random,
+[[gnu::always_inline]] inline void mixByLines(const MixerBreeding& b, Xoshiro256& local, Xoshiro256& shared,
                                               LinesThatCount* counting) {
-    // The breeding draws from a local copy of the generator, which can stay in the processor's registers:
-    // a word stored into the child might otherwise be the generator's state, to the compiler, and be read
-    // back at every draw. Only a part drawn by the rules goes through the caller's.
-    Xoshiro256 local = random;
     const std::uint64_t donorLines = mixerDonorLines<crossover>(b.lastLine, local);
     std::uint64_t mutated = 0;
     for (int line = 1; line <= b.lastLine; ++line) {
@@ -255,7 +252,7 @@ template <MixCrossover crossover>
         if (b.fresh.happens(local)) {
             // A fresh line as BreedingRules::freshLine makes it.
             word = local.word();
-            if (b.rules != nullptr) word = mixerMadeValid(word, *b.rules, local, random);
+            if (b.rules != nullptr) word = mixerMadeValid(word, *b.rules, local, shared);
             continue;
         }
         // The parent is chosen by a select, not a branch: which gives a line is as good as random to the
@@ -270,10 +267,13 @@ template <MixCrossover crossover>
     }
     const std::span<const Word> page(b.child, static_cast<std::size_t>(b.lastLine) + 1);
     if (b.mutation != MixMutation::effectiveFieldBits || mutated == 0) [[unlikely]] {
-        random = local;
-        for (; mutated != 0; mutated &= mutated - 1) {
-            Word& word = b.child[std::countr_zero(mutated)];
-            word = mixerMutate(word, b.mutations, b.mutation, random);
+        if (mutated != 0) {
+            shared = local;
+            for (; mutated != 0; mutated &= mutated - 1) {
+                Word& word = b.child[std::countr_zero(mutated)];
+                word = mixerMutate(word, b.mutations, b.mutation, shared);
+            }
+            local = shared;
         }
         if (counting != nullptr) b.rules->passLines(*counting, page, b.lastLine);
         return;
@@ -285,8 +285,7 @@ template <MixCrossover crossover>
     LinesThatCount& pass = counting != nullptr ? *counting : unkept;
     b.rules->passLines(pass, page, b.lastLine);
     const int changed = mixerMutateLinesThatCount(b.child, mutated, pass.lines(), b.mutations, *b.rules,
-                                                  counting != nullptr, local, random);
-    random = local;
+                                                  counting != nullptr, local, shared);
     if (changed != 0) b.rules->passAgain(pass, page, changed);
 }
 
@@ -298,12 +297,16 @@ template <MixCrossover crossover>
 void mixerBreed(const MixerBreeding breeding, BreedingMemory* memory, Xoshiro256& random) {
     const std::span<const Word> page(breeding.child, static_cast<std::size_t>(breeding.lastLine) + 1);
     LinesThatCount counting;
+    // A local copy of the generator, which can stay in the processor's registers: a word stored into the
+    // child might otherwise be the generator's state, to the compiler, and be read back at every draw.
+    Xoshiro256 local = random;
     for (int round = 0;; ++round) {
         // The last breeding stands whatever it breeds.
         const bool judged = memory != nullptr && round < kMixerRebreeds;
-        mixByLines<crossover>(breeding, random, judged ? &counting : nullptr);
+        mixByLines<crossover>(breeding, local, random, judged ? &counting : nullptr);
         if (!judged || !memory->seenBefore(breeding.rules->signatureOf(page, counting.lines()))) break;
     }
+    random = local;
 }
 
 }  // namespace
