@@ -307,10 +307,11 @@ inline void BreedingRules::passFrom(LinesThatCount& pass, std::span<const Word> 
             reads = (flow >> line_flow::kReadsShift) & 15u;
             counts = (flow & (out | line_flow::kAlwaysCounts)) != 0;
         }
-        if (counts) {
-            counted |= lineBit;
-            out = (out & ~writes) | reads;
-        }
+        // Whether a line counts is as good as random to the processor: taken by a mask, not a branch. A line
+        // that does not count writes no live register (a jump none at all), so clearing what it writes
+        // changes nothing then.
+        counted |= lineBit & (0 - static_cast<std::uint64_t>(counts));
+        out = (out & ~writes) | (reads & (0 - static_cast<std::uint32_t>(counts)));
         pass.liveIn_[static_cast<std::size_t>(l)] = static_cast<std::uint8_t>(out);
     }
     pass.counted_ = counted;

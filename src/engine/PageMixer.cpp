@@ -169,16 +169,13 @@ template <MixCrossover crossover>
         if (lastLine < 1) return 0;
         const int a = local.range(1, lastLine);
         const int b = local.range(1, lastLine);
-        return mixerLineRun(std::min(a, b), std::max(a, b));
+        // Which of the two is the lower is as good as random: chosen by a mask, not a branch.
+        const int swapped = (a ^ b) & -static_cast<int>(b < a);
+        return mixerLineRun(a ^ swapped, b ^ swapped);
     } else {
         return 0;
     }
 }
-
-// The parts of a word its flow (BreedingRules::lineFlow) is read from: a change elsewhere leaves it alone.
-constexpr std::uint64_t kMixerFlowFields = fieldMaskInPlace(fieldType) | fieldMaskInPlace(fieldLHS) |
-                                           fieldMaskInPlace(fieldRHS1) | fieldMaskInPlace(fieldRHS2) |
-                                           fieldMaskInPlace(fieldGoto) | fieldMaskInPlace(fieldMethod);
 
 // The line made valid by the rules (madeValid), drawing from `local`, handed to `shared` only where a part
 // is drawn again, so that `local` can stay in the processor's registers.
@@ -219,9 +216,7 @@ constexpr std::uint64_t kMixerFlowFields = fieldMaskInPlace(fieldType) | fieldMa
         const Word after =
             mixerMadeValid(mixerFlippedFieldBits(before, mutations, local), rules, local, shared);
         word = after;
-        if (tracking && ((static_cast<std::uint64_t>(before ^ after) & kMixerFlowFields) != 0) &&
-            rules.lineFlow(after) != rules.lineFlow(before))
-            changed = std::max(changed, line);
+        if (tracking && rules.lineFlow(after) != rules.lineFlow(before)) changed = std::max(changed, line);
     }
     return changed;
 }
@@ -255,14 +250,16 @@ template <MixCrossover crossover>
             if (b.rules != nullptr) word = mixerMadeValid(word, *b.rules, local, shared);
             continue;
         }
-        // The parent is chosen by a select, not a branch: which gives a line is as good as random to the
-        // processor.
-        bool fromDonor;
+        // Both parents' lines are read and one is kept by a mask: which parent gives a line is as good as
+        // random to the processor, and a select of the parent compiles to a branch.
+        std::uint64_t fromDonor;
         if constexpr (crossover == MixCrossover::uniformLines)
-            fromDonor = (local.next() >> 63) != 0;
+            fromDonor = local.next() >> 63;
         else
-            fromDonor = ((donorLines >> line) & 1u) != 0;
-        word = (fromDonor ? b.donor : b.base)[line];
+            fromDonor = (donorLines >> line) & 1u;
+        const std::uint64_t donorMask = 0 - fromDonor;
+        word = static_cast<Word>((static_cast<std::uint64_t>(b.base[line]) & ~donorMask) |
+                                 (static_cast<std::uint64_t>(b.donor[line]) & donorMask));
         mutated |= b.mutated.bit(local) << line;
     }
     const std::span<const Word> page(b.child, static_cast<std::size_t>(b.lastLine) + 1);
@@ -351,12 +348,15 @@ struct MixerCall {
     const MixerCall call = mixerCall(child, pool, lines, parent1, parent2, settings);
     const BreedingRules* rules =
         settings.rules != nullptr && settings.rules->usable() ? settings.rules : nullptr;
-    // The segment comes from the weaker parent: the pool is in descending order of score.
-    const bool secondStronger = settings.crossover == MixCrossover::twoPointSegment && parent2 < parent1;
+    // The segment comes from the weaker parent: the pool is in descending order of score. (Which parent is
+    // stronger is as good as random: chosen by an index, not a branch.)
+    const std::array<const Word*, 2> parents = {call.first.data(), call.second.data()};
+    const auto secondStronger =
+        static_cast<std::size_t>(settings.crossover == MixCrossover::twoPointSegment && parent2 < parent1);
     const MixerBreeding breeding{child.data(),
                                  call.lastLine,
-                                 (secondStronger ? call.second : call.first).data(),
-                                 (secondStronger ? call.first : call.second).data(),
+                                 parents[secondStronger],
+                                 parents[secondStronger ^ 1u],
                                  call.fresh,
                                  call.mutated,
                                  call.mutations,
