@@ -21,14 +21,6 @@ Word breedingWithField(Word word, int field, std::uint32_t value) {
         ((std::uint64_t{value} << kFieldLayout[static_cast<std::size_t>(field)].lowBit) & mask));
 }
 
-// The fields an assignment or a jump uses, by kind (the properties where their operands read one).
-constexpr std::uint64_t kBreedingAssignFields = fieldMaskInPlace(fieldLHS) | fieldMaskInPlace(fieldOpr) |
-                                                fieldMaskInPlace(fieldRHS1) | fieldMaskInPlace(fieldProp1) |
-                                                fieldMaskInPlace(fieldRHS2) | fieldMaskInPlace(fieldProp2);
-constexpr std::array<std::uint64_t, 3> kBreedingLineFields = {
-    kBreedingAssignFields, kBreedingAssignFields | fieldMaskInPlace(fieldGoto),
-    kBreedingAssignFields | fieldMaskInPlace(fieldGoto)};
-
 BreedingKind breedingKind(Word line) {
     return kBreedingKinds[wordField(line, fieldType)];
 }
@@ -197,25 +189,10 @@ Word BreedingRules::drawnValid(Word line, Xoshiro256& random) const {
     return line;
 }
 
-Word BreedingRules::freshLine(Xoshiro256& random) const {
-    return madeValid(random.word(), random);
-}
-
-Word BreedingRules::canonicalLine(Word line) const {
-    const BreedingKind kind = breedingKind(line);
-    if (kind != BreedingKind::call) {
-        // The kind stands for the Type (Types 0, 1, 4 and 5 all assign); a property counts only where its
-        // operand reads one.
-        const auto bits = static_cast<std::uint64_t>(line);
-        const std::uint64_t keep = kBreedingLineFields[static_cast<std::size_t>(kind)] &
-                                   operandKeep_[0][(bits >> kFieldLayout[fieldRHS1].lowBit) & 7] &
-                                   operandKeep_[1][(bits >> kFieldLayout[fieldRHS2].lowBit) & 7];
-        return static_cast<Word>((bits & keep) |
-                                 (static_cast<std::uint64_t>(kind) << kFieldLayout[fieldType].lowBit));
-    }
+Word BreedingRules::canonicalCall(Word line) const {
     const Callee* callee = calleeOf(line);
     if (callee == nullptr) return line;
-    Word out = breedingWithField(0, fieldType, static_cast<std::uint32_t>(kind));
+    Word out = breedingWithField(0, fieldType, static_cast<std::uint32_t>(BreedingKind::call));
     out = breedingWithField(out, fieldLHS, wordField(line, fieldLHS));
     for (int which = 0; which < 2; ++which) {
         if (!(which == 0 ? callee->readsFirst : callee->readsSecond)) continue;
@@ -251,80 +228,8 @@ std::uint64_t BreedingRules::effectiveLines(std::span<const Word> page, std::int
     return pass.lines();
 }
 
-void BreedingRules::passLines(LinesThatCount& pass, std::span<const Word> page, std::int32_t lines) const {
-    pass.lines_ =
-        std::max(0, std::min(std::min(lines, METHOD_LINES_MAX), static_cast<std::int32_t>(page.size()) - 1));
-    // After the last line ax is live, unless the answer is the next step.
-    pass.liveIn_[static_cast<std::size_t>(pass.lines_ + 1)] = dynamic_ ? 0 : 1;
-    pass.counted_ = 0;
-    pass.jumpBackAt_ = 0;
-    passFrom(pass, page, pass.lines_);
-}
-
-void BreedingRules::passAgain(LinesThatCount& pass, std::span<const Word> page, std::int32_t changed) const {
-    passFrom(pass, page, std::clamp(changed, 0, pass.lines_));
-}
-
-void BreedingRules::passFrom(LinesThatCount& pass, std::span<const Word> page, std::int32_t top) const {
-    // A jump back after the changed lines still makes every line count.
-    if (pass.jumpBackAt_ > top) return;
-    pass.jumpBackAt_ = 0;
-    // One pass from `top` back, with the registers live before each line. A jump forward counts when a line
-    // it can skip counts, and what is live where it lands is live before it too; a jump back, or onto
-    // itself, can repeat any line or end in a run error, so then every line counts.
-    const std::int32_t n = pass.lines_;
-    std::uint64_t counted = pass.counted_ & ~((std::uint64_t{2} << top) - 1);
-    for (std::int32_t l = top; l >= 1; --l) {
-        const Word line = page[static_cast<std::size_t>(l)];
-        std::uint32_t out = pass.liveIn_[static_cast<std::size_t>(l + 1)];
-        const std::uint32_t byType =
-            line_flow::kByTypeAndLhs[static_cast<std::uint64_t>(line) >> kFieldLayout[fieldLHS].lowBit];
-        if ((byType & ~15u) == 0) {
-            // Most lines assign: one counts when it writes a live register.
-            if ((byType & out) != 0) {
-                counted |= std::uint64_t{1} << l;
-                out = (out & ~byType) |
-                      line_flow::kRegistersRead[line_flow::operandCodes(static_cast<std::uint64_t>(line))];
-            }
-            pass.liveIn_[static_cast<std::size_t>(l)] = static_cast<std::uint8_t>(out);
-            continue;
-        }
-        const std::uint32_t flow = lineFlow(line);
-        bool counts = false;
-        if (const std::uint32_t jump = flow >> line_flow::kJumpShift; jump != 0) {
-            const auto target = static_cast<std::int32_t>(std::min<std::uint32_t>(jump, n + 1));
-            if (target <= l) {
-                pass.jumpBackAt_ = l;
-                break;
-            }
-            out |= pass.liveIn_[static_cast<std::size_t>(target)];
-            // A jump counts when one of the lines l + 1 to target - 1 it can skip counts.
-            const std::uint64_t skipped = ((std::uint64_t{1} << target) - 1) & ~((std::uint64_t{2} << l) - 1);
-            counts = (counted & skipped) != 0;
-        } else {
-            counts = (flow & (out | line_flow::kAlwaysCounts)) != 0;  // a call writes a live register
-        }
-        if (counts) {
-            counted |= std::uint64_t{1} << l;
-            out = (out & ~flow & 15u) | ((flow >> line_flow::kReadsShift) & 15u);
-        }
-        pass.liveIn_[static_cast<std::size_t>(l)] = static_cast<std::uint8_t>(out);
-    }
-    pass.counted_ = counted;
-}
-
 std::uint64_t BreedingRules::signature(std::span<const Word> page, std::int32_t lines) const {
     return signatureOf(page, effectiveLines(page, lines));
-}
-
-std::uint64_t BreedingRules::signatureOf(std::span<const Word> page, std::uint64_t effective) const {
-    std::uint64_t hash = effective * 0x9E3779B97F4A7C15ull;
-    for (std::uint64_t rest = effective; rest != 0; rest &= rest - 1) {
-        const auto l = static_cast<std::size_t>(std::countr_zero(rest));
-        hash = (hash ^ static_cast<std::uint64_t>(canonicalLine(page[l]))) * 0xFF51AFD7ED558CCDull;
-        hash ^= hash >> 29;
-    }
-    return hash;
 }
 
 void BreedingMemory::restart(const BreedingRules& rules, std::span<const Word> pool, std::int32_t lines) {

@@ -10,7 +10,9 @@
 // whose counting lines the Chapter has already scored is wasted: within a Chapter the pool only rises, so
 // it can never enter.
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -56,24 +58,54 @@ inline constexpr std::array<std::uint32_t, 64> kByTypeAndLhs = [] {
     return flows;
 }();
 
-// By the operand codes (RHS1 times 8 plus RHS2): the registers they read. Codes 0 to 3 read a register in
-// every class (code 2, cx, also where it names the current object, and a call's object argument by the
-// register holding its number); the others read R, S, a constant or a property.
-inline constexpr std::array<std::uint8_t, 64> kRegistersRead = [] {
-    std::array<std::uint8_t, 64> registers{};
-    for (std::uint32_t codes = 0; codes < 64; ++codes)
-        registers[codes] = static_cast<std::uint8_t>(((1u << (codes >> 3)) | (1u << (codes & 7))) & 15u);
+// By a word's bits from RHS2's lowest up (RHS2 in bits 0 to 2 of them, RHS1 in 10 to 12, the rest masked
+// off): the registers its operands read, in one look-up. Codes 0 to 3 read a register in every class (code 2,
+// cx, also where it names the current object, and a call's object argument by the register holding its
+// number); the others read R, S, a constant or a property.
+inline constexpr int kOperandsShift = 32;
+inline constexpr std::uint64_t kOperandsMask = 0x1C07;
+inline constexpr std::array<std::uint8_t, kOperandsMask + 1> kRegistersRead = [] {
+    static_assert(kFieldLayout[fieldRHS2].lowBit == kOperandsShift &&
+                  kFieldLayout[fieldRHS1].lowBit == kOperandsShift + 10);
+    std::array<std::uint8_t, kOperandsMask + 1> registers{};
+    for (std::uint32_t first = 0; first < 8; ++first)
+        for (std::uint32_t second = 0; second < 8; ++second)
+            registers[(first << 10) | second] =
+                static_cast<std::uint8_t>(((1u << first) | (1u << second)) & 15u);
     return registers;
 }();
 
-// The two operand codes of a word, as an index into kRegistersRead.
-constexpr std::uint32_t operandCodes(std::uint64_t bits) {
-    static_assert(kFieldLayout[fieldRHS1].lowBit == kFieldLayout[fieldRHS2].lowBit + 10);
-    return static_cast<std::uint32_t>(((bits >> (kFieldLayout[fieldRHS1].lowBit - 3)) & 0x38) |
-                                      ((bits >> kFieldLayout[fieldRHS2].lowBit) & 7));
+// The registers the operands of a word read.
+constexpr std::uint32_t registersRead(std::uint64_t bits) {
+    return kRegistersRead[(bits >> kOperandsShift) & kOperandsMask];
 }
 
 }  // namespace line_flow
+
+// What a line's signature keeps of an assignment or a jump: the fields it uses, by Type (none for a call,
+// whose callee decides), its properties only where its operands read one, and its kind for its Type.
+namespace line_signature {
+
+inline constexpr std::uint64_t kAssignFields = fieldMaskInPlace(fieldLHS) | fieldMaskInPlace(fieldOpr) |
+                                               fieldMaskInPlace(fieldRHS1) | fieldMaskInPlace(fieldProp1) |
+                                               fieldMaskInPlace(fieldRHS2) | fieldMaskInPlace(fieldProp2);
+inline constexpr std::array<std::uint64_t, 8> kKeepByType = [] {
+    std::array<std::uint64_t, 8> keep{};
+    for (std::size_t type = 0; type < 8; ++type) {
+        const BreedingKind kind = kBreedingKinds[type];
+        if (kind != BreedingKind::call)
+            keep[type] = kAssignFields | (kind == BreedingKind::assign ? 0 : fieldMaskInPlace(fieldGoto));
+    }
+    return keep;
+}();
+inline constexpr std::array<std::uint64_t, 8> kKindByType = [] {
+    std::array<std::uint64_t, 8> kinds{};
+    for (std::size_t type = 0; type < 8; ++type)
+        kinds[type] = static_cast<std::uint64_t>(kBreedingKinds[type]) << kFieldLayout[fieldType].lowBit;
+    return kinds;
+}();
+
+}  // namespace line_signature
 
 // The lines that count of a page, with what the backward pass that found them knew before each line, so that
 // a page changed in a few lines is passed again only from the last line whose flow changed.
@@ -118,7 +150,7 @@ public:
     // a jump the rules allow (a call is looked at by madeValid itself).
     bool allowedAsItIs(Word line) const { return !usable_ || assignmentOrJumpAllowed(line); }
     // A random word made valid.
-    Word freshLine(Xoshiro256& random) const;
+    Word freshLine(Xoshiro256& random) const { return madeValid(random.word(), random); }
     // Bit l set: line l of page[1..lines] can change the answer (lines beyond the page's are cut off).
     std::uint64_t effectiveLines(std::span<const Word> page, std::int32_t lines) const;
     // The same, kept in `pass`; then, after lines 1 to `changed` at most changed their flow (below), the
@@ -134,8 +166,7 @@ public:
             return callFlow(line);
         const auto target = static_cast<std::uint32_t>(wordField(bits, fieldGoto) + 1);
         return (byType & ((target << line_flow::kJumpShift) | ~line_flow::kJumpBits)) |
-               (std::uint32_t{line_flow::kRegistersRead[line_flow::operandCodes(bits)]}
-                << line_flow::kReadsShift);
+               (line_flow::registersRead(bits) << line_flow::kReadsShift);
     }
     // A hash of the lines of page[1..lines] that count, each by the parts it uses, and of where they stand:
     // two pages with the same signature do the same (but for a hash collision).
@@ -164,6 +195,7 @@ public:
 private:
     const Callee* calleeOf(Word line) const;
     Word canonicalLine(Word line) const;
+    Word canonicalCall(Word line) const;
     std::uint32_t callFlow(Word line) const;
     // An assignment or a jump whose operands the rules allow with their properties (never a call).
     bool assignmentOrJumpAllowed(Word line) const {
@@ -216,5 +248,96 @@ private:
     std::vector<std::uint32_t> slots_;
     bool active_ = false;
 };
+
+// The pass and the signature run at every breeding: defined here, so that the breeder has them in line.
+
+inline void BreedingRules::passLines(LinesThatCount& pass, std::span<const Word> page,
+                                     std::int32_t lines) const {
+    pass.lines_ =
+        std::max(0, std::min(std::min(lines, METHOD_LINES_MAX), static_cast<std::int32_t>(page.size()) - 1));
+    // After the last line ax is live, unless the answer is the next step.
+    pass.liveIn_[static_cast<std::size_t>(pass.lines_ + 1)] = dynamic_ ? 0 : 1;
+    pass.counted_ = 0;
+    pass.jumpBackAt_ = 0;
+    passFrom(pass, page, pass.lines_);
+}
+
+inline void BreedingRules::passAgain(LinesThatCount& pass, std::span<const Word> page,
+                                     std::int32_t changed) const {
+    passFrom(pass, page, std::clamp(changed, 0, pass.lines_));
+}
+
+inline void BreedingRules::passFrom(LinesThatCount& pass, std::span<const Word> page,
+                                    std::int32_t top) const {
+    // A jump back after the changed lines still makes every line count.
+    if (pass.jumpBackAt_ > top) return;
+    pass.jumpBackAt_ = 0;
+    // One pass from `top` back, with the registers live before each line. A jump forward counts when a line
+    // it can skip counts, and what is live where it lands is live before it too; a jump back, or onto
+    // itself, can repeat any line or end in a run error, so then every line counts.
+    const auto end = static_cast<std::uint32_t>(pass.lines_ + 1);
+    std::uint64_t counted = pass.counted_ & ~((std::uint64_t{2} << top) - 1);
+    std::uint32_t out = pass.liveIn_[static_cast<std::size_t>(top + 1)];
+    std::uint64_t lineBit = std::uint64_t{1} << top;  // line l's bit, walked down with l
+    for (std::int32_t l = top; l >= 1; --l, lineBit >>= 1) {
+        const auto bits = static_cast<std::uint64_t>(page[static_cast<std::size_t>(l)]);
+        const std::uint32_t byType = line_flow::kByTypeAndLhs[bits >> kFieldLayout[fieldLHS].lowBit];
+        std::uint32_t writes = byType;
+        std::uint32_t reads = line_flow::registersRead(bits);
+        bool counts;
+        if (byType < 16) [[likely]] {
+            // An assignment counts when it writes a live register.
+            counts = (byType & out) != 0;
+        } else if ((byType & line_flow::kCall) == 0) {
+            const std::uint32_t target = std::min(wordField(bits, fieldGoto) + 1, end);
+            if (target <= static_cast<std::uint32_t>(l)) {
+                pass.jumpBackAt_ = l;
+                break;
+            }
+            writes = 0;
+            reads |= (byType >> line_flow::kReadsShift) & 15u;
+            out |= pass.liveIn_[target];
+            // A jump counts when one of the lines l + 1 to target - 1 it can skip counts.
+            const std::uint64_t skipped = ((std::uint64_t{1} << target) - 1) & (0 - (lineBit << 1));
+            counts = (counted & skipped) != 0;
+        } else {
+            // A call counts by what it writes, or always.
+            const std::uint32_t flow = callFlow(static_cast<Word>(bits));
+            writes = flow & 15u;
+            reads = (flow >> line_flow::kReadsShift) & 15u;
+            counts = (flow & (out | line_flow::kAlwaysCounts)) != 0;
+        }
+        // Whether a line counts is as good as random to the processor: taken by a mask, not a branch. A line
+        // that does not count writes no live register (a jump none at all), so clearing what it writes
+        // changes nothing then.
+        counted |= lineBit & (0 - static_cast<std::uint64_t>(counts));
+        out = (out & ~writes) | (reads & (0 - static_cast<std::uint32_t>(counts)));
+        pass.liveIn_[static_cast<std::size_t>(l)] = static_cast<std::uint8_t>(out);
+    }
+    pass.counted_ = counted;
+}
+
+inline Word BreedingRules::canonicalLine(Word line) const {
+    const auto bits = static_cast<std::uint64_t>(line);
+    const auto type = static_cast<std::size_t>(bits >> kFieldLayout[fieldType].lowBit);
+    if (kBreedingKinds[type] == BreedingKind::call) [[unlikely]]
+        return canonicalCall(line);
+    // The kind stands for the Type (Types 0, 1, 4 and 5 all assign); a property counts only where its
+    // operand reads one.
+    const std::uint64_t keep = line_signature::kKeepByType[type] &
+                               operandKeep_[0][(bits >> kFieldLayout[fieldRHS1].lowBit) & 7] &
+                               operandKeep_[1][(bits >> kFieldLayout[fieldRHS2].lowBit) & 7];
+    return static_cast<Word>((bits & keep) | line_signature::kKindByType[type]);
+}
+
+inline std::uint64_t BreedingRules::signatureOf(std::span<const Word> page, std::uint64_t effective) const {
+    std::uint64_t hash = effective * 0x9E3779B97F4A7C15ull;
+    for (std::uint64_t rest = effective; rest != 0; rest &= rest - 1) {
+        const auto l = static_cast<std::size_t>(std::countr_zero(rest));
+        hash = (hash ^ static_cast<std::uint64_t>(canonicalLine(page[l]))) * 0xFF51AFD7ED558CCDull;
+        hash ^= hash >> 29;
+    }
+    return hash;
+}
 
 }  // namespace quovix::engine

@@ -21,18 +21,41 @@ constexpr std::array<std::uint8_t, kMixerFieldBitCount> kMixerFieldBits = [] {
     return positions;
 }();
 
-// 1 with a chance of percent in 100 (percent already held to 0..100), else 0; no draw at 0 or 100. As a
-// number it can be used without branching on the outcome.
-std::uint64_t mixerChanceBit(std::int32_t percent, Xoshiro256& random) {
-    // One test for both ends: 0 and 100 wrap to 99 and above.
-    if (static_cast<std::uint32_t>(percent - 1) >= 99u) [[unlikely]]
-        return static_cast<std::uint64_t>(percent >= 100);
-    return static_cast<std::uint64_t>(random.range(0, 99) < percent);
-}
+// A chance of percent in 100 (held to 0..100), drawn exactly as a whole number 0 to 99 below the percentage
+// from Xoshiro256::range: a draw x gives the value floor(100x / 2^64), which is below the percentage when x
+// is below ceil(percent * 2^64 / 100), so one comparison settles it; the draws range throws back (100x below
+// 16, modulo 2^64) are thrown back here too. No draw at 0 or 100.
+class MixerChance {
+public:
+    explicit MixerChance(std::int32_t percent)
+        : drawn_(percent > 0 && percent < 100),
+          certain_(percent >= 100),
+          below_(drawn_ ? kBelow[static_cast<std::size_t>(percent)] : 0) {}
 
-bool mixerChance(std::int32_t percent, Xoshiro256& random) {
-    return mixerChanceBit(percent, random) != 0;
-}
+    // 1 when it happens, else 0: as a number it can be used without branching on the outcome.
+    [[gnu::always_inline]] std::uint64_t bit(Xoshiro256& random) const {
+        if (!drawn_) [[unlikely]]
+            return certain_;
+        std::uint64_t draw = random.next();
+        while (draw * 100 < kThrownBack) [[unlikely]] draw = random.next();
+        return draw < below_;
+    }
+    [[gnu::always_inline]] bool happens(Xoshiro256& random) const { return bit(random) != 0; }
+
+private:
+    static constexpr std::uint64_t kThrownBack = (0 - std::uint64_t{100}) % 100;
+    // ceil(percent * 2^64 / 100) for the percentages that are drawn.
+    static constexpr std::array<std::uint64_t, 100> kBelow = [] {
+        std::array<std::uint64_t, 100> below{};
+        for (unsigned percent = 1; percent < 100; ++percent)
+            below[percent] =
+                static_cast<std::uint64_t>(((static_cast<unsigned __int128>(percent) << 64) + 99) / 100);
+        return below;
+    }();
+    bool drawn_;
+    bool certain_;
+    std::uint64_t below_;
+};
 
 // Stands in for a parent when the pool holds no entry at all.
 constexpr std::array<Word, kPageWords> kMixerEmptyPage{};
@@ -51,8 +74,8 @@ std::span<const Word> mixerParentPage(std::span<const Word> pool, std::int32_t e
 namespace {
 
 // Inlined where the mixer mutates, so that the generator stays in the processor's registers.
+// `count` is held to 0..46 by the caller.
 [[gnu::always_inline]] inline Word mixerFlippedFieldBits(Word word, std::int32_t count, Xoshiro256& random) {
-    count = std::clamp(count, 0, kMixerFieldBitCount);
     // A partial shuffle picks distinct positions, so no flip undoes another.
     std::array<std::uint8_t, kMixerFieldBitCount> positions = kMixerFieldBits;
     auto bits = static_cast<std::uint64_t>(word);
@@ -67,7 +90,7 @@ namespace {
 }  // namespace
 
 Word flipFieldBits(Word word, std::int32_t count, Xoshiro256& random) {
-    return mixerFlippedFieldBits(word, count, random);
+    return mixerFlippedFieldBits(word, std::clamp(count, 0, kMixerFieldBitCount), random);
 }
 
 Word redrawFields(Word word, std::int32_t count, bool compilerTypes, Xoshiro256& random) {
@@ -101,17 +124,19 @@ namespace {
 
 // The classic mixer, draw for draw as it always was: line after line, either made afresh, or taken from
 // either parent (or by the one-point cut) and then perhaps mutated.
-void mixClassic(std::span<Word> child, int lastLine, std::span<const Word> first,
-                std::span<const Word> second, const MixSettings& settings, std::int32_t randomPercent,
-                std::int32_t mutatedPercent, std::int32_t mutations, Xoshiro256& random) {
-    Xoshiro256 local = random;  // kept in the processor's registers: see mixByLines
+[[gnu::always_inline]] inline void mixClassic(std::span<Word> child, int lastLine,
+                                              std::span<const Word> first, std::span<const Word> second,
+                                              const MixSettings& settings, const MixerChance& freshChance,
+                                              const MixerChance& mutatedChance, std::int32_t mutations,
+                                              Xoshiro256& random) {
+    Xoshiro256 local = random;  // kept in the processor's registers: see mixerBreed
     // The one-point cut: lines before it come from the first parent. Drawn only for that operator, so the
     // classic operators draw exactly as they always have.
     const bool onePoint = settings.crossover == MixCrossover::onePoint;
     const int cut = onePoint ? local.range(1, lastLine + 1) : 0;
     for (int line = 1; line <= lastLine; ++line) {
         Word word;
-        if (mixerChance(randomPercent, local)) {
+        if (freshChance.happens(local)) {
             word = local.word();
         } else {
             // Both parents are read so that the choice compiles to a select, not a branch.
@@ -121,100 +146,133 @@ void mixClassic(std::span<Word> child, int lastLine, std::span<const Word> first
                 word = line < cut ? fromFirst : fromSecond;
             else
                 word = (local.next() >> 63) ? fromSecond : fromFirst;
-            if (mixerChance(mutatedPercent, local))
-                word = mixerMutate(word, mutations, settings.mutation, local);
+            if (mutatedChance.happens(local)) word = mixerMutate(word, mutations, settings.mutation, local);
         }
         child[static_cast<std::size_t>(line)] = word;
     }
     random = local;
 }
 
-// The standard mutation of the lines marked in `mutated`, each passing its mutation to one of the lines
-// that count, `effective`, when it does not count itself. Returns the last line whose flow a mutation
-// changed (0: none; always 0 unless `tracking`).
-int mixerMutateLinesThatCount(std::span<Word> child, std::uint64_t mutated, std::uint64_t effective,
-                              std::int32_t mutations, const BreedingRules& rules, bool tracking,
-                              Xoshiro256& random) {
-    // A local copy of the generator, handed over only where a part is drawn again: see mixByLines.
-    Xoshiro256 local = random;
-    int changed = 0;
-    for (; mutated != 0; mutated &= mutated - 1) {
-        int line = std::countr_zero(mutated);
-        if (effective != 0 && ((effective >> line) & 1u) == 0) line = local.setBit(effective);
-        Word& word = child[static_cast<std::size_t>(line)];
-        const Word before = word;
-        Word after = mixerFlippedFieldBits(before, mutations, local);
-        if (!rules.allowedAsItIs(after)) {
-            random = local;
-            after = rules.madeValid(after, random);
-            local = random;
-        }
-        word = after;
-        if (tracking && rules.lineFlow(after) != rules.lineFlow(before)) changed = std::max(changed, line);
-    }
-    random = local;
-    return changed;
+// The lines from..to of a page as bits (none when from is beyond to).
+constexpr std::uint64_t mixerLineRun(int from, int to) {
+    return ((std::uint64_t{2} << to) - 1) & ~((std::uint64_t{1} << from) - 1);
 }
 
-// The crossover first, with the lines made afresh, then the mutations. `base` gives the lines outside the
-// segment (every line, uniform crossover: either parent), `donor` those in it. With `counting` (and usable
-// rules), it holds on return the lines that count of the child as bred.
-void mixByLines(std::span<Word> child, int lastLine, std::span<const Word> base, std::span<const Word> donor,
-                const MixSettings& settings, std::int32_t randomPercent, std::int32_t mutatedPercent,
-                std::int32_t mutations, Xoshiro256& random, LinesThatCount* counting) {
-    const BreedingRules* rules =
-        settings.rules != nullptr && settings.rules->usable() ? settings.rules : nullptr;
-    const bool uniform = settings.crossover == MixCrossover::uniformLines;
-    // The crossover draws from a local copy of the generator, which can stay in the processor's registers:
-    // a word stored into the child might otherwise be the generator's state, to the compiler, and be read
-    // back at every draw. Only a fresh line drawn by the rules goes through the caller's.
-    Xoshiro256 local = random;
-    int from = 1;
-    int to = 0;
-    if (settings.crossover == MixCrossover::onePoint) {
-        from = local.range(1, lastLine + 1);
-        to = lastLine;
-    } else if (!uniform && lastLine >= 1) {
+// The lines a breeding takes from the donor, drawn before its lines: the standard segment between two
+// points drawn evenly, or every line from a cut drawn from 1 to lines + 1; none for the uniform crossover,
+// which draws at each line.
+template <MixCrossover crossover>
+[[gnu::always_inline]] inline std::uint64_t mixerDonorLines(int lastLine, Xoshiro256& local) {
+    if constexpr (crossover == MixCrossover::onePoint) {
+        return mixerLineRun(local.range(1, lastLine + 1), lastLine);
+    } else if constexpr (crossover == MixCrossover::twoPointSegment) {
+        if (lastLine < 1) return 0;
         const int a = local.range(1, lastLine);
         const int b = local.range(1, lastLine);
         // Which of the two is the lower is as good as random: chosen by a mask, not a branch.
         const int swapped = (a ^ b) & -static_cast<int>(b < a);
-        from = a ^ swapped;
-        to = b ^ swapped;
+        return mixerLineRun(a ^ swapped, b ^ swapped);
+    } else {
+        return 0;
     }
+}
+
+// The line made valid by the rules (madeValid), drawing from `local`, handed to `shared` only where a part
+// is drawn again, so that `local` can stay in the processor's registers.
+[[gnu::always_inline]] inline Word mixerMadeValid(Word line, const BreedingRules& rules, Xoshiro256& local,
+                                                  Xoshiro256& shared) {
+    if (rules.allowedAsItIs(line)) [[likely]]
+        return line;
+    shared = local;
+    line = rules.madeValid(line, shared);
+    local = shared;
+    return line;
+}
+
+// One of the lines that count, `effective`, drawn evenly for the mutation of a line that does not count.
+// Out of line: one mutated line in nine or so passes its mutation on.
+[[gnu::noinline]] int mixerLineThatCounts(std::uint64_t effective, Xoshiro256& random) {
+    return random.setBit(effective);
+}
+
+// The standard mutation of the lines marked in `mutated`, each passing its mutation to one of the lines
+// that count, `effective`, when it does not count itself. Returns the last line whose flow a mutation
+// changed (0: none; always 0 unless `tracking`). Draws from `local`, handed to `shared` where a part is
+// drawn again.
+[[gnu::always_inline]] inline int mixerMutateLinesThatCount(Word* child, std::uint64_t mutated,
+                                                            std::uint64_t effective, std::int32_t mutations,
+                                                            const BreedingRules& rules, bool tracking,
+                                                            Xoshiro256& local, Xoshiro256& shared) {
+    int changed = 0;
+    for (; mutated != 0; mutated &= mutated - 1) {
+        int line = std::countr_zero(mutated);
+        if (effective != 0 && ((effective >> line) & 1u) == 0) [[unlikely]] {
+            shared = local;
+            line = mixerLineThatCounts(effective, shared);
+            local = shared;
+        }
+        Word& word = child[line];
+        const Word before = word;
+        const Word after =
+            mixerMadeValid(mixerFlippedFieldBits(before, mutations, local), rules, local, shared);
+        word = after;
+        if (tracking && rules.lineFlow(after) != rules.lineFlow(before)) changed = std::max(changed, line);
+    }
+    return changed;
+}
+
+// What every breeding of one child reads, settled once for the child.
+struct MixerBreeding {
+    Word* child;
+    int lastLine;
+    const Word* base;   // the lines outside the donor's (uniform crossover: every line, from either parent)
+    const Word* donor;  // the donor's lines
+    MixerChance fresh;
+    MixerChance mutated;
+    std::int32_t mutations;
+    const BreedingRules* rules;  // usable rules, else null
+    MixMutation mutation;        // the standard without rules flips field bits
+};
+
+// One breeding: the crossover, with the lines made afresh, then the mutations, drawing from `local`, handed
+// to `shared` where the rules draw a part. With `counting` (and usable rules), it holds on return the lines
+// that count of the child as bred.
+template <MixCrossover crossover>
+[[gnu::always_inline]] inline void mixByLines(const MixerBreeding& b, Xoshiro256& local, Xoshiro256& shared,
+                                              LinesThatCount* counting) {
+    const std::uint64_t donorLines = mixerDonorLines<crossover>(b.lastLine, local);
     std::uint64_t mutated = 0;
-    for (int line = 1; line <= lastLine; ++line) {
-        Word& word = child[static_cast<std::size_t>(line)];
-        if (mixerChance(randomPercent, local)) {
-            if (rules != nullptr) {
-                random = local;
-                word = rules->freshLine(random);
-                local = random;
-            } else {
-                word = local.word();
-            }
+    for (int line = 1; line <= b.lastLine; ++line) {
+        Word& word = b.child[line];
+        if (b.fresh.happens(local)) {
+            // A fresh line as BreedingRules::freshLine makes it.
+            word = local.word();
+            if (b.rules != nullptr) word = mixerMadeValid(word, *b.rules, local, shared);
             continue;
         }
         // Both parents' lines are read and one is kept by a mask: which parent gives a line is as good as
-        // random to the processor.
-        const std::uint64_t fromDonor =
-            uniform ? local.next() >> 63 : static_cast<std::uint64_t>((line >= from) & (line <= to));
+        // random to the processor, and a select of the parent compiles to a branch.
+        std::uint64_t fromDonor;
+        if constexpr (crossover == MixCrossover::uniformLines)
+            fromDonor = local.next() >> 63;
+        else
+            fromDonor = (donorLines >> line) & 1u;
         const std::uint64_t donorMask = 0 - fromDonor;
-        word = static_cast<Word>(
-            (static_cast<std::uint64_t>(base[static_cast<std::size_t>(line)]) & ~donorMask) |
-            (static_cast<std::uint64_t>(donor[static_cast<std::size_t>(line)]) & donorMask));
-        mutated |= mixerChanceBit(mutatedPercent, local) << line;
+        word = static_cast<Word>((static_cast<std::uint64_t>(b.base[line]) & ~donorMask) |
+                                 (static_cast<std::uint64_t>(b.donor[line]) & donorMask));
+        mutated |= b.mutated.bit(local) << line;
     }
-    random = local;
-    if (rules == nullptr) counting = nullptr;
-    if (settings.mutation != MixMutation::effectiveFieldBits || rules == nullptr || mutated == 0) {
-        const MixMutation kind =
-            settings.mutation == MixMutation::effectiveFieldBits ? MixMutation::fieldBits : settings.mutation;
-        for (; mutated != 0; mutated &= mutated - 1) {
-            Word& word = child[static_cast<std::size_t>(std::countr_zero(mutated))];
-            word = mixerMutate(word, mutations, kind, random);
+    const std::span<const Word> page(b.child, static_cast<std::size_t>(b.lastLine) + 1);
+    if (b.mutation != MixMutation::effectiveFieldBits || mutated == 0) [[unlikely]] {
+        if (mutated != 0) {
+            shared = local;
+            for (; mutated != 0; mutated &= mutated - 1) {
+                Word& word = b.child[std::countr_zero(mutated)];
+                word = mixerMutate(word, b.mutations, b.mutation, shared);
+            }
+            local = shared;
         }
-        if (counting != nullptr) rules->passLines(*counting, child, lastLine);
+        if (counting != nullptr) b.rules->passLines(*counting, page, b.lastLine);
         return;
     }
     // A change to a line that does not count could change no score: its mutation goes to one that does.
@@ -222,50 +280,115 @@ void mixByLines(std::span<Word> child, int lastLine, std::span<const Word> base,
     // whose flow a mutation changed.
     LinesThatCount unkept;
     LinesThatCount& pass = counting != nullptr ? *counting : unkept;
-    rules->passLines(pass, child, lastLine);
-    const int changed = mixerMutateLinesThatCount(child, mutated, pass.lines(), mutations, *rules,
-                                                  counting != nullptr, random);
-    if (changed != 0) rules->passAgain(pass, child, changed);
+    b.rules->passLines(pass, page, b.lastLine);
+    const int changed = mixerMutateLinesThatCount(b.child, mutated, pass.lines(), b.mutations, *b.rules,
+                                                  counting != nullptr, local, shared);
+    if (changed != 0) b.rules->passAgain(pass, page, changed);
 }
 
 // A child the Chapter has bred already is bred again at most this many times; the last one stands.
 constexpr int kMixerRebreeds = 3;
 
+// Breeds the child, again while the Chapter's memory (null: nothing remembered) has bred it already.
+template <MixCrossover crossover>
+void mixerBreed(const MixerBreeding breeding, BreedingMemory* memory, Xoshiro256& random) {
+    const std::span<const Word> page(breeding.child, static_cast<std::size_t>(breeding.lastLine) + 1);
+    LinesThatCount counting;
+    // A local copy of the generator, which can stay in the processor's registers: a word stored into the
+    // child might otherwise be the generator's state, to the compiler, and be read back at every draw.
+    Xoshiro256 local = random;
+    for (int round = 0;; ++round) {
+        // The last breeding stands whatever it breeds.
+        const bool judged = memory != nullptr && round < kMixerRebreeds;
+        mixByLines<crossover>(breeding, local, random, judged ? &counting : nullptr);
+        if (!judged || !memory->seenBefore(breeding.rules->signatureOf(page, counting.lines()))) break;
+    }
+    random = local;
+}
+
+}  // namespace
+
+namespace {
+
+// A call's settings held to their ranges, and its parents' pages.
+struct MixerCall {
+    int lastLine;
+    MixerChance fresh;
+    MixerChance mutated;
+    std::int32_t mutations;
+    std::span<const Word> first;
+    std::span<const Word> second;
+};
+
+[[gnu::always_inline]] inline MixerCall mixerCall(std::span<Word> child, std::span<const Word> pool,
+                                                  std::int32_t lines, std::int32_t parent1,
+                                                  std::int32_t parent2, const MixSettings& settings) {
+    return {
+        std::min({static_cast<int>(std::max(lines, 0)), kPageWords - 1, static_cast<int>(child.size()) - 1}),
+        MixerChance(std::clamp(settings.randomLinesPercent, 0, 100)),
+        MixerChance(std::clamp(settings.linesMutatedPercent, 0, 100)),
+        std::clamp(settings.mutationsPerLine, 0, kMixerFieldBitCount),
+        mixerParentPage(pool, parent1),
+        mixerParentPage(pool, parent2)};
+}
+
+// The classic operators and the others' children, each path on its own, so that neither carries the other's
+// set-up.
+[[gnu::noinline]] void mixClassicPage(std::span<Word> child, std::span<const Word> pool, std::int32_t lines,
+                                      std::int32_t parent1, std::int32_t parent2, const MixSettings& settings,
+                                      Xoshiro256& random) {
+    const MixerCall call = mixerCall(child, pool, lines, parent1, parent2, settings);
+    mixClassic(child, call.lastLine, call.first, call.second, settings, call.fresh, call.mutated,
+               call.mutations, random);
+}
+
+[[gnu::noinline]] void mixBredPage(std::span<Word> child, std::span<const Word> pool, std::int32_t lines,
+                                   std::int32_t parent1, std::int32_t parent2, const MixSettings& settings,
+                                   Xoshiro256& random) {
+    const MixerCall call = mixerCall(child, pool, lines, parent1, parent2, settings);
+    const BreedingRules* rules =
+        settings.rules != nullptr && settings.rules->usable() ? settings.rules : nullptr;
+    // The segment comes from the weaker parent: the pool is in descending order of score. (Which parent is
+    // stronger is as good as random: chosen by an index, not a branch.)
+    const std::array<const Word*, 2> parents = {call.first.data(), call.second.data()};
+    const auto secondStronger =
+        static_cast<std::size_t>(settings.crossover == MixCrossover::twoPointSegment && parent2 < parent1);
+    const MixerBreeding breeding{child.data(),
+                                 call.lastLine,
+                                 parents[secondStronger],
+                                 parents[secondStronger ^ 1u],
+                                 call.fresh,
+                                 call.mutated,
+                                 call.mutations,
+                                 rules,
+                                 settings.mutation == MixMutation::effectiveFieldBits && rules == nullptr
+                                     ? MixMutation::fieldBits
+                                     : settings.mutation};
+    BreedingMemory* memory = settings.memory != nullptr && settings.memory->active() && rules != nullptr
+                                 ? settings.memory
+                                 : nullptr;
+    switch (settings.crossover) {
+        case MixCrossover::twoPointSegment:
+            mixerBreed<MixCrossover::twoPointSegment>(breeding, memory, random);
+            break;
+        case MixCrossover::onePoint:
+            mixerBreed<MixCrossover::onePoint>(breeding, memory, random);
+            break;
+        case MixCrossover::uniformLines:
+            mixerBreed<MixCrossover::uniformLines>(breeding, memory, random);
+            break;
+    }
+}
+
 }  // namespace
 
 void mixPage(std::span<Word> child, std::span<const Word> pool, std::int32_t lines, std::int32_t parent1,
              std::int32_t parent2, const MixSettings& settings, Xoshiro256& random) {
-    const int lastLine =
-        std::min({static_cast<int>(std::max(lines, 0)), kPageWords - 1, static_cast<int>(child.size()) - 1});
-    const std::int32_t randomPercent = std::clamp(settings.randomLinesPercent, 0, 100);
-    const std::int32_t mutatedPercent = std::clamp(settings.linesMutatedPercent, 0, 100);
-    const std::int32_t mutations = std::clamp(settings.mutationsPerLine, 0, kMixerFieldBitCount);
-    const std::span<const Word> first = mixerParentPage(pool, parent1);
-    const std::span<const Word> second = mixerParentPage(pool, parent2);
     if (settings.crossover != MixCrossover::twoPointSegment &&
-        settings.mutation != MixMutation::effectiveFieldBits) {
-        mixClassic(child, lastLine, first, second, settings, randomPercent, mutatedPercent, mutations,
-                   random);
-        return;
-    }
-    // The segment comes from the weaker parent: the pool is in descending order of score.
-    // (Which parent is stronger is as good as random: chosen by an index, not a branch.)
-    const std::array<std::span<const Word>, 2> parents = {first, second};
-    const auto secondStronger =
-        static_cast<std::size_t>(settings.crossover == MixCrossover::twoPointSegment && parent2 < parent1);
-    const std::span<const Word> base = parents[secondStronger];
-    const std::span<const Word> donor = parents[secondStronger ^ 1u];
-    const bool remembering = settings.memory != nullptr && settings.memory->active() &&
-                             settings.rules != nullptr && settings.rules->usable();
-    LinesThatCount counting;
-    for (int breeding = 0;; ++breeding) {
-        // The last breeding stands whatever it breeds.
-        const bool judged = remembering && breeding < kMixerRebreeds;
-        mixByLines(child, lastLine, base, donor, settings, randomPercent, mutatedPercent, mutations, random,
-                   judged ? &counting : nullptr);
-        if (!judged || !settings.memory->seenBefore(settings.rules->signatureOf(child, counting.lines())))
-            break;
-    }
+        settings.mutation != MixMutation::effectiveFieldBits)
+        mixClassicPage(child, pool, lines, parent1, parent2, settings, random);
+    else
+        mixBredPage(child, pool, lines, parent1, parent2, settings, random);
 }
 
 void PageMixer(std::span<Word> child, std::span<const Word> pool, std::int32_t lines, std::int32_t parent1,

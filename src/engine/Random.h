@@ -13,6 +13,15 @@
 
 namespace quovix::engine {
 
+// The set bits of a word, counted in line: std::popcount is a library call on baseline x86-64, which has no
+// instruction for it.
+constexpr int bitCount(std::uint64_t x) {
+    x -= (x >> 1) & 0x5555555555555555ull;
+    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return static_cast<int>((x * 0x0101010101010101ull) >> 56);
+}
+
 // xoshiro256** with its state filled by splitmix64. A small value type: copy it
 // to fork a stream, keep it per run so that the run repeats from its seed.
 class Xoshiro256 {
@@ -49,15 +58,16 @@ public:
         // From 1 to 2^32 values; the 64-bit multiply-and-shift maps a 64-bit draw
         // onto them, and draws from the short biased stretch are thrown back.
         const std::uint64_t span =
-            static_cast<std::uint64_t>(static_cast<std::int64_t>(hi) - static_cast<std::int64_t>(lo)) + 1;
+            std::uint64_t{static_cast<std::uint32_t>(hi) - static_cast<std::uint32_t>(lo)} + 1;
         unsigned __int128 product = static_cast<unsigned __int128>(next()) * span;
         if (static_cast<std::uint64_t>(product) < span) [[unlikely]] {
             const std::uint64_t threshold = (0 - span) % span;
             while (static_cast<std::uint64_t>(product) < threshold)
                 product = static_cast<unsigned __int128>(next()) * span;
         }
-        const auto offset = static_cast<std::int64_t>(product >> 64);
-        return static_cast<std::int32_t>(static_cast<std::int64_t>(lo) + offset);
+        // Below the span, so within 32 bits: added to lo with wrap-around it lands on lo to hi.
+        const auto offset = static_cast<std::uint32_t>(product >> 64);
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(lo) + offset);
     }
 
     // A word of 64 random bits.
@@ -65,7 +75,7 @@ public:
 
     // The place of one of the set bits of a non-zero mask, each as likely (one draw).
     int setBit(std::uint64_t mask) {
-        for (int skip = range(0, std::popcount(mask) - 1); skip > 0; --skip) mask &= mask - 1;
+        for (int skip = range(0, bitCount(mask) - 1); skip > 0; --skip) mask &= mask - 1;
         return std::countr_zero(mask);
     }
 

@@ -81,6 +81,35 @@ TEST_F(PageMixerTest, MutatedShareFollowsTheSetting) {
     EXPECT_NEAR(mutated / 3200.0, 0.30, 0.04);
 }
 
+// The classic operators draw as they always did, at every percentage: a chance is a whole number 0 to 99
+// drawn below the percentage (none drawn at 0 or 100), a parent by the top bit of a draw, the flips as
+// flipFieldBits draws them. Written out here draw by draw, the children and the generator must agree.
+TEST_F(PageMixerTest, TheClassicOperatorsDrawTheirChancesExactlyAtEveryPercentage) {
+    auto chance = [](std::int32_t percent, Xoshiro256& drawn) {
+        if (percent <= 0) return false;
+        if (percent >= 100) return true;
+        return drawn.range(0, 99) < percent;
+    };
+    for (std::int32_t percent = 0; percent <= 100; ++percent) {
+        const std::int32_t freshPercent = percent / 3;
+        const std::int32_t mutatedPercent = 100 - percent;
+        Xoshiro256 expected = random;
+        std::array<Word, kPageWords> written = child;
+        for (int line = 1; line <= 12; ++line) {
+            Word& word = written[static_cast<std::size_t>(line)];
+            if (chance(freshPercent, expected)) {
+                word = expected.word();
+                continue;
+            }
+            word = (expected.next() >> 63) ? lineOf(3, line) : lineOf(1, line);
+            if (chance(mutatedPercent, expected)) word = flipFieldBits(word, 3, expected);
+        }
+        mixPage(child, pool, 12, 1, 3, classicMixSettings(freshPercent, mutatedPercent, 3), random);
+        ASSERT_EQ(child, written) << "percent " << percent;
+        ASSERT_EQ(random, expected) << "percent " << percent;
+    }
+}
+
 TEST_F(PageMixerTest, FreshLinesAreRandomWords) {
     std::uint64_t spareSeen = 0;
     int fresh = 0;

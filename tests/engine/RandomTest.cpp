@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <climits>
 #include <cstdint>
 #include <set>
@@ -97,6 +98,32 @@ TEST(RandomNumbers, ALargeSpanIsNotBiasedTowardsItsLowEnd) {
     for (int i = 0; i < kDraws; ++i)
         if (static_cast<std::int64_t>(generator.range(lo, hi)) - lo < third) ++lowThird;
     EXPECT_NEAR(static_cast<double>(lowThird) / kDraws, 1.0 / 3.0, 0.015);
+}
+
+// Counted in line, the set bits are what the library counts; a set bit is drawn by one range draw among
+// them, each as likely.
+TEST(RandomNumbers, SetBitsAreCountedAsTheLibraryCountsThemAndDrawnEvenly) {
+    Xoshiro256 words(31, 32, 33);
+    constexpr std::uint64_t kWords[] = {
+        0, 1, ~std::uint64_t{0}, std::uint64_t{1} << 63, 0x8000000000000001, 0xECF99FE7F9E7F0FE};
+    for (const std::uint64_t word : kWords) EXPECT_EQ(bitCount(word), std::popcount(word)) << word;
+    for (int i = 0; i < 1000; ++i) {
+        const std::uint64_t word = words.next() >> (i % 64);
+        ASSERT_EQ(bitCount(word), std::popcount(word)) << word;
+    }
+    const std::uint64_t mask = 0b1011'0000'0100'0010;
+    Xoshiro256 generator(34, 35, 36);
+    std::vector<int> times(64, 0);
+    for (int i = 0; i < 4000; ++i) {
+        Xoshiro256 alone = generator;
+        const int bit = generator.setBit(mask);
+        ASSERT_TRUE((mask >> bit) & 1u) << bit;
+        alone.next();
+        ASSERT_EQ(alone, generator);  // one draw, no more
+        ++times[static_cast<std::size_t>(bit)];
+    }
+    for (const int bit : {1, 6, 12, 13, 15})
+        EXPECT_NEAR(times[static_cast<std::size_t>(bit)], 800, 120) << bit;
 }
 
 }  // namespace
