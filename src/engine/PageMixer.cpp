@@ -21,42 +21,6 @@ constexpr std::array<std::uint8_t, kMixerFieldBitCount> kMixerFieldBits = [] {
     return positions;
 }();
 
-// A chance of percent in 100 (held to 0..100), drawn exactly as a whole number 0 to 99 below the percentage
-// from Xoshiro256::range: a draw x gives the value floor(100x / 2^64), which is below the percentage when x
-// is below ceil(percent * 2^64 / 100), so one comparison settles it; the draws range throws back (100x below
-// 16, modulo 2^64) are thrown back here too. No draw at 0 or 100.
-class MixerChance {
-public:
-    explicit MixerChance(std::int32_t percent)
-        : drawn_(percent > 0 && percent < 100),
-          certain_(percent >= 100),
-          below_(drawn_ ? kBelow[static_cast<std::size_t>(percent)] : 0) {}
-
-    // 1 when it happens, else 0: as a number it can be used without branching on the outcome.
-    [[gnu::always_inline]] std::uint64_t bit(Xoshiro256& random) const {
-        if (!drawn_) [[unlikely]]
-            return certain_;
-        std::uint64_t draw = random.next();
-        while (draw * 100 < kThrownBack) [[unlikely]] draw = random.next();
-        return draw < below_;
-    }
-    [[gnu::always_inline]] bool happens(Xoshiro256& random) const { return bit(random) != 0; }
-
-private:
-    static constexpr std::uint64_t kThrownBack = (0 - std::uint64_t{100}) % 100;
-    // ceil(percent * 2^64 / 100) for the percentages that are drawn.
-    static constexpr std::array<std::uint64_t, 100> kBelow = [] {
-        std::array<std::uint64_t, 100> below{};
-        for (unsigned percent = 1; percent < 100; ++percent)
-            below[percent] =
-                static_cast<std::uint64_t>(((static_cast<unsigned __int128>(percent) << 64) + 99) / 100);
-        return below;
-    }();
-    bool drawn_;
-    bool certain_;
-    std::uint64_t below_;
-};
-
 // Stands in for a parent when the pool holds no entry at all.
 constexpr std::array<Word, kPageWords> kMixerEmptyPage{};
 
@@ -126,13 +90,14 @@ namespace {
 // either parent (or by the one-point cut) and then perhaps mutated.
 [[gnu::always_inline]] inline void mixClassic(std::span<Word> child, int lastLine,
                                               std::span<const Word> first, std::span<const Word> second,
-                                              const MixSettings& settings, const MixerChance& freshChance,
-                                              const MixerChance& mutatedChance, std::int32_t mutations,
-                                              Xoshiro256& random) {
+                                              const PageBreeder& breeder, Xoshiro256& random) {
+    const MixerChance freshChance = breeder.fresh;
+    const MixerChance mutatedChance = breeder.mutated;
+    const std::int32_t mutations = breeder.mutations;
     Xoshiro256 local = random;  // kept in the processor's registers: see mixerBreed
     // The one-point cut: lines before it come from the first parent. Drawn only for that operator, so the
     // classic operators draw exactly as they always have.
-    const bool onePoint = settings.crossover == MixCrossover::onePoint;
+    const bool onePoint = breeder.crossover == MixCrossover::onePoint;
     const int cut = onePoint ? local.range(1, lastLine + 1) : 0;
     for (int line = 1; line <= lastLine; ++line) {
         Word word;
@@ -146,7 +111,7 @@ namespace {
                 word = line < cut ? fromFirst : fromSecond;
             else
                 word = (local.next() >> 63) ? fromSecond : fromFirst;
-            if (mutatedChance.happens(local)) word = mixerMutate(word, mutations, settings.mutation, local);
+            if (mutatedChance.happens(local)) word = mixerMutate(word, mutations, breeder.mutation, local);
         }
         child[static_cast<std::size_t>(line)] = word;
     }
@@ -167,8 +132,8 @@ template <MixCrossover crossover>
         return mixerLineRun(local.range(1, lastLine + 1), lastLine);
     } else if constexpr (crossover == MixCrossover::twoPointSegment) {
         if (lastLine < 1) return 0;
-        const int a = local.range(1, lastLine);
-        const int b = local.range(1, lastLine);
+        const int a = local.oneTo(static_cast<std::uint32_t>(lastLine));
+        const int b = local.oneTo(static_cast<std::uint32_t>(lastLine));
         // Which of the two is the lower is as good as random: chosen by a mask, not a branch.
         const int swapped = (a ^ b) & -static_cast<int>(b < a);
         return mixerLineRun(a ^ swapped, b ^ swapped);
@@ -310,85 +275,84 @@ void mixerBreed(const MixerBreeding breeding, BreedingMemory* memory, Xoshiro256
 
 namespace {
 
-// A call's settings held to their ranges, and its parents' pages.
-struct MixerCall {
-    int lastLine;
-    MixerChance fresh;
-    MixerChance mutated;
-    std::int32_t mutations;
-    std::span<const Word> first;
-    std::span<const Word> second;
-};
-
-[[gnu::always_inline]] inline MixerCall mixerCall(std::span<Word> child, std::span<const Word> pool,
-                                                  std::int32_t lines, std::int32_t parent1,
-                                                  std::int32_t parent2, const MixSettings& settings) {
-    return {
-        std::min({static_cast<int>(std::max(lines, 0)), kPageWords - 1, static_cast<int>(child.size()) - 1}),
-        MixerChance(std::clamp(settings.randomLinesPercent, 0, 100)),
-        MixerChance(std::clamp(settings.linesMutatedPercent, 0, 100)),
-        std::clamp(settings.mutationsPerLine, 0, kMixerFieldBitCount),
-        mixerParentPage(pool, parent1),
-        mixerParentPage(pool, parent2)};
+// The lines of the child a call breeds: limited to the page and to the child.
+[[gnu::always_inline]] inline int mixerLastLine(std::span<Word> child, std::int32_t lines) {
+    return std::min(
+        {static_cast<int>(std::max(lines, 0)), kPageWords - 1, static_cast<int>(child.size()) - 1});
 }
 
 // The classic operators and the others' children, each path on its own, so that neither carries the other's
 // set-up.
 [[gnu::noinline]] void mixClassicPage(std::span<Word> child, std::span<const Word> pool, std::int32_t lines,
-                                      std::int32_t parent1, std::int32_t parent2, const MixSettings& settings,
+                                      std::int32_t parent1, std::int32_t parent2, const PageBreeder& breeder,
                                       Xoshiro256& random) {
-    const MixerCall call = mixerCall(child, pool, lines, parent1, parent2, settings);
-    mixClassic(child, call.lastLine, call.first, call.second, settings, call.fresh, call.mutated,
-               call.mutations, random);
+    mixClassic(child, mixerLastLine(child, lines), mixerParentPage(pool, parent1),
+               mixerParentPage(pool, parent2), breeder, random);
 }
 
 [[gnu::noinline]] void mixBredPage(std::span<Word> child, std::span<const Word> pool, std::int32_t lines,
-                                   std::int32_t parent1, std::int32_t parent2, const MixSettings& settings,
+                                   std::int32_t parent1, std::int32_t parent2, const PageBreeder& breeder,
                                    Xoshiro256& random) {
-    const MixerCall call = mixerCall(child, pool, lines, parent1, parent2, settings);
-    const BreedingRules* rules =
-        settings.rules != nullptr && settings.rules->usable() ? settings.rules : nullptr;
     // The segment comes from the weaker parent: the pool is in descending order of score. (Which parent is
     // stronger is as good as random: chosen by an index, not a branch.)
-    const std::array<const Word*, 2> parents = {call.first.data(), call.second.data()};
+    const std::array<const Word*, 2> parents = {mixerParentPage(pool, parent1).data(),
+                                                mixerParentPage(pool, parent2).data()};
     const auto secondStronger =
-        static_cast<std::size_t>(settings.crossover == MixCrossover::twoPointSegment && parent2 < parent1);
+        static_cast<std::size_t>(breeder.crossover == MixCrossover::twoPointSegment && parent2 < parent1);
     const MixerBreeding breeding{child.data(),
-                                 call.lastLine,
+                                 mixerLastLine(child, lines),
                                  parents[secondStronger],
                                  parents[secondStronger ^ 1u],
-                                 call.fresh,
-                                 call.mutated,
-                                 call.mutations,
-                                 rules,
-                                 settings.mutation == MixMutation::effectiveFieldBits && rules == nullptr
-                                     ? MixMutation::fieldBits
-                                     : settings.mutation};
-    BreedingMemory* memory = settings.memory != nullptr && settings.memory->active() && rules != nullptr
-                                 ? settings.memory
-                                 : nullptr;
-    switch (settings.crossover) {
+                                 breeder.fresh,
+                                 breeder.mutated,
+                                 breeder.mutations,
+                                 breeder.rules,
+                                 breeder.bredMutation};
+    switch (breeder.crossover) {
         case MixCrossover::twoPointSegment:
-            mixerBreed<MixCrossover::twoPointSegment>(breeding, memory, random);
+            mixerBreed<MixCrossover::twoPointSegment>(breeding, breeder.memory, random);
             break;
         case MixCrossover::onePoint:
-            mixerBreed<MixCrossover::onePoint>(breeding, memory, random);
+            mixerBreed<MixCrossover::onePoint>(breeding, breeder.memory, random);
             break;
         case MixCrossover::uniformLines:
-            mixerBreed<MixCrossover::uniformLines>(breeding, memory, random);
+            mixerBreed<MixCrossover::uniformLines>(breeding, breeder.memory, random);
             break;
     }
 }
 
+const BreedingRules* usableRules(const MixSettings& settings) {
+    return settings.rules != nullptr && settings.rules->usable() ? settings.rules : nullptr;
+}
+
 }  // namespace
+
+PageBreeder::PageBreeder(const MixSettings& settings)
+    : fresh(std::clamp(settings.randomLinesPercent, 0, 100)),
+      mutated(std::clamp(settings.linesMutatedPercent, 0, 100)),
+      mutations(std::clamp(settings.mutationsPerLine, 0, kMixerFieldBitCount)),
+      crossover(settings.crossover),
+      mutation(settings.mutation),
+      bredMutation(settings.mutation == MixMutation::effectiveFieldBits && usableRules(settings) == nullptr
+                       ? MixMutation::fieldBits
+                       : settings.mutation),
+      rules(usableRules(settings)),
+      memory(settings.memory != nullptr && settings.memory->active() && rules != nullptr ? settings.memory
+                                                                                         : nullptr),
+      classic(settings.crossover != MixCrossover::twoPointSegment &&
+              settings.mutation != MixMutation::effectiveFieldBits) {}
+
+void PageBreeder::breed(std::span<Word> child, std::span<const Word> pool, std::int32_t lines,
+                        std::int32_t parent1, std::int32_t parent2, Xoshiro256& random) const {
+    if (classic)
+        mixClassicPage(child, pool, lines, parent1, parent2, *this, random);
+    else
+        mixBredPage(child, pool, lines, parent1, parent2, *this, random);
+}
 
 void mixPage(std::span<Word> child, std::span<const Word> pool, std::int32_t lines, std::int32_t parent1,
              std::int32_t parent2, const MixSettings& settings, Xoshiro256& random) {
-    if (settings.crossover != MixCrossover::twoPointSegment &&
-        settings.mutation != MixMutation::effectiveFieldBits)
-        mixClassicPage(child, pool, lines, parent1, parent2, settings, random);
-    else
-        mixBredPage(child, pool, lines, parent1, parent2, settings, random);
+    PageBreeder(settings).breed(child, pool, lines, parent1, parent2, random);
 }
 
 void PageMixer(std::span<Word> child, std::span<const Word> pool, std::int32_t lines, std::int32_t parent1,

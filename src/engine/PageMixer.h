@@ -6,6 +6,7 @@
 // meaning whichever operators breed; the operators are the engine's choice
 // (README, Breeding pages).
 
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -61,6 +62,61 @@ constexpr MixSettings classicMixSettings(std::int32_t randomLinesPercent, std::i
             nullptr,
             nullptr};
 }
+
+// A chance of percent in 100 (held to 0..100), drawn exactly as a whole number 0 to 99 below the percentage
+// from Xoshiro256::range: a draw x gives the value floor(100x / 2^64), which is below the percentage when x
+// is below ceil(percent * 2^64 / 100), so one comparison settles it; the draws range throws back (100x below
+// 16, modulo 2^64) are thrown back here too. No draw at 0 or 100.
+class MixerChance {
+public:
+    explicit MixerChance(std::int32_t percent)
+        : drawn_(percent > 0 && percent < 100),
+          certain_(percent >= 100),
+          below_(drawn_ ? kBelow[static_cast<std::size_t>(percent)] : 0) {}
+
+    // 1 when it happens, else 0: as a number it can be used without branching on the outcome.
+    [[gnu::always_inline]] std::uint64_t bit(Xoshiro256& random) const {
+        if (!drawn_) [[unlikely]]
+            return certain_;
+        std::uint64_t draw = random.next();
+        while (draw * 100 < kThrownBack) [[unlikely]] draw = random.next();
+        return draw < below_;
+    }
+    [[gnu::always_inline]] bool happens(Xoshiro256& random) const { return bit(random) != 0; }
+
+private:
+    static constexpr std::uint64_t kThrownBack = (0 - std::uint64_t{100}) % 100;
+    // ceil(percent * 2^64 / 100) for the percentages that are drawn.
+    static constexpr std::array<std::uint64_t, 100> kBelow = [] {
+        std::array<std::uint64_t, 100> below{};
+        for (unsigned percent = 1; percent < 100; ++percent)
+            below[percent] =
+                static_cast<std::uint64_t>(((static_cast<unsigned __int128>(percent) << 64) + 99) / 100);
+        return below;
+    }();
+    bool drawn_;
+    bool certain_;
+    std::uint64_t below_;
+};
+
+// A breeder of children with settings, operators, rules and memory that stay as they are: the settings held
+// to their ranges and the operators chosen once, not at every child. Prepare it again when the memory
+// restarts (a Chapter's first breeding). breed() is mixPage with these settings.
+struct PageBreeder {
+    explicit PageBreeder(const MixSettings& settings = {});
+    void breed(std::span<Word> child, std::span<const Word> pool, std::int32_t lines, std::int32_t parent1,
+               std::int32_t parent2, Xoshiro256& random) const;
+
+    MixerChance fresh;
+    MixerChance mutated;
+    std::int32_t mutations;
+    MixCrossover crossover;
+    MixMutation mutation;        // as the settings give it: the classic operators'
+    MixMutation bredMutation;    // the standard without rules flips field bits
+    const BreedingRules* rules;  // usable rules, else null
+    BreedingMemory* memory;      // an active memory with usable rules, else null
+    bool classic;                // neither the segment nor the standard mutation: the classic path
+};
 
 // Writes lines 1 to `lines` of `child` bred from pool entries `parent1` and
 // `parent2` (entry k is the 33 words at 33 * k). Every input is checked: lines

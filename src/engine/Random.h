@@ -55,20 +55,15 @@ public:
     // Inline: breeding draws several per line.
     std::int32_t range(std::int32_t lo, std::int32_t hi) {
         if (hi < lo) std::swap(lo, hi);
-        // From 1 to 2^32 values; the 64-bit multiply-and-shift maps a 64-bit draw
-        // onto them, and draws from the short biased stretch are thrown back.
+        // From 1 to 2^32 values.
         const std::uint64_t span =
             std::uint64_t{static_cast<std::uint32_t>(hi) - static_cast<std::uint32_t>(lo)} + 1;
-        unsigned __int128 product = static_cast<unsigned __int128>(next()) * span;
-        if (static_cast<std::uint64_t>(product) < span) [[unlikely]] {
-            const std::uint64_t threshold = (0 - span) % span;
-            while (static_cast<std::uint64_t>(product) < threshold)
-                product = static_cast<unsigned __int128>(next()) * span;
-        }
         // Below the span, so within 32 bits: added to lo with wrap-around it lands on lo to hi.
-        const auto offset = static_cast<std::uint32_t>(product >> 64);
-        return static_cast<std::int32_t>(static_cast<std::uint32_t>(lo) + offset);
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(lo) + below(span));
     }
+
+    // range(1, count) for a count of at least 1, draw for draw, without the work of the bounds' signs.
+    std::int32_t oneTo(std::uint32_t count) { return static_cast<std::int32_t>(1 + below(count)); }
 
     // A word of 64 random bits.
     Word word() { return static_cast<Word>(next()); }
@@ -87,6 +82,18 @@ public:
     friend bool operator==(const Xoshiro256&, const Xoshiro256&) = default;
 
 private:
+    // A whole number below span (1 to 2^32), every value equally likely: the 64-bit multiply-and-shift maps
+    // a 64-bit draw onto the span, and draws from the short biased stretch are thrown back.
+    std::uint32_t below(std::uint64_t span) {
+        unsigned __int128 product = static_cast<unsigned __int128>(next()) * span;
+        if (static_cast<std::uint64_t>(product) < span) [[unlikely]] {
+            const std::uint64_t threshold = (0 - span) % span;
+            while (static_cast<std::uint64_t>(product) < threshold)
+                product = static_cast<unsigned __int128>(next()) * span;
+        }
+        return static_cast<std::uint32_t>(product >> 64);
+    }
+
     static constexpr std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
     std::array<std::uint64_t, 4> state_{};

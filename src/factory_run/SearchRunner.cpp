@@ -272,10 +272,12 @@ void SearchRunner::makePage(std::int32_t page) {
             pageFromRandom();
         }
     } else {
-        // The Chapter's breeding starts from its pool as it then stands.
-        if (page == std::max(state_.settings.pSYNTHETIC_PAGES_LIMIT, 1) && settings_.mix.rules != nullptr &&
-            settings_.mix.memory != nullptr) {
-            settings_.mix.memory->restart(*settings_.mix.rules, state_.wrdPoolPages, state_.lngProgLinesFP);
+        // The Chapter's breeding starts from its pool as it then stands, and its breeder is prepared for it.
+        if (page == std::max(state_.settings.pSYNTHETIC_PAGES_LIMIT, 1)) {
+            if (settings_.mix.rules != nullptr && settings_.mix.memory != nullptr)
+                settings_.mix.memory->restart(*settings_.mix.rules, state_.wrdPoolPages,
+                                              state_.lngProgLinesFP);
+            breeder_ = engine::PageBreeder(settings_.mix);
         }
         pageFromParents();
     }
@@ -310,9 +312,9 @@ void SearchRunner::pageFromParents() {
     state_.lngParent1 = random.range(1, state_.poolPopulation());
     state_.lngParent2 = random.range(1, state_.poolPopulation());
     ++pagesBred_;
-    engine::mixPage(std::span<engine::Word>(state_.wrdPage),
-                    std::span<const engine::Word>(state_.wrdPoolPages), state_.lngProgLinesFP,
-                    state_.lngParent1, state_.lngParent2, settings_.mix, random);
+    breeder_.breed(std::span<engine::Word>(state_.wrdPage),
+                   std::span<const engine::Word>(state_.wrdPoolPages), state_.lngProgLinesFP,
+                   state_.lngParent1, state_.lngParent2, random);
     random_ = random;
 }
 

@@ -212,6 +212,7 @@ private:
     engine::Xoshiro256 random_;
     engine::BreedingRules breedingRules_;    // the scoring's, taken once: its class and Environment stay put
     engine::BreedingMemory breedingMemory_;  // what this Chapter has bred
+    engine::PageBreeder breeder_;            // this Chapter's breeding, prepared at its first child
     std::atomic<bool> paused_{false};
     std::atomic<bool> stop_{false};
     mutable std::mutex snapshotMutex_;

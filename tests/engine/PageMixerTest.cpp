@@ -8,6 +8,7 @@
 #include <array>
 #include <bit>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace quovix::engine {
@@ -269,6 +270,40 @@ TEST_F(PageMixerTest, SameSeedBreedsSameChild) {
     Random32BitWordSeed(7, 8, 9);
     PageMixer(again, pool, 32, 1, 3, 10, 30, 3);
     EXPECT_EQ(child, again);
+}
+
+// A breeder prepared once for a Chapter breeds, child for child, what mixPage breeds with the same settings
+// at every call: for each pair of operators, with the run's rules and the Chapter's memory.
+TEST_F(PageMixerTest, ABreederPreparedOnceBreedsWhatEachCallBreeds) {
+    const MixerRules env;
+    const BreedingRules rules = env.rules(1);
+    std::vector<Word> valid(4 * kPageWords, 0);
+    for (std::size_t i = kPageWords; i < valid.size(); ++i) valid[i] = rules.freshLine(random);
+    const std::pair<MixCrossover, MixMutation> operators[] = {
+        {MixCrossover::twoPointSegment, MixMutation::effectiveFieldBits},
+        {MixCrossover::uniformLines, MixMutation::fieldBits},
+        {MixCrossover::onePoint, MixMutation::wholeFields},
+        {MixCrossover::uniformLines, MixMutation::effectiveFieldBits},
+        {MixCrossover::twoPointSegment, MixMutation::wholeFieldsCompilerTypes}};
+    for (const auto& [crossover, mutation] : operators) {
+        std::vector<std::array<Word, kPageWords>> runs[2];
+        for (int prepared = 0; prepared < 2; ++prepared) {
+            BreedingMemory memory;
+            memory.restart(rules, valid, 12);
+            MixSettings settings{10, 30, 3, crossover, mutation, &rules, &memory};
+            const PageBreeder breeder(settings);
+            Xoshiro256 own(9, 9, 9);
+            for (int i = 0; i < 200; ++i) {
+                const std::int32_t first = own.range(1, 3), second = own.range(1, 3);
+                if (prepared != 0)
+                    breeder.breed(child, valid, 12, first, second, own);
+                else
+                    mixPage(child, valid, 12, first, second, settings, own);
+                runs[prepared].push_back(child);
+            }
+        }
+        EXPECT_EQ(runs[0], runs[1]) << static_cast<int>(crossover) << " " << static_cast<int>(mutation);
+    }
 }
 
 TEST_F(PageMixerTest, HostileArgumentsStayInBounds) {

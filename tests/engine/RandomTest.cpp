@@ -86,6 +86,16 @@ TEST(RandomNumbers, BoundsGivenTheWrongWayRoundAreSwapped) {
     EXPECT_EQ(backward.range(INT32_MAX, INT32_MIN), forward.range(INT32_MIN, INT32_MAX));
 }
 
+TEST(RandomNumbers, FromOneDrawsAsTheRangeFromOne) {
+    for (const std::int32_t count : {1, 2, 3, 7, 32, 100, 1 << 30, INT32_MAX}) {
+        Xoshiro256 ranged(11, 12, 13);
+        Xoshiro256 counted = ranged;
+        for (int i = 0; i < 500; ++i)
+            ASSERT_EQ(counted.oneTo(static_cast<std::uint32_t>(count)), ranged.range(1, count)) << count;
+        EXPECT_EQ(counted, ranged) << "the same draws taken, thrown back ones too";
+    }
+}
+
 // A span of three quarters of 2^32 is where folding a 32-bit draw with a
 // remainder would make the lowest third twice as likely as the rest.
 TEST(RandomNumbers, ALargeSpanIsNotBiasedTowardsItsLowEnd) {
