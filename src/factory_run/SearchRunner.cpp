@@ -224,8 +224,9 @@ SearchRunner::PageOutcome SearchRunner::runPage(std::int64_t book, std::int32_t 
     return success ? PageOutcome::endShelf : PageOutcome::next;
 }
 
-// The score of the page just made, straight from the scoring (a failed call is a failed page).
-PageScore SearchRunner::scoreMadePage(std::int32_t lines) {
+// The score of the page just made, straight from the scoring (a failed call is a failed page). In line
+// in runPage, its one caller, as makePage is.
+[[gnu::always_inline]] inline PageScore SearchRunner::scoreMadePage(std::int32_t lines) {
     try {
         if (state_.pageOrigin == PageOrigin::RandomWords)
             return scoring_.scoreRandomPage(state_.wrdPage, lines, state_.weakestPoolScore());
@@ -264,7 +265,7 @@ SearchRunner::PageOutcome SearchRunner::periodicCheck(std::int64_t book, std::in
     return PageOutcome::next;
 }
 
-void SearchRunner::makePage(std::int32_t page) {
+[[gnu::always_inline]] inline void SearchRunner::makePage(std::int32_t page) {
     if (page < state_.settings.pSYNTHETIC_PAGES_LIMIT) {
         if (settings_.useLineLibrary && !lineLibraryFellBack_) {
             pageFromLineLibrary();
