@@ -174,8 +174,11 @@ bool SearchRunner::runShelf(RunEnd& end) {
     return true;
 }
 
-SearchRunner::PageOutcome SearchRunner::runPage(std::int64_t book, std::int32_t chapter, std::int32_t page,
-                                                bool check, RunEnd& end) {
+// In line in runShelf, its one caller: the page loop calls nothing of its own for a page.
+[[gnu::always_inline]] inline SearchRunner::PageOutcome SearchRunner::runPage(std::int64_t book,
+                                                                              std::int32_t chapter,
+                                                                              std::int32_t page, bool check,
+                                                                              RunEnd& end) {
     if (paused_.load(std::memory_order_relaxed)) waitWhilePaused();
     if (stop_.load(std::memory_order_relaxed)) {
         end = {RunEndReason::stopped, ""};
