@@ -426,6 +426,13 @@ void Interpreter::decodeDetailedWord(DecodedMethod& out, int l, Word word) {
 // The code that refuses a call of `slot` from a page of class `caller` whatever its operands (0: none),
 // worked out once per slot while the table, the classes and the built-ins stay.
 double Interpreter::slotRefusal(std::int32_t slot, std::int32_t caller) {
+    const auto at = static_cast<std::size_t>(slot);
+    if (caller != slotRefusalClass_ || !slotRefusalKnown_[at]) learnSlotRefusal(slot, caller);
+    return slotRefusal_[at];
+}
+
+// Apart from slotRefusal, so that a slot already known is looked up with no registers saved for this.
+[[gnu::noinline]] void Interpreter::learnSlotRefusal(std::int32_t slot, std::int32_t caller) {
     if (caller != slotRefusalClass_) {
         slotRefusalKnown_.reset();
         slotRefusalClass_ = caller;
@@ -435,7 +442,6 @@ double Interpreter::slotRefusal(std::int32_t slot, std::int32_t caller) {
         slotRefusal_[at] = callSlotRefusal(slot, caller, classes_, builtins_);
         slotRefusalKnown_[at] = true;
     }
-    return slotRefusal_[at];
 }
 
 // The forms of a new class of pages given by their words, and whether its operands may read obj.prop.

@@ -221,6 +221,7 @@ private:
     void decodePageWords(DecodedMethod& out);
     void decodeDetailedWord(DecodedMethod& out, int l, Word word);
     double slotRefusal(std::int32_t slot, std::int32_t caller);
+    void learnSlotRefusal(std::int32_t slot, std::int32_t caller);
     Refusal refusedByCall(const Word* words, std::int32_t lines, const std::array<std::uint64_t, 512>& forms);
     Refusal firstDetailedRefusal(Word word, int l);
     bool overTrialsAllowed(std::int32_t trials) const;

@@ -499,7 +499,8 @@ void PageScorer::refusePage(const Interpreter::Refusal& refused, ScoreResult& re
     result.lastRun.lineReached = refused.line;
 }
 
-ScoreResult PageScorer::scoreTrials(const ScoreRequest& request) {
+// In line in score, its one caller: a page then pays for one call into the scorer, not two.
+[[gnu::always_inline]] inline ScoreResult PageScorer::scoreTrials(const ScoreRequest& request) {
     ScoreResult result;
     const std::int32_t n = std::clamp(request.trials, 0, TRIALS_MAX);
     result.code = scorerPageCode(request);

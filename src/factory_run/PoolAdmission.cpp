@@ -32,9 +32,10 @@ void moveEntriesDown(RunState& state, std::size_t position) {
     constexpr std::size_t kBlock = 4;
     static_assert((kRunPageWords - 1) % kBlock == 0);
     const std::size_t words = (static_cast<std::size_t>(state.lngProgLinesFP) + kBlock - 1) / kBlock * kBlock;
-    for (std::size_t entry = last; entry > position; --entry) {
-        const engine::Word* from = state.poolPage(static_cast<std::int32_t>(entry - 1)) + 1;
-        engine::Word* to = state.poolPage(static_cast<std::int32_t>(entry)) + 1;
+    // The entries lie one after another, kRunPageWords apart: step down from the last.
+    engine::Word* to = state.poolPage(static_cast<std::int32_t>(last)) + 1;
+    for (std::size_t entry = last; entry > position; --entry, to -= kRunPageWords) {
+        const engine::Word* from = to - kRunPageWords;
         for (std::size_t w = 0; w < words; w += kBlock) {
             std::array<engine::Word, kBlock> block;
             std::memcpy(block.data(), from + w, sizeof block);

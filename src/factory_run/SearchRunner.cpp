@@ -174,8 +174,11 @@ bool SearchRunner::runShelf(RunEnd& end) {
     return true;
 }
 
-SearchRunner::PageOutcome SearchRunner::runPage(std::int64_t book, std::int32_t chapter, std::int32_t page,
-                                                bool check, RunEnd& end) {
+// In line in runShelf, its one caller: the page loop calls nothing of its own for a page.
+[[gnu::always_inline]] inline SearchRunner::PageOutcome SearchRunner::runPage(std::int64_t book,
+                                                                              std::int32_t chapter,
+                                                                              std::int32_t page, bool check,
+                                                                              RunEnd& end) {
     if (paused_.load(std::memory_order_relaxed)) waitWhilePaused();
     if (stop_.load(std::memory_order_relaxed)) {
         end = {RunEndReason::stopped, ""};
@@ -224,8 +227,9 @@ SearchRunner::PageOutcome SearchRunner::runPage(std::int64_t book, std::int32_t 
     return success ? PageOutcome::endShelf : PageOutcome::next;
 }
 
-// The score of the page just made, straight from the scoring (a failed call is a failed page).
-PageScore SearchRunner::scoreMadePage(std::int32_t lines) {
+// The score of the page just made, straight from the scoring (a failed call is a failed page). In line
+// in runPage, its one caller, as makePage is.
+[[gnu::always_inline]] inline PageScore SearchRunner::scoreMadePage(std::int32_t lines) {
     try {
         if (state_.pageOrigin == PageOrigin::RandomWords)
             return scoring_.scoreRandomPage(state_.wrdPage, lines, state_.weakestPoolScore());
@@ -264,7 +268,7 @@ SearchRunner::PageOutcome SearchRunner::periodicCheck(std::int64_t book, std::in
     return PageOutcome::next;
 }
 
-void SearchRunner::makePage(std::int32_t page) {
+[[gnu::always_inline]] inline void SearchRunner::makePage(std::int32_t page) {
     if (page < state_.settings.pSYNTHETIC_PAGES_LIMIT) {
         if (settings_.useLineLibrary && !lineLibraryFellBack_) {
             pageFromLineLibrary();
@@ -325,8 +329,16 @@ float SearchRunner::averageLines(std::int32_t linesRun) const {
 }
 
 void SearchRunner::offerPage(const PageScore& scored) {
-    if (!offeredToPool(scored.score, state_, nothingComputedScore(settings_.methodClass, settings_.trials)))
-        return;
+    // Most pages score no higher than the weakest entry, or score what computing nothing scores: a
+    // comparison or two refuses them before anything else.
+    const std::vector<double>& pool = state_.dblPoolScores;
+    const double nothingComputed = nothingComputedScore(settings_.methodClass, settings_.trials);
+    if (pool.empty() || !(scored.score > pool.back()) || scored.score == nothingComputed) return;
+    admitPage(scored, nothingComputed);
+}
+
+void SearchRunner::admitPage(const PageScore& scored, double nothingComputed) {
+    if (!offeredToPool(scored.score, state_, nothingComputed)) return;
     // The Progress report is written inside the admission, before a success is flagged.
     const Admission admission = HoldTheWinners(state_, scored.score, averageLines(scored.linesRun),
                                                settings_.successScore, settings_.writers.progressReport);
