@@ -69,11 +69,6 @@ std::vector<double>::const_iterator firstNotAbove(const std::vector<double>& sco
 
 }  // namespace
 
-bool offeredToPool(double score, const RunState& state, double nothingComputed) {
-    return score > 0.0 && score != nothingComputed && !state.dblPoolScores.empty() &&
-           score > state.weakestPoolScore();
-}
-
 Admission HoldTheWinners(RunState& state, double score, float averageLines, double successScore,
                          const BookCaseBestReport& onBookCaseBest) {
     try {

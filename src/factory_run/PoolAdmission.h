@@ -24,8 +24,12 @@ inline double nothingComputedScore(std::int32_t methodClass, std::int32_t trials
 
 // True when a page with this score may be offered at all: above 0, not
 // exactly `nothingComputed` (nothingComputedScore), and above the weakest
-// pool entry.
-bool offeredToPool(double score, const RunState& state, double nothingComputed);
+// pool entry. In line: most pages of a search are refused here by a
+// comparison or two.
+inline bool offeredToPool(double score, const RunState& state, double nothingComputed) {
+    return score > 0.0 && score != nothingComputed && !state.dblPoolScores.empty() &&
+           score > state.weakestPoolScore();
+}
 
 struct Admission {
     bool entered = false;

@@ -329,16 +329,8 @@ float SearchRunner::averageLines(std::int32_t linesRun) const {
 }
 
 void SearchRunner::offerPage(const PageScore& scored) {
-    // Most pages score no higher than the weakest entry, or score what computing nothing scores: a
-    // comparison or two refuses them before anything else.
-    const std::vector<double>& pool = state_.dblPoolScores;
-    const double nothingComputed = nothingComputedScore(settings_.methodClass, settings_.trials);
-    if (pool.empty() || !(scored.score > pool.back()) || scored.score == nothingComputed) return;
-    admitPage(scored, nothingComputed);
-}
-
-void SearchRunner::admitPage(const PageScore& scored, double nothingComputed) {
-    if (!offeredToPool(scored.score, state_, nothingComputed)) return;
+    if (!offeredToPool(scored.score, state_, nothingComputedScore(settings_.methodClass, settings_.trials)))
+        return;
     // The Progress report is written inside the admission, before a success is flagged.
     const Admission admission = HoldTheWinners(state_, scored.score, averageLines(scored.linesRun),
                                                settings_.successScore, settings_.writers.progressReport);

@@ -197,7 +197,6 @@ private:
     void pageFromLineLibrary();
     void pageFromParents();
     void offerPage(const PageScore& scored);
-    void admitPage(const PageScore& scored, double nothingComputed);  // a page the quick test let by
     void handleSuccess();
     void showScreen();
     void publishSnapshot();
