@@ -252,10 +252,11 @@ TEST(Scorer, TheShortcutsScoreExactlyAsTheCarefulLoop) {
     PageScorer shortcuts;
     PageScorer fromRecords;
     PageScorer careful;
-    PageScorer mixed;  // words and records in turn: a page kept from the words is never taken for another
-    PageScorer fresh;  // every page's words said to be drawn afresh, every other one scored as any page
+    PageScorer mixed;     // words and records in turn: a page kept from the words is never taken for another
+    PageScorer fresh;     // every page's words said to be drawn afresh, every other one scored as any page
+    PageScorer allFresh;  // every page said so, as the search says it of all its pages
     int mixedTurn = 0;
-    for (PageScorer* s : {&shortcuts, &fromRecords, &careful, &mixed, &fresh}) {
+    for (PageScorer* s : {&shortcuts, &fromRecords, &careful, &mixed, &fresh, &allFresh}) {
         s->setBuiltins(&table);
         s->setSeed(5);
     }
@@ -273,7 +274,9 @@ TEST(Scorer, TheShortcutsScoreExactlyAsTheCarefulLoop) {
         q.pageWords = words.data();
         q.freshPage = mixedTurn % 2 == 0;
         const ScoreResult viaFresh = fresh.score(q);
-        for (const ScoreResult* r : {&viaRecords, &viaWords, &viaMixed, &viaFresh}) {
+        q.freshPage = true;
+        const ScoreResult viaAllFresh = allFresh.score(q);
+        for (const ScoreResult* r : {&viaRecords, &viaWords, &viaMixed, &viaFresh, &viaAllFresh}) {
             ASSERT_EQ(r->code, expected.code) << "page " << page;
             ASSERT_EQ(r->linesRun, expected.linesRun) << "page " << page;
             ASSERT_EQ(r->score, expected.score) << "page " << page;
