@@ -402,6 +402,71 @@ bool scorerTestSame(const ScoreResult& a, const ScoreResult& b) {
            std::memcmp(a.lastRun.registers.data(), b.lastRun.registers.data(), sizeof(double) * 4) == 0;
 }
 
+// A page whose calls are calls of Library Methods of assignments and jumps runs them for all its trials at
+// once; it must score as the careful loop scores it, trial by trial: the called lines counted in the lines
+// run and not in the page's own, calls reached by some trials only, a call whose answer goes to one of its
+// operands, a Method of no lines, and what must still run one by one (a zero divisor, a loop, a value beyond
+// the limits, a Method that calls another, a Method bound to objects, a call the page may not make).
+TEST(Scorer, CallsOfLibraryMethodsScoreAsTheCarefulLoop) {
+    EngineArrays a;
+    a.setMethod(1, 1, {assign(ax, codeR, times, two)});
+    a.setMethod(2, 2,
+                {assign(ax, codeR, minus, codeS), jump(2, ax, one, plus, one, 4), assign(ax, ax, times, ax)});
+    a.setMethod(3, 2, {});
+    a.setMethod(4, 2, {assign(ax, codeR, divide, codeS)});
+    a.setMethod(5, 1, {assign(ax, ax, plus, one), jump(2, ax, codeR, plus, one, 1)});
+    a.setMethod(6, 1, {assign(ax, codeR, times, codeR)});
+    a.setMethod(8, 2, {call(ax, 1, codeR), assign(ax, ax, plus, codeS)});
+    a.setMethod(9, 11, {assign(ax, one, plus, one)});
+    struct Page {
+        std::int32_t methodClass;
+        std::vector<Line> lines;
+    };
+    const std::vector<Page> pages = {
+        {2, {call(bx, 1, codeR), assign(ax, bx, plus, codeS)}},
+        {2, {call(ax, 2, codeR, codeS)}},
+        {2, {jump(2, ax, codeR, minus, two, 3), call(ax, 2, codeS, codeR), assign(bx, ax, plus, one)}},
+        {2, {call(ax, 2, ax, codeR), call(ax, 1, ax), call(cx, 3, codeR, codeS), assign(ax, ax, plus, cx)}},
+        {2, {call(ax, 4, codeR, codeS)}},
+        {2, {call(ax, 5, codeR)}},
+        {2, {call(ax, 6, codeR), assign(ax, ax, times, ax)}},
+        {2, {call(ax, 8, codeR, codeS)}},
+        {2, {call(ax, 0, codeR)}},
+        {11, {call(ax, 1, bx), call(bx, 9, codeR), assign(ax, ax, plus, bx)}},
+    };
+    PageScorer careful;
+    careful.setCarefulOnly(true);
+    PageScorer fromRecords;
+    PageScorer fromWords;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        a.setMethod(0, pages[p].methodClass, {});
+        for (std::size_t l = 0; l < pages[p].lines.size(); ++l) {
+            a.setMethod(99, 1, {pages[p].lines[l]});
+            std::copy(a.record(99, 1), a.record(99, 1) + kRecordStride, a.record(0, static_cast<int>(l) + 1));
+        }
+        a.lines[0] = static_cast<std::int32_t>(pages[p].lines.size());
+        const std::vector<Word> words = scorerTestWords(a, 0);
+        // Trials alike, then one with a divisor of 0 and one with R far beyond the limits.
+        for (const bool edges : {false, true}) {
+            for (int t = 1; t <= 5; ++t)
+                a.setTrial(t, edges && t == 4 ? 1e100 : t, edges && t == 2 ? 0.0 : 2.5 * t - 6.0, 7.0);
+            for (const double weakest : {0.0, 2.0}) {
+                ScoreRequest q = a.request(5, weakest);
+                const ScoreResult expected = careful.score(q);
+                const ScoreResult viaRecords = fromRecords.score(q);
+                q.pageWords = words.data();
+                q.freshPage = true;
+                const ScoreResult viaWords = fromWords.score(q);
+                for (const ScoreResult* r : {&viaRecords, &viaWords}) {
+                    EXPECT_TRUE(scorerTestSame(*r, expected)) << "page " << p << " edges " << edges;
+                    EXPECT_EQ(r->lastRun.linesRun, expected.lastRun.linesRun) << "page " << p;
+                    EXPECT_EQ(r->lastRun.topLevelLinesRun, expected.lastRun.topLevelLinesRun) << "page " << p;
+                }
+            }
+        }
+    }
+}
+
 // A page scored from its words after another of the same class and lines decodes only the lines whose
 // words changed, and scores exactly as a page decoded afresh: lines that become jumps, calls of a
 // Library Method or of a built-in, a call the page rules refuse, and back.
