@@ -195,9 +195,11 @@ public:
     };
     const Refusal& pageRefusal() const { return refusal_; }
     void runPrepared(const DecodedMethod& code, const TrialView& trial, double r, double s, RunOutcome& out);
-    // A Method of assignments and jumps (MethodShape::arithmetic or narrower) run for trials 1..trials at
-    // once, a line at a time over the trials that reach it, R of trial t at r[t] and S at s[t], all within
-    // the operand limits (trialInputsWithinLimits: the caller checks them once for its trials). True when
+    // A Method of assignments and jumps (MethodShape::arithmetic or narrower), or one whose other lines call
+    // such Library Methods by numbers (no sub, no object bound, no obj.prop read: each call then runs its
+    // Method over the trials that reach it), run for trials 1..trials at once, a line at a time over the
+    // trials that reach it, R of trial t at r[t] and S at s[t], all within the operand limits
+    // (trialInputsWithinLimits: the caller checks them once for its trials). True when
     // every value stayed within the operand limits and no trial took a jump back or to its own line: then
     // no line ran twice, no run error can have happened and `out` holds the registers and lines run()
     // would give each trial; the lines are taken from the budget. False: nothing happened, run the trials
@@ -225,6 +227,10 @@ private:
     Refusal refusedByCall(const Word* words, std::int32_t lines, const std::array<std::uint64_t, 512>& forms);
     Refusal firstDetailedRefusal(Word word, int l);
     bool overTrialsAllowed(std::int32_t trials) const;
+    using CalleesOverTrials = std::array<const DecodedMethod*, kLinesPerMethod>;
+    bool calleesOverTrials(const DecodedMethod& code, CalleesOverTrials& callees);
+    bool callsOverTrials(const DecodedMethod& code, std::int32_t trials, const double* r, const double* s,
+                         TrialRegisters& out);
     void setPageWordClass(std::int32_t methodClass);
     void markBuiltin(DecodedMethod& d, int l) const;
     double activate(const DecodedMethod& code, const TrialView& trial, double r, double s, int depth,
@@ -297,6 +303,7 @@ private:
     const std::array<std::uint64_t, 512>* pageWordForms_ = nullptr;  // the forms of pageWordClass_'s lines
     bool pageWordReads_ = false;  // whether pageWordClass_'s operands may read obj.prop
     std::int64_t pageLinesDecoded_ = 0;
+    TrialRegisters calleeTrials_;  // a called Method's registers, its trials run side by side
 };
 
 }  // namespace quovix::engine

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/ClassChecks.h"
 #include "engine/InterpreterParts.h"
 #include "engine/LineForms.h"
 #include "engine/TrialPairs.h"
@@ -177,6 +178,7 @@ public:
                 kFixedRows[1].data(), kFixedRows[2].data(), kFixedRows[3].data(), kFixedRows[4].data()} {
         out.written = {false, false, false, false};
         out.stopped = 0;
+        out.calls = false;
     }
 
     // Line l for the trials that reach it (the line after a jump, or its target): an assignment or a jump
@@ -186,16 +188,9 @@ public:
     // a run error: the trials are then the register loop's, one by one.
     template <typename Jump>
     [[gnu::always_inline]] bool line(const InterpreterRunLine& op, int l, const Jump& jump) {
-        if ((targets_ >> l) & 1u) here_ |= arrive_[static_cast<std::size_t>(l)] & alive_;
-        const std::uint32_t here = here_;
-        if (here == 0) return true;
+        if (reach(l) == 0) return true;
         const double* x = rows_[op.a];
         const double* y = rows_[op.b];
-        // Counted, not branched on: a random page's lines are reached by all trials or some at random.
-        const auto some = static_cast<std::int32_t>(here != all_);
-        some_[static_cast<std::size_t>(partial_)] = here;
-        partial_ += some;
-        byAll_ += 1 - some;
         // One dispatch from the line to its kernel: whether a random page's line assigns or jumps, and by
         // which operator, is as good as random to the processor, and one jump through a table foresees it
         // no worse than two branches would.
@@ -227,6 +222,20 @@ public:
         }
     }
 
+    // A call of a Library Method on line l for the trials that reach it: `callee(x, y, reached, was, to)`
+    // runs the Method with R and S from the rows x and y and writes its answer into `to` for the trials
+    // in `reached`, the others' from `was`. False when it could not: the trials must run one by one.
+    template <typename Callee>
+    [[gnu::always_inline]] bool call(const InterpreterRunLine& op, int l, const Callee& callee) {
+        const std::uint32_t reached = reach(l);
+        if (reached == 0) return true;
+        double* to = out_.rows[op.lhs].data();
+        if (!callee(rows_[op.a], rows_[op.b], reached, rows_[op.lhs], to)) return false;
+        rows_[op.lhs] = to;
+        out_.written[op.lhs] = true;
+        return true;
+    }
+
     // True when every value stayed within the operand limits: no run error can have happened and the
     // caller's registers and lines hold what each trial's own run would give; the lines are taken from
     // `budget`. False: the trials must run one by one.
@@ -240,6 +249,19 @@ public:
     }
 
 private:
+    // The trials that reach line l (from the line before, or by a jump), counted as running it.
+    [[gnu::always_inline]] std::uint32_t reach(int l) {
+        if ((targets_ >> l) & 1u) here_ |= arrive_[static_cast<std::size_t>(l)] & alive_;
+        const std::uint32_t here = here_;
+        if (here == 0) return 0;
+        // Counted, not branched on: a random page's lines are reached by all trials or some at random.
+        const auto some = static_cast<std::int32_t>(here != all_);
+        some_[static_cast<std::size_t>(partial_)] = here;
+        partial_ += some;
+        byAll_ += 1 - some;
+        return here;
+    }
+
     // An assignment of operator kOpr for the trials that reach it.
     template <int kOpr>
     [[gnu::always_inline]] bool assign(const InterpreterRunLine& op, int l, const double* x,
@@ -408,15 +430,112 @@ template <typename Line>
 
 }  // namespace
 
+namespace {
+
+// Line l of a decoded Method, an assignment or a jump, run over the trials by `run`.
+template <typename Run>
+[[gnu::always_inline]] inline bool interpreterDecodedLine(Run& run, const DecodedMethod& code, int l) {
+    const Op& op = code.ops[static_cast<std::size_t>(l)];
+    const auto jump = [&op, l] { return InterpreterJumpTarget{op.next, op.fault != 0 || op.next <= l}; };
+    return run.line(InterpreterRunLine{op.dispatch, op.a, op.b, op.lhs}, l, jump);
+}
+
+// R or S of a Method called with fewer numbers than two.
+constexpr std::array<double, TRIALS_MAX + 1> kInterpreterZeroRow{};
+
+}  // namespace
+
 bool Interpreter::runOverTrials(const DecodedMethod& code, std::int32_t trials, const double* r,
                                 const double* s, TrialRegisters& out) {
-    if (code.shape < MethodShape::arithmetic || !overTrialsAllowed(trials)) return false;
+    if (!overTrialsAllowed(trials)) return false;
+    if (code.shape == MethodShape::general) return callsOverTrials(code, trials, r, s, out);
     const auto line = [&code](auto& run, int l) __attribute__((always_inline)) {
-        const Op& op = code.ops[static_cast<std::size_t>(l)];
-        const auto jump = [&op, l] { return InterpreterJumpTarget{op.next, op.fault != 0 || op.next <= l}; };
-        return run.line(InterpreterRunLine{op.dispatch, op.a, op.b, op.lhs}, l, jump);
+        return interpreterDecodedLine(run, code, l);
     };
     return interpreterRunLines(code.lines, trials, r, s, out, budget_, line) == InterpreterLinesEnd::ran;
+}
+
+// The Methods a page's call lines call (null at every other line), when every line that is not an
+// assignment or a jump calls a Library Method of assignments and jumps, and is let to: by numbers (no
+// obj.prop read, no object bound), not a sub, in a class the page may call. False for any other page.
+bool Interpreter::calleesOverTrials(const DecodedMethod& code, CalleesOverTrials& callees) {
+    if (isDynamicClass(code.methodClass)) return false;
+    for (int l = 1; l <= code.lines; ++l) {
+        const auto at = static_cast<std::size_t>(l);
+        callees[at] = nullptr;
+        if (code.ops[at].dispatch < kDispatchDetailed) continue;
+        const OpDetail& d = code.details[at];
+        if (code.ops[at].dispatch != kInterpreterDispatchCall || d.propertyReads != 0 ||
+            callCheck(code, d.method, 0) != 0.0)
+            return false;
+        const DecodedMethod* callee = method(d.method);
+        if (callee == nullptr || callee->shape < MethodShape::arithmetic ||
+            hasObjectParams(callee->methodClass) || isDynamicClass(callee->methodClass))
+            return false;
+        callees[at] = callee;
+    }
+    return true;
+}
+
+// A page that calls Library Methods (calleesOverTrials) run for all trials at once: each call runs its
+// Method over the trials side by side, for those that reach the call. Only what the careful loop runs
+// without a run error, a value beyond the limits or a jump back is kept; anything else gives false with
+// the budget as it was, and the trials run one by one. The called Methods' lines count in each trial's
+// lines, not in its own (TrialRegisters::calleeLines).
+bool Interpreter::callsOverTrials(const DecodedMethod& code, std::int32_t trials, const double* r,
+                                  const double* s, TrialRegisters& out) {
+    CalleesOverTrials callees;
+    // A budget that no trial can exhaust, its called Methods' lines included.
+    if (budget_ < trials * METHOD_LINES_MAX * (METHOD_LINES_MAX + 1) || !calleesOverTrials(code, callees))
+        return false;
+    std::array<std::int32_t, TRIALS_MAX + 1> calleeLines{};
+    // Runs `callee` with R and S from the rows x and y (as many as it takes) and gives its answer, ax, to
+    // the trials in `reached`.
+    const auto runCallee = [&](const DecodedMethod& callee, const double* x, const double* y,
+                               std::uint32_t reached, const double* was, double* to) {
+        const int params = calleeParamCount(callee.methodClass);
+        TrialRegisters& inner = calleeTrials_;
+        InterpreterTrialsRun<false> run(trials, params >= 1 ? x : kInterpreterZeroRow.data(),
+                                        params >= 2 ? y : kInterpreterZeroRow.data(), inner);
+        for (int l = 1; l <= callee.lines; ++l)
+            if (!interpreterDecodedLine(run, callee, l)) return false;
+        std::int32_t unused = budget_;
+        if (inner.stopped != 0 || !run.finish(unused)) return false;
+        if (to != was) std::copy(was + 1, was + trials + 1, to + 1);
+        for (std::uint32_t bits = reached; bits != 0; bits &= bits - 1) {
+            const int t = std::countr_zero(bits);
+            to[t] = inner.at(0, t);
+            calleeLines[static_cast<std::size_t>(t)] += inner.linesOf(t);
+        }
+        return true;
+    };
+    InterpreterTrialsRun<false> run(trials, r, s, out);
+    for (int l = 1; l <= code.lines; ++l) {
+        const DecodedMethod* callee = callees[static_cast<std::size_t>(l)];
+        if (callee == nullptr) {
+            if (!interpreterDecodedLine(run, code, l)) return false;
+            continue;
+        }
+        const Op& op = code.ops[static_cast<std::size_t>(l)];
+        const auto call = [&runCallee, callee](const double* x, const double* y, std::uint32_t reached,
+                                               const double* was, double* to) {
+            return runCallee(*callee, x, y, reached, was, to);
+        };
+        if (!run.call(InterpreterRunLine{op.dispatch, op.a, op.b, op.lhs}, l, call)) return false;
+    }
+    std::int32_t budget = budget_;
+    if (out.stopped != 0 || !run.finish(budget)) return false;
+    // Each trial's lines with its called Methods' lines.
+    for (int t = 1; t <= trials; ++t) {
+        const auto at = static_cast<std::size_t>(t);
+        out.lines[at] = out.linesOf(t) + calleeLines[at];
+        budget -= calleeLines[at];
+    }
+    out.everyTrialLines = -1;
+    out.calls = true;
+    out.calleeLines = calleeLines;
+    budget_ = budget;
+    return true;
 }
 
 // Each line is decoded from its word as it runs (LineForms.h), and nothing of the decoding is kept: the

@@ -26,10 +26,18 @@ struct TrialRegisters {
     };
     std::uint32_t stopped = 0;
     std::array<Stop, TRIALS_MAX + 1> stops{};
+    // Whether lines called Library Methods; then the lines of called Methods that trial t ran (counted in
+    // its lines too) at calleeLines[t].
+    bool calls = false;
+    std::array<std::int32_t, TRIALS_MAX + 1> calleeLines{};
 
     // The lines trial t ran.
     std::int32_t linesOf(int t) const {
         return everyTrialLines >= 0 ? everyTrialLines : lines[static_cast<std::size_t>(t)];
+    }
+    // The lines trial t ran of the Method run, not of those it called.
+    std::int32_t ownLinesOf(int t) const {
+        return linesOf(t) - (calls ? calleeLines[static_cast<std::size_t>(t)] : 0);
     }
 
     // Selected, not branched on: which registers a random page writes is as good as random to the

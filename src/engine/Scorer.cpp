@@ -293,7 +293,7 @@ void scorerTrialFromRegisters(RunOutcome& out, const TrialRegisters& registers, 
     out.result = out.registers[0];
     out.lineReached = lines + 1;
     out.linesRun = registers.linesOf(k);
-    out.topLevelLinesRun = out.linesRun;
+    out.topLevelLinesRun = registers.ownLinesOf(k);
 }
 
 // The outcome of the trial at k, which stopped at a run error, of a page run with all trials at once.
@@ -304,7 +304,7 @@ void scorerTrialFromStop(RunOutcome& out, const TrialRegisters& registers, int k
     out.result = out.registers[0];
     out.lineReached = stop.line;
     out.linesRun = registers.linesOf(k);
-    out.topLevelLinesRun = out.linesRun;
+    out.topLevelLinesRun = registers.ownLinesOf(k);
 }
 
 // The sum of errors from which a page can no longer beat `weakest` over n trials, less a margin far wider
@@ -512,9 +512,10 @@ void PageScorer::refusePage(const Interpreter::Refusal& refused, ScoreResult& re
     const int step = scorerStep(request);
     interpreter_.setTotalBudget(LRM_PER_TRIALS);
     const Abandonment abandonment(n, request.weakestPoolScore);
-    // A page whose lines only go on runs its trials all at once; they are then judged one by one, as if
-    // each had just run, a page abandoned after some trial too. (Running the first trial alone to abandon
-    // early seldom pays: the first trial of a search's data is rarely the one a page gets far wrong.)
+    // A page whose lines only go on (its calls, if any, of Library Methods that may run so too) runs its
+    // trials all at once; they are then judged one by one, as if each had just run, a page abandoned after
+    // some trial too. (Running the first trial alone to abandon early seldom pays: the first trial of a
+    // search's data is rarely the one a page gets far wrong.)
     bool together = trials.inputsWithinLimits;
     if (together && !dynamic && request.freshPage && request.pageWords != nullptr) {
         switch (interpreter_.runPageWordsOverTrials(n, trials.r.data(), trials.s.data(), together_)) {
@@ -538,7 +539,7 @@ void PageScorer::refusePage(const Interpreter::Refusal& refused, ScoreResult& re
         refusePage(refused, result);
         return result;
     }
-    together = together && page != nullptr && page->shape >= MethodShape::arithmetic;
+    together = together && page != nullptr;
     if (together && interpreter_.runOverTrials(*page, n, trials.r.data(), trials.s.data(), together_)) {
         judgeTogether(n, page->lines, abandonment, result);
         return result;

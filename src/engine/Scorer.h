@@ -47,9 +47,9 @@ struct ScoreRequest {
     // values, inputs and targets holding the same numbers, the same property flags, trials, step, class of
     // slot 0, object count and strictness. What the scorer works out from them once is then kept.
     bool sameTrials = false;
-    // The caller's word that the page's words (pageWords) were drawn afresh, as a Chapter's random pages
-    // are: a page whose lines only go on is then run straight from its words, nothing of its decoding
-    // kept, since it shares nothing with the page before.
+    // The caller's word that the page's words (pageWords) share little with the page before at the same
+    // places, as a Chapter's random pages and the search's bred pages do: a page whose lines only go on is
+    // then run straight from its words, nothing of its decoding kept.
     bool freshPage = false;
 };
 

@@ -62,6 +62,10 @@ EnginePageScoring::EnginePageScoring(const EngineScoringInput& input, const Curr
     // decoded and what it works out from the trials.
     request.onlyPageChanged = true;
     request.sameTrials = true;
+    // Every page runs straight from its words. A random page shares nothing with the page before; a bred
+    // one is a child of other parents than the page before, and keeps few of its lines at their places:
+    // decoding its changed lines and running them cost more than its words' heads worked out afresh.
+    request.freshPage = true;
     methodClasses_[0] = input_.methodClass;
 }
 
@@ -71,21 +75,19 @@ engine::BreedingRules EnginePageScoring::breedingRules() const {
 }
 
 PageScore EnginePageScoring::scorePage(const RunPage& page, std::int32_t lines, double weakestPoolScore) {
-    return score(page, lines, weakestPoolScore, false);
+    return score(page, lines, weakestPoolScore);
 }
 
 PageScore EnginePageScoring::scoreRandomPage(const RunPage& page, std::int32_t lines,
                                              double weakestPoolScore) {
-    return score(page, lines, weakestPoolScore, true);
+    return score(page, lines, weakestPoolScore);
 }
 
-PageScore EnginePageScoring::score(const RunPage& page, std::int32_t lines, double weakestPoolScore,
-                                   bool fresh) {
+PageScore EnginePageScoring::score(const RunPage& page, std::int32_t lines, double weakestPoolScore) {
     methodLines_[0] = lines;
     engine::ScoreRequest& request = request_;
     request.pageWords = page.data();  // decoded from the words: no records in between
     request.weakestPoolScore = weakestPoolScore;
-    request.freshPage = fresh;
     const engine::ScoreResult result = scorer_->score(request);
     ++pagesScored_;
 

@@ -49,7 +49,7 @@ public:
     std::int64_t pagesScored() const { return pagesScored_; }
 
 private:
-    PageScore score(const RunPage& page, std::int32_t lines, double weakestPoolScore, bool fresh);
+    PageScore score(const RunPage& page, std::int32_t lines, double weakestPoolScore);
 
     EngineScoringInput input_;
     std::unique_ptr<MethodInstructionTable> methods_;

@@ -252,10 +252,11 @@ TEST(Scorer, TheShortcutsScoreExactlyAsTheCarefulLoop) {
     PageScorer shortcuts;
     PageScorer fromRecords;
     PageScorer careful;
-    PageScorer mixed;  // words and records in turn: a page kept from the words is never taken for another
-    PageScorer fresh;  // every page's words said to be drawn afresh, every other one scored as any page
+    PageScorer mixed;     // words and records in turn: a page kept from the words is never taken for another
+    PageScorer fresh;     // every page's words said to be drawn afresh, every other one scored as any page
+    PageScorer allFresh;  // every page said so, as the search says it of all its pages
     int mixedTurn = 0;
-    for (PageScorer* s : {&shortcuts, &fromRecords, &careful, &mixed, &fresh}) {
+    for (PageScorer* s : {&shortcuts, &fromRecords, &careful, &mixed, &fresh, &allFresh}) {
         s->setBuiltins(&table);
         s->setSeed(5);
     }
@@ -273,7 +274,9 @@ TEST(Scorer, TheShortcutsScoreExactlyAsTheCarefulLoop) {
         q.pageWords = words.data();
         q.freshPage = mixedTurn % 2 == 0;
         const ScoreResult viaFresh = fresh.score(q);
-        for (const ScoreResult* r : {&viaRecords, &viaWords, &viaMixed, &viaFresh}) {
+        q.freshPage = true;
+        const ScoreResult viaAllFresh = allFresh.score(q);
+        for (const ScoreResult* r : {&viaRecords, &viaWords, &viaMixed, &viaFresh, &viaAllFresh}) {
             ASSERT_EQ(r->code, expected.code) << "page " << page;
             ASSERT_EQ(r->linesRun, expected.linesRun) << "page " << page;
             ASSERT_EQ(r->score, expected.score) << "page " << page;
@@ -397,6 +400,71 @@ bool scorerTestSame(const ScoreResult& a, const ScoreResult& b) {
            std::memcmp(&a.score, &b.score, sizeof a.score) == 0 && a.abandoned == b.abandoned &&
            a.lastRun.code == b.lastRun.code && a.lastRun.lineReached == b.lastRun.lineReached &&
            std::memcmp(a.lastRun.registers.data(), b.lastRun.registers.data(), sizeof(double) * 4) == 0;
+}
+
+// A page whose calls are calls of Library Methods of assignments and jumps runs them for all its trials at
+// once; it must score as the careful loop scores it, trial by trial: the called lines counted in the lines
+// run and not in the page's own, calls reached by some trials only, a call whose answer goes to one of its
+// operands, a Method of no lines, and what must still run one by one (a zero divisor, a loop, a value beyond
+// the limits, a Method that calls another, a Method bound to objects, a call the page may not make).
+TEST(Scorer, CallsOfLibraryMethodsScoreAsTheCarefulLoop) {
+    EngineArrays a;
+    a.setMethod(1, 1, {assign(ax, codeR, times, two)});
+    a.setMethod(2, 2,
+                {assign(ax, codeR, minus, codeS), jump(2, ax, one, plus, one, 4), assign(ax, ax, times, ax)});
+    a.setMethod(3, 2, {});
+    a.setMethod(4, 2, {assign(ax, codeR, divide, codeS)});
+    a.setMethod(5, 1, {assign(ax, ax, plus, one), jump(2, ax, codeR, plus, one, 1)});
+    a.setMethod(6, 1, {assign(ax, codeR, times, codeR)});
+    a.setMethod(8, 2, {call(ax, 1, codeR), assign(ax, ax, plus, codeS)});
+    a.setMethod(9, 11, {assign(ax, one, plus, one)});
+    struct Page {
+        std::int32_t methodClass;
+        std::vector<Line> lines;
+    };
+    const std::vector<Page> pages = {
+        {2, {call(bx, 1, codeR), assign(ax, bx, plus, codeS)}},
+        {2, {call(ax, 2, codeR, codeS)}},
+        {2, {jump(2, ax, codeR, minus, two, 3), call(ax, 2, codeS, codeR), assign(bx, ax, plus, one)}},
+        {2, {call(ax, 2, ax, codeR), call(ax, 1, ax), call(cx, 3, codeR, codeS), assign(ax, ax, plus, cx)}},
+        {2, {call(ax, 4, codeR, codeS)}},
+        {2, {call(ax, 5, codeR)}},
+        {2, {call(ax, 6, codeR), assign(ax, ax, times, ax)}},
+        {2, {call(ax, 8, codeR, codeS)}},
+        {2, {call(ax, 0, codeR)}},
+        {11, {call(ax, 1, bx), call(bx, 9, codeR), assign(ax, ax, plus, bx)}},
+    };
+    PageScorer careful;
+    careful.setCarefulOnly(true);
+    PageScorer fromRecords;
+    PageScorer fromWords;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        a.setMethod(0, pages[p].methodClass, {});
+        for (std::size_t l = 0; l < pages[p].lines.size(); ++l) {
+            a.setMethod(99, 1, {pages[p].lines[l]});
+            std::copy(a.record(99, 1), a.record(99, 1) + kRecordStride, a.record(0, static_cast<int>(l) + 1));
+        }
+        a.lines[0] = static_cast<std::int32_t>(pages[p].lines.size());
+        const std::vector<Word> words = scorerTestWords(a, 0);
+        // Trials alike, then one with a divisor of 0 and one with R far beyond the limits.
+        for (const bool edges : {false, true}) {
+            for (int t = 1; t <= 5; ++t)
+                a.setTrial(t, edges && t == 4 ? 1e100 : t, edges && t == 2 ? 0.0 : 2.5 * t - 6.0, 7.0);
+            for (const double weakest : {0.0, 2.0}) {
+                ScoreRequest q = a.request(5, weakest);
+                const ScoreResult expected = careful.score(q);
+                const ScoreResult viaRecords = fromRecords.score(q);
+                q.pageWords = words.data();
+                q.freshPage = true;
+                const ScoreResult viaWords = fromWords.score(q);
+                for (const ScoreResult* r : {&viaRecords, &viaWords}) {
+                    EXPECT_TRUE(scorerTestSame(*r, expected)) << "page " << p << " edges " << edges;
+                    EXPECT_EQ(r->lastRun.linesRun, expected.lastRun.linesRun) << "page " << p;
+                    EXPECT_EQ(r->lastRun.topLevelLinesRun, expected.lastRun.topLevelLinesRun) << "page " << p;
+                }
+            }
+        }
+    }
 }
 
 // A page scored from its words after another of the same class and lines decodes only the lines whose
