@@ -309,9 +309,10 @@ inline void BreedingRules::passFrom(LinesThatCount& pass, std::span<const Word> 
         }
         // Whether a line counts is as good as random to the processor: taken by a mask, not a branch. A line
         // that does not count writes no live register (a jump none at all), so clearing what it writes
-        // changes nothing then.
-        counted |= lineBit & (0 - static_cast<std::uint64_t>(counts));
-        out = (out & ~writes) | (reads & (0 - static_cast<std::uint32_t>(counts)));
+        // changes nothing then. One mask of the full width serves both.
+        const std::uint64_t mask = 0 - static_cast<std::uint64_t>(counts);
+        counted |= lineBit & mask;
+        out = (out & ~writes) | (reads & static_cast<std::uint32_t>(mask));
         pass.liveIn_[static_cast<std::size_t>(l)] = static_cast<std::uint8_t>(out);
     }
     pass.counted_ = counted;

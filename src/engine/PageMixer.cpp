@@ -21,6 +21,13 @@ constexpr std::array<std::uint8_t, kMixerFieldBitCount> kMixerFieldBits = [] {
     return positions;
 }();
 
+// The places a partial shuffle of the field bits still draws from at its step i: 46 - i.
+constexpr std::array<std::uint32_t, kMixerFieldBitCount> kMixerPlacesLeft = [] {
+    std::array<std::uint32_t, kMixerFieldBitCount> left{};
+    for (int i = 0; i < kMixerFieldBitCount; ++i) left[static_cast<std::size_t>(i)] = kMixerFieldBitCount - i;
+    return left;
+}();
+
 // Stands in for a parent when the pool holds no entry at all.
 constexpr std::array<Word, kPageWords> kMixerEmptyPage{};
 
@@ -40,13 +47,18 @@ namespace {
 // Inlined where the mixer mutates, so that the generator stays in the processor's registers.
 // `count` is held to 0..46 by the caller.
 [[gnu::always_inline]] inline Word mixerFlippedFieldBits(Word word, std::int32_t count, Xoshiro256& random) {
-    // A partial shuffle picks distinct positions, so no flip undoes another.
+    // A partial shuffle picks distinct positions, so no flip undoes another. The pick is range(i, 45), draw
+    // for draw; the position it lands on is flipped, and only the position it leaves behind is kept, as the
+    // places up to i are never picked again.
+    // (The number of places left is looked up, not counted down: counted, the compiler carries it as a
+    // 128-bit number beside the draw's product.)
     std::array<std::uint8_t, kMixerFieldBitCount> positions = kMixerFieldBits;
     auto bits = static_cast<std::uint64_t>(word);
     for (int i = 0; i < count; ++i) {
-        const int pick = random.range(i, kMixerFieldBitCount - 1);
-        std::swap(positions[static_cast<std::size_t>(i)], positions[static_cast<std::size_t>(pick)]);
-        bits ^= std::uint64_t{1} << positions[static_cast<std::size_t>(i)];
+        const auto pick =
+            static_cast<std::size_t>(i - 1 + random.oneTo(kMixerPlacesLeft[static_cast<std::size_t>(i)]));
+        bits ^= std::uint64_t{1} << positions[pick];
+        positions[pick] = positions[static_cast<std::size_t>(i)];
     }
     return static_cast<Word>(bits);
 }
