@@ -75,6 +75,12 @@ inline constexpr std::array<std::uint8_t, kOperandsMask + 1> kRegistersRead = []
     return registers;
 }();
 
+// The bits a line's flow is read from: the top six (Type, a spare bit, LHS), the operand codes, the jump's
+// target and the callee. Two lines alike in these bits have the same flow.
+inline constexpr std::uint64_t kFlowBits = (std::uint64_t{63} << 58) | fieldMaskInPlace(fieldRHS1) |
+                                           fieldMaskInPlace(fieldRHS2) | fieldMaskInPlace(fieldGoto) |
+                                           fieldMaskInPlace(fieldMethod);
+
 // The registers the operands of a word read.
 constexpr std::uint32_t registersRead(std::uint64_t bits) {
     return kRegistersRead[(bits >> kOperandsShift) & kOperandsMask];

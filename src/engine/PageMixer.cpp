@@ -173,7 +173,7 @@ template <MixCrossover crossover>
 }
 
 // The standard mutation of the lines marked in `mutated`, each passing its mutation to one of the lines
-// that count, `effective`, when it does not count itself. Returns the last line whose flow a mutation
+// that count, `effective`, when it does not count itself. Returns the last line whose flow's bits a mutation
 // changed (0: none; always 0 unless `tracking`). Draws from `local`, handed to `shared` where a part is
 // drawn again.
 [[gnu::always_inline]] inline int mixerMutateLinesThatCount(Word* child, std::uint64_t mutated,
@@ -193,7 +193,10 @@ template <MixCrossover crossover>
         const Word after =
             mixerMadeValid(mixerFlippedFieldBits(before, mutations, local), rules, local, shared);
         word = after;
-        if (tracking && rules.lineFlow(after) != rules.lineFlow(before)) changed = std::max(changed, line);
+        // Whether the flow changed is judged by the bits it is read from, not by working out both flows: a
+        // line passed again needlessly is passed to the same result.
+        const bool flowChanged = (static_cast<std::uint64_t>(before ^ after) & line_flow::kFlowBits) != 0;
+        if (tracking && flowChanged) changed = std::max(changed, line);
     }
     return changed;
 }
@@ -254,7 +257,7 @@ template <MixCrossover crossover>
     }
     // A change to a line that does not count could change no score: its mutation goes to one that does.
     // The lines that count are found once, before the mutations, and passed again only from the last line
-    // whose flow a mutation changed.
+    // whose flow's bits a mutation changed.
     LinesThatCount unkept;
     LinesThatCount& pass = counting != nullptr ? *counting : unkept;
     b.rules->passLines(pass, page, b.lastLine);
