@@ -146,9 +146,12 @@ template <MixCrossover crossover>
         if (lastLine < 1) return 0;
         const int a = local.oneTo(static_cast<std::uint32_t>(lastLine));
         const int b = local.oneTo(static_cast<std::uint32_t>(lastLine));
-        // Which of the two is the lower is as good as random: chosen by a mask, not a branch.
-        const int swapped = (a ^ b) & -static_cast<int>(b < a);
-        return mixerLineRun(a ^ swapped, b ^ swapped);
+        // The lines up to each point differ in the lines after the lower up to the higher; with the two
+        // points themselves that is the run, whichever is the lower (as good as random to the processor: no
+        // branch asks).
+        const std::uint64_t atA = std::uint64_t{1} << a;
+        const std::uint64_t atB = std::uint64_t{1} << b;
+        return ((2 * atA - 1) ^ (2 * atB - 1)) | atA | atB;
     } else {
         return 0;
     }
@@ -205,8 +208,8 @@ template <MixCrossover crossover>
 struct MixerBreeding {
     Word* child;
     int lastLine;
-    const Word* base;   // the lines outside the donor's (uniform crossover: every line, from either parent)
-    const Word* donor;  // the donor's lines
+    const Word* base;  // the lines outside the donor's (uniform crossover: every line, from either parent)
+    std::ptrdiff_t toDonor;  // the donor's lines, from the base's (both are in the pool)
     MixerChance fresh;
     MixerChance mutated;
     std::int32_t mutations;
@@ -230,16 +233,14 @@ template <MixCrossover crossover>
             if (b.rules != nullptr) word = mixerMadeValid(word, *b.rules, local, shared);
             continue;
         }
-        // Both parents' lines are read and one is kept by a mask: which parent gives a line is as good as
-        // random to the processor, and a select of the parent compiles to a branch.
+        // The parent is chosen by a mask on the distance from the base to the donor: which parent gives a
+        // line is as good as random to the processor, and a select of the parent compiles to a branch.
         std::uint64_t fromDonor;
         if constexpr (crossover == MixCrossover::uniformLines)
             fromDonor = local.next() >> 63;
         else
             fromDonor = (donorLines >> line) & 1u;
-        const std::uint64_t donorMask = 0 - fromDonor;
-        word = static_cast<Word>((static_cast<std::uint64_t>(b.base[line]) & ~donorMask) |
-                                 (static_cast<std::uint64_t>(b.donor[line]) & donorMask));
+        word = b.base[line + (b.toDonor & -static_cast<std::ptrdiff_t>(fromDonor))];
         mutated |= b.mutated.bit(local) << line;
     }
     const std::span<const Word> page(b.child, static_cast<std::size_t>(b.lastLine) + 1);
@@ -317,7 +318,7 @@ namespace {
     const MixerBreeding breeding{child.data(),
                                  mixerLastLine(child, lines),
                                  parents[secondStronger],
-                                 parents[secondStronger ^ 1u],
+                                 parents[secondStronger ^ 1u] - parents[secondStronger],
                                  breeder.fresh,
                                  breeder.mutated,
                                  breeder.mutations,
