@@ -75,6 +75,12 @@ inline constexpr std::array<std::uint8_t, kOperandsMask + 1> kRegistersRead = []
     return registers;
 }();
 
+// The bits a line's flow is read from: the top six (Type, a spare bit, LHS), the operand codes, the jump's
+// target and the callee. Two lines alike in these bits have the same flow.
+inline constexpr std::uint64_t kFlowBits = (std::uint64_t{63} << 58) | fieldMaskInPlace(fieldRHS1) |
+                                           fieldMaskInPlace(fieldRHS2) | fieldMaskInPlace(fieldGoto) |
+                                           fieldMaskInPlace(fieldMethod);
+
 // The registers the operands of a word read.
 constexpr std::uint32_t registersRead(std::uint64_t bits) {
     return kRegistersRead[(bits >> kOperandsShift) & kOperandsMask];
@@ -309,9 +315,10 @@ inline void BreedingRules::passFrom(LinesThatCount& pass, std::span<const Word> 
         }
         // Whether a line counts is as good as random to the processor: taken by a mask, not a branch. A line
         // that does not count writes no live register (a jump none at all), so clearing what it writes
-        // changes nothing then.
-        counted |= lineBit & (0 - static_cast<std::uint64_t>(counts));
-        out = (out & ~writes) | (reads & (0 - static_cast<std::uint32_t>(counts)));
+        // changes nothing then. One mask of the full width serves both.
+        const std::uint64_t mask = 0 - static_cast<std::uint64_t>(counts);
+        counted |= lineBit & mask;
+        out = (out & ~writes) | (reads & static_cast<std::uint32_t>(mask));
         pass.liveIn_[static_cast<std::size_t>(l)] = static_cast<std::uint8_t>(out);
     }
     pass.counted_ = counted;

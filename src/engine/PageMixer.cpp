@@ -21,6 +21,13 @@ constexpr std::array<std::uint8_t, kMixerFieldBitCount> kMixerFieldBits = [] {
     return positions;
 }();
 
+// The places a partial shuffle of the field bits still draws from at its step i: 46 - i.
+constexpr std::array<std::uint32_t, kMixerFieldBitCount> kMixerPlacesLeft = [] {
+    std::array<std::uint32_t, kMixerFieldBitCount> left{};
+    for (int i = 0; i < kMixerFieldBitCount; ++i) left[static_cast<std::size_t>(i)] = kMixerFieldBitCount - i;
+    return left;
+}();
+
 // Stands in for a parent when the pool holds no entry at all.
 constexpr std::array<Word, kPageWords> kMixerEmptyPage{};
 
@@ -40,13 +47,18 @@ namespace {
 // Inlined where the mixer mutates, so that the generator stays in the processor's registers.
 // `count` is held to 0..46 by the caller.
 [[gnu::always_inline]] inline Word mixerFlippedFieldBits(Word word, std::int32_t count, Xoshiro256& random) {
-    // A partial shuffle picks distinct positions, so no flip undoes another.
+    // A partial shuffle picks distinct positions, so no flip undoes another. The pick is range(i, 45), draw
+    // for draw; the position it lands on is flipped, and only the position it leaves behind is kept, as the
+    // places up to i are never picked again.
+    // (The number of places left is looked up, not counted down: counted, the compiler carries it as a
+    // 128-bit number beside the draw's product.)
     std::array<std::uint8_t, kMixerFieldBitCount> positions = kMixerFieldBits;
     auto bits = static_cast<std::uint64_t>(word);
     for (int i = 0; i < count; ++i) {
-        const int pick = random.range(i, kMixerFieldBitCount - 1);
-        std::swap(positions[static_cast<std::size_t>(i)], positions[static_cast<std::size_t>(pick)]);
-        bits ^= std::uint64_t{1} << positions[static_cast<std::size_t>(i)];
+        const auto pick =
+            static_cast<std::size_t>(i - 1 + random.oneTo(kMixerPlacesLeft[static_cast<std::size_t>(i)]));
+        bits ^= std::uint64_t{1} << positions[pick];
+        positions[pick] = positions[static_cast<std::size_t>(i)];
     }
     return static_cast<Word>(bits);
 }
@@ -134,9 +146,12 @@ template <MixCrossover crossover>
         if (lastLine < 1) return 0;
         const int a = local.oneTo(static_cast<std::uint32_t>(lastLine));
         const int b = local.oneTo(static_cast<std::uint32_t>(lastLine));
-        // Which of the two is the lower is as good as random: chosen by a mask, not a branch.
-        const int swapped = (a ^ b) & -static_cast<int>(b < a);
-        return mixerLineRun(a ^ swapped, b ^ swapped);
+        // The lines up to each point differ in the lines after the lower up to the higher; with the two
+        // points themselves that is the run, whichever is the lower (as good as random to the processor: no
+        // branch asks).
+        const std::uint64_t atA = std::uint64_t{1} << a;
+        const std::uint64_t atB = std::uint64_t{1} << b;
+        return ((2 * atA - 1) ^ (2 * atB - 1)) | atA | atB;
     } else {
         return 0;
     }
@@ -161,7 +176,7 @@ template <MixCrossover crossover>
 }
 
 // The standard mutation of the lines marked in `mutated`, each passing its mutation to one of the lines
-// that count, `effective`, when it does not count itself. Returns the last line whose flow a mutation
+// that count, `effective`, when it does not count itself. Returns the last line whose flow's bits a mutation
 // changed (0: none; always 0 unless `tracking`). Draws from `local`, handed to `shared` where a part is
 // drawn again.
 [[gnu::always_inline]] inline int mixerMutateLinesThatCount(Word* child, std::uint64_t mutated,
@@ -181,7 +196,10 @@ template <MixCrossover crossover>
         const Word after =
             mixerMadeValid(mixerFlippedFieldBits(before, mutations, local), rules, local, shared);
         word = after;
-        if (tracking && rules.lineFlow(after) != rules.lineFlow(before)) changed = std::max(changed, line);
+        // Whether the flow changed is judged by the bits it is read from, not by working out both flows: a
+        // line passed again needlessly is passed to the same result.
+        const bool flowChanged = (static_cast<std::uint64_t>(before ^ after) & line_flow::kFlowBits) != 0;
+        if (tracking && flowChanged) changed = std::max(changed, line);
     }
     return changed;
 }
@@ -190,8 +208,8 @@ template <MixCrossover crossover>
 struct MixerBreeding {
     Word* child;
     int lastLine;
-    const Word* base;   // the lines outside the donor's (uniform crossover: every line, from either parent)
-    const Word* donor;  // the donor's lines
+    const Word* base;  // the lines outside the donor's (uniform crossover: every line, from either parent)
+    std::ptrdiff_t toDonor;  // the donor's lines, from the base's (both are in the pool)
     MixerChance fresh;
     MixerChance mutated;
     std::int32_t mutations;
@@ -215,16 +233,14 @@ template <MixCrossover crossover>
             if (b.rules != nullptr) word = mixerMadeValid(word, *b.rules, local, shared);
             continue;
         }
-        // Both parents' lines are read and one is kept by a mask: which parent gives a line is as good as
-        // random to the processor, and a select of the parent compiles to a branch.
+        // The parent is chosen by a mask on the distance from the base to the donor: which parent gives a
+        // line is as good as random to the processor, and a select of the parent compiles to a branch.
         std::uint64_t fromDonor;
         if constexpr (crossover == MixCrossover::uniformLines)
             fromDonor = local.next() >> 63;
         else
             fromDonor = (donorLines >> line) & 1u;
-        const std::uint64_t donorMask = 0 - fromDonor;
-        word = static_cast<Word>((static_cast<std::uint64_t>(b.base[line]) & ~donorMask) |
-                                 (static_cast<std::uint64_t>(b.donor[line]) & donorMask));
+        word = b.base[line + (b.toDonor & -static_cast<std::ptrdiff_t>(fromDonor))];
         mutated |= b.mutated.bit(local) << line;
     }
     const std::span<const Word> page(b.child, static_cast<std::size_t>(b.lastLine) + 1);
@@ -242,7 +258,7 @@ template <MixCrossover crossover>
     }
     // A change to a line that does not count could change no score: its mutation goes to one that does.
     // The lines that count are found once, before the mutations, and passed again only from the last line
-    // whose flow a mutation changed.
+    // whose flow's bits a mutation changed.
     LinesThatCount unkept;
     LinesThatCount& pass = counting != nullptr ? *counting : unkept;
     b.rules->passLines(pass, page, b.lastLine);
@@ -302,7 +318,7 @@ namespace {
     const MixerBreeding breeding{child.data(),
                                  mixerLastLine(child, lines),
                                  parents[secondStronger],
-                                 parents[secondStronger ^ 1u],
+                                 parents[secondStronger ^ 1u] - parents[secondStronger],
                                  breeder.fresh,
                                  breeder.mutated,
                                  breeder.mutations,

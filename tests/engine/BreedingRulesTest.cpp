@@ -193,6 +193,41 @@ TEST(BreedingRules, APagePassedAgainFromItsLastChangedFlowCountsAsAFreshPass) {
     EXPECT_GT(flowsKept, 500);
 }
 
+// The breeder judges whether a mutation changed a line's flow by the bits the flow is read from, and passes
+// a page again from the last line changed in them: that is never below the last line whose flow changed, and
+// a line passed again needlessly is passed to the same result.
+TEST(BreedingRules, AFlowIsReadOnlyFromItsFlowBits) {
+    const BreedingEnvironment env;
+    Xoshiro256 random(11, 12, 13);
+    int passedHigher = 0;
+    for (const std::int32_t methodClass : kBreedingClasses) {
+        const BreedingRules rules(methodClass, env.classes.data(), &env.builtins, env.counts);
+        for (int round = 0; round < 2000; ++round) {
+            // Lines the breeder makes and lines of any bits, with any bits outside the flow's changed.
+            const Word line = round % 2 == 0 ? rules.freshLine(random) : random.word();
+            const Word other =
+                static_cast<Word>(static_cast<std::uint64_t>(line) ^ (random.next() & ~line_flow::kFlowBits));
+            ASSERT_EQ(rules.lineFlow(other), rules.lineFlow(line)) << "class " << methodClass;
+        }
+        for (int round = 0; round < 300; ++round) {
+            const std::int32_t lines = random.range(1, 8);
+            std::array<Word, kPageWords> page{};
+            for (std::int32_t l = 1; l <= lines; ++l)
+                page[static_cast<std::size_t>(l)] = rules.freshLine(random);
+            LinesThatCount pass;
+            rules.passLines(pass, page, lines);
+            const int l = random.range(1, lines);
+            page[static_cast<std::size_t>(l)] ^= static_cast<Word>(std::uint64_t{1} << random.range(0, 63));
+            // From the changed line, or from any line above it.
+            const int from = random.range(l, lines);
+            passedHigher += from > l ? 1 : 0;
+            rules.passAgain(pass, page, from);
+            ASSERT_EQ(pass.lines(), rules.effectiveLines(page, lines)) << "class " << methodClass;
+        }
+    }
+    EXPECT_GT(passedHigher, 500);
+}
+
 TEST(BreedingRules, ASignatureIsTheCodeThatCounts) {
     const BreedingEnvironment env;
     const BreedingRules rules(1, env.classes.data(), &env.builtins, env.counts);

@@ -306,6 +306,58 @@ TEST_F(PageMixerTest, ABreederPreparedOnceBreedsWhatEachCallBreeds) {
     }
 }
 
+// A long run of children with the run's rules and the Chapter's memory, as a search breeds them: a pool of
+// valid lines that takes some children in (so the memory and the pool both change), summed child by child.
+std::uint64_t standardChildrenSum(std::int32_t methodClass, std::int32_t lines, MixSettings settings,
+                                  int children) {
+    std::vector<std::int32_t> classes(METHODS_MAX + 1, 0);
+    classes[1] = 1;
+    classes[2] = 11;
+    classes[3] = 21;
+    const BreedingRules rules(methodClass, classes.data(), nullptr, PageRuleCounts{5, 2, 3});
+    constexpr int kEntries = 40;
+    std::vector<Word> pool(static_cast<std::size_t>(kEntries + 1) * kPageWords, 0);
+    Xoshiro256 random(21, 22, static_cast<std::int32_t>(methodClass));
+    for (std::size_t i = kPageWords; i < pool.size(); ++i) pool[i] = rules.freshLine(random);
+    BreedingMemory memory;
+    memory.restart(rules, pool, lines);
+    settings.rules = &rules;
+    settings.memory = &memory;
+    const PageBreeder breeder(settings);
+    std::array<Word, kPageWords> child{};
+    std::uint64_t sum = 0;
+    for (int i = 0; i < children; ++i) {
+        const std::int32_t first = random.range(1, kEntries);
+        const std::int32_t second = random.range(1, kEntries);
+        breeder.breed(child, pool, lines, first, second, random);
+        for (Word word : child) sum = sum * 0x100000001B3ull + static_cast<std::uint64_t>(word);
+        // Every seventh child takes a pool place, as children entering the pool do.
+        if (i % 7 == 0)
+            std::copy(child.begin(), child.end(),
+                      pool.begin() + static_cast<std::ptrdiff_t>(random.range(1, kEntries) * kPageWords));
+    }
+    return sum;
+}
+
+// The children a breeder makes are pinned: any rework of the breeding must breed these very children, draw
+// for draw, in classes with and without calls and in dynamic ones, at the search's settings and at others.
+TEST(PageMixerChildren, TheStandardOperatorsBreedTheSameChildren) {
+    struct Case {
+        std::int32_t methodClass;
+        std::int32_t lines;
+        MixSettings settings;
+        std::uint64_t sum;
+    };
+    const Case cases[] = {
+        {1, 4, {10, 30, 3}, 0x6f07fc3c990cd048ull},   {1, 12, {10, 30, 3}, 0x198a8046ee7af1b8ull},
+        {11, 8, {20, 60, 5}, 0x95459606da72398aull},  {22, 6, {10, 30, 3}, 0x6e7f41d469ac2205ull},
+        {1, 32, {0, 100, 10}, 0x8ca66fc31f4c7fc4ull}, {13, 4, {50, 50, 1}, 0xf640005a21d4bef1ull},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(standardChildrenSum(c.methodClass, c.lines, c.settings, 4000), c.sum)
+            << "class " << c.methodClass << ", " << c.lines << " lines";
+}
+
 TEST_F(PageMixerTest, HostileArgumentsStayInBounds) {
     struct Case {
         std::int32_t lines, parent1, parent2, randomPct, mutatedPct, mutations;
