@@ -263,6 +263,12 @@ int PageScorer::dynamicTerms(const ScoreRequest& request, int t, int step, Dynam
 }
 
 ScoreResult PageScorer::score(const ScoreRequest& request) {
+    // A Chapter's random page, where it can, is scored from its words before anything else is set up.
+    ScoreResult fresh;
+    const Interpreter::WordsOverTrials words =
+        request.freshPage ? scoreFreshWords(request, fresh) : Interpreter::WordsOverTrials::declined;
+    if (words == Interpreter::WordsOverTrials::ran || words == Interpreter::WordsOverTrials::refused)
+        return fresh;
     if (request.onlyPageChanged &&
         interpreter_.attachedTo(request.methodTable, request.methodLines, request.methodClasses))
         interpreter_.resetSlotZero();
@@ -272,7 +278,7 @@ ScoreResult PageScorer::score(const ScoreRequest& request) {
         interpreter_.setPageWords(request.pageWords, request.methodLines[0], request.methodClasses[0]);
     interpreter_.setStrictObjectRange(request.strict);
     interpreter_.seedRandom(seed_);
-    ScoreResult result = scoreTrials(request);
+    ScoreResult result = scoreTrials(request, words == Interpreter::WordsOverTrials::oneByOne);
     if (reviewing()) {
         // A page refused as a whole (a whole-number code) never ran, so there is nowhere to stop.
         const bool refused = result.code != kScoreRan && result.code == std::floor(result.code);
@@ -499,8 +505,35 @@ void PageScorer::refusePage(const Interpreter::Refusal& refused, ScoreResult& re
     result.lastRun.lineReached = refused.line;
 }
 
-// In line in score, its one caller: a page then pays for one call into the scorer, not two.
-[[gnu::always_inline]] inline ScoreResult PageScorer::scoreTrials(const ScoreRequest& request) {
+// A Chapter's random page (ScoreRequest::freshPage) of a static class run from its words over all trials
+// at once (Interpreter::runPageWordsOverTrials) with no more set up than that run reads: the Library, the
+// trials, the page's words and the budget. Ran or refused: `result` holds its score. Anything else leaves the page to the general
+// path, which sets up all the rest (oneByOne: it took a jump back, and its trials run one by one).
+[[gnu::always_inline]] inline Interpreter::WordsOverTrials PageScorer::scoreFreshWords(
+    const ScoreRequest& request, ScoreResult& result) {
+    using Words = Interpreter::WordsOverTrials;
+    if (request.pageWords == nullptr || reviewing() || scorerPageCode(request) != kScoreRan ||
+        isDynamicClass(request.methodClasses[0]))
+        return Words::declined;
+    if (!request.onlyPageChanged ||
+        !interpreter_.attachedTo(request.methodTable, request.methodLines, request.methodClasses))
+        interpreter_.attach(request.methodTable, request.methodLines, request.methodClasses);
+    const std::int32_t n = std::clamp(request.trials, 0, TRIALS_MAX);
+    const Trials& trials = trialsOf(request, n);
+    if (trials.code != kScoreRan || !trials.inputsWithinLimits) return Words::declined;
+    interpreter_.setPageWords(request.pageWords, request.methodLines[0], request.methodClasses[0]);
+    interpreter_.setTotalBudget(LRM_PER_TRIALS);
+    const Words words = interpreter_.runPageWordsOverTrials(n, trials.r.data(), trials.s.data(), together_);
+    if (words == Words::ran)
+        judgeTogether(n, request.methodLines[0], Abandonment(n, request.weakestPoolScore), result);
+    else if (words == Words::refused)
+        refusePage(interpreter_.pageRefusal(), result);
+    return words;
+}
+
+// In line in score, its one caller: a page then pays for one call into the scorer, not two. `oneByOne`: a
+// page from its words took a jump back, so its trials run one by one.
+[[gnu::always_inline]] inline ScoreResult PageScorer::scoreTrials(const ScoreRequest& request, bool oneByOne) {
     ScoreResult result;
     const std::int32_t n = std::clamp(request.trials, 0, TRIALS_MAX);
     result.code = scorerPageCode(request);
@@ -515,22 +548,7 @@ void PageScorer::refusePage(const Interpreter::Refusal& refused, ScoreResult& re
     // A page whose lines only go on runs its trials all at once; they are then judged one by one, as if
     // each had just run, a page abandoned after some trial too. (Running the first trial alone to abandon
     // early seldom pays: the first trial of a search's data is rarely the one a page gets far wrong.)
-    bool together = trials.inputsWithinLimits;
-    if (together && !dynamic && request.freshPage && request.pageWords != nullptr) {
-        switch (interpreter_.runPageWordsOverTrials(n, trials.r.data(), trials.s.data(), together_)) {
-            case Interpreter::WordsOverTrials::ran:
-                judgeTogether(n, request.methodLines[0], abandonment, result);
-                return result;
-            case Interpreter::WordsOverTrials::refused:
-                refusePage(interpreter_.pageRefusal(), result);
-                return result;
-            case Interpreter::WordsOverTrials::declined:
-                break;
-            case Interpreter::WordsOverTrials::oneByOne:
-                together = false;
-                break;
-        }
-    }
+    bool together = trials.inputsWithinLimits && !oneByOne;
     TrialView view = sharedView(request, step);
     if (dynamic) view.next = next_.data();
     const DecodedMethod* page = interpreter_.prepare(0, view);

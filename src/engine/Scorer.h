@@ -150,7 +150,8 @@ private:
     bool reviewing() const;
     const Trials& trialsOf(const ScoreRequest& request, std::int32_t n);
     void workOutTrials(const ScoreRequest& request, std::int32_t n);
-    ScoreResult scoreTrials(const ScoreRequest& request);
+    Interpreter::WordsOverTrials scoreFreshWords(const ScoreRequest& request, ScoreResult& result);
+    ScoreResult scoreTrials(const ScoreRequest& request, bool oneByOne);
     static void refusePage(const Interpreter::Refusal& refused, ScoreResult& result);
     void judgeTogether(std::int32_t n, std::int32_t lines, const Abandonment& abandonment,
                        ScoreResult& result) const;
