@@ -367,6 +367,7 @@ void PageScorer::workOutTrials(const ScoreRequest& request, std::int32_t n) {
     k.trials = n;
     k.methodClass = request.methodClasses[0];
     k.code = scorerTrialsCode(request, n);
+    k.noAnswer = {};
     for (int t = 1; t <= n; ++t) {
         const auto at = static_cast<std::size_t>(t);
         k.r[at] = scorerInput(request, 1, t);
@@ -451,12 +452,35 @@ QUOVIX_TRIAL_LANES_WIDE_ENTRY void scorerTrialErrorsWide(const double* answers, 
 
 }  // namespace
 
+// Errors 1..judged summed in order, as trials run one by one sum them, up to the trial after which the page
+// is abandoned.
+[[gnu::always_inline]] inline PageScorer::ErrorsSummed PageScorer::sumErrors(const double* errors, int judged,
+                                                                             const Abandonment& abandonment) {
+    ErrorsSummed summed;
+    ScoreResult bound;
+    int t = 1;
+    double errorSum = 0.0;
+    if (abandonment.weakest > 0.0) {
+        for (; t <= judged; ++t) {
+            errorSum += errors[static_cast<std::size_t>(t)];
+            if (abandonment.after(t, errorSum, bound)) break;
+        }
+    } else {
+        for (; t <= judged; ++t) errorSum += errors[static_cast<std::size_t>(t)];
+    }
+    summed.next = t;
+    summed.errorSum = errorSum;
+    summed.abandoned = bound.abandoned;
+    summed.bound = bound.score;
+    return summed;
+}
+
 // Trials 1..n of a page of `lines` lines that ran all at once (their registers and lines in together_),
 // judged in order exactly as trials run one by one are: up to the first trial that stopped at a run error,
 // whose error is then the page's, unless the page was abandoned before it.
 [[gnu::always_inline]] inline void PageScorer::judgeTogether(std::int32_t n, std::int32_t lines,
                                                              const Abandonment& abandonment,
-                                                             ScoreResult& result) const {
+                                                             ScoreResult& result) {
     const double* answers = together_.rows[0].data();
     const Trials& trials = trials_;
     // The errors two trials at a time, then summed in order, one by one, as if each trial had just run. A
@@ -473,16 +497,23 @@ QUOVIX_TRIAL_LANES_WIDE_ENTRY void scorerTrialErrorsWide(const double* answers, 
     // The first trial that stopped, else n + 1; counted, not branched on.
     const int stop = std::countr_zero(together_.stopped | (std::uint32_t{1} << (n + 1)));
     const int judged = std::min(n, stop - 1);
-    double errorSum = 0.0;
-    int t = 1;
-    if (abandonment.weakest > 0.0) {
-        for (; t <= judged; ++t) {
-            errorSum += errors[static_cast<std::size_t>(t)];
-            if (abandonment.after(t, errorSum, result)) break;
-        }
+    ErrorsSummed summed;
+    if (!dynamic && !together_.written[0] && judged == n) {
+        // Most of a Chapter's random pages write no answer: their errors, and so their sum and where they
+        // are abandoned, are the same while the weakest pool score stays.
+        Trials::NoAnswer& known = trials_.noAnswer;
+        if (!known.summed || known.weakest != abandonment.weakest)
+            known = {true, abandonment.weakest, sumErrors(errors, n, abandonment)};
+        summed = known.sum;
     } else {
-        for (; t <= judged; ++t) errorSum += errors[static_cast<std::size_t>(t)];
+        summed = sumErrors(errors, judged, abandonment);
     }
+    if (summed.abandoned) {
+        result.abandoned = true;
+        result.score = summed.bound;
+    }
+    const int t = summed.next;
+    const double errorSum = summed.errorSum;
     const int last = std::min(t, n);
     if (together_.everyTrialLines >= 0) {
         result.linesRun += last * together_.everyTrialLines;

@@ -461,6 +461,43 @@ TEST(Scorer, OfAPageLikeTheLastOnlyTheChangedLinesAreDecoded) {
     EXPECT_EQ(kept.pageLinesDecoded() - before, 4);
 }
 
+// A Chapter's random pages scored against one set of trials while the weakest pool score changes: a page
+// that writes no answer is judged, and abandoned, exactly as by a scorer that sees it for the first time,
+// whatever the pages and weakest scores before it (a page whose first trial stops, one that runs every
+// trial, one that writes an answer).
+TEST(Scorer, APageWritingNoAnswerIsJudgedAsAfreshWhateverCameBefore) {
+    EngineArrays a;
+    for (int t = 1; t <= 10; ++t) a.setTrial(t, t, 0.0, 3.0 * t - 14.0);
+    const std::vector<std::vector<Line>> pages = {
+        {assign(bx, codeR, plus, one), assign(cx, bx, times, two)},           // every trial, no answer
+        {assign(bx, codeR, divide, cx)},                                        // the first trial stops
+        {assign(ax, codeR, times, two), assign(ax, ax, minus, codeR)},          // an answer
+        {jump(2, bx, codeR, minus, two, 3), assign(cx, codeR, plus, codeR)},    // some trials jump
+    };
+    PageScorer kept;
+    for (const double weakest : {0.0, 12.0, 50.0, 12.0, 9.5, 0.0, 1e9, 12.0}) {
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            a.setMethod(0, 1, {});
+            for (const Line& line : pages[p]) {
+                a.setMethod(99, 1, {line});
+                std::copy(a.record(99, 1), a.record(99, 1) + kRecordStride, a.record(0, ++a.lines[0]));
+            }
+            const std::vector<Word> words = scorerTestWords(a, 0);
+            ScoreRequest q = a.request(10, weakest);
+            q.pageWords = words.data();
+            q.onlyPageChanged = true;
+            q.sameTrials = true;
+            q.freshPage = true;
+            const ScoreResult viaKept = kept.score(q);
+            PageScorer careful;
+            careful.setCarefulOnly(true);
+            const ScoreResult expected = careful.score(a.request(10, weakest));
+            EXPECT_TRUE(scorerTestSame(viaKept, expected)) << "page " << p << " against " << weakest;
+            EXPECT_EQ(viaKept.score, expected.score) << "page " << p << " against " << weakest;
+        }
+    }
+}
+
 // A trial's error is |answer - target| / |target| to the last bit: worked out once per target, an exact
 // answer or a target whose size is a power of two needs no division, and the score is the same as the
 // formula's, on trials run together and one by one. Targets at the ends of what an answer can reach, a
