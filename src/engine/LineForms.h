@@ -103,16 +103,28 @@ inline InterpreterLineForm interpreterWordForm(std::uint64_t word, const Interpr
 // The Type of a call.
 inline constexpr std::uint64_t kInterpreterCallType = 7;
 
+// Type is the word's top field, so a call is a word at or above the lowest of Type 7.
+static_assert(fieldMaskInPlace(fieldType) >> 63 == 1);
+inline constexpr std::uint64_t kInterpreterLowestCall = kInterpreterCallType
+                                                        << std::countr_zero(fieldMaskInPlace(fieldType));
+
 // The lines 1..lines of `words` that are calls (bit l for line l): every line's Type looked at at once, with
-// no branch on each (Type is the word's top field, so a call is a word at or above the lowest of Type 7).
+// no branch on each.
 inline std::uint64_t interpreterCallLines(const Word* words, std::int32_t lines) {
-    static_assert(fieldMaskInPlace(fieldType) >> 63 == 1);
-    constexpr std::uint64_t kLowestCall = kInterpreterCallType
-                                          << std::countr_zero(fieldMaskInPlace(fieldType));
     std::uint64_t calls = 0;
     for (int l = 1; l <= lines; ++l)
-        calls |= static_cast<std::uint64_t>(static_cast<std::uint64_t>(words[l]) >= kLowestCall) << l;
+        calls |= static_cast<std::uint64_t>(static_cast<std::uint64_t>(words[l]) >= kInterpreterLowestCall)
+                 << l;
     return calls;
+}
+
+// The first of lines 1..lines of `words` that is a call, else 0: each line's Type looked at until then.
+// (Whether a random page has a call is as good as random to the processor either way; a page without one
+// is looked at line by line no dearer than all at once, and one with a call only up to it.)
+inline int interpreterFirstCallLine(const Word* words, std::int32_t lines) {
+    for (int l = 1; l <= lines; ++l)
+        if (static_cast<std::uint64_t>(words[l]) >= kInterpreterLowestCall) return l;
+    return 0;
 }
 
 inline std::uint8_t interpreterFormByte(InterpreterLineForm form, int shift) {

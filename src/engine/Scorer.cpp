@@ -538,8 +538,9 @@ void PageScorer::refusePage(const Interpreter::Refusal& refused, ScoreResult& re
 
 // A Chapter's random page (ScoreRequest::freshPage) of a static class run from its words over all trials
 // at once (Interpreter::runPageWordsOverTrials) with no more set up than that run reads: the Library, the
-// trials, the page's words and the budget. Ran or refused: `result` holds its score. Anything else leaves the page to the general
-// path, which sets up all the rest (oneByOne: it took a jump back, and its trials run one by one).
+// trials, the page's words and the budget. Ran or refused: `result` holds its score. Anything else leaves the
+// page to the general path, which sets up all the rest (oneByOne: it took a jump back, and its trials run one
+// by one).
 [[gnu::always_inline]] inline Interpreter::WordsOverTrials PageScorer::scoreFreshWords(
     const ScoreRequest& request, ScoreResult& result) {
     using Words = Interpreter::WordsOverTrials;
@@ -564,7 +565,8 @@ void PageScorer::refusePage(const Interpreter::Refusal& refused, ScoreResult& re
 
 // In line in score, its one caller: a page then pays for one call into the scorer, not two. `oneByOne`: a
 // page from its words took a jump back, so its trials run one by one.
-[[gnu::always_inline]] inline ScoreResult PageScorer::scoreTrials(const ScoreRequest& request, bool oneByOne) {
+[[gnu::always_inline]] inline ScoreResult PageScorer::scoreTrials(const ScoreRequest& request,
+                                                                  bool oneByOne) {
     ScoreResult result;
     const std::int32_t n = std::clamp(request.trials, 0, TRIALS_MAX);
     result.code = scorerPageCode(request);

@@ -470,9 +470,9 @@ TEST(Scorer, APageWritingNoAnswerIsJudgedAsAfreshWhateverCameBefore) {
     for (int t = 1; t <= 10; ++t) a.setTrial(t, t, 0.0, 3.0 * t - 14.0);
     const std::vector<std::vector<Line>> pages = {
         {assign(bx, codeR, plus, one), assign(cx, bx, times, two)},           // every trial, no answer
-        {assign(bx, codeR, divide, cx)},                                        // the first trial stops
-        {assign(ax, codeR, times, two), assign(ax, ax, minus, codeR)},          // an answer
-        {jump(2, bx, codeR, minus, two, 3), assign(cx, codeR, plus, codeR)},    // some trials jump
+        {assign(bx, codeR, divide, cx)},                                      // the first trial stops
+        {assign(ax, codeR, times, two), assign(ax, ax, minus, codeR)},        // an answer
+        {jump(2, bx, codeR, minus, two, 3), assign(cx, codeR, plus, codeR)},  // some trials jump
     };
     PageScorer kept;
     for (const double weakest : {0.0, 12.0, 50.0, 12.0, 9.5, 0.0, 1e9, 12.0}) {
