@@ -273,7 +273,7 @@ ScoreResult PageScorer::score(const ScoreRequest& request) {
         interpreter_.attachedTo(request.methodTable, request.methodLines, request.methodClasses))
         interpreter_.resetSlotZero();
     else
-        interpreter_.attach(request.methodTable, request.methodLines, request.methodClasses);
+        attach(request);
     if (request.pageWords != nullptr && request.methodLines != nullptr && request.methodClasses != nullptr)
         interpreter_.setPageWords(request.pageWords, request.methodLines[0], request.methodClasses[0]);
     interpreter_.setStrictObjectRange(request.strict);
@@ -362,6 +362,7 @@ struct PageScorer::Abandonment {
 
 void PageScorer::workOutTrials(const ScoreRequest& request, std::int32_t n) {
     Trials& k = trials_;
+    fresh_ = {};
     k.inputs = request.trialInputs;
     k.targets = request.trialTargets;
     k.trials = n;
@@ -538,29 +539,49 @@ void PageScorer::refusePage(const Interpreter::Refusal& refused, ScoreResult& re
 
 // A Chapter's random page (ScoreRequest::freshPage) of a static class run from its words over all trials
 // at once (Interpreter::runPageWordsOverTrials) with no more set up than that run reads: the Library, the
-// trials, the page's words and the budget. Ran or refused: `result` holds its score. Anything else leaves the
-// page to the general path, which sets up all the rest (oneByOne: it took a jump back, and its trials run one
-// by one).
+// trials, the page's words and the budget. Ran or refused: `result` holds its score. Anything else leaves
+// the page to the general path, which sets up all the rest (oneByOne: it took a jump back, and its trials
+// run one by one).
 [[gnu::always_inline]] inline Interpreter::WordsOverTrials PageScorer::scoreFreshWords(
     const ScoreRequest& request, ScoreResult& result) {
     using Words = Interpreter::WordsOverTrials;
-    if (request.pageWords == nullptr || reviewing() || scorerPageCode(request) != kScoreRan ||
-        isDynamicClass(request.methodClasses[0]))
-        return Words::declined;
-    if (!request.onlyPageChanged ||
-        !interpreter_.attachedTo(request.methodTable, request.methodLines, request.methodClasses))
-        interpreter_.attach(request.methodTable, request.methodLines, request.methodClasses);
-    const std::int32_t n = std::clamp(request.trials, 0, TRIALS_MAX);
-    const Trials& trials = trialsOf(request, n);
-    if (trials.code != kScoreRan || !trials.inputsWithinLimits) return Words::declined;
+    if (request.pageWords == nullptr || reviewing() || !freshSettled(request)) return Words::declined;
+    const std::int32_t n = trials_.trials;
     interpreter_.setPageWords(request.pageWords, request.methodLines[0], request.methodClasses[0]);
     interpreter_.setTotalBudget(LRM_PER_TRIALS);
-    const Words words = interpreter_.runPageWordsOverTrials(n, trials.r.data(), trials.s.data(), together_);
+    const Words words = interpreter_.runPageWordsOverTrials(n, trials_.r.data(), trials_.s.data(), together_);
     if (words == Words::ran)
         judgeTogether(n, request.methodLines[0], Abandonment(n, request.weakestPoolScore), result);
     else if (words == Words::refused)
         refusePage(interpreter_.pageRefusal(), result);
     return words;
+}
+
+// Whether a fresh page of `request` can run from its words: a static class, the Library attached and the
+// trials worked out, their code none and their inputs within the limits. Worked out once for a run of such
+// pages: while the same request promises that only the page changed and the trials did not
+// (ScoreRequest::onlyPageChanged, sameTrials), and its trials and class are those worked out, only the
+// page's own lines are checked again. Anything that attaches the Library or works the trials out again
+// forgets it.
+[[gnu::always_inline]] inline bool PageScorer::freshSettled(const ScoreRequest& request) {
+    if (&request == fresh_.request && request.onlyPageChanged && request.sameTrials &&
+        request.trials == fresh_.trials && request.methodClasses[0] == trials_.methodClass)
+        return request.methodLines[0] >= 0 && request.methodLines[0] <= METHOD_LINES_MAX;
+    fresh_ = {};
+    if (scorerPageCode(request) != kScoreRan || isDynamicClass(request.methodClasses[0])) return false;
+    if (!request.onlyPageChanged ||
+        !interpreter_.attachedTo(request.methodTable, request.methodLines, request.methodClasses))
+        attach(request);
+    const Trials& trials = trialsOf(request, std::clamp(request.trials, 0, TRIALS_MAX));
+    if (trials.code != kScoreRan || !trials.inputsWithinLimits) return false;
+    fresh_ = {&request, request.trials};
+    return true;
+}
+
+// The Library of the request attached afresh, and whatever was settled for fresh pages forgotten.
+void PageScorer::attach(const ScoreRequest& request) {
+    interpreter_.attach(request.methodTable, request.methodLines, request.methodClasses);
+    fresh_ = {};
 }
 
 // In line in score, its one caller: a page then pays for one call into the scorer, not two. `oneByOne`: a

@@ -165,6 +165,8 @@ private:
     const Trials& trialsOf(const ScoreRequest& request, std::int32_t n);
     void workOutTrials(const ScoreRequest& request, std::int32_t n);
     Interpreter::WordsOverTrials scoreFreshWords(const ScoreRequest& request, ScoreResult& result);
+    bool freshSettled(const ScoreRequest& request);
+    void attach(const ScoreRequest& request);
     ScoreResult scoreTrials(const ScoreRequest& request, bool oneByOne);
     static void refusePage(const Interpreter::Refusal& refused, ScoreResult& result);
     static ErrorsSummed sumErrors(const double* errors, int judged, const Abandonment& abandonment);
@@ -182,6 +184,12 @@ private:
     std::array<double, kTrialBlock> next_{};  // the next-step values a dynamic page predicts
     TrialRegisters together_{};               // the registers of a page run with all trials at once
     Trials trials_;
+    // The request whose fresh pages run from their words with nothing checked again but their lines
+    // (freshSettled), and its trial count; none when request is null.
+    struct FreshSettled {
+        const ScoreRequest* request = nullptr;
+        std::int32_t trials = 0;
+    } fresh_;
     ReviewSettings review_;
     ReviewState last_;
 };

@@ -498,6 +498,74 @@ TEST(Scorer, APageWritingNoAnswerIsJudgedAsAfreshWhateverCameBefore) {
     }
 }
 
+// Fresh pages of one request that promises only its page changes run from their words with their set-up
+// worked out once; a call in between for another Library or other trials (a page not fresh) is seen by the
+// next fresh page, which scores as a careful scorer scores it.
+TEST(Scorer, FreshPagesSeeTheLibraryAndTrialsAnyOtherCallChanged) {
+    EngineArrays arrays[2];
+    for (int t = 1; t <= 10; ++t) {
+        arrays[0].setTrial(t, t, 0.0, t * t + 1.0);
+        arrays[1].setTrial(t, -t, 1.0, 2.0 * t);
+    }
+    arrays[0].setMethod(1, 1, {assign(ax, codeR, times, codeR)});
+    arrays[1].setMethod(1, 0, {});  // no Method: a call of it is refused
+    const std::vector<std::vector<Line>> pages = {
+        {assign(ax, codeR, times, codeR), assign(ax, ax, plus, one)},
+        {call(bx, 1, codeR), assign(ax, bx, plus, one)},
+    };
+    struct Step {
+        const char* what;
+        int library;  // the arrays whose Library (and page) the request gives
+        int trials;   // the arrays whose trials it gives
+        std::size_t page;
+        bool fresh;  // a fresh page, with the promises that only the page changed
+    };
+    const Step steps[] = {
+        {"first", 0, 0, 0, true},
+        {"settled", 0, 0, 0, true},
+        {"a call of slot 1", 0, 0, 1, true},
+        {"another Library", 1, 0, 1, false},
+        {"back to the first Library", 0, 0, 1, true},
+        {"other trials", 0, 1, 0, false},
+        {"back to the first trials", 0, 0, 0, true},
+        {"another Library and other trials", 1, 1, 0, false},
+        {"back to both", 0, 0, 1, true},
+    };
+    PageScorer kept;
+    ScoreRequest fresh;  // the one request of the fresh pages
+    for (const Step& step : steps) {
+        EngineArrays& library = arrays[step.library];
+        library.setMethod(0, 1, {});
+        for (const Line& line : pages[step.page]) {
+            library.setMethod(99, 1, {line});
+            std::copy(library.record(99, 1), library.record(99, 1) + kRecordStride,
+                      library.record(0, ++library.lines[0]));
+        }
+        const std::vector<Word> words = scorerTestWords(library, 0);
+        ScoreRequest q = arrays[step.trials].request(10, 2.0);
+        q.methodTable = library.table.data();
+        q.methodLines = library.lines.data();
+        q.methodClasses = library.classes.data();
+        PageScorer careful;
+        careful.setCarefulOnly(true);
+        const ScoreResult expected = careful.score(q);
+        q.pageWords = words.data();
+        q.freshPage = step.fresh;
+        q.onlyPageChanged = true;
+        q.sameTrials = true;
+        ScoreResult viaKept;
+        if (step.fresh) {
+            fresh = q;
+            viaKept = kept.score(fresh);
+        } else {
+            viaKept = kept.score(q);
+        }
+        EXPECT_TRUE(scorerTestSame(viaKept, expected)) << step.what;
+        EXPECT_EQ(viaKept.code, expected.code) << step.what;
+        EXPECT_EQ(viaKept.linesRun, expected.linesRun) << step.what;
+    }
+}
+
 // A trial's error is |answer - target| / |target| to the last bit: worked out once per target, an exact
 // answer or a target whose size is a power of two needs no division, and the score is the same as the
 // formula's, on trials run together and one by one. Targets at the ends of what an answer can reach, a
