@@ -118,15 +118,6 @@ inline std::uint64_t interpreterCallLines(const Word* words, std::int32_t lines)
     return calls;
 }
 
-// The first of lines 1..lines of `words` that is a call, else 0: each line's Type looked at until then.
-// (Whether a random page has a call is as good as random to the processor either way; a page without one
-// is looked at line by line no dearer than all at once, and one with a call only up to it.)
-inline int interpreterFirstCallLine(const Word* words, std::int32_t lines) {
-    for (int l = 1; l <= lines; ++l)
-        if (static_cast<std::uint64_t>(words[l]) >= kInterpreterLowestCall) return l;
-    return 0;
-}
-
 inline std::uint8_t interpreterFormByte(InterpreterLineForm form, int shift) {
     return static_cast<std::uint8_t>(form >> shift);
 }

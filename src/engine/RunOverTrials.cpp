@@ -456,7 +456,8 @@ Interpreter::WordsOverTrials Interpreter::runPageWordsOverTrials(std::int32_t tr
     const InterpreterLineForms& forms = *pageWordForms_;
     if (!pageWordReads_) {
         // In such a class only a call has a form worked out in full (a test holds every class to it).
-        if (const int call = interpreterFirstCallLine(words, lines); call != 0) return firstDetailed(call);
+        if (const std::uint64_t calls = interpreterCallLines(words, lines); calls != 0)
+            return firstDetailed(std::countr_zero(calls));
     } else {
         std::uint64_t detailed = 0;
         for (int l = 1; l <= lines; ++l) {
