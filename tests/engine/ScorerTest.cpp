@@ -392,6 +392,16 @@ std::vector<Word> scorerTestWords(EngineArrays& a, int m) {
     return words;
 }
 
+// Slot 0 of class 1 made of `page`'s lines, and their words.
+std::vector<Word> scorerTestPage(EngineArrays& a, const std::vector<Line>& page) {
+    a.setMethod(0, 1, {});
+    for (const Line& line : page) {
+        a.setMethod(99, 1, {line});
+        std::copy(a.record(99, 1), a.record(99, 1) + kRecordStride, a.record(0, ++a.lines[0]));
+    }
+    return scorerTestWords(a, 0);
+}
+
 bool scorerTestSame(const ScoreResult& a, const ScoreResult& b) {
     return a.code == b.code && a.linesRun == b.linesRun &&
            std::memcmp(&a.score, &b.score, sizeof a.score) == 0 && a.abandoned == b.abandoned &&
@@ -433,12 +443,7 @@ TEST(Scorer, OfAPageLikeTheLastOnlyTheChangedLinesAreDecoded) {
     };
     const std::int64_t changed[] = {4, 1, 1, 1, 1, 1, 1, 0};
     for (std::size_t p = 0; p < pages.size(); ++p) {
-        a.setMethod(0, 1, {});
-        for (const Line& line : pages[p]) {
-            a.setMethod(99, 1, {line});
-            std::copy(a.record(99, 1), a.record(99, 1) + kRecordStride, a.record(0, ++a.lines[0]));
-        }
-        const std::vector<Word> words = scorerTestWords(a, 0);
+        const std::vector<Word> words = scorerTestPage(a, pages[p]);
         for (double weakest : {0.0, 0.5}) {
             ScoreRequest q = a.request(6, weakest);
             q.pageWords = words.data();
@@ -477,12 +482,7 @@ TEST(Scorer, APageWritingNoAnswerIsJudgedAsAfreshWhateverCameBefore) {
     PageScorer kept;
     for (const double weakest : {0.0, 12.0, 50.0, 12.0, 9.5, 0.0, 1e9, 12.0}) {
         for (std::size_t p = 0; p < pages.size(); ++p) {
-            a.setMethod(0, 1, {});
-            for (const Line& line : pages[p]) {
-                a.setMethod(99, 1, {line});
-                std::copy(a.record(99, 1), a.record(99, 1) + kRecordStride, a.record(0, ++a.lines[0]));
-            }
-            const std::vector<Word> words = scorerTestWords(a, 0);
+            const std::vector<Word> words = scorerTestPage(a, pages[p]);
             ScoreRequest q = a.request(10, weakest);
             q.pageWords = words.data();
             q.onlyPageChanged = true;
@@ -535,13 +535,7 @@ TEST(Scorer, FreshPagesSeeTheLibraryAndTrialsAnyOtherCallChanged) {
     ScoreRequest fresh;  // the one request of the fresh pages
     for (const Step& step : steps) {
         EngineArrays& library = arrays[step.library];
-        library.setMethod(0, 1, {});
-        for (const Line& line : pages[step.page]) {
-            library.setMethod(99, 1, {line});
-            std::copy(library.record(99, 1), library.record(99, 1) + kRecordStride,
-                      library.record(0, ++library.lines[0]));
-        }
-        const std::vector<Word> words = scorerTestWords(library, 0);
+        const std::vector<Word> words = scorerTestPage(library, pages[step.page]);
         ScoreRequest q = arrays[step.trials].request(10, 2.0);
         q.methodTable = library.table.data();
         q.methodLines = library.lines.data();
