@@ -194,12 +194,11 @@ public:
         const InterpreterRunLine op = runLineOf(line);
         const double* x = rows_[op.a];
         const double* y = rows_[op.b];
-        // Kept, not branched on: a random page's lines are reached by all trials or some at random. The
-        // lines each trial ran are counted from these at the end, and only where the trials ran different
-        // lines.
-        reached_[static_cast<std::size_t>(visits_)] = here;
-        ++visits_;
-        missing_ |= here ^ all_;
+        // Counted, not branched on: a random page's lines are reached by all trials or some at random.
+        const auto some = static_cast<std::int32_t>(here != all_);
+        some_[static_cast<std::size_t>(partial_)] = here;
+        partial_ += some;
+        byAll_ += 1 - some;
         // One dispatch from the line to its kernel: whether a random page's line assigns or jumps, and by
         // which operator, is as good as random to the processor, and one jump through a table foresees it
         // no worse than two branches would.
@@ -236,12 +235,10 @@ public:
     // `budget`. False: the trials must run one by one.
     bool finish(std::int32_t& budget) {
         if (!kOperands && !bounds_.within()) return false;
-        if (missing_ == 0) {
-            budget -= trials_ * visits_;
-            out_.everyTrialLines = visits_;
-        } else {
-            budget -= linesByTrial();
-        }
+        budget -= trials_ * byAll_;
+        out_.everyTrialLines = byAll_;
+        // Each trial's own count only where the trials ran different lines.
+        if (partial_ != 0) budget -= linesByTrial();
         return true;
     }
 
@@ -292,25 +289,18 @@ private:
         return true;
     }
 
-    // Lines run by each trial where some lines ran for some trials only; returns all the trials' lines.
+    // Lines run by each trial where some lines ran for some trials only; returns those lines.
     std::int32_t linesByTrial() {
-        std::int32_t byAll = 0;
+        for (int t = 1; t <= trials_; ++t) out_.lines[static_cast<std::size_t>(t)] = byAll_;
         std::int32_t bySome = 0;
-        for (int t = 1; t <= trials_; ++t) out_.lines[static_cast<std::size_t>(t)] = 0;
-        for (int k = 0; k < visits_; ++k) {
-            const std::uint32_t here = reached_[static_cast<std::size_t>(k)];
-            if (here == all_) {
-                ++byAll;
-                continue;
-            }
-            for (std::uint32_t bits = here; bits != 0; bits &= bits - 1) {
+        for (int k = 0; k < partial_; ++k) {
+            for (std::uint32_t bits = some_[static_cast<std::size_t>(k)]; bits != 0; bits &= bits - 1) {
                 ++out_.lines[static_cast<std::size_t>(std::countr_zero(bits))];
                 ++bySome;
             }
         }
-        for (int t = 1; t <= trials_; ++t) out_.lines[static_cast<std::size_t>(t)] += byAll;
         out_.everyTrialLines = -1;
-        return trials_ * byAll + bySome;
+        return bySome;
     }
 
     // The trials whose operands failed at line l stop there. Trials are judged in order up to the first
@@ -372,10 +362,10 @@ private:
     // page's jumps are few, and clearing the whole array would cost more than they do.
     std::uint64_t targets_ = 0;
     std::array<std::uint32_t, kLinesPerMethod + 2> arrive_;
-    // The trials that reached each line visited, in turn, and the trials some line missed.
-    std::int32_t visits_ = 0;
-    std::uint32_t missing_ = 0;
-    std::array<std::uint32_t, kLinesPerMethod> reached_;
+    // Lines run: those every trial ran, and the trials of each line only some ran.
+    std::int32_t byAll_ = 0;
+    std::int32_t partial_ = 0;
+    std::array<std::uint32_t, kLinesPerMethod> some_;
     InterpreterBounds bounds_;
 };
 
