@@ -103,15 +103,18 @@ inline InterpreterLineForm interpreterWordForm(std::uint64_t word, const Interpr
 // The Type of a call.
 inline constexpr std::uint64_t kInterpreterCallType = 7;
 
+// Type is the word's top field, so a call is a word at or above the lowest of Type 7.
+static_assert(fieldMaskInPlace(fieldType) >> 63 == 1);
+inline constexpr std::uint64_t kInterpreterLowestCall = kInterpreterCallType
+                                                        << std::countr_zero(fieldMaskInPlace(fieldType));
+
 // The lines 1..lines of `words` that are calls (bit l for line l): every line's Type looked at at once, with
-// no branch on each (Type is the word's top field, so a call is a word at or above the lowest of Type 7).
+// no branch on each.
 inline std::uint64_t interpreterCallLines(const Word* words, std::int32_t lines) {
-    static_assert(fieldMaskInPlace(fieldType) >> 63 == 1);
-    constexpr std::uint64_t kLowestCall = kInterpreterCallType
-                                          << std::countr_zero(fieldMaskInPlace(fieldType));
     std::uint64_t calls = 0;
     for (int l = 1; l <= lines; ++l)
-        calls |= static_cast<std::uint64_t>(static_cast<std::uint64_t>(words[l]) >= kLowestCall) << l;
+        calls |= static_cast<std::uint64_t>(static_cast<std::uint64_t>(words[l]) >= kInterpreterLowestCall)
+                 << l;
     return calls;
 }
 

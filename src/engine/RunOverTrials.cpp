@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 
 #include "engine/ClassChecks.h"
 #include "engine/InterpreterParts.h"
@@ -186,9 +187,11 @@ public:
     // the jump goes, asked only when a trial takes it: the line it goes to and whether that is back or to
     // its own line (or is a fault). False when a trial takes such a jump, which could repeat lines or end in
     // a run error: the trials are then the register loop's, one by one.
-    template <typename Jump>
-    [[gnu::always_inline]] bool line(const InterpreterRunLine& op, int l, const Jump& jump) {
+    // `line` is the line's InterpreterRunLine, or what works it out, asked only when some trial reaches it.
+    template <typename Line, typename Jump>
+    [[gnu::always_inline]] bool line(const Line& line, int l, const Jump& jump) {
         if (reach(l) == 0) return true;
+        const InterpreterRunLine op = runLineOf(line);
         const double* x = rows_[op.a];
         const double* y = rows_[op.b];
         // One dispatch from the line to its kernel: whether a random page's line assigns or jumps, and by
@@ -260,6 +263,15 @@ private:
         partial_ += some;
         byAll_ += 1 - some;
         return here;
+    }
+
+    // The line given, or the one its function works out.
+    template <typename Line>
+    [[gnu::always_inline]] static InterpreterRunLine runLineOf(const Line& line) {
+        if constexpr (std::is_invocable_v<const Line&>)
+            return line();
+        else
+            return line;
     }
 
     // An assignment of operator kOpr for the trials that reach it.
@@ -547,40 +559,40 @@ Interpreter::WordsOverTrials Interpreter::runPageWordsOverTrials(std::int32_t tr
     // The first call or obj.prop read refuses the page or leaves it to the general path. Where no operand
     // reads obj.prop the lines' Types alone say whether there is a call, and nothing more is worked out
     // for a page that has one (four in ten of a Chapter's random pages of class 1).
-    const auto firstDetailed = [this, words](std::uint64_t detailed) {
-        const int l = std::countr_zero(detailed);
+    const auto firstDetailed = [this, words](int l) {
         refusal_ = firstDetailedRefusal(words[l], l);
         return refusal_.code != 0.0 ? WordsOverTrials::refused : WordsOverTrials::declined;
     };
-    if (!pageWordReads_) {
-        const std::uint64_t calls = interpreterCallLines(words, lines);
-        if (calls != 0) return firstDetailed(calls);
-    }
-    // Each line's head (its form with its Opr and LHS added), and which lines are calls or read obj.prop,
-    // in one pass with no branch on a line.
     const InterpreterLineForms& forms = *pageWordForms_;
-    std::array<InterpreterLineForm, kLinesPerMethod> heads;
-    std::uint64_t detailed = 0;
-    for (int l = 1; l <= lines; ++l) {
-        const auto word = static_cast<std::uint64_t>(words[l]);
-        const InterpreterLineForm form = interpreterWordForm(word, forms);
-        heads[static_cast<std::size_t>(l)] =
-            form + kInterpreterOprLhsSteps[InterpreterOprLhsFields::of(word)];
-        detailed |= static_cast<std::uint64_t>(interpreterFormDetailed(form)) << l;
+    if (!pageWordReads_) {
+        // In such a class only a call has a form worked out in full (a test holds every class to it).
+        if (const std::uint64_t calls = interpreterCallLines(words, lines); calls != 0)
+            return firstDetailed(std::countr_zero(calls));
+    } else {
+        std::uint64_t detailed = 0;
+        for (int l = 1; l <= lines; ++l) {
+            const InterpreterLineForm form = interpreterWordForm(static_cast<std::uint64_t>(words[l]), forms);
+            detailed |= static_cast<std::uint64_t>(interpreterFormDetailed(form)) << l;
+        }
+        if (detailed != 0) return firstDetailed(std::countr_zero(detailed));
     }
-    if (detailed != 0) return firstDetailed(detailed);
     refusal_ = {};
     if (!overTrialsAllowed(trials)) return WordsOverTrials::declined;
     const auto end = static_cast<std::uint32_t>(lines + 1);
-    const auto line = [ words, &heads, end ](auto& run, int l) __attribute__((always_inline)) {
-        const InterpreterLineForm head = heads[static_cast<std::size_t>(l)];
-        const InterpreterRunLine op{interpreterFormByte(head, kInterpreterDispatchShift),
-                                    interpreterFormByte(head, kInterpreterOperandAShift),
-                                    interpreterFormByte(head, kInterpreterOperandBShift),
-                                    interpreterFormByte(head, kInterpreterLhsShift)};
-        // Goto is read only where some trial takes the jump.
-        const auto jump = [words, l, end] {
-            const std::uint32_t target = wordField(static_cast<std::uint64_t>(words[l]), fieldGoto) + 1;
+    // Each line's head (its form with its Opr and LHS added) is worked out only when some trial reaches the
+    // line, and its Goto only where some trial takes the jump: nothing is worked out ahead and kept.
+    const auto line = [ words, &forms, end ](auto& run, int l) __attribute__((always_inline)) {
+        const auto word = static_cast<std::uint64_t>(words[l]);
+        const auto op = [word, &forms] {
+            const InterpreterLineForm head =
+                interpreterWordForm(word, forms) + kInterpreterOprLhsSteps[InterpreterOprLhsFields::of(word)];
+            return InterpreterRunLine{interpreterFormByte(head, kInterpreterDispatchShift),
+                                      interpreterFormByte(head, kInterpreterOperandAShift),
+                                      interpreterFormByte(head, kInterpreterOperandBShift),
+                                      interpreterFormByte(head, kInterpreterLhsShift)};
+        };
+        const auto jump = [word, l, end] {
+            const std::uint32_t target = wordField(word, fieldGoto) + 1;
             return InterpreterJumpTarget{std::min(target, end), target <= static_cast<std::uint32_t>(l)};
         };
         return run.line(op, l, jump);

@@ -263,16 +263,22 @@ int PageScorer::dynamicTerms(const ScoreRequest& request, int t, int step, Dynam
 }
 
 ScoreResult PageScorer::score(const ScoreRequest& request) {
+    // A Chapter's random page, where it can, is scored from its words before anything else is set up.
+    ScoreResult fresh;
+    const Interpreter::WordsOverTrials words =
+        request.freshPage ? scoreFreshWords(request, fresh) : Interpreter::WordsOverTrials::declined;
+    if (words == Interpreter::WordsOverTrials::ran || words == Interpreter::WordsOverTrials::refused)
+        return fresh;
     if (request.onlyPageChanged &&
         interpreter_.attachedTo(request.methodTable, request.methodLines, request.methodClasses))
         interpreter_.resetSlotZero();
     else
-        interpreter_.attach(request.methodTable, request.methodLines, request.methodClasses);
+        attach(request);
     if (request.pageWords != nullptr && request.methodLines != nullptr && request.methodClasses != nullptr)
         interpreter_.setPageWords(request.pageWords, request.methodLines[0], request.methodClasses[0]);
     interpreter_.setStrictObjectRange(request.strict);
     interpreter_.seedRandom(seed_);
-    ScoreResult result = scoreTrials(request);
+    ScoreResult result = scoreTrials(request, words == Interpreter::WordsOverTrials::oneByOne);
     if (reviewing()) {
         // A page refused as a whole (a whole-number code) never ran, so there is nowhere to stop.
         const bool refused = result.code != kScoreRan && result.code == std::floor(result.code);
@@ -356,11 +362,13 @@ struct PageScorer::Abandonment {
 
 void PageScorer::workOutTrials(const ScoreRequest& request, std::int32_t n) {
     Trials& k = trials_;
+    fresh_ = {};
     k.inputs = request.trialInputs;
     k.targets = request.trialTargets;
     k.trials = n;
     k.methodClass = request.methodClasses[0];
     k.code = scorerTrialsCode(request, n);
+    k.noAnswer = {};
     for (int t = 1; t <= n; ++t) {
         const auto at = static_cast<std::size_t>(t);
         k.r[at] = scorerInput(request, 1, t);
@@ -445,12 +453,35 @@ QUOVIX_TRIAL_LANES_WIDE_ENTRY void scorerTrialErrorsWide(const double* answers, 
 
 }  // namespace
 
+// Errors 1..judged summed in order, as trials run one by one sum them, up to the trial after which the page
+// is abandoned.
+[[gnu::always_inline]] inline PageScorer::ErrorsSummed PageScorer::sumErrors(const double* errors, int judged,
+                                                                             const Abandonment& abandonment) {
+    ErrorsSummed summed;
+    ScoreResult bound;
+    int t = 1;
+    double errorSum = 0.0;
+    if (abandonment.weakest > 0.0) {
+        for (; t <= judged; ++t) {
+            errorSum += errors[static_cast<std::size_t>(t)];
+            if (abandonment.after(t, errorSum, bound)) break;
+        }
+    } else {
+        for (; t <= judged; ++t) errorSum += errors[static_cast<std::size_t>(t)];
+    }
+    summed.next = t;
+    summed.errorSum = errorSum;
+    summed.abandoned = bound.abandoned;
+    summed.bound = bound.score;
+    return summed;
+}
+
 // Trials 1..n of a page of `lines` lines that ran all at once (their registers and lines in together_),
 // judged in order exactly as trials run one by one are: up to the first trial that stopped at a run error,
 // whose error is then the page's, unless the page was abandoned before it.
 [[gnu::always_inline]] inline void PageScorer::judgeTogether(std::int32_t n, std::int32_t lines,
                                                              const Abandonment& abandonment,
-                                                             ScoreResult& result) const {
+                                                             ScoreResult& result) {
     const double* answers = together_.rows[0].data();
     const Trials& trials = trials_;
     // The errors two trials at a time, then summed in order, one by one, as if each trial had just run. A
@@ -467,16 +498,23 @@ QUOVIX_TRIAL_LANES_WIDE_ENTRY void scorerTrialErrorsWide(const double* answers, 
     // The first trial that stopped, else n + 1; counted, not branched on.
     const int stop = std::countr_zero(together_.stopped | (std::uint32_t{1} << (n + 1)));
     const int judged = std::min(n, stop - 1);
-    double errorSum = 0.0;
-    int t = 1;
-    if (abandonment.weakest > 0.0) {
-        for (; t <= judged; ++t) {
-            errorSum += errors[static_cast<std::size_t>(t)];
-            if (abandonment.after(t, errorSum, result)) break;
-        }
+    ErrorsSummed summed;
+    if (!dynamic && !together_.written[0] && judged == n) {
+        // Most of a Chapter's random pages write no answer: their errors, and so their sum and where they
+        // are abandoned, are the same while the weakest pool score stays.
+        Trials::NoAnswer& known = trials_.noAnswer;
+        if (!known.summed || known.weakest != abandonment.weakest)
+            known = {true, abandonment.weakest, sumErrors(errors, n, abandonment)};
+        summed = known.sum;
     } else {
-        for (; t <= judged; ++t) errorSum += errors[static_cast<std::size_t>(t)];
+        summed = sumErrors(errors, judged, abandonment);
     }
+    if (summed.abandoned) {
+        result.abandoned = true;
+        result.score = summed.bound;
+    }
+    const int t = summed.next;
+    const double errorSum = summed.errorSum;
     const int last = std::min(t, n);
     if (together_.everyTrialLines >= 0) {
         result.linesRun += last * together_.everyTrialLines;
@@ -499,8 +537,57 @@ void PageScorer::refusePage(const Interpreter::Refusal& refused, ScoreResult& re
     result.lastRun.lineReached = refused.line;
 }
 
-// In line in score, its one caller: a page then pays for one call into the scorer, not two.
-[[gnu::always_inline]] inline ScoreResult PageScorer::scoreTrials(const ScoreRequest& request) {
+// A Chapter's random page (ScoreRequest::freshPage) of a static class run from its words over all trials
+// at once (Interpreter::runPageWordsOverTrials) with no more set up than that run reads: the Library, the
+// trials, the page's words and the budget. Ran or refused: `result` holds its score. Anything else leaves
+// the page to the general path, which sets up all the rest (oneByOne: it took a jump back, and its trials
+// run one by one).
+[[gnu::always_inline]] inline Interpreter::WordsOverTrials PageScorer::scoreFreshWords(
+    const ScoreRequest& request, ScoreResult& result) {
+    using Words = Interpreter::WordsOverTrials;
+    if (request.pageWords == nullptr || reviewing() || !freshSettled(request)) return Words::declined;
+    const std::int32_t n = trials_.trials;
+    interpreter_.setPageWords(request.pageWords, request.methodLines[0], request.methodClasses[0]);
+    interpreter_.setTotalBudget(LRM_PER_TRIALS);
+    const Words words = interpreter_.runPageWordsOverTrials(n, trials_.r.data(), trials_.s.data(), together_);
+    if (words == Words::ran)
+        judgeTogether(n, request.methodLines[0], Abandonment(n, request.weakestPoolScore), result);
+    else if (words == Words::refused)
+        refusePage(interpreter_.pageRefusal(), result);
+    return words;
+}
+
+// Whether a fresh page of `request` can run from its words: a static class, the Library attached and the
+// trials worked out, their code none and their inputs within the limits. Worked out once for a run of such
+// pages: while the same request promises that only the page changed and the trials did not
+// (ScoreRequest::onlyPageChanged, sameTrials), and its trials and class are those worked out, only the
+// page's own lines are checked again. Anything that attaches the Library or works the trials out again
+// forgets it.
+[[gnu::always_inline]] inline bool PageScorer::freshSettled(const ScoreRequest& request) {
+    if (&request == fresh_.request && request.onlyPageChanged && request.sameTrials &&
+        request.trials == fresh_.trials && request.methodClasses[0] == trials_.methodClass)
+        return request.methodLines[0] >= 0 && request.methodLines[0] <= METHOD_LINES_MAX;
+    fresh_ = {};
+    if (scorerPageCode(request) != kScoreRan || isDynamicClass(request.methodClasses[0])) return false;
+    if (!request.onlyPageChanged ||
+        !interpreter_.attachedTo(request.methodTable, request.methodLines, request.methodClasses))
+        attach(request);
+    const Trials& trials = trialsOf(request, std::clamp(request.trials, 0, TRIALS_MAX));
+    if (trials.code != kScoreRan || !trials.inputsWithinLimits) return false;
+    fresh_ = {&request, request.trials};
+    return true;
+}
+
+// The Library of the request attached afresh, and whatever was settled for fresh pages forgotten.
+void PageScorer::attach(const ScoreRequest& request) {
+    interpreter_.attach(request.methodTable, request.methodLines, request.methodClasses);
+    fresh_ = {};
+}
+
+// In line in score, its one caller: a page then pays for one call into the scorer, not two. `oneByOne`: a
+// page from its words took a jump back, so its trials run one by one.
+[[gnu::always_inline]] inline ScoreResult PageScorer::scoreTrials(const ScoreRequest& request,
+                                                                  bool oneByOne) {
     ScoreResult result;
     const std::int32_t n = std::clamp(request.trials, 0, TRIALS_MAX);
     result.code = scorerPageCode(request);
@@ -516,22 +603,7 @@ void PageScorer::refusePage(const Interpreter::Refusal& refused, ScoreResult& re
     // trials all at once; they are then judged one by one, as if each had just run, a page abandoned after
     // some trial too. (Running the first trial alone to abandon early seldom pays: the first trial of a
     // search's data is rarely the one a page gets far wrong.)
-    bool together = trials.inputsWithinLimits;
-    if (together && !dynamic && request.freshPage && request.pageWords != nullptr) {
-        switch (interpreter_.runPageWordsOverTrials(n, trials.r.data(), trials.s.data(), together_)) {
-            case Interpreter::WordsOverTrials::ran:
-                judgeTogether(n, request.methodLines[0], abandonment, result);
-                return result;
-            case Interpreter::WordsOverTrials::refused:
-                refusePage(interpreter_.pageRefusal(), result);
-                return result;
-            case Interpreter::WordsOverTrials::declined:
-                break;
-            case Interpreter::WordsOverTrials::oneByOne:
-                together = false;
-                break;
-        }
-    }
+    bool together = trials.inputsWithinLimits && !oneByOne;
     TrialView view = sharedView(request, step);
     if (dynamic) view.next = next_.data();
     const DecodedMethod* page = interpreter_.prepare(0, view);

@@ -109,6 +109,14 @@ private:
         std::int32_t at = 0;
     };
     static constexpr int kDynamicTermsMax = PROPERTIES_MAX * OBJECTS_MAX;  // of one trial
+    // Trials' errors summed in order up to where a page is abandoned: the trial after the last summed,
+    // the sum, and whether the page was abandoned with the best score it could still reach.
+    struct ErrorsSummed {
+        int next = 1;
+        double errorSum = 0.0;
+        bool abandoned = false;
+        double bound = 0.0;
+    };
     // What the scorer works out from the trials before any page runs: kept while the caller promises the
     // trials unchanged (ScoreRequest::sameTrials).
     struct Trials {
@@ -130,6 +138,12 @@ private:
         // Trial t's error when the page writes no answer (ax stays 0): a static page's judging then has
         // nothing to work out.
         std::array<double, TRIALS_MAX + 1> noAnswerError{};
+        // Those errors summed, against the weakest pool score they were summed against.
+        struct NoAnswer {
+            bool summed = false;
+            double weakest = 0.0;
+            ErrorsSummed sum;
+        } noAnswer;
         // The trials' values they were read from, and trial t's block at the scored step at [t].
         const double* valuesFrom = nullptr;
         std::int32_t step = -1;
@@ -150,10 +164,14 @@ private:
     bool reviewing() const;
     const Trials& trialsOf(const ScoreRequest& request, std::int32_t n);
     void workOutTrials(const ScoreRequest& request, std::int32_t n);
-    ScoreResult scoreTrials(const ScoreRequest& request);
+    Interpreter::WordsOverTrials scoreFreshWords(const ScoreRequest& request, ScoreResult& result);
+    bool freshSettled(const ScoreRequest& request);
+    void attach(const ScoreRequest& request);
+    ScoreResult scoreTrials(const ScoreRequest& request, bool oneByOne);
     static void refusePage(const Interpreter::Refusal& refused, ScoreResult& result);
+    static ErrorsSummed sumErrors(const double* errors, int judged, const Abandonment& abandonment);
     void judgeTogether(std::int32_t n, std::int32_t lines, const Abandonment& abandonment,
-                       ScoreResult& result) const;
+                       ScoreResult& result);
     void rerunForReview(const ScoreRequest& request, ScoreResult& result);
     TrialView sharedView(const ScoreRequest& request, int step) const;
     static int dynamicTerms(const ScoreRequest& request, int t, int step, DynamicTerm* terms);
@@ -166,6 +184,12 @@ private:
     std::array<double, kTrialBlock> next_{};  // the next-step values a dynamic page predicts
     TrialRegisters together_{};               // the registers of a page run with all trials at once
     Trials trials_;
+    // The request whose fresh pages run from their words with nothing checked again but their lines
+    // (freshSettled), and its trial count; none when request is null.
+    struct FreshSettled {
+        const ScoreRequest* request = nullptr;
+        std::int32_t trials = 0;
+    } fresh_;
     ReviewSettings review_;
     ReviewState last_;
 };

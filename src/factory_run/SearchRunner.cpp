@@ -293,6 +293,8 @@ void SearchRunner::pageFromRandom() {
     // to the compiler, and be read back from memory at every draw.
     engine::Xoshiro256 random = random_;
     const std::int32_t lines = state_.lngProgLinesFP;
+    // Two words a step: a draw is a dozen instructions, and the loop's own count and test a quarter of them.
+#pragma GCC unroll 2
     for (std::int32_t line = 1; line <= lines; ++line)
         state_.wrdPage[static_cast<std::size_t>(line)] = random.word();
     random_ = random;

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "EngineFixture.h"
+#include "engine/ClassChecks.h"
+#include "engine/LineForms.h"
 #include "engine/PageUnpack.h"
 
 namespace quovix::engine {
@@ -341,6 +343,22 @@ TEST(Interpreter, FieldsBeyondTheirBitsAreCheckedNotTrusted) {
     const RunOutcome out = runSlotZero(a);
     EXPECT_EQ(out.code, 0.0);
     EXPECT_DOUBLE_EQ(out.result, 5.0);
+}
+
+// A page given by its words is searched for its first line worked out in full by the lines' Types alone in
+// a class whose operands read no obj.prop: there, only a call (Type 7) may have such a form, and every
+// call has one. Every class the table holds, every Type, RHS1 and RHS2.
+TEST(Interpreter, OnlyACallIsWorkedOutInFullWhereNoOperandReadsAProperty) {
+    for (std::int32_t c = 0; c <= 34; ++c) {
+        if (hasObjectParams(c) || hasSecondObject(c) || hasCurrentObject(c)) continue;
+        const InterpreterLineForms& forms = interpreterLineForms(c);
+        for (std::uint32_t type = 0; type < 8; ++type)
+            for (std::uint32_t rhs1 = 0; rhs1 < 8; ++rhs1)
+                for (std::uint32_t rhs2 = 0; rhs2 < 8; ++rhs2)
+                    ASSERT_EQ(interpreterFormDetailed(forms[interpreterFormOf(type, rhs1, rhs2)]),
+                              type == kInterpreterCallType)
+                        << "class " << c << " type " << type << " rhs " << rhs1 << "," << rhs2;
+    }
 }
 
 TEST(PageUnpack, WordsBecomeRecordsAndLinesBeyondKeepTheirContents) {

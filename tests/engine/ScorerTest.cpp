@@ -395,6 +395,16 @@ std::vector<Word> scorerTestWords(EngineArrays& a, int m) {
     return words;
 }
 
+// Slot 0 of class 1 made of `page`'s lines, and their words.
+std::vector<Word> scorerTestPage(EngineArrays& a, const std::vector<Line>& page) {
+    a.setMethod(0, 1, {});
+    for (const Line& line : page) {
+        a.setMethod(99, 1, {line});
+        std::copy(a.record(99, 1), a.record(99, 1) + kRecordStride, a.record(0, ++a.lines[0]));
+    }
+    return scorerTestWords(a, 0);
+}
+
 bool scorerTestSame(const ScoreResult& a, const ScoreResult& b) {
     return a.code == b.code && a.linesRun == b.linesRun &&
            std::memcmp(&a.score, &b.score, sizeof a.score) == 0 && a.abandoned == b.abandoned &&
@@ -501,12 +511,7 @@ TEST(Scorer, OfAPageLikeTheLastOnlyTheChangedLinesAreDecoded) {
     };
     const std::int64_t changed[] = {4, 1, 1, 1, 1, 1, 1, 0};
     for (std::size_t p = 0; p < pages.size(); ++p) {
-        a.setMethod(0, 1, {});
-        for (const Line& line : pages[p]) {
-            a.setMethod(99, 1, {line});
-            std::copy(a.record(99, 1), a.record(99, 1) + kRecordStride, a.record(0, ++a.lines[0]));
-        }
-        const std::vector<Word> words = scorerTestWords(a, 0);
+        const std::vector<Word> words = scorerTestPage(a, pages[p]);
         for (double weakest : {0.0, 0.5}) {
             ScoreRequest q = a.request(6, weakest);
             q.pageWords = words.data();
@@ -527,6 +532,100 @@ TEST(Scorer, OfAPageLikeTheLastOnlyTheChangedLinesAreDecoded) {
     const std::int64_t before = kept.pageLinesDecoded();
     kept.score(q);
     EXPECT_EQ(kept.pageLinesDecoded() - before, 4);
+}
+
+// A Chapter's random pages scored against one set of trials while the weakest pool score changes: a page
+// that writes no answer is judged, and abandoned, exactly as by a scorer that sees it for the first time,
+// whatever the pages and weakest scores before it (a page whose first trial stops, one that runs every
+// trial, one that writes an answer).
+TEST(Scorer, APageWritingNoAnswerIsJudgedAsAfreshWhateverCameBefore) {
+    EngineArrays a;
+    for (int t = 1; t <= 10; ++t) a.setTrial(t, t, 0.0, 3.0 * t - 14.0);
+    const std::vector<std::vector<Line>> pages = {
+        {assign(bx, codeR, plus, one), assign(cx, bx, times, two)},           // every trial, no answer
+        {assign(bx, codeR, divide, cx)},                                      // the first trial stops
+        {assign(ax, codeR, times, two), assign(ax, ax, minus, codeR)},        // an answer
+        {jump(2, bx, codeR, minus, two, 3), assign(cx, codeR, plus, codeR)},  // some trials jump
+    };
+    PageScorer kept;
+    for (const double weakest : {0.0, 12.0, 50.0, 12.0, 9.5, 0.0, 1e9, 12.0}) {
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            const std::vector<Word> words = scorerTestPage(a, pages[p]);
+            ScoreRequest q = a.request(10, weakest);
+            q.pageWords = words.data();
+            q.onlyPageChanged = true;
+            q.sameTrials = true;
+            q.freshPage = true;
+            const ScoreResult viaKept = kept.score(q);
+            PageScorer careful;
+            careful.setCarefulOnly(true);
+            const ScoreResult expected = careful.score(a.request(10, weakest));
+            EXPECT_TRUE(scorerTestSame(viaKept, expected)) << "page " << p << " against " << weakest;
+            EXPECT_EQ(viaKept.score, expected.score) << "page " << p << " against " << weakest;
+        }
+    }
+}
+
+// Fresh pages of one request that promises only its page changes run from their words with their set-up
+// worked out once; a call in between for another Library or other trials (a page not fresh) is seen by the
+// next fresh page, which scores as a careful scorer scores it.
+TEST(Scorer, FreshPagesSeeTheLibraryAndTrialsAnyOtherCallChanged) {
+    EngineArrays arrays[2];
+    for (int t = 1; t <= 10; ++t) {
+        arrays[0].setTrial(t, t, 0.0, t * t + 1.0);
+        arrays[1].setTrial(t, -t, 1.0, 2.0 * t);
+    }
+    arrays[0].setMethod(1, 1, {assign(ax, codeR, times, codeR)});
+    arrays[1].setMethod(1, 0, {});  // no Method: a call of it is refused
+    const std::vector<std::vector<Line>> pages = {
+        {assign(ax, codeR, times, codeR), assign(ax, ax, plus, one)},
+        {call(bx, 1, codeR), assign(ax, bx, plus, one)},
+    };
+    struct Step {
+        const char* what;
+        int library;  // the arrays whose Library (and page) the request gives
+        int trials;   // the arrays whose trials it gives
+        std::size_t page;
+        bool fresh;  // a fresh page, with the promises that only the page changed
+    };
+    const Step steps[] = {
+        {"first", 0, 0, 0, true},
+        {"settled", 0, 0, 0, true},
+        {"a call of slot 1", 0, 0, 1, true},
+        {"another Library", 1, 0, 1, false},
+        {"back to the first Library", 0, 0, 1, true},
+        {"other trials", 0, 1, 0, false},
+        {"back to the first trials", 0, 0, 0, true},
+        {"another Library and other trials", 1, 1, 0, false},
+        {"back to both", 0, 0, 1, true},
+    };
+    PageScorer kept;
+    ScoreRequest fresh;  // the one request of the fresh pages
+    for (const Step& step : steps) {
+        EngineArrays& library = arrays[step.library];
+        const std::vector<Word> words = scorerTestPage(library, pages[step.page]);
+        ScoreRequest q = arrays[step.trials].request(10, 2.0);
+        q.methodTable = library.table.data();
+        q.methodLines = library.lines.data();
+        q.methodClasses = library.classes.data();
+        PageScorer careful;
+        careful.setCarefulOnly(true);
+        const ScoreResult expected = careful.score(q);
+        q.pageWords = words.data();
+        q.freshPage = step.fresh;
+        q.onlyPageChanged = true;
+        q.sameTrials = true;
+        ScoreResult viaKept;
+        if (step.fresh) {
+            fresh = q;
+            viaKept = kept.score(fresh);
+        } else {
+            viaKept = kept.score(q);
+        }
+        EXPECT_TRUE(scorerTestSame(viaKept, expected)) << step.what;
+        EXPECT_EQ(viaKept.code, expected.code) << step.what;
+        EXPECT_EQ(viaKept.linesRun, expected.linesRun) << step.what;
+    }
 }
 
 // A trial's error is |answer - target| / |target| to the last bit: worked out once per target, an exact
