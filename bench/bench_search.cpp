@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "BenchSearchFixture.h"
+#include "factory_run/PoolAdmission.h"
 
 namespace {
 
@@ -206,6 +207,63 @@ void BM_TimeToSolutionOnFewerTrials(benchmark::State& state) {
     state.counters["solved"] = solved;
 }
 
+// Keeps each page scored and its score as the search offers it (0 for a page that did not run).
+class OfferRecording : public PageScoring {
+public:
+    explicit OfferRecording(PageScoring& inner) : inner_(inner) {}
+    PageScore scorePage(const RunPage& page, std::int32_t lines, double weakest) override {
+        const PageScore scored = inner_.scorePage(page, lines, weakest);
+        pages.push_back(page);
+        scores.push_back(scoreIfRan(scored.ran, scored.score));
+        return scored;
+    }
+    engine::BreedingRules breedingRules() const override { return inner_.breedingRules(); }
+    std::vector<RunPage> pages;
+    std::vector<double> scores;
+
+private:
+    PageScoring& inner_;
+};
+
+// The pool alone: the pages of the first Chapter of x^4+x^3+x^2+x's search (seed 1, standard operators)
+// offered again in their order, each through the admission test and, when it passes, into the pool, as
+// the page loop does (no success ends it). The time is per page; same_pool says the pool ends as the
+// search's did.
+void BM_PoolAdmission(benchmark::State& state) {
+    const BenchFixture fixture(kBenchTargets[2]);
+    SearchSettings settings = solutionSearchSettings(1, kBenchTrials);
+    settings.maxChapters = 1;
+    settings.successScore = 1e300;
+    EnginePageScoring inner = benchScoring(fixture, 1);
+    OfferRecording recording(inner);
+    SearchRunner search(settings, recording);
+    search.run();
+    const double nothingComputed = nothingComputedScore(1, kBenchTrials);
+
+    RunState pool;
+    std::int64_t entered = 0;
+    for (auto _ : state) {
+        pool.initialise(settings.run, settings.pageLines);
+        entered = 0;
+        for (std::size_t i = 0; i < recording.pages.size(); ++i) {
+            const double score = recording.scores[i];
+            if (!offeredToPool(score, pool, nothingComputed)) continue;
+            pool.wrdPage = recording.pages[i];  // read only by an admission
+            entered += HoldTheWinners(pool, score, 1.0F, settings.successScore).entered ? 1 : 0;
+        }
+        benchmark::DoNotOptimize(pool.dblPoolScores.data());
+    }
+    const auto pages = static_cast<double>(recording.pages.size());
+    state.counters["chapter_pages"] = pages;
+    state.counters["entered"] = static_cast<double>(entered);
+    state.counters["time_per_page"] = benchmark::Counter(
+        pages, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["same_pool"] =
+        pool.dblPoolScores == search.state().dblPoolScores && pool.wrdPoolPages == search.state().wrdPoolPages
+            ? 1
+            : 0;
+}
+
 }  // namespace
 
 BENCHMARK(BM_SearchOneChapter)
@@ -220,6 +278,7 @@ BENCHMARK(BM_TimeToSolution)
     ->ArgsProduct({{0, 1, 2, 3}, {benchClassic, benchStandard}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+BENCHMARK(BM_PoolAdmission)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TimeToSolutionOnFewerTrials)
     ->ArgName("trials")
     ->Arg(7)
