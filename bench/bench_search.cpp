@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "BenchSearchFixture.h"
+#include "factory_run/PoolAdmission.h"
 
 namespace {
 
@@ -206,6 +207,77 @@ void BM_TimeToSolutionOnFewerTrials(benchmark::State& state) {
     state.counters["solved"] = solved;
 }
 
+// Keeps each page's score as the search offers it (0 for a page that did not run), and the page itself
+// when it scored above the weakest pool entry, the only pages the pool may take.
+class OfferRecording : public PageScoring {
+public:
+    explicit OfferRecording(PageScoring& inner) : inner_(inner) {}
+    PageScore scorePage(const RunPage& page, std::int32_t lines, double weakest) override {
+        const PageScore scored = inner_.scorePage(page, lines, weakest);
+        scores.push_back(scoreIfRan(scored.ran, scored.score));
+        if (scores.back() > weakest) pages.push_back(page);
+        return scored;
+    }
+    engine::BreedingRules breedingRules() const override { return inner_.breedingRules(); }
+    std::vector<double> scores;
+    std::vector<RunPage> pages;  // the pages above the weakest entry, in order
+
+private:
+    PageScoring& inner_;
+};
+
+// The pool alone: the pages of the first Chapter of x^4+x^3+x^2+x's search (seed 1, standard operators)
+// offered again in their order, each through the admission test and, when it passes, into the pool, as
+// the page loop does (no success ends it). The time is per page of the Chapter; same_pool says the pool
+// ends as the search's did. Only the pages above the weakest entry are kept, so that reading them back
+// costs little beside the pool's own work.
+void BM_PoolAdmission(benchmark::State& state) {
+    const BenchFixture fixture(kBenchTargets[2]);
+    SearchSettings settings = solutionSearchSettings(1, kBenchTrials);
+    settings.maxChapters = 1;
+    settings.successScore = 1e300;
+    EnginePageScoring inner = benchScoring(fixture, 1);
+    OfferRecording recording(inner);
+    SearchRunner search(settings, recording);
+    search.run();
+    const double nothingComputed = nothingComputedScore(1, kBenchTrials);
+
+    RunState pool;
+    std::int64_t offered = 0;
+    std::int64_t entered = 0;
+    bool samePages = true;
+    for (auto _ : state) {
+        pool.initialise(settings.run, settings.pageLines);
+        offered = 0;
+        entered = 0;
+        auto page = recording.pages.begin();
+        for (const double score : recording.scores) {
+            // A page above the weakest entry was kept, whether offered or not.
+            const bool kept = score > pool.weakestPoolScore();
+            if (kept && page == recording.pages.end()) break;
+            if (!offeredToPool(score, pool, nothingComputed)) {
+                page += kept;
+                continue;
+            }
+            ++offered;
+            pool.wrdPage = *page++;  // read only by an admission
+            entered += HoldTheWinners(pool, score, 1.0F, settings.successScore).entered ? 1 : 0;
+        }
+        samePages = samePages && page == recording.pages.end();
+        benchmark::DoNotOptimize(pool.dblPoolScores.data());
+    }
+    const auto pages = static_cast<double>(recording.scores.size());
+    state.counters["chapter_pages"] = pages;
+    state.counters["offered"] = static_cast<double>(offered);
+    state.counters["entered"] = static_cast<double>(entered);
+    state.counters["time_per_page"] = benchmark::Counter(
+        pages, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["same_pool"] = samePages && pool.dblPoolScores == search.state().dblPoolScores &&
+                                          pool.wrdPoolPages == search.state().wrdPoolPages
+                                      ? 1
+                                      : 0;
+}
+
 }  // namespace
 
 BENCHMARK(BM_SearchOneChapter)
@@ -220,6 +292,7 @@ BENCHMARK(BM_TimeToSolution)
     ->ArgsProduct({{0, 1, 2, 3}, {benchClassic, benchStandard}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+BENCHMARK(BM_PoolAdmission)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TimeToSolutionOnFewerTrials)
     ->ArgName("trials")
     ->Arg(7)

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <utility>
 
 #include "common/ErrorReport.h"
 
@@ -11,6 +12,31 @@ namespace quovix {
 
 namespace {
 constexpr const char* kPoolAdmissionModule = "PoolAdmission";
+
+// Lines move in blocks of four words: a block may carry some of the zeros beyond the lines onto zeros.
+constexpr std::size_t kBlock = 4;
+static_assert((kRunPageWords - 1) % kBlock == 0);
+
+// The lines of `entries` pool pages move down one entry each, the last first: `to` is the first line of
+// the entry the last of them moves into. Entries lie kRunPageWords apart, more than the lines they hold, so
+// an entry's lines are read whole before they are written one entry on. The number of blocks is fixed for
+// the loop, so that a page of four lines moves in two loads and two stores.
+template <std::size_t Blocks>
+void moveLinesDown(engine::Word* to, std::size_t entries) {
+    for (; entries > 0; --entries, to -= kRunPageWords) {
+        std::array<engine::Word, Blocks * kBlock> lines;
+        std::memcpy(lines.data(), to - kRunPageWords, sizeof lines);
+        std::memcpy(to, lines.data(), sizeof lines);
+    }
+}
+
+using LinesMover = void (*)(engine::Word*, std::size_t);
+template <std::size_t... Less>
+constexpr std::array<LinesMover, sizeof...(Less)> linesMovers(std::index_sequence<Less...>) {
+    return {&moveLinesDown<Less + 1>...};
+}
+// The mover of pages of b blocks at b - 1.
+constexpr auto kLinesMovers = linesMovers(std::make_index_sequence<(kRunPageWords - 1) / kBlock>{});
 
 // Entries position to last - 1 move down one place; the last falls out.
 void moveEntriesDown(RunState& state, std::size_t position) {
@@ -27,21 +53,10 @@ void moveEntriesDown(RunState& state, std::size_t position) {
     shift(state.lngPoolChapter);
     shift(state.lngPoolPage);
     shift(state.poolOrigin);
-    // Only the page's lines move: word 0 and the words beyond the lines are 0 in every entry. They move a
-    // block of four words at a time, so a block may carry some of those zeros onto zeros.
-    constexpr std::size_t kBlock = 4;
-    static_assert((kRunPageWords - 1) % kBlock == 0);
-    const std::size_t words = (static_cast<std::size_t>(state.lngProgLinesFP) + kBlock - 1) / kBlock * kBlock;
-    // The entries lie one after another, kRunPageWords apart: step down from the last.
-    engine::Word* to = state.poolPage(static_cast<std::int32_t>(last)) + 1;
-    for (std::size_t entry = last; entry > position; --entry, to -= kRunPageWords) {
-        const engine::Word* from = to - kRunPageWords;
-        for (std::size_t w = 0; w < words; w += kBlock) {
-            std::array<engine::Word, kBlock> block;
-            std::memcpy(block.data(), from + w, sizeof block);
-            std::memcpy(to + w, block.data(), sizeof block);
-        }
-    }
+    // Only the page's lines move: word 0 and the words beyond the lines are 0 in every entry.
+    const auto blocks = (static_cast<std::size_t>(state.lngProgLinesFP) + kBlock - 1) / kBlock;
+    if (blocks == 0) return;
+    kLinesMovers[blocks - 1](state.poolPage(static_cast<std::int32_t>(last)) + 1, last - position);
 }
 // A report that fails is logged; the pool and the success flag are kept all the same.
 void reportBookCaseBest(const BookCaseBestReport& report, const RunState& state) {
@@ -55,16 +70,18 @@ void reportBookCaseBest(const BookCaseBestReport& report, const RunState& state)
 
 // The first of the pool's scores (entries 1 onward, in descending order) not above `score`, as
 // std::lower_bound finds it, halving without a branch: where a score falls among the pool's is as good as
-// random, and a guess missed at every halving costs more than the halving.
+// random, and a guess missed at every halving costs more than the halving. The first not above lies in
+// [base, base + count] throughout.
 std::vector<double>::const_iterator firstNotAbove(const std::vector<double>& scores, double score) {
-    auto first = scores.begin() + (scores.empty() ? 0 : 1);
-    for (auto count = static_cast<std::size_t>(scores.end() - first); count > 0;) {
+    if (scores.size() < 2) return scores.end();
+    const double* base = scores.data() + 1;
+    for (std::size_t count = scores.size() - 1; count > 1;) {
         const std::size_t half = count / 2;
-        const auto above = static_cast<std::size_t>(first[static_cast<std::ptrdiff_t>(half)] > score);
-        first += static_cast<std::ptrdiff_t>((count - half) & (0 - above));
-        count = half;
+        base = base[half] > score ? base + half : base;
+        count -= half;
     }
-    return first;
+    base += static_cast<std::ptrdiff_t>(*base > score);
+    return scores.begin() + (base - scores.data());
 }
 
 }  // namespace

@@ -25,10 +25,10 @@ inline double nothingComputedScore(std::int32_t methodClass, std::int32_t trials
 // True when a page with this score may be offered at all: above 0, not
 // exactly `nothingComputed` (nothingComputedScore), and above the weakest
 // pool entry. In line: most pages of a search are refused here by a
-// comparison or two.
+// comparison or two, the weakest entry's first, as it refuses the most.
 inline bool offeredToPool(double score, const RunState& state, double nothingComputed) {
-    return score > 0.0 && score != nothingComputed && !state.dblPoolScores.empty() &&
-           score > state.weakestPoolScore();
+    return !state.dblPoolScores.empty() && score > state.weakestPoolScore() && score > 0.0 &&
+           score != nothingComputed;
 }
 
 struct Admission {

@@ -1,6 +1,7 @@
 #include "factory_run/SearchRunner.h"
 
 #include <algorithm>
+#include <limits>
 #include <span>
 #include <thread>
 
@@ -51,7 +52,9 @@ SearchRunner::SearchRunner(SearchSettings settings, PageScoring& scoring)
     : settings_(std::move(settings)),
       scoring_(scoring),
       random_(settings_.seed),
-      breedingRules_(scoring.breedingRules()) {
+      breedingRules_(scoring.breedingRules()),
+      nothingComputed_(nothingComputedScore(settings_.methodClass, settings_.trials)),
+      pageLimit_(settings_.maxPages > 0 ? settings_.maxPages : std::numeric_limits<std::int64_t>::max()) {
     if (settings_.mix.rules == nullptr) settings_.mix.rules = &breedingRules_;
     if (settings_.mix.memory == nullptr) settings_.mix.memory = &breedingMemory_;
     state_.initialise(settings_.run, settings_.pageLines);
@@ -208,7 +211,8 @@ bool SearchRunner::runShelf(RunEnd& end) {
     scored.score = scoreIfRan(scored.ran, scored.score);
     state_.dblPageScore = scored.score;
     state_.dblStats[statLinesInRun] += scored.linesRun;
-    offerPage(scored);
+    // Most pages are refused here, by a comparison or two in line.
+    if (offeredToPool(scored.score, state_, nothingComputed_)) offerPage(scored);
 
     const bool success = state_.blnSuccess;
     if (success) {
@@ -220,7 +224,7 @@ bool SearchRunner::runShelf(RunEnd& end) {
         }
     }
     // Every page counts towards the limit, a successful one too.
-    if (settings_.maxPages > 0 && pagesMade_ >= settings_.maxPages) {
+    if (pagesMade_ >= pageLimit_) {
         end = {RunEndReason::pageLimit, ""};
         return PageOutcome::endRun;
     }
@@ -331,8 +335,6 @@ float SearchRunner::averageLines(std::int32_t linesRun) const {
 }
 
 void SearchRunner::offerPage(const PageScore& scored) {
-    if (!offeredToPool(scored.score, state_, nothingComputedScore(settings_.methodClass, settings_.trials)))
-        return;
     // The Progress report is written inside the admission, before a success is flagged.
     const Admission admission = HoldTheWinners(state_, scored.score, averageLines(scored.linesRun),
                                                settings_.successScore, settings_.writers.progressReport);

@@ -196,6 +196,7 @@ private:
     void pageFromRandom();
     void pageFromLineLibrary();
     void pageFromParents();
+    // Places a page that passed the admission test (offeredToPool) in the pool.
     void offerPage(const PageScore& scored);
     void handleSuccess();
     void showScreen();
@@ -213,6 +214,9 @@ private:
     engine::BreedingRules breedingRules_;    // the scoring's, taken once: its class and Environment stay put
     engine::BreedingMemory breedingMemory_;  // what this Chapter has bred
     engine::PageBreeder breeder_;            // this Chapter's breeding, prepared at its first child
+    // Settled by the settings, taken once rather than at every page.
+    double nothingComputed_;  // the score the pool refuses as that of a page that computes nothing
+    std::int64_t pageLimit_;  // pages made at which the run ends (the most there can be for no limit)
     std::atomic<bool> paused_{false};
     std::atomic<bool> stop_{false};
     mutable std::mutex snapshotMutex_;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -194,6 +195,69 @@ TEST(PoolAdmission, EntriesKeepTheirLinesAndOnlyThoseAsTheyMoveDown) {
             for (std::int32_t l = 1; l < kRunPageWords; ++l) {
                 const engine::Word want = l <= lines ? page[static_cast<std::size_t>(l - 1)] : 0;
                 EXPECT_EQ(words[l], want) << lines << " entry " << k << " word " << l;
+            }
+        }
+    }
+}
+
+// The pool against the rule read from the top, over a long stream of offers with many equal scores: for
+// k = 1 to the last entry an equal score refuses the page, a lower one takes its place. Pools small and
+// large and pages of every length in blocks of four words; every entry's page, score, average lines, page
+// count and origin after every offer.
+TEST(PoolAdmission, ALongStreamOfOffersKeepsThePoolAsTheRuleFromTheTopDoes) {
+    struct Entry {
+        double score = 0;
+        std::vector<engine::Word> lines;
+        float averageLines = 0;
+        std::int32_t page = 0;
+        PageOrigin origin = PageOrigin::RandomWords;
+    };
+    struct Case {
+        std::int32_t population, lines;
+    };
+    for (const Case& c :
+         std::vector<Case>{{1, 4}, {2, 1}, {3, 5}, {8, 8}, {8, 9}, {37, 13}, {300, 4}, {300, 32}}) {
+        RunState state = smallPool(c.population, c.lines);
+        std::vector<Entry> model(static_cast<std::size_t>(c.population),
+                                 Entry{0, std::vector<engine::Word>(static_cast<std::size_t>(c.lines), 0)});
+        std::minstd_rand draw(static_cast<unsigned>(c.population * 100 + c.lines));
+        for (std::int32_t offer = 1; offer <= 3000; ++offer) {
+            const double score =
+                0.25 * static_cast<double>(1 + draw() % static_cast<unsigned>(2 * c.population + 6));
+            Entry entry{score, {}, static_cast<float>(offer), offer, static_cast<PageOrigin>(offer % 3)};
+            for (std::int32_t l = 1; l <= c.lines; ++l) {
+                entry.lines.push_back(static_cast<engine::Word>(offer) * 100 + l);
+                state.wrdPage[static_cast<std::size_t>(l)] = entry.lines.back();
+            }
+            state.dblStats[statPage] = offer;
+            state.pageOrigin = entry.origin;
+
+            std::int32_t expected = 0;
+            for (std::size_t k = 0; k < model.size() && expected == 0; ++k) {
+                if (score == model[k].score) break;
+                if (score > model[k].score) expected = static_cast<std::int32_t>(k) + 1;
+            }
+            if (expected > 0) {
+                model.insert(model.begin() + expected - 1, entry);
+                model.pop_back();
+            }
+            const Admission admission = HoldTheWinners(state, score, entry.averageLines, kNoSuccess);
+            ASSERT_EQ(admission.position, expected) << c.population << " entries, offer " << offer;
+        }
+        for (std::int32_t k = 1; k <= c.population; ++k) {
+            const Entry& want = model[static_cast<std::size_t>(k - 1)];
+            const auto at = static_cast<std::size_t>(k);
+            EXPECT_EQ(state.dblPoolScores[at], want.score) << c.population << " entries, entry " << k;
+            EXPECT_EQ(state.sngPoolAverageLines[at], want.averageLines)
+                << c.population << " entries, entry " << k;
+            EXPECT_EQ(state.lngPoolPage[at], want.page) << c.population << " entries, entry " << k;
+            EXPECT_EQ(state.poolOrigin[at], want.origin) << c.population << " entries, entry " << k;
+            const engine::Word* words = state.poolPage(k);
+            EXPECT_EQ(words[0], 0);
+            for (std::int32_t l = 1; l < kRunPageWords; ++l) {
+                const engine::Word line = l <= c.lines ? want.lines[static_cast<std::size_t>(l - 1)] : 0;
+                ASSERT_EQ(words[l], line)
+                    << c.population << " entries, " << c.lines << " lines, entry " << k << " word " << l;
             }
         }
     }
