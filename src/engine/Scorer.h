@@ -93,7 +93,7 @@ public:
     void setCarefulOnly(bool careful) { interpreter_.setCarefulOnly(careful); }
     // RandomInteger starts from this seed in every score call, so a page always scores the same.
     void setSeed(std::uint64_t seed) { seed_ = seed; }
-    void setReview(const ReviewSettings& review) { review_ = review; }
+    void setReview(const ReviewSettings& review);
     const ReviewSettings& review() const { return review_; }
     const ReviewState& lastState() const { return last_; }
     // Lines of pages given by their words decoded so far (Interpreter::pageLinesDecoded).
@@ -161,13 +161,14 @@ private:
             return std::span<const DynamicTerm>(dynamicTerms).subspan(first, last - first);
         }
     };
-    bool reviewing() const;
+    // Whether the review settings ask for the chosen trial to be run again and stopped.
+    bool reviewing() const { return reviewing_; }
     const Trials& trialsOf(const ScoreRequest& request, std::int32_t n);
     void workOutTrials(const ScoreRequest& request, std::int32_t n);
     Interpreter::WordsOverTrials scoreFreshWords(const ScoreRequest& request, ScoreResult& result);
     bool freshSettled(const ScoreRequest& request);
     void attach(const ScoreRequest& request);
-    ScoreResult scoreTrials(const ScoreRequest& request, bool oneByOne);
+    void scoreTrials(const ScoreRequest& request, bool oneByOne, ScoreResult& result);
     static void refusePage(const Interpreter::Refusal& refused, ScoreResult& result);
     static ErrorsSummed sumErrors(const double* errors, int judged, const Abandonment& abandonment);
     void judgeTogether(std::int32_t n, std::int32_t lines, const Abandonment& abandonment,
@@ -191,6 +192,7 @@ private:
         std::int32_t trials = 0;
     } fresh_;
     ReviewSettings review_;
+    bool reviewing_ = false;
     ReviewState last_;
 };
 
