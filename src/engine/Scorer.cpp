@@ -472,6 +472,17 @@ QUOVIX_TRIAL_LANES_WIDE_ENTRY void scorerTrialErrorsWide(const double* answers, 
     ScoreResult bound;
     int t = 1;
     double errorSum = 0.0;
+    // Four trials at a time while the sum after the fourth is not near: the sums before it are no larger
+    // (adding an error never lowers a sum), so none of them is near either. From a group that comes near,
+    // trial by trial.
+    for (; t + 3 <= judged; t += 4) {
+        double sum = errorSum + errors[static_cast<std::size_t>(t)];
+        sum += errors[static_cast<std::size_t>(t) + 1];
+        sum += errors[static_cast<std::size_t>(t) + 2];
+        sum += errors[static_cast<std::size_t>(t) + 3];
+        if (abandonment.near(sum)) break;
+        errorSum = sum;
+    }
     for (; t <= judged; ++t) {
         errorSum += errors[static_cast<std::size_t>(t)];
         if (abandonment.near(errorSum) && abandonment.after(t, errorSum, bound)) break;
