@@ -326,37 +326,37 @@ double scorerAbandonSum(std::int32_t n, double weakest) {
 
 }  // namespace
 
-// When a page can be abandoned: errors only grow, so after trial t of n the best it can still reach is
-// known. A page that can at best equal the weakest pool score is refused by the pool anyway.
-struct PageScorer::Abandonment {
-    std::int32_t trials = 0;
-    double weakest = 0.0;  // 0 or less: never
-    double from = 0.0;     // sums of errors below this cannot abandon (scorerAbandonSum)
-    double floors = 0.0;   // the error floor n times over
-    double watch = 0.0;    // from, or no sum at all when never
+PageScorer::Abandonment::Abandonment(std::int32_t n, double weakestPoolScore)
+    : trials(n),
+      weakest(weakestPoolScore),
+      from(weakestPoolScore > 0.0 ? scorerAbandonSum(n, weakestPoolScore) : 0.0),
+      floors(n * kScorerErrorFloor),
+      watch(weakestPoolScore > 0.0 ? from : HUGE_VAL) {}
 
-    Abandonment(std::int32_t n, double weakestPoolScore)
-        : trials(n),
-          weakest(weakestPoolScore),
-          from(weakestPoolScore > 0.0 ? scorerAbandonSum(n, weakestPoolScore) : 0.0),
-          floors(n * kScorerErrorFloor),
-          watch(weakestPoolScore > 0.0 ? from : HUGE_VAL) {}
-    // Whether a page whose errors so far sum to `errorSum` may stop here (after says whether it does). Not
-    // when the sum with n floors added stays below `from`: the floors still to come are fewer, so the least
-    // sum after will find is no larger (rounding keeps the order) and below it too. Never when never.
-    bool near(double errorSum) const { return !(errorSum + floors < watch); }
-    // True (with the result's score the bound) when the page stops after trial t.
-    bool after(int t, double errorSum, ScoreResult& result) const {
-        if (!(weakest > 0.0)) return false;
-        const double least = errorSum + (trials - t) * kScorerErrorFloor;
-        if (least < from) return false;
-        const double best = scoreFromErrors(trials, least);
-        if (best > weakest) return false;
-        result.abandoned = true;
-        result.score = best;
-        return true;
-    }
-};
+// Not when the sum with n floors added stays below `from`: the floors still to come are fewer, so the
+// least sum `after` finds is no larger (rounding keeps the order) and below it too. Never when never.
+inline bool PageScorer::Abandonment::near(double errorSum) const {
+    return !(errorSum + floors < watch);
+}
+
+inline bool PageScorer::Abandonment::after(int t, double errorSum, ScoreResult& result) const {
+    if (!(weakest > 0.0)) return false;
+    const double least = errorSum + (trials - t) * kScorerErrorFloor;
+    if (least < from) return false;
+    const double best = scoreFromErrors(trials, least);
+    if (best > weakest) return false;
+    result.abandoned = true;
+    result.score = best;
+    return true;
+}
+
+// Worked out again only when the trial count or the weakest pool score changed, as they seldom do.
+[[gnu::always_inline]] inline const PageScorer::Abandonment& PageScorer::abandonmentOf(
+    std::int32_t n, double weakestPoolScore) {
+    if (abandonment_.trials != n || abandonment_.weakest != weakestPoolScore)
+        abandonment_ = Abandonment(n, weakestPoolScore);
+    return abandonment_;
+}
 
 // The trials as the scorer reads them, worked out again unless the caller promises them unchanged and they
 // are the ones worked out last.
@@ -572,7 +572,7 @@ void PageScorer::refusePage(const Interpreter::Refusal& refused, ScoreResult& re
     interpreter_.setTotalBudget(LRM_PER_TRIALS);
     const Words words = interpreter_.runPageWordsOverTrials(n, trials_.r.data(), trials_.s.data(), together_);
     if (words == Words::ran)
-        judgeTogether(n, request.methodLines[0], Abandonment(n, request.weakestPoolScore), result);
+        judgeTogether(n, request.methodLines[0], abandonmentOf(n, request.weakestPoolScore), result);
     else if (words == Words::refused)
         refusePage(interpreter_.pageRefusal(), result);
     return words;

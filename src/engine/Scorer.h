@@ -4,6 +4,7 @@
 // state where the last run stopped, for the review's read-back.
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <span>
 
@@ -100,7 +101,22 @@ public:
     std::int64_t pageLinesDecoded() const { return interpreter_.pageLinesDecoded(); }
 
 private:
-    struct Abandonment;
+    // When a page can be abandoned: errors only grow, so after trial t of n the best it can still reach is
+    // known. A page that can at best equal the weakest pool score is refused by the pool anyway.
+    struct Abandonment {
+        std::int32_t trials = 0;
+        double weakest = 0.0;     // 0 or less: never
+        double from = 0.0;        // sums of errors below this cannot abandon
+        double floors = 0.0;      // the error floor n times over
+        double watch = HUGE_VAL;  // from, or no sum at all when never
+
+        Abandonment() = default;
+        Abandonment(std::int32_t n, double weakestPoolScore);
+        // Whether a page whose errors so far sum to `errorSum` may stop here (after says whether it does).
+        bool near(double errorSum) const;
+        // True (with the result's score the bound) when the page stops after trial t.
+        bool after(int t, double errorSum, ScoreResult& result) const;
+    };
     // One value a dynamic trial's error reads: a flagged property of a target object, where it lies in the
     // trial's block, its target and the change the target asks for (nextStepError's scale).
     struct DynamicTerm {
@@ -170,6 +186,7 @@ private:
     void attach(const ScoreRequest& request);
     void scoreTrials(const ScoreRequest& request, bool oneByOne, ScoreResult& result);
     static void refusePage(const Interpreter::Refusal& refused, ScoreResult& result);
+    const Abandonment& abandonmentOf(std::int32_t n, double weakestPoolScore);
     static ErrorsSummed sumErrors(const double* errors, int judged, const Abandonment& abandonment);
     void judgeTogether(std::int32_t n, std::int32_t lines, const Abandonment& abandonment,
                        ScoreResult& result);
@@ -185,6 +202,7 @@ private:
     std::array<double, kTrialBlock> next_{};  // the next-step values a dynamic page predicts
     TrialRegisters together_{};               // the registers of a page run with all trials at once
     Trials trials_;
+    Abandonment abandonment_;  // of the last page judged with all trials at once
     // The request whose fresh pages run from their words with nothing checked again but their lines
     // (freshSettled), and its trial count; none when request is null.
     struct FreshSettled {
