@@ -185,8 +185,10 @@ double scoreFromErrors(std::int32_t trials, double errorSum) {
     return n * n / errorSum;
 }
 
-bool PageScorer::reviewing() const {
-    return review_.mode == 4 || review_.mode == 5 || review_.mode == 7 || review_.mode == 8;
+// Worked out when the settings are given, not by every page.
+void PageScorer::setReview(const ReviewSettings& review) {
+    review_ = review;
+    reviewing_ = review.mode == 4 || review.mode == 5 || review.mode == 7 || review.mode == 8;
 }
 
 // What every trial's run sees alike.
@@ -264,11 +266,12 @@ int PageScorer::dynamicTerms(const ScoreRequest& request, int t, int step, Dynam
 
 ScoreResult PageScorer::score(const ScoreRequest& request) {
     // A Chapter's random page, where it can, is scored from its words before anything else is set up.
-    ScoreResult fresh;
+    // One result throughout, built in the caller's place: a page scored from its words is not copied out.
+    ScoreResult result;
     const Interpreter::WordsOverTrials words =
-        request.freshPage ? scoreFreshWords(request, fresh) : Interpreter::WordsOverTrials::declined;
+        request.freshPage ? scoreFreshWords(request, result) : Interpreter::WordsOverTrials::declined;
     if (words == Interpreter::WordsOverTrials::ran || words == Interpreter::WordsOverTrials::refused)
-        return fresh;
+        return result;
     if (request.onlyPageChanged &&
         interpreter_.attachedTo(request.methodTable, request.methodLines, request.methodClasses))
         interpreter_.resetSlotZero();
@@ -278,7 +281,7 @@ ScoreResult PageScorer::score(const ScoreRequest& request) {
         interpreter_.setPageWords(request.pageWords, request.methodLines[0], request.methodClasses[0]);
     interpreter_.setStrictObjectRange(request.strict);
     interpreter_.seedRandom(seed_);
-    ScoreResult result = scoreTrials(request, words == Interpreter::WordsOverTrials::oneByOne);
+    scoreTrials(request, words == Interpreter::WordsOverTrials::oneByOne, result);
     if (reviewing()) {
         // A page refused as a whole (a whole-number code) never ran, so there is nowhere to stop.
         const bool refused = result.code != kScoreRan && result.code == std::floor(result.code);
@@ -323,29 +326,37 @@ double scorerAbandonSum(std::int32_t n, double weakest) {
 
 }  // namespace
 
-// When a page can be abandoned: errors only grow, so after trial t of n the best it can still reach is
-// known. A page that can at best equal the weakest pool score is refused by the pool anyway.
-struct PageScorer::Abandonment {
-    std::int32_t trials = 0;
-    double weakest = 0.0;  // 0 or less: never
-    double from = 0.0;     // sums of errors below this cannot abandon (scorerAbandonSum)
+PageScorer::Abandonment::Abandonment(std::int32_t n, double weakestPoolScore)
+    : trials(n),
+      weakest(weakestPoolScore),
+      from(weakestPoolScore > 0.0 ? scorerAbandonSum(n, weakestPoolScore) : 0.0),
+      floors(n * kScorerErrorFloor),
+      watch(weakestPoolScore > 0.0 ? from : HUGE_VAL) {}
 
-    Abandonment(std::int32_t n, double weakestPoolScore)
-        : trials(n),
-          weakest(weakestPoolScore),
-          from(weakestPoolScore > 0.0 ? scorerAbandonSum(n, weakestPoolScore) : 0.0) {}
-    // True (with the result's score the bound) when the page stops after trial t.
-    bool after(int t, double errorSum, ScoreResult& result) const {
-        if (!(weakest > 0.0)) return false;
-        const double least = errorSum + (trials - t) * kScorerErrorFloor;
-        if (least < from) return false;
-        const double best = scoreFromErrors(trials, least);
-        if (best > weakest) return false;
-        result.abandoned = true;
-        result.score = best;
-        return true;
-    }
-};
+// Not when the sum with n floors added stays below `from`: the floors still to come are fewer, so the
+// least sum `after` finds is no larger (rounding keeps the order) and below it too. Never when never.
+inline bool PageScorer::Abandonment::near(double errorSum) const {
+    return !(errorSum + floors < watch);
+}
+
+inline bool PageScorer::Abandonment::after(int t, double errorSum, ScoreResult& result) const {
+    if (!(weakest > 0.0)) return false;
+    const double least = errorSum + (trials - t) * kScorerErrorFloor;
+    if (least < from) return false;
+    const double best = scoreFromErrors(trials, least);
+    if (best > weakest) return false;
+    result.abandoned = true;
+    result.score = best;
+    return true;
+}
+
+// Worked out again only when the trial count or the weakest pool score changed, as they seldom do.
+[[gnu::always_inline]] inline const PageScorer::Abandonment& PageScorer::abandonmentOf(
+    std::int32_t n, double weakestPoolScore) {
+    if (abandonment_.trials != n || abandonment_.weakest != weakestPoolScore)
+        abandonment_ = Abandonment(n, weakestPoolScore);
+    return abandonment_;
+}
 
 // The trials as the scorer reads them, worked out again unless the caller promises them unchanged and they
 // are the ones worked out last.
@@ -461,13 +472,20 @@ QUOVIX_TRIAL_LANES_WIDE_ENTRY void scorerTrialErrorsWide(const double* answers, 
     ScoreResult bound;
     int t = 1;
     double errorSum = 0.0;
-    if (abandonment.weakest > 0.0) {
-        for (; t <= judged; ++t) {
-            errorSum += errors[static_cast<std::size_t>(t)];
-            if (abandonment.after(t, errorSum, bound)) break;
-        }
-    } else {
-        for (; t <= judged; ++t) errorSum += errors[static_cast<std::size_t>(t)];
+    // Four trials at a time while the sum after the fourth is not near: the sums before it are no larger
+    // (adding an error never lowers a sum), so none of them is near either. From a group that comes near,
+    // trial by trial.
+    for (; t + 3 <= judged; t += 4) {
+        double sum = errorSum + errors[static_cast<std::size_t>(t)];
+        sum += errors[static_cast<std::size_t>(t) + 1];
+        sum += errors[static_cast<std::size_t>(t) + 2];
+        sum += errors[static_cast<std::size_t>(t) + 3];
+        if (abandonment.near(sum)) break;
+        errorSum = sum;
+    }
+    for (; t <= judged; ++t) {
+        errorSum += errors[static_cast<std::size_t>(t)];
+        if (abandonment.near(errorSum) && abandonment.after(t, errorSum, bound)) break;
     }
     summed.next = t;
     summed.errorSum = errorSum;
@@ -519,7 +537,10 @@ QUOVIX_TRIAL_LANES_WIDE_ENTRY void scorerTrialErrorsWide(const double* answers, 
     if (together_.everyTrialLines >= 0) {
         result.linesRun += last * together_.everyTrialLines;
     } else {
-        for (int k = 1; k <= last; ++k) result.linesRun += together_.lines[static_cast<std::size_t>(k)];
+        // Summed apart from the result, which the compiler cannot tell from the lines it adds.
+        std::int32_t linesRun = 0;
+        for (int k = 1; k <= last; ++k) linesRun += together_.lines[static_cast<std::size_t>(k)];
+        result.linesRun += linesRun;
     }
     if (stop <= n && t == stop) {
         scorerTrialFromStop(result.lastRun, together_, stop);
@@ -551,7 +572,7 @@ void PageScorer::refusePage(const Interpreter::Refusal& refused, ScoreResult& re
     interpreter_.setTotalBudget(LRM_PER_TRIALS);
     const Words words = interpreter_.runPageWordsOverTrials(n, trials_.r.data(), trials_.s.data(), together_);
     if (words == Words::ran)
-        judgeTogether(n, request.methodLines[0], Abandonment(n, request.weakestPoolScore), result);
+        judgeTogether(n, request.methodLines[0], abandonmentOf(n, request.weakestPoolScore), result);
     else if (words == Words::refused)
         refusePage(interpreter_.pageRefusal(), result);
     return words;
@@ -586,15 +607,14 @@ void PageScorer::attach(const ScoreRequest& request) {
 
 // In line in score, its one caller: a page then pays for one call into the scorer, not two. `oneByOne`: a
 // page from its words took a jump back, so its trials run one by one.
-[[gnu::always_inline]] inline ScoreResult PageScorer::scoreTrials(const ScoreRequest& request,
-                                                                  bool oneByOne) {
-    ScoreResult result;
+[[gnu::always_inline]] inline void PageScorer::scoreTrials(const ScoreRequest& request, bool oneByOne,
+                                                           ScoreResult& result) {
     const std::int32_t n = std::clamp(request.trials, 0, TRIALS_MAX);
     result.code = scorerPageCode(request);
-    if (result.code != kScoreRan) return result;
+    if (result.code != kScoreRan) return;
     const Trials& trials = trialsOf(request, n);
     result.code = trials.code;
-    if (result.code != kScoreRan) return result;
+    if (result.code != kScoreRan) return;
     const bool dynamic = isDynamicClass(request.methodClasses[0]);
     const int step = scorerStep(request);
     interpreter_.setTotalBudget(LRM_PER_TRIALS);
@@ -609,12 +629,12 @@ void PageScorer::attach(const ScoreRequest& request) {
     const DecodedMethod* page = interpreter_.prepare(0, view);
     if (const Interpreter::Refusal& refused = interpreter_.pageRefusal(); refused.code != 0.0) {
         refusePage(refused, result);
-        return result;
+        return;
     }
     together = together && page != nullptr;
     if (together && interpreter_.runOverTrials(*page, n, trials.r.data(), trials.s.data(), together_)) {
         judgeTogether(n, page->lines, abandonment, result);
-        return result;
+        return;
     }
     double errorSum = 0.0;
     for (int t = 1; t <= n; ++t) {
@@ -632,15 +652,14 @@ void PageScorer::attach(const ScoreRequest& request) {
         result.linesRun += result.lastRun.linesRun;
         if (result.lastRun.code != kScoreRan) {
             result.code = result.lastRun.code;
-            return result;
+            return;
         }
         errorSum += dynamic ? dynamicTrialError(trials.termsOf(t), trials.termsInverse[at])
                             : scorerTrialError(result.lastRun.result, trials.target[at], trials.size[at],
                                                trials.inverse[at]);
-        if (abandonment.after(t, errorSum, result)) return result;
+        if (abandonment.after(t, errorSum, result)) return;
     }
     result.score = scoreFromErrors(n, errorSum);
-    return result;
 }
 
 // A review scores every trial as usual, then runs the chosen trial again up to the stop and keeps where it

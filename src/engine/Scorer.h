@@ -4,6 +4,7 @@
 // state where the last run stopped, for the review's read-back.
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <span>
 
@@ -93,14 +94,29 @@ public:
     void setCarefulOnly(bool careful) { interpreter_.setCarefulOnly(careful); }
     // RandomInteger starts from this seed in every score call, so a page always scores the same.
     void setSeed(std::uint64_t seed) { seed_ = seed; }
-    void setReview(const ReviewSettings& review) { review_ = review; }
+    void setReview(const ReviewSettings& review);
     const ReviewSettings& review() const { return review_; }
     const ReviewState& lastState() const { return last_; }
     // Lines of pages given by their words decoded so far (Interpreter::pageLinesDecoded).
     std::int64_t pageLinesDecoded() const { return interpreter_.pageLinesDecoded(); }
 
 private:
-    struct Abandonment;
+    // When a page can be abandoned: errors only grow, so after trial t of n the best it can still reach is
+    // known. A page that can at best equal the weakest pool score is refused by the pool anyway.
+    struct Abandonment {
+        std::int32_t trials = 0;
+        double weakest = 0.0;     // 0 or less: never
+        double from = 0.0;        // sums of errors below this cannot abandon
+        double floors = 0.0;      // the error floor n times over
+        double watch = HUGE_VAL;  // from, or no sum at all when never
+
+        Abandonment() = default;
+        Abandonment(std::int32_t n, double weakestPoolScore);
+        // Whether a page whose errors so far sum to `errorSum` may stop here (after says whether it does).
+        bool near(double errorSum) const;
+        // True (with the result's score the bound) when the page stops after trial t.
+        bool after(int t, double errorSum, ScoreResult& result) const;
+    };
     // One value a dynamic trial's error reads: a flagged property of a target object, where it lies in the
     // trial's block, its target and the change the target asks for (nextStepError's scale).
     struct DynamicTerm {
@@ -161,14 +177,16 @@ private:
             return std::span<const DynamicTerm>(dynamicTerms).subspan(first, last - first);
         }
     };
-    bool reviewing() const;
+    // Whether the review settings ask for the chosen trial to be run again and stopped.
+    bool reviewing() const { return reviewing_; }
     const Trials& trialsOf(const ScoreRequest& request, std::int32_t n);
     void workOutTrials(const ScoreRequest& request, std::int32_t n);
     Interpreter::WordsOverTrials scoreFreshWords(const ScoreRequest& request, ScoreResult& result);
     bool freshSettled(const ScoreRequest& request);
     void attach(const ScoreRequest& request);
-    ScoreResult scoreTrials(const ScoreRequest& request, bool oneByOne);
+    void scoreTrials(const ScoreRequest& request, bool oneByOne, ScoreResult& result);
     static void refusePage(const Interpreter::Refusal& refused, ScoreResult& result);
+    const Abandonment& abandonmentOf(std::int32_t n, double weakestPoolScore);
     static ErrorsSummed sumErrors(const double* errors, int judged, const Abandonment& abandonment);
     void judgeTogether(std::int32_t n, std::int32_t lines, const Abandonment& abandonment,
                        ScoreResult& result);
@@ -184,6 +202,7 @@ private:
     std::array<double, kTrialBlock> next_{};  // the next-step values a dynamic page predicts
     TrialRegisters together_{};               // the registers of a page run with all trials at once
     Trials trials_;
+    Abandonment abandonment_;  // of the last page judged with all trials at once
     // The request whose fresh pages run from their words with nothing checked again but their lines
     // (freshSettled), and its trial count; none when request is null.
     struct FreshSettled {
@@ -191,6 +210,7 @@ private:
         std::int32_t trials = 0;
     } fresh_;
     ReviewSettings review_;
+    bool reviewing_ = false;
     ReviewState last_;
 };
 

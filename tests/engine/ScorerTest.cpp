@@ -6,6 +6,7 @@
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EngineFixture.h"
@@ -562,6 +563,55 @@ TEST(Scorer, APageWritingNoAnswerIsJudgedAsAfreshWhateverCameBefore) {
             const ScoreResult expected = careful.score(a.request(10, weakest));
             EXPECT_TRUE(scorerTestSame(viaKept, expected)) << "page " << p << " against " << weakest;
             EXPECT_EQ(viaKept.score, expected.score) << "page " << p << " against " << weakest;
+        }
+    }
+}
+
+// A page whose trials ran all at once is abandoned after the very trial, with the very bound, that trial by
+// trial gives, when the weakest pool score lies at the edge for some trial: each trial's least reachable
+// sum, a hair either side of it and either side of the margin the abandonment allows. Trials of exact
+// answers (every error the floor), of errors that come late, and of errors from the first trial on; 20 of
+// them, and 7.
+TEST(Scorer, APageAtTheEdgeOfTheWeakestIsAbandonedAsTrialByTrial) {
+    const auto square = [](int t) { return static_cast<double>(t) * t; };
+    const std::vector<std::pair<const char*, double (*)(int)>> targetSets = {
+        {"exact", [](int t) { return static_cast<double>(t) * t; }},
+        {"late", [](int t) { return t <= 14 ? static_cast<double>(t) * t : 1.5 * t * t; }},
+        {"early", [](int t) { return t * t + 0.25 * t; }},
+    };
+    for (const auto& [name, target] : targetSets) {
+        for (const int n : {20, 7}) {
+            EngineArrays a;
+            for (int t = 1; t <= n; ++t) a.setTrial(t, t, 0.0, target(t));
+            const std::vector<Word> words = scorerTestPage(a, {assign(ax, codeR, times, codeR)});
+            PageScorer fresh;
+            int abandoned = 0;
+            int kept = 0;
+            double errorSum = 0.0;
+            for (int t = 1; t <= n; ++t) {
+                errorSum += trialError(square(t), target(t));
+                const double edge = scoreFromErrors(n, errorSum + (n - t) * 1e-16);
+                for (const double weakest : {edge, edge * (1.0 - 1e-9), edge * (1.0 + 1e-9)}) {
+                    for (const double ulps : {-2.0, -1.0, 0.0, 1.0, 2.0}) {
+                        const double w = weakest + ulps * (std::nextafter(weakest, HUGE_VAL) - weakest);
+                        ScoreRequest q = a.request(n, w);
+                        q.pageWords = words.data();
+                        q.onlyPageChanged = true;
+                        q.sameTrials = true;
+                        q.freshPage = true;
+                        const ScoreResult viaWords = fresh.score(q);
+                        PageScorer careful;
+                        careful.setCarefulOnly(true);
+                        const ScoreResult expected = careful.score(a.request(n, w));
+                        ASSERT_TRUE(scorerTestSame(viaWords, expected))
+                            << name << " trial " << t << " against " << w;
+                        (expected.abandoned ? abandoned : kept) += 1;
+                    }
+                }
+            }
+            // The edges are edges: some pages stop there, some run on.
+            EXPECT_GT(abandoned, 0) << name;
+            EXPECT_GT(kept, 0) << name;
         }
     }
 }
