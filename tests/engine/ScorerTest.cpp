@@ -406,6 +406,22 @@ std::vector<Word> scorerTestPage(EngineArrays& a, const std::vector<Line>& page)
     return scorerTestWords(a, 0);
 }
 
+// `q` for a page of `words` in a run of fresh pages, as the search gives them.
+ScoreRequest scorerTestFreshRun(ScoreRequest q, const std::vector<Word>& words) {
+    q.pageWords = words.data();
+    q.onlyPageChanged = true;
+    q.sameTrials = true;
+    q.freshPage = true;
+    return q;
+}
+
+// What the careful loop alone gives `q`.
+ScoreResult scorerTestCarefully(const ScoreRequest& q) {
+    PageScorer careful;
+    careful.setCarefulOnly(true);
+    return careful.score(q);
+}
+
 bool scorerTestSame(const ScoreResult& a, const ScoreResult& b) {
     return a.code == b.code && a.linesRun == b.linesRun &&
            std::memcmp(&a.score, &b.score, sizeof a.score) == 0 && a.abandoned == b.abandoned &&
@@ -552,15 +568,8 @@ TEST(Scorer, APageWritingNoAnswerIsJudgedAsAfreshWhateverCameBefore) {
     for (const double weakest : {0.0, 12.0, 50.0, 12.0, 9.5, 0.0, 1e9, 12.0}) {
         for (std::size_t p = 0; p < pages.size(); ++p) {
             const std::vector<Word> words = scorerTestPage(a, pages[p]);
-            ScoreRequest q = a.request(10, weakest);
-            q.pageWords = words.data();
-            q.onlyPageChanged = true;
-            q.sameTrials = true;
-            q.freshPage = true;
-            const ScoreResult viaKept = kept.score(q);
-            PageScorer careful;
-            careful.setCarefulOnly(true);
-            const ScoreResult expected = careful.score(a.request(10, weakest));
+            const ScoreResult viaKept = kept.score(scorerTestFreshRun(a.request(10, weakest), words));
+            const ScoreResult expected = scorerTestCarefully(a.request(10, weakest));
             EXPECT_TRUE(scorerTestSame(viaKept, expected)) << "page " << p << " against " << weakest;
             EXPECT_EQ(viaKept.score, expected.score) << "page " << p << " against " << weakest;
         }
@@ -594,15 +603,8 @@ TEST(Scorer, APageAtTheEdgeOfTheWeakestIsAbandonedAsTrialByTrial) {
                 for (const double weakest : {edge, edge * (1.0 - 1e-9), edge * (1.0 + 1e-9)}) {
                     for (const double ulps : {-2.0, -1.0, 0.0, 1.0, 2.0}) {
                         const double w = weakest + ulps * (std::nextafter(weakest, HUGE_VAL) - weakest);
-                        ScoreRequest q = a.request(n, w);
-                        q.pageWords = words.data();
-                        q.onlyPageChanged = true;
-                        q.sameTrials = true;
-                        q.freshPage = true;
-                        const ScoreResult viaWords = fresh.score(q);
-                        PageScorer careful;
-                        careful.setCarefulOnly(true);
-                        const ScoreResult expected = careful.score(a.request(n, w));
+                        const ScoreResult viaWords = fresh.score(scorerTestFreshRun(a.request(n, w), words));
+                        const ScoreResult expected = scorerTestCarefully(a.request(n, w));
                         ASSERT_TRUE(scorerTestSame(viaWords, expected))
                             << name << " trial " << t << " against " << w;
                         (expected.abandoned ? abandoned : kept) += 1;
