@@ -75,15 +75,6 @@ engine::BreedingRules EnginePageScoring::breedingRules() const {
 }
 
 PageScore EnginePageScoring::scorePage(const RunPage& page, std::int32_t lines, double weakestPoolScore) {
-    return score(page, lines, weakestPoolScore);
-}
-
-PageScore EnginePageScoring::scoreRandomPage(const RunPage& page, std::int32_t lines,
-                                             double weakestPoolScore) {
-    return score(page, lines, weakestPoolScore);
-}
-
-PageScore EnginePageScoring::score(const RunPage& page, std::int32_t lines, double weakestPoolScore) {
     methodLines_[0] = lines;
     engine::ScoreRequest& request = request_;
     request.pageWords = page.data();  // decoded from the words: no records in between

@@ -42,15 +42,12 @@ public:
                       const TrialInputArray& inputs, const TrialTargetArray& targets);
 
     PageScore scorePage(const RunPage& page, std::int32_t lines, double weakestPoolScore) override;
-    PageScore scoreRandomPage(const RunPage& page, std::int32_t lines, double weakestPoolScore) override;
     engine::BreedingRules breedingRules() const override;
 
     // The engine's own figures for the pages scored so far (the benchmark's yardstick).
     std::int64_t pagesScored() const { return pagesScored_; }
 
 private:
-    PageScore score(const RunPage& page, std::int32_t lines, double weakestPoolScore);
-
     EngineScoringInput input_;
     std::unique_ptr<MethodInstructionTable> methods_;
     std::vector<std::int32_t> methodLines_;

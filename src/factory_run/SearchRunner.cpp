@@ -235,8 +235,6 @@ bool SearchRunner::runShelf(RunEnd& end) {
 // in runPage, its one caller, as makePage is.
 [[gnu::always_inline]] inline PageScore SearchRunner::scoreMadePage(std::int32_t lines) {
     try {
-        if (state_.pageOrigin == PageOrigin::RandomWords)
-            return scoring_.scoreRandomPage(state_.wrdPage, lines, state_.weakestPoolScore());
         return scoring_.scorePage(state_.wrdPage, lines, state_.weakestPoolScore());
     } catch (const std::exception& error) {
         scoringFailure_ = error.what();

@@ -72,11 +72,6 @@ public:
     // Scores lines 1 to `lines` of the page; a page that cannot beat
     // `weakestPoolScore` may be abandoned early.
     virtual PageScore scorePage(const RunPage& page, std::int32_t lines, double weakestPoolScore) = 0;
-    // The same for a page of random words, which shares nothing with the page scored before it; the
-    // default scores it as any other.
-    virtual PageScore scoreRandomPage(const RunPage& page, std::int32_t lines, double weakestPoolScore) {
-        return scorePage(page, lines, weakestPoolScore);
-    }
     // After a success was written and before the pool is emptied (the
     // simulator saves its simulated trial here); the default does nothing.
     virtual void successSaved(const RunState& state, const SuccessWrite& write) {
