@@ -272,6 +272,13 @@ ScoreResult PageScorer::score(const ScoreRequest& request) {
         request.freshPage ? scoreFreshWords(request, result) : Interpreter::WordsOverTrials::declined;
     if (words == Interpreter::WordsOverTrials::ran || words == Interpreter::WordsOverTrials::refused)
         return result;
+    scoreSetUp(request, words == Interpreter::WordsOverTrials::oneByOne, result);
+    return result;
+}
+
+// Everything but a page scored from its words, out of line: the page scored so pays for none of the
+// registers this part keeps.
+void PageScorer::scoreSetUp(const ScoreRequest& request, bool oneByOne, ScoreResult& result) {
     if (request.onlyPageChanged &&
         interpreter_.attachedTo(request.methodTable, request.methodLines, request.methodClasses))
         interpreter_.resetSlotZero();
@@ -281,7 +288,7 @@ ScoreResult PageScorer::score(const ScoreRequest& request) {
         interpreter_.setPageWords(request.pageWords, request.methodLines[0], request.methodClasses[0]);
     interpreter_.setStrictObjectRange(request.strict);
     interpreter_.seedRandom(seed_);
-    scoreTrials(request, words == Interpreter::WordsOverTrials::oneByOne, result);
+    scoreTrials(request, oneByOne, result);
     if (reviewing()) {
         // A page refused as a whole (a whole-number code) never ran, so there is nowhere to stop.
         const bool refused = result.code != kScoreRan && result.code == std::floor(result.code);
@@ -290,7 +297,6 @@ ScoreResult PageScorer::score(const ScoreRequest& request) {
         else
             rerunForReview(request, result);
     }
-    return result;
 }
 
 namespace {

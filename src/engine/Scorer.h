@@ -184,6 +184,7 @@ private:
     Interpreter::WordsOverTrials scoreFreshWords(const ScoreRequest& request, ScoreResult& result);
     bool freshSettled(const ScoreRequest& request);
     void attach(const ScoreRequest& request);
+    [[gnu::noinline]] void scoreSetUp(const ScoreRequest& request, bool oneByOne, ScoreResult& result);
     void scoreTrials(const ScoreRequest& request, bool oneByOne, ScoreResult& result);
     static void refusePage(const Interpreter::Refusal& refused, ScoreResult& result);
     const Abandonment& abandonmentOf(std::int32_t n, double weakestPoolScore);
