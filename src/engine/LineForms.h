@@ -9,7 +9,6 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <type_traits>
 
 #include "engine/InterpreterParts.h"
@@ -109,33 +108,13 @@ static_assert(fieldMaskInPlace(fieldType) >> 63 == 1);
 inline constexpr std::uint64_t kInterpreterLowestCall = kInterpreterCallType
                                                         << std::countr_zero(fieldMaskInPlace(fieldType));
 
-// A call's word has the top three bits set: the sign of word & word << 1 & word << 2.
-static_assert(kInterpreterLowestCall == std::uint64_t{7} << 61);
-
-// The signs of two words' calls (interpreterCallLines), bit 0 the first word's.
-inline std::uint32_t interpreterCallSigns(const Word* two) {
-    using WordPair = std::uint64_t __attribute__((vector_size(16)));
-    WordPair w;
-    std::memcpy(&w, two, sizeof w);
-    const WordPair top = w & (w << 1) & (w << 2);
-#if defined(__SSE2__)
-    return static_cast<std::uint32_t>(
-        __builtin_ia32_movmskpd(reinterpret_cast<double __attribute__((vector_size(16)))>(top)));
-#else
-    return static_cast<std::uint32_t>((top[0] >> 63) | (top[1] >> 63) << 1);
-#endif
-}
-
-// The lines 1..lines of `words` that are calls (bit l for line l): every line's Type looked at at once, two
-// words a step, with no branch on each.
+// The lines 1..lines of `words` that are calls (bit l for line l): every line's Type looked at at once, with
+// no branch on each.
 inline std::uint64_t interpreterCallLines(const Word* words, std::int32_t lines) {
     std::uint64_t calls = 0;
-    int l = 1;
-    for (; l + 1 <= lines; l += 2) calls |= std::uint64_t{interpreterCallSigns(words + l)} << l;
-    if (l <= lines) {
-        const auto w = static_cast<std::uint64_t>(words[l]);
-        calls |= ((w & (w << 1) & (w << 2)) >> 63) << l;
-    }
+    for (int l = 1; l <= lines; ++l)
+        calls |= static_cast<std::uint64_t>(static_cast<std::uint64_t>(words[l]) >= kInterpreterLowestCall)
+                 << l;
     return calls;
 }
 
