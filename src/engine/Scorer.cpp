@@ -502,10 +502,11 @@ QUOVIX_TRIAL_LANES_WIDE_ENTRY void scorerTrialErrorsWide(const double* answers, 
 
 // Trials 1..n of a page of `lines` lines that ran all at once (their registers and lines in together_),
 // judged in order exactly as trials run one by one are: up to the first trial that stopped at a run error,
-// whose error is then the page's, unless the page was abandoned before it.
+// whose error is then the page's, unless the page was abandoned before it. The last trial's outcome only
+// when `lastRunWanted`.
 [[gnu::always_inline]] inline void PageScorer::judgeTogether(std::int32_t n, std::int32_t lines,
                                                              const Abandonment& abandonment,
-                                                             ScoreResult& result) {
+                                                             bool lastRunWanted, ScoreResult& result) {
     const double* answers = together_.rows[0].data();
     const Trials& trials = trials_;
     // The errors two trials at a time, then summed in order, one by one, as if each trial had just run. A
@@ -549,12 +550,12 @@ QUOVIX_TRIAL_LANES_WIDE_ENTRY void scorerTrialErrorsWide(const double* answers, 
         result.linesRun += linesRun;
     }
     if (stop <= n && t == stop) {
-        scorerTrialFromStop(result.lastRun, together_, stop);
-        result.code = result.lastRun.code;
+        result.code = together_.stops[static_cast<std::size_t>(stop)].code;
+        if (lastRunWanted) scorerTrialFromStop(result.lastRun, together_, stop);
         return;
     }
     if (t > n) result.score = scoreFromErrors(n, errorSum);
-    scorerTrialFromRegisters(result.lastRun, together_, last, lines);
+    if (lastRunWanted) scorerTrialFromRegisters(result.lastRun, together_, last, lines);
 }
 
 // A page refused before it runs: its code, at the line that refuses it.
@@ -578,7 +579,8 @@ void PageScorer::refusePage(const Interpreter::Refusal& refused, ScoreResult& re
     interpreter_.setTotalBudget(LRM_PER_TRIALS);
     const Words words = interpreter_.runPageWordsOverTrials(n, trials_.r.data(), trials_.s.data(), together_);
     if (words == Words::ran)
-        judgeTogether(n, request.methodLines[0], abandonmentOf(n, request.weakestPoolScore), result);
+        judgeTogether(n, request.methodLines[0], abandonmentOf(n, request.weakestPoolScore),
+                      request.lastRunWanted, result);
     else if (words == Words::refused)
         refusePage(interpreter_.pageRefusal(), result);
     return words;
@@ -639,7 +641,7 @@ void PageScorer::attach(const ScoreRequest& request) {
     }
     together = together && page != nullptr;
     if (together && interpreter_.runOverTrials(*page, n, trials.r.data(), trials.s.data(), together_)) {
-        judgeTogether(n, page->lines, abandonment, result);
+        judgeTogether(n, page->lines, abandonment, true, result);
         return;
     }
     double errorSum = 0.0;

@@ -52,6 +52,9 @@ struct ScoreRequest {
     // places, as a Chapter's random pages and the search's bred pages do: a page whose lines only go on is
     // then run straight from its words, nothing of its decoding kept.
     bool freshPage = false;
+    // Whether the caller reads the result's lastRun. A search reads only the code, the score and the lines
+    // run: a fresh page whose trials all ran at once then leaves lastRun as it started.
+    bool lastRunWanted = true;
 };
 
 struct ScoreResult {
@@ -189,7 +192,7 @@ private:
     static void refusePage(const Interpreter::Refusal& refused, ScoreResult& result);
     const Abandonment& abandonmentOf(std::int32_t n, double weakestPoolScore);
     static ErrorsSummed sumErrors(const double* errors, int judged, const Abandonment& abandonment);
-    void judgeTogether(std::int32_t n, std::int32_t lines, const Abandonment& abandonment,
+    void judgeTogether(std::int32_t n, std::int32_t lines, const Abandonment& abandonment, bool lastRunWanted,
                        ScoreResult& result);
     void rerunForReview(const ScoreRequest& request, ScoreResult& result);
     TrialView sharedView(const ScoreRequest& request, int step) const;

@@ -66,6 +66,8 @@ EnginePageScoring::EnginePageScoring(const EngineScoringInput& input, const Curr
     // one is a child of other parents than the page before, and keeps few of its lines at their places:
     // decoding its changed lines and running them cost more than its words' heads worked out afresh.
     request.freshPage = true;
+    // A page's score is its code, score and lines run: the last trial's outcome is never read.
+    request.lastRunWanted = false;
     methodClasses_[0] = input_.methodClass;
 }
 

@@ -256,8 +256,9 @@ TEST(Scorer, TheShortcutsScoreExactlyAsTheCarefulLoop) {
     PageScorer mixed;     // words and records in turn: a page kept from the words is never taken for another
     PageScorer fresh;     // every page's words said to be drawn afresh, every other one scored as any page
     PageScorer allFresh;  // every page said so, as the search says it of all its pages
+    PageScorer unread;    // as the search asks: every page fresh, the last trial's outcome not read
     int mixedTurn = 0;
-    for (PageScorer* s : {&shortcuts, &fromRecords, &careful, &mixed, &fresh, &allFresh}) {
+    for (PageScorer* s : {&shortcuts, &fromRecords, &careful, &mixed, &fresh, &allFresh, &unread}) {
         s->setBuiltins(&table);
         s->setSeed(5);
     }
@@ -277,11 +278,15 @@ TEST(Scorer, TheShortcutsScoreExactlyAsTheCarefulLoop) {
         const ScoreResult viaFresh = fresh.score(q);
         q.freshPage = true;
         const ScoreResult viaAllFresh = allFresh.score(q);
-        for (const ScoreResult* r : {&viaRecords, &viaWords, &viaMixed, &viaFresh, &viaAllFresh}) {
+        q.lastRunWanted = false;
+        const ScoreResult viaUnread = unread.score(q);
+        for (const ScoreResult* r :
+             {&viaRecords, &viaWords, &viaMixed, &viaFresh, &viaAllFresh, &viaUnread}) {
             ASSERT_EQ(r->code, expected.code) << "page " << page;
             ASSERT_EQ(r->linesRun, expected.linesRun) << "page " << page;
             ASSERT_EQ(r->score, expected.score) << "page " << page;
             ASSERT_EQ(r->abandoned, expected.abandoned) << "page " << page;
+            if (r == &viaUnread) continue;
             ASSERT_EQ(r->lastRun.code, expected.lastRun.code) << "page " << page;
             ASSERT_EQ(r->lastRun.lineReached, expected.lastRun.lineReached) << "page " << page;
             ASSERT_EQ(r->lastRun.linesRun, expected.lastRun.linesRun) << "page " << page;
