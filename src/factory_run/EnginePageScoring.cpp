@@ -1,6 +1,8 @@
 #include "factory_run/EnginePageScoring.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <utility>
 
 #include "engine/PageRules.h"
@@ -86,8 +88,10 @@ PageScore EnginePageScoring::scorePage(const RunPage& page, std::int32_t lines, 
 
     PageScore scored;
     scored.code = result.code;
-    scored.ran = result.code == engine::kScoreRan;
-    scored.zeroTarget = result.code == engine::kScoreZeroTarget;
+    // Compared by their bits: the engine's codes are numbers, never NaN, and 0 (ran) either sign of it.
+    const auto code = std::bit_cast<std::uint64_t>(result.code);
+    scored.ran = (code << 1) == 0;
+    scored.zeroTarget = code == std::bit_cast<std::uint64_t>(engine::kScoreZeroTarget);
     scored.linesRun = result.linesRun;
     // A page that stopped on a run error has no meaningful score.
     scored.score = scoreIfRan(scored.ran, result.score);

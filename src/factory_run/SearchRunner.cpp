@@ -295,9 +295,11 @@ void SearchRunner::pageFromRandom() {
     // The generator is worked in a local copy: a word stored into the page might otherwise be its state,
     // to the compiler, and be read back from memory at every draw.
     engine::Xoshiro256 random = random_;
-    // Lines 1..lines by a pointer to their end: a draw is a dozen instructions, the loop's own three.
-    engine::Word* word = state_.wrdPage.data() + 1;
-    for (engine::Word* const end = word + state_.lngProgLinesFP; word < end; ++word) *word = random.word();
+    const std::int32_t lines = state_.lngProgLinesFP;
+    // Two words a step: a draw is a dozen instructions, and the loop's own count and test a quarter of them.
+#pragma GCC unroll 2
+    for (std::int32_t line = 1; line <= lines; ++line)
+        state_.wrdPage[static_cast<std::size_t>(line)] = random.word();
     random_ = random;
 }
 
