@@ -284,8 +284,11 @@ void PageScorer::scoreSetUp(const ScoreRequest& request, bool oneByOne, ScoreRes
         interpreter_.resetSlotZero();
     else
         attach(request);
-    if (request.pageWords != nullptr && request.methodLines != nullptr && request.methodClasses != nullptr)
+    if (request.pageWords != nullptr && request.methodLines != nullptr && request.methodClasses != nullptr) {
         interpreter_.setPageWords(request.pageWords, request.methodLines[0], request.methodClasses[0]);
+        // A page of another class than a settled run of fresh pages' changes what their run reads.
+        if (request.methodClasses[0] != fresh_.methodClass) fresh_ = {};
+    }
     interpreter_.setStrictObjectRange(request.strict);
     interpreter_.seedRandom(seed_);
     scoreTrials(request, oneByOne, result);
@@ -575,9 +578,9 @@ void PageScorer::refusePage(const Interpreter::Refusal& refused, ScoreResult& re
     using Words = Interpreter::WordsOverTrials;
     if (request.pageWords == nullptr || reviewing() || !freshSettled(request)) return Words::declined;
     const std::int32_t n = trials_.trials;
-    interpreter_.setPageWords(request.pageWords, request.methodLines[0], request.methodClasses[0]);
     interpreter_.setTotalBudget(LRM_PER_TRIALS);
-    const Words words = interpreter_.runPageWordsOverTrials(n, trials_.r.data(), trials_.s.data(), together_);
+    const Words words = interpreter_.runPageWordsOverTrials(request.pageWords, request.methodLines[0], n,
+                                                            trials_.r.data(), trials_.s.data(), together_);
     if (words == Words::ran)
         judgeTogether(n, request.methodLines[0], abandonmentOf(n, request.weakestPoolScore),
                       request.lastRunWanted, result);
@@ -590,11 +593,11 @@ void PageScorer::refusePage(const Interpreter::Refusal& refused, ScoreResult& re
 // trials worked out, their code none and their inputs within the limits. Worked out once for a run of such
 // pages: while the same request promises that only the page changed and the trials did not
 // (ScoreRequest::onlyPageChanged, sameTrials), and its trials and class are those worked out, only the
-// page's own lines are checked again. Anything that attaches the Library or works the trials out again
-// forgets it.
+// page's own lines are checked again. Anything that attaches the Library, works the trials out again or
+// gives the interpreter a page of another class forgets it.
 [[gnu::always_inline]] inline bool PageScorer::freshSettled(const ScoreRequest& request) {
     if (&request == fresh_.request && request.onlyPageChanged && request.sameTrials &&
-        request.trials == fresh_.trials && request.methodClasses[0] == trials_.methodClass)
+        request.trials == fresh_.trials && request.methodClasses[0] == fresh_.methodClass)
         return request.methodLines[0] >= 0 && request.methodLines[0] <= METHOD_LINES_MAX;
     fresh_ = {};
     if (scorerPageCode(request) != kScoreRan || isDynamicClass(request.methodClasses[0])) return false;
@@ -603,7 +606,9 @@ void PageScorer::refusePage(const Interpreter::Refusal& refused, ScoreResult& re
         attach(request);
     const Trials& trials = trialsOf(request, std::clamp(request.trials, 0, TRIALS_MAX));
     if (trials.code != kScoreRan || !trials.inputsWithinLimits) return false;
-    fresh_ = {&request, request.trials};
+    // The page's class, which the run from the words reads, given once for the run of pages.
+    interpreter_.setPageWords(request.pageWords, request.methodLines[0], request.methodClasses[0]);
+    fresh_ = {&request, request.trials, request.methodClasses[0]};
     return true;
 }
 

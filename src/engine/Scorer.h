@@ -208,10 +208,12 @@ private:
     Trials trials_;
     Abandonment abandonment_;  // of the last page judged with all trials at once
     // The request whose fresh pages run from their words with nothing checked again but their lines
-    // (freshSettled), and its trial count; none when request is null.
+    // (freshSettled), its trial count and the class of page the interpreter was given for it; none when
+    // request is null.
     struct FreshSettled {
         const ScoreRequest* request = nullptr;
         std::int32_t trials = 0;
+        std::int32_t methodClass = 0;
     } fresh_;
     ReviewSettings review_;
     bool reviewing_ = false;

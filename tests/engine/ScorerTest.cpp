@@ -643,7 +643,8 @@ TEST(Scorer, FreshPagesSeeTheLibraryAndTrialsAnyOtherCallChanged) {
         int library;  // the arrays whose Library (and page) the request gives
         int trials;   // the arrays whose trials it gives
         std::size_t page;
-        bool fresh;  // a fresh page, with the promises that only the page changed
+        bool fresh;                  // a fresh page, with the promises that only the page changed
+        std::int32_t pageClass = 1;  // slot 0's class
     };
     const Step steps[] = {
         {"first", 0, 0, 0, true},
@@ -655,6 +656,8 @@ TEST(Scorer, FreshPagesSeeTheLibraryAndTrialsAnyOtherCallChanged) {
         {"back to the first trials", 0, 0, 0, true},
         {"another Library and other trials", 1, 1, 0, false},
         {"back to both", 0, 0, 1, true},
+        {"a page of a class not scored", 0, 0, 0, false, 34},
+        {"back to the first class", 0, 0, 0, true},
     };
     PageScorer kept;
     ScoreRequest fresh;  // the one request of the fresh pages
@@ -664,6 +667,7 @@ TEST(Scorer, FreshPagesSeeTheLibraryAndTrialsAnyOtherCallChanged) {
         ScoreRequest q = arrays[step.trials].request(10, 2.0);
         q.methodTable = library.table.data();
         q.methodLines = library.lines.data();
+        library.classes[0] = step.pageClass;
         q.methodClasses = library.classes.data();
         PageScorer careful;
         careful.setCarefulOnly(true);
