@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <functional>
 
-#include "engine/TrialPairs.h"
 #include "factory_run/RunState.h"
 
 namespace quovix {
@@ -25,19 +24,11 @@ inline double nothingComputedScore(std::int32_t methodClass, std::int32_t trials
 
 // True when a page with this score may be offered at all: above 0, not
 // exactly `nothingComputed` (nothingComputedScore), and above the weakest
-// pool entry. In line: most pages of a search are refused here. The
-// comparisons are made side by side and give one branch: alone, whether a
-// page beats the weakest entry and whether it computes nothing are each as
-// good as random to the processor while the pool is weak, and the compiler
-// would branch on each; together they seldom let a page by.
+// pool entry. In line: most pages of a search are refused here by a
+// comparison or two, the weakest entry's first, as it refuses the most.
 inline bool offeredToPool(double score, const RunState& state, double nothingComputed) {
-    if (state.dblPoolScores.empty()) return false;
-    const engine::TrialPair page = {score, score};
-    const engine::TrialPairBits above =
-        reinterpret_cast<engine::TrialPairBits>(page > engine::TrialPair{state.weakestPoolScore(), 0.0});
-    const engine::TrialPairBits other =
-        reinterpret_cast<engine::TrialPairBits>(page != engine::TrialPair{nothingComputed, nothingComputed});
-    return engine::trialPairSigns(above & other) == 3u;
+    return !state.dblPoolScores.empty() && score > state.weakestPoolScore() && score > 0.0 &&
+           score != nothingComputed;
 }
 
 struct Admission {
