@@ -265,15 +265,23 @@ int PageScorer::dynamicTerms(const ScoreRequest& request, int t, int step, Dynam
 }
 
 ScoreResult PageScorer::score(const ScoreRequest& request) {
-    // A Chapter's random page, where it can, is scored from its words before anything else is set up.
-    // One result throughout, built in the caller's place: a page scored from its words is not copied out.
     ScoreResult result;
+    score(request, result);
+    return result;
+}
+
+void PageScorer::score(const ScoreRequest& request, ScoreResult& result) {
+    result.code = kScoreRan;
+    result.linesRun = 0;
+    result.score = 0.0;
+    result.abandoned = false;
+    if (request.lastRunWanted) result.lastRun = RunOutcome{};
+    // A Chapter's random page, where it can, is scored from its words before anything else is set up.
     const Interpreter::WordsOverTrials words =
         request.freshPage ? scoreFreshWords(request, result) : Interpreter::WordsOverTrials::declined;
-    if (words == Interpreter::WordsOverTrials::ran || words == Interpreter::WordsOverTrials::refused)
-        return result;
+    if (words == Interpreter::WordsOverTrials::ran || words == Interpreter::WordsOverTrials::refused) return;
+    if (!request.lastRunWanted) result.lastRun = RunOutcome{};
     scoreSetUp(request, words == Interpreter::WordsOverTrials::oneByOne, result);
-    return result;
 }
 
 // Everything but a page scored from its words, out of line: the page scored so pays for none of the

@@ -53,7 +53,7 @@ struct ScoreRequest {
     // then run straight from its words, nothing of its decoding kept.
     bool freshPage = false;
     // Whether the caller reads the result's lastRun. A search reads only the code, the score and the lines
-    // run: a fresh page whose trials all ran at once then leaves lastRun as it started.
+    // run: a fresh page whose trials all ran at once then leaves lastRun as it was.
     bool lastRunWanted = true;
 };
 
@@ -91,6 +91,9 @@ struct ReviewSettings {
 class PageScorer {
 public:
     ScoreResult score(const ScoreRequest& request);
+    // The same into `result`, for a caller that keeps one for all its pages. Where the request wants no
+    // last trial's outcome (lastRunWanted), a page whose trials all ran at once leaves it as it was.
+    void score(const ScoreRequest& request, ScoreResult& result);
     // Which slots are built-in Methods (by default the process's table; null: none).
     void setBuiltins(const BuiltinTable* builtins) { interpreter_.setBuiltins(builtins); }
     // Every line in the interpreter's careful loop (Interpreter::setCarefulOnly).

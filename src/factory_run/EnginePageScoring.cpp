@@ -83,7 +83,8 @@ PageScore EnginePageScoring::scorePage(const RunPage& page, std::int32_t lines, 
     engine::ScoreRequest& request = request_;
     request.pageWords = page.data();  // decoded from the words: no records in between
     request.weakestPoolScore = weakestPoolScore;
-    const engine::ScoreResult result = scorer_->score(request);
+    const engine::ScoreResult& result = result_;
+    scorer_->score(request, result_);
     ++pagesScored_;
 
     PageScore scored;

@@ -256,9 +256,13 @@ TEST(Scorer, TheShortcutsScoreExactlyAsTheCarefulLoop) {
     PageScorer mixed;     // words and records in turn: a page kept from the words is never taken for another
     PageScorer fresh;     // every page's words said to be drawn afresh, every other one scored as any page
     PageScorer allFresh;  // every page said so, as the search says it of all its pages
-    PageScorer unread;    // as the search asks: every page fresh, the last trial's outcome not read
+    PageScorer unread;    // as the search asks: every page fresh, the last trial's outcome not read, ...
+    ScoreResult unreadInto;  // ... scored into one result kept for all of them
+    PageScorer intoKept;     // every page fresh, scored into one result kept for all of them
+    ScoreResult keptInto;
     int mixedTurn = 0;
-    for (PageScorer* s : {&shortcuts, &fromRecords, &careful, &mixed, &fresh, &allFresh, &unread}) {
+    for (PageScorer* s :
+         {&shortcuts, &fromRecords, &careful, &mixed, &fresh, &allFresh, &unread, &intoKept}) {
         s->setBuiltins(&table);
         s->setSeed(5);
     }
@@ -278,10 +282,13 @@ TEST(Scorer, TheShortcutsScoreExactlyAsTheCarefulLoop) {
         const ScoreResult viaFresh = fresh.score(q);
         q.freshPage = true;
         const ScoreResult viaAllFresh = allFresh.score(q);
+        intoKept.score(q, keptInto);
+        const ScoreResult& viaKept = keptInto;
         q.lastRunWanted = false;
-        const ScoreResult viaUnread = unread.score(q);
+        unread.score(q, unreadInto);
+        const ScoreResult& viaUnread = unreadInto;
         for (const ScoreResult* r :
-             {&viaRecords, &viaWords, &viaMixed, &viaFresh, &viaAllFresh, &viaUnread}) {
+             {&viaRecords, &viaWords, &viaMixed, &viaFresh, &viaAllFresh, &viaUnread, &viaKept}) {
             ASSERT_EQ(r->code, expected.code) << "page " << page;
             ASSERT_EQ(r->linesRun, expected.linesRun) << "page " << page;
             ASSERT_EQ(r->score, expected.score) << "page " << page;
