@@ -206,16 +206,16 @@ public:
     // one by one.
     bool runOverTrials(const DecodedMethod& code, std::int32_t trials, const double* r, const double* s,
                        TrialRegisters& out);
-    // The page given by its words (setPageWords), drawn afresh, run for trials 1..trials at once as
-    // runOverTrials runs it, each line decoded as it runs and nothing of the decoding kept (a page of
-    // random words shares nothing with the page before). Refused: its first call refuses it, as prepare
-    // would (pageRefusal() says how). Declined, with nothing changed: a call or an obj.prop read; prepare
-    // and run it as any other page. One by one, with nothing changed: a jump back taken or a value beyond
-    // the limits; prepare it and run its trials one by one (runOverTrials would give false). Its lines
-    // count as decoded (pageLinesDecoded) when it ran.
+    // The page of `words` (lines 1..lines), of the class last given to setPageWords, drawn afresh, run for
+    // trials 1..trials at once as runOverTrials runs it, each line decoded as it runs and nothing of the
+    // decoding kept (a page of random words shares nothing with the page before). Refused: its first call
+    // refuses it, as prepare would (pageRefusal() says how). Declined, with nothing changed: a call or an
+    // obj.prop read; prepare and run it as any other page. One by one, with nothing changed: a jump back
+    // taken or a value beyond the limits; prepare it and run its trials one by one (runOverTrials would give
+    // false). Its lines count as decoded (pageLinesDecoded) when it ran.
     enum class WordsOverTrials : std::uint8_t { ran, refused, declined, oneByOne };
-    WordsOverTrials runPageWordsOverTrials(std::int32_t trials, const double* r, const double* s,
-                                           TrialRegisters& out);
+    WordsOverTrials runPageWordsOverTrials(const Word* words, std::int32_t lines, std::int32_t trials,
+                                           const double* r, const double* s, TrialRegisters& out);
 
 private:
     struct Activation;

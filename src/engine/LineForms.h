@@ -112,10 +112,12 @@ inline constexpr std::uint64_t kInterpreterLowestCall = kInterpreterCallType
 // no branch on each.
 inline std::uint64_t interpreterCallLines(const Word* words, std::int32_t lines) {
     std::uint64_t calls = 0;
-    for (int l = 1; l <= lines; ++l)
-        calls |= static_cast<std::uint64_t>(static_cast<std::uint64_t>(words[l]) >= kInterpreterLowestCall)
-                 << l;
-    return calls;
+    // From the last line back, each line's bit let in at the bottom and moved up by those before it: no
+    // shift by a count, which this processor family takes in a register of its own.
+    for (int l = lines; l >= 1; --l)
+        calls = calls * 2 +
+                static_cast<std::uint64_t>(static_cast<std::uint64_t>(words[l]) >= kInterpreterLowestCall);
+    return calls << 1;
 }
 
 inline std::uint8_t interpreterFormByte(InterpreterLineForm form, int shift) {

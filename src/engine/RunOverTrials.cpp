@@ -552,10 +552,10 @@ bool Interpreter::callsOverTrials(const DecodedMethod& code, std::int32_t trials
 
 // Each line is decoded from its word as it runs (LineForms.h), and nothing of the decoding is kept: the
 // decoded page of slot 0 and the words it was decoded from stay as they were.
-Interpreter::WordsOverTrials Interpreter::runPageWordsOverTrials(std::int32_t trials, const double* r,
+Interpreter::WordsOverTrials Interpreter::runPageWordsOverTrials(const Word* words, std::int32_t pageLines,
+                                                                 std::int32_t trials, const double* r,
                                                                  const double* s, TrialRegisters& out) {
-    const std::int32_t lines = std::clamp(pageWordLines_, 0, METHOD_LINES_MAX);
-    const Word* const words = pageWords_;
+    const std::int32_t lines = std::clamp(pageLines, 0, METHOD_LINES_MAX);
     // The first call or obj.prop read refuses the page or leaves it to the general path. Where no operand
     // reads obj.prop the lines' Types alone say whether there is a call, and nothing more is worked out
     // for a page that has one (four in ten of a Chapter's random pages of class 1).

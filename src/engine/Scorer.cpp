@@ -265,23 +265,41 @@ int PageScorer::dynamicTerms(const ScoreRequest& request, int t, int step, Dynam
 }
 
 ScoreResult PageScorer::score(const ScoreRequest& request) {
-    // A Chapter's random page, where it can, is scored from its words before anything else is set up.
-    // One result throughout, built in the caller's place: a page scored from its words is not copied out.
     ScoreResult result;
+    score(request, result);
+    return result;
+}
+
+void PageScorer::score(const ScoreRequest& request, ScoreResult& result) {
+    result.code = kScoreRan;
+    result.linesRun = 0;
+    result.score = 0.0;
+    result.abandoned = false;
+    if (request.lastRunWanted) result.lastRun = RunOutcome{};
+    // A Chapter's random page, where it can, is scored from its words before anything else is set up.
     const Interpreter::WordsOverTrials words =
         request.freshPage ? scoreFreshWords(request, result) : Interpreter::WordsOverTrials::declined;
-    if (words == Interpreter::WordsOverTrials::ran || words == Interpreter::WordsOverTrials::refused)
-        return result;
+    if (words == Interpreter::WordsOverTrials::ran || words == Interpreter::WordsOverTrials::refused) return;
+    if (!request.lastRunWanted) result.lastRun = RunOutcome{};
+    scoreSetUp(request, words == Interpreter::WordsOverTrials::oneByOne, result);
+}
+
+// Everything but a page scored from its words, out of line: the page scored so pays for none of the
+// registers this part keeps.
+void PageScorer::scoreSetUp(const ScoreRequest& request, bool oneByOne, ScoreResult& result) {
     if (request.onlyPageChanged &&
         interpreter_.attachedTo(request.methodTable, request.methodLines, request.methodClasses))
         interpreter_.resetSlotZero();
     else
         attach(request);
-    if (request.pageWords != nullptr && request.methodLines != nullptr && request.methodClasses != nullptr)
+    if (request.pageWords != nullptr && request.methodLines != nullptr && request.methodClasses != nullptr) {
         interpreter_.setPageWords(request.pageWords, request.methodLines[0], request.methodClasses[0]);
+        // A page of another class than a settled run of fresh pages' changes what their run reads.
+        if (request.methodClasses[0] != fresh_.methodClass) fresh_ = {};
+    }
     interpreter_.setStrictObjectRange(request.strict);
     interpreter_.seedRandom(seed_);
-    scoreTrials(request, words == Interpreter::WordsOverTrials::oneByOne, result);
+    scoreTrials(request, oneByOne, result);
     if (reviewing()) {
         // A page refused as a whole (a whole-number code) never ran, so there is nowhere to stop.
         const bool refused = result.code != kScoreRan && result.code == std::floor(result.code);
@@ -290,7 +308,6 @@ ScoreResult PageScorer::score(const ScoreRequest& request) {
         else
             rerunForReview(request, result);
     }
-    return result;
 }
 
 namespace {
@@ -496,10 +513,11 @@ QUOVIX_TRIAL_LANES_WIDE_ENTRY void scorerTrialErrorsWide(const double* answers, 
 
 // Trials 1..n of a page of `lines` lines that ran all at once (their registers and lines in together_),
 // judged in order exactly as trials run one by one are: up to the first trial that stopped at a run error,
-// whose error is then the page's, unless the page was abandoned before it.
+// whose error is then the page's, unless the page was abandoned before it. The last trial's outcome only
+// when `lastRunWanted`.
 [[gnu::always_inline]] inline void PageScorer::judgeTogether(std::int32_t n, std::int32_t lines,
                                                              const Abandonment& abandonment,
-                                                             ScoreResult& result) {
+                                                             bool lastRunWanted, ScoreResult& result) {
     const double* answers = together_.rows[0].data();
     const Trials& trials = trials_;
     // The errors two trials at a time, then summed in order, one by one, as if each trial had just run. A
@@ -543,12 +561,12 @@ QUOVIX_TRIAL_LANES_WIDE_ENTRY void scorerTrialErrorsWide(const double* answers, 
         result.linesRun += linesRun;
     }
     if (stop <= n && t == stop) {
-        scorerTrialFromStop(result.lastRun, together_, stop);
-        result.code = result.lastRun.code;
+        result.code = together_.stops[static_cast<std::size_t>(stop)].code;
+        if (lastRunWanted) scorerTrialFromStop(result.lastRun, together_, stop);
         return;
     }
     if (t > n) result.score = scoreFromErrors(n, errorSum);
-    scorerTrialFromRegisters(result.lastRun, together_, last, lines);
+    if (lastRunWanted) scorerTrialFromRegisters(result.lastRun, together_, last, lines);
 }
 
 // A page refused before it runs: its code, at the line that refuses it.
@@ -568,11 +586,12 @@ void PageScorer::refusePage(const Interpreter::Refusal& refused, ScoreResult& re
     using Words = Interpreter::WordsOverTrials;
     if (request.pageWords == nullptr || reviewing() || !freshSettled(request)) return Words::declined;
     const std::int32_t n = trials_.trials;
-    interpreter_.setPageWords(request.pageWords, request.methodLines[0], request.methodClasses[0]);
     interpreter_.setTotalBudget(LRM_PER_TRIALS);
-    const Words words = interpreter_.runPageWordsOverTrials(n, trials_.r.data(), trials_.s.data(), together_);
+    const Words words = interpreter_.runPageWordsOverTrials(request.pageWords, request.methodLines[0], n,
+                                                            trials_.r.data(), trials_.s.data(), together_);
     if (words == Words::ran)
-        judgeTogether(n, request.methodLines[0], abandonmentOf(n, request.weakestPoolScore), result);
+        judgeTogether(n, request.methodLines[0], abandonmentOf(n, request.weakestPoolScore),
+                      request.lastRunWanted, result);
     else if (words == Words::refused)
         refusePage(interpreter_.pageRefusal(), result);
     return words;
@@ -582,11 +601,11 @@ void PageScorer::refusePage(const Interpreter::Refusal& refused, ScoreResult& re
 // trials worked out, their code none and their inputs within the limits. Worked out once for a run of such
 // pages: while the same request promises that only the page changed and the trials did not
 // (ScoreRequest::onlyPageChanged, sameTrials), and its trials and class are those worked out, only the
-// page's own lines are checked again. Anything that attaches the Library or works the trials out again
-// forgets it.
+// page's own lines are checked again. Anything that attaches the Library, works the trials out again or
+// gives the interpreter a page of another class forgets it.
 [[gnu::always_inline]] inline bool PageScorer::freshSettled(const ScoreRequest& request) {
     if (&request == fresh_.request && request.onlyPageChanged && request.sameTrials &&
-        request.trials == fresh_.trials && request.methodClasses[0] == trials_.methodClass)
+        request.trials == fresh_.trials && request.methodClasses[0] == fresh_.methodClass)
         return request.methodLines[0] >= 0 && request.methodLines[0] <= METHOD_LINES_MAX;
     fresh_ = {};
     if (scorerPageCode(request) != kScoreRan || isDynamicClass(request.methodClasses[0])) return false;
@@ -595,7 +614,9 @@ void PageScorer::refusePage(const Interpreter::Refusal& refused, ScoreResult& re
         attach(request);
     const Trials& trials = trialsOf(request, std::clamp(request.trials, 0, TRIALS_MAX));
     if (trials.code != kScoreRan || !trials.inputsWithinLimits) return false;
-    fresh_ = {&request, request.trials};
+    // The page's class, which the run from the words reads, given once for the run of pages.
+    interpreter_.setPageWords(request.pageWords, request.methodLines[0], request.methodClasses[0]);
+    fresh_ = {&request, request.trials, request.methodClasses[0]};
     return true;
 }
 
@@ -633,7 +654,7 @@ void PageScorer::attach(const ScoreRequest& request) {
     }
     together = together && page != nullptr;
     if (together && interpreter_.runOverTrials(*page, n, trials.r.data(), trials.s.data(), together_)) {
-        judgeTogether(n, page->lines, abandonment, result);
+        judgeTogether(n, page->lines, abandonment, true, result);
         return;
     }
     double errorSum = 0.0;

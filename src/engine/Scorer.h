@@ -52,6 +52,9 @@ struct ScoreRequest {
     // places, as a Chapter's random pages and the search's bred pages do: a page whose lines only go on is
     // then run straight from its words, nothing of its decoding kept.
     bool freshPage = false;
+    // Whether the caller reads the result's lastRun. A search reads only the code, the score and the lines
+    // run: a fresh page whose trials all ran at once then leaves lastRun as it was.
+    bool lastRunWanted = true;
 };
 
 struct ScoreResult {
@@ -88,6 +91,9 @@ struct ReviewSettings {
 class PageScorer {
 public:
     ScoreResult score(const ScoreRequest& request);
+    // The same into `result`, for a caller that keeps one for all its pages. Where the request wants no
+    // last trial's outcome (lastRunWanted), a page whose trials all ran at once leaves it as it was.
+    void score(const ScoreRequest& request, ScoreResult& result);
     // Which slots are built-in Methods (by default the process's table; null: none).
     void setBuiltins(const BuiltinTable* builtins) { interpreter_.setBuiltins(builtins); }
     // Every line in the interpreter's careful loop (Interpreter::setCarefulOnly).
@@ -184,11 +190,12 @@ private:
     Interpreter::WordsOverTrials scoreFreshWords(const ScoreRequest& request, ScoreResult& result);
     bool freshSettled(const ScoreRequest& request);
     void attach(const ScoreRequest& request);
+    [[gnu::noinline]] void scoreSetUp(const ScoreRequest& request, bool oneByOne, ScoreResult& result);
     void scoreTrials(const ScoreRequest& request, bool oneByOne, ScoreResult& result);
     static void refusePage(const Interpreter::Refusal& refused, ScoreResult& result);
     const Abandonment& abandonmentOf(std::int32_t n, double weakestPoolScore);
     static ErrorsSummed sumErrors(const double* errors, int judged, const Abandonment& abandonment);
-    void judgeTogether(std::int32_t n, std::int32_t lines, const Abandonment& abandonment,
+    void judgeTogether(std::int32_t n, std::int32_t lines, const Abandonment& abandonment, bool lastRunWanted,
                        ScoreResult& result);
     void rerunForReview(const ScoreRequest& request, ScoreResult& result);
     TrialView sharedView(const ScoreRequest& request, int step) const;
@@ -204,10 +211,12 @@ private:
     Trials trials_;
     Abandonment abandonment_;  // of the last page judged with all trials at once
     // The request whose fresh pages run from their words with nothing checked again but their lines
-    // (freshSettled), and its trial count; none when request is null.
+    // (freshSettled), its trial count and the class of page the interpreter was given for it; none when
+    // request is null.
     struct FreshSettled {
         const ScoreRequest* request = nullptr;
         std::int32_t trials = 0;
+        std::int32_t methodClass = 0;
     } fresh_;
     ReviewSettings review_;
     bool reviewing_ = false;

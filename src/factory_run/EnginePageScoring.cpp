@@ -1,6 +1,8 @@
 #include "factory_run/EnginePageScoring.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <utility>
 
 #include "engine/PageRules.h"
@@ -66,6 +68,8 @@ EnginePageScoring::EnginePageScoring(const EngineScoringInput& input, const Curr
     // one is a child of other parents than the page before, and keeps few of its lines at their places:
     // decoding its changed lines and running them cost more than its words' heads worked out afresh.
     request.freshPage = true;
+    // A page's score is its code, score and lines run: the last trial's outcome is never read.
+    request.lastRunWanted = false;
     methodClasses_[0] = input_.methodClass;
 }
 
@@ -79,13 +83,16 @@ PageScore EnginePageScoring::scorePage(const RunPage& page, std::int32_t lines, 
     engine::ScoreRequest& request = request_;
     request.pageWords = page.data();  // decoded from the words: no records in between
     request.weakestPoolScore = weakestPoolScore;
-    const engine::ScoreResult result = scorer_->score(request);
+    const engine::ScoreResult& result = result_;
+    scorer_->score(request, result_);
     ++pagesScored_;
 
     PageScore scored;
     scored.code = result.code;
-    scored.ran = result.code == engine::kScoreRan;
-    scored.zeroTarget = result.code == engine::kScoreZeroTarget;
+    // Compared by their bits: the engine's codes are numbers, never NaN, and 0 (ran) either sign of it.
+    const auto code = std::bit_cast<std::uint64_t>(result.code);
+    scored.ran = (code << 1) == 0;
+    scored.zeroTarget = code == std::bit_cast<std::uint64_t>(engine::kScoreZeroTarget);
     scored.linesRun = result.linesRun;
     // A page that stopped on a run error has no meaningful score.
     scored.score = scoreIfRan(scored.ran, result.score);

@@ -63,6 +63,7 @@ private:
     std::unique_ptr<engine::BuiltinTable> builtins_;  // the scorer keeps its address
     std::unique_ptr<engine::PageScorer> scorer_;
     engine::ScoreRequest request_;  // every page's request: only the page's words and the weakest change
+    engine::ScoreResult result_;    // every page's result, scored into in place
     std::int64_t pagesScored_ = 0;
 };
 

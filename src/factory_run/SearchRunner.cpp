@@ -53,6 +53,7 @@ SearchRunner::SearchRunner(SearchSettings settings, PageScoring& scoring)
       scoring_(scoring),
       random_(settings_.seed),
       breedingRules_(scoring.breedingRules()),
+      adjustsPages_(scoring.adjustsPages()),
       nothingComputed_(nothingComputedScore(settings_.methodClass, settings_.trials)),
       pageLimit_(settings_.maxPages > 0 ? settings_.maxPages : std::numeric_limits<std::int64_t>::max()) {
     if (settings_.mix.rules == nullptr) settings_.mix.rules = &breedingRules_;
@@ -192,7 +193,7 @@ bool SearchRunner::runShelf(RunEnd& end) {
 
     const std::int32_t lines = state_.lngProgLinesFP;
     makePage(page);
-    scoring_.adjustPage(state_.wrdPage, lines);
+    if (adjustsPages_) scoring_.adjustPage(state_.wrdPage, lines);
     PageScore scored = scoreMadePage(lines);
     ++pagesMade_;
     if (scored.failure != nullptr) {

@@ -66,6 +66,9 @@ public:
         (void)page;
         (void)lines;
     }
+    // Whether adjustPage changes pages: asked once a run, so that a scoring that leaves them costs its
+    // pages no call. A scoring that overrides adjustPage says true.
+    virtual bool adjustsPages() const { return false; }
     // What a bred line may hold in this scoring's class and Environment; the default knows nothing, and
     // the mixer then breeds lines of any bits.
     virtual engine::BreedingRules breedingRules() const { return {}; }
@@ -210,6 +213,7 @@ private:
     engine::BreedingMemory breedingMemory_;  // what this Chapter has bred
     engine::PageBreeder breeder_;            // this Chapter's breeding, prepared at its first child
     // Settled by the settings, taken once rather than at every page.
+    bool adjustsPages_;       // scoring_.adjustsPages(), asked once
     double nothingComputed_;  // the score the pool refuses as that of a page that computes nothing
     std::int64_t pageLimit_;  // pages made at which the run ends (the most there can be for no limit)
     std::atomic<bool> paused_{false};

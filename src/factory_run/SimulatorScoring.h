@@ -82,6 +82,7 @@ public:
 
     // Every line 1..lines becomes a call of the intelligent object's Methods.
     void adjustPage(RunPage& page, std::int32_t lines) override;
+    bool adjustsPages() const override { return true; }
     PageScore scorePage(const RunPage& page, std::int32_t lines, double weakestPoolScore) override;
     // Saves the successful page's simulated trial as a trial set in the Environment's Simulation folder.
     void successSaved(const RunState& state, const SuccessWrite& write) override;

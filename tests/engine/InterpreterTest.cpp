@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "EngineFixture.h"
 #include "engine/ClassChecks.h"
 #include "engine/LineForms.h"
 #include "engine/PageUnpack.h"
+#include "engine/Random.h"
 
 namespace quovix::engine {
 namespace {
@@ -358,6 +361,27 @@ TEST(Interpreter, OnlyACallIsWorkedOutInFullWhereNoOperandReadsAProperty) {
                     ASSERT_EQ(interpreterFormDetailed(forms[interpreterFormOf(type, rhs1, rhs2)]),
                               type == kInterpreterCallType)
                         << "class " << c << " type " << type << " rhs " << rhs1 << "," << rhs2;
+    }
+}
+
+// The lines of a page that are calls, found by their Types all at once: every page length, each line's
+// Type drawn at random with its other bits, the words past the page's last line all calls.
+TEST(Interpreter, ThePagesCallLinesAreThoseOfType7UpToItsLastLine) {
+    Xoshiro256 random(7);
+    for (std::int32_t lines = 0; lines <= METHOD_LINES_MAX; ++lines) {
+        for (int draw = 0; draw < 50; ++draw) {
+            std::array<Word, METHOD_LINES_MAX + 2> words;
+            words.fill(static_cast<Word>(~std::uint64_t{0}));
+            std::uint64_t expected = 0;
+            for (int l = 1; l <= lines; ++l) {
+                words[static_cast<std::size_t>(l)] = static_cast<Word>(random.word());
+                const bool call = wordField(static_cast<std::uint64_t>(words[static_cast<std::size_t>(l)]),
+                                            fieldType) == kInterpreterCallType;
+                expected |= static_cast<std::uint64_t>(call) << l;
+            }
+            ASSERT_EQ(interpreterCallLines(words.data(), lines), expected)
+                << lines << " lines, draw " << draw;
+        }
     }
 }
 

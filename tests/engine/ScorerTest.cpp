@@ -256,8 +256,13 @@ TEST(Scorer, TheShortcutsScoreExactlyAsTheCarefulLoop) {
     PageScorer mixed;     // words and records in turn: a page kept from the words is never taken for another
     PageScorer fresh;     // every page's words said to be drawn afresh, every other one scored as any page
     PageScorer allFresh;  // every page said so, as the search says it of all its pages
+    PageScorer unread;    // as the search asks: every page fresh, the last trial's outcome not read, ...
+    ScoreResult unreadInto;  // ... scored into one result kept for all of them
+    PageScorer intoKept;     // every page fresh, scored into one result kept for all of them
+    ScoreResult keptInto;
     int mixedTurn = 0;
-    for (PageScorer* s : {&shortcuts, &fromRecords, &careful, &mixed, &fresh, &allFresh}) {
+    for (PageScorer* s :
+         {&shortcuts, &fromRecords, &careful, &mixed, &fresh, &allFresh, &unread, &intoKept}) {
         s->setBuiltins(&table);
         s->setSeed(5);
     }
@@ -277,11 +282,18 @@ TEST(Scorer, TheShortcutsScoreExactlyAsTheCarefulLoop) {
         const ScoreResult viaFresh = fresh.score(q);
         q.freshPage = true;
         const ScoreResult viaAllFresh = allFresh.score(q);
-        for (const ScoreResult* r : {&viaRecords, &viaWords, &viaMixed, &viaFresh, &viaAllFresh}) {
+        intoKept.score(q, keptInto);
+        const ScoreResult& viaKept = keptInto;
+        q.lastRunWanted = false;
+        unread.score(q, unreadInto);
+        const ScoreResult& viaUnread = unreadInto;
+        for (const ScoreResult* r :
+             {&viaRecords, &viaWords, &viaMixed, &viaFresh, &viaAllFresh, &viaUnread, &viaKept}) {
             ASSERT_EQ(r->code, expected.code) << "page " << page;
             ASSERT_EQ(r->linesRun, expected.linesRun) << "page " << page;
             ASSERT_EQ(r->score, expected.score) << "page " << page;
             ASSERT_EQ(r->abandoned, expected.abandoned) << "page " << page;
+            if (r == &viaUnread) continue;
             ASSERT_EQ(r->lastRun.code, expected.lastRun.code) << "page " << page;
             ASSERT_EQ(r->lastRun.lineReached, expected.lastRun.lineReached) << "page " << page;
             ASSERT_EQ(r->lastRun.linesRun, expected.lastRun.linesRun) << "page " << page;
@@ -638,7 +650,8 @@ TEST(Scorer, FreshPagesSeeTheLibraryAndTrialsAnyOtherCallChanged) {
         int library;  // the arrays whose Library (and page) the request gives
         int trials;   // the arrays whose trials it gives
         std::size_t page;
-        bool fresh;  // a fresh page, with the promises that only the page changed
+        bool fresh;                  // a fresh page, with the promises that only the page changed
+        std::int32_t pageClass = 1;  // slot 0's class
     };
     const Step steps[] = {
         {"first", 0, 0, 0, true},
@@ -650,6 +663,8 @@ TEST(Scorer, FreshPagesSeeTheLibraryAndTrialsAnyOtherCallChanged) {
         {"back to the first trials", 0, 0, 0, true},
         {"another Library and other trials", 1, 1, 0, false},
         {"back to both", 0, 0, 1, true},
+        {"a page of a class not scored", 0, 0, 0, false, 34},
+        {"back to the first class", 0, 0, 0, true},
     };
     PageScorer kept;
     ScoreRequest fresh;  // the one request of the fresh pages
@@ -659,6 +674,7 @@ TEST(Scorer, FreshPagesSeeTheLibraryAndTrialsAnyOtherCallChanged) {
         ScoreRequest q = arrays[step.trials].request(10, 2.0);
         q.methodTable = library.table.data();
         q.methodLines = library.lines.data();
+        library.classes[0] = step.pageClass;
         q.methodClasses = library.classes.data();
         PageScorer careful;
         careful.setCarefulOnly(true);

@@ -107,6 +107,34 @@ TEST(EnginePageScoring, StaticAndDynamicPagesScoreWithTheEnvironmentsCountsAndFl
     EXPECT_NE(env.score(21, epsMoveR(kEpsTwo)).code, engine::kScoreRan);
 }
 
+// Only a page that ran is said to have run and keeps its score; a page stopped by a run error or refused
+// before it runs is not, and a target of 0 is told apart for the search to stop on.
+TEST(EnginePageScoring, OnlyAPageThatRanIsSaidToHaveRunAndAZeroTargetIsToldApart) {
+    constexpr std::int32_t kDivide = 3, kNoSuchSlot = 9;
+    struct Case {
+        const char* what;
+        engine::Word line;
+        bool zeroTargets;
+        bool ran;
+        bool zeroTarget;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"ran", epsLine(0, kEpsAx, kEpsR, 1, kEpsTimes, kEpsTwo), false, true, false},
+             {"divided by bx, 0", epsLine(0, kEpsAx, kEpsR, 1, kDivide, kEpsBx), false, false, false},
+             {"calls an empty slot", epsLine(7, kEpsAx, kEpsR, 1, kEpsPlus, 0, kNoSuchSlot), false, false,
+              false},
+             {"a target of 0", epsLine(0, kEpsAx, kEpsR, 1, kEpsTimes, kEpsTwo), true, false, true}}) {
+        EpsEnvironment env;
+        if (c.zeroTargets)
+            for (int t = 1; t <= kEpsTrials; ++t) env.targets(0, 0, t) = 0.0;
+        const PageScore scored = env.score(1, {c.line});
+        EXPECT_EQ(scored.ran, c.ran) << c.what;
+        EXPECT_EQ(scored.ran, scored.code == engine::kScoreRan) << c.what;
+        EXPECT_EQ(scored.zeroTarget, c.zeroTarget) << c.what;
+        EXPECT_EQ(scored.score > 0.0, c.ran) << c.what;
+    }
+}
+
 TEST(EnginePageScoring, ConstantReadsTheEnvironmentsPropertyValues) {
     EpsEnvironment env;
     // bx = Constant(2) = 2; ax = R.1 + bx; NextStep(R.1) = ax: the exact move.
@@ -187,7 +215,8 @@ public:
     }
     // Breeds as the run's own scoring does, so that only the scoring differs.
     engine::BreedingRules breedingRules() const override {
-        return engine::BreedingRules(methodClass_, classes_.data(), &builtins_, engine::PageRuleCounts{2, 2, 3});
+        return engine::BreedingRules(methodClass_, classes_.data(), &builtins_,
+                                     engine::PageRuleCounts{2, 2, 3});
     }
     PageScore scorePage(const RunPage& page, std::int32_t lines, double weakestPoolScore) override {
         engine::MethodZeroArrayFromCurrencyArray(env_.methods.data(), page.data(), lines, methodClass_);

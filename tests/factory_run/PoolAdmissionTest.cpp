@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <random>
 #include <utility>
 #include <vector>
@@ -62,6 +64,12 @@ TEST(PoolAdmission, OffersOnlyScoresAboveZeroNotThatOfNothingComputedAndAboveThe
     offer(state, 30);
     EXPECT_FALSE(offeredToPool(20.0, state, 10.0));  // not above the last entry
     EXPECT_TRUE(offeredToPool(21.0, state, 10.0));
+    // The tests are made together: each must refuse alone.
+    EXPECT_FALSE(offeredToPool(21.0, state, 21.0));
+    EXPECT_FALSE(offeredToPool(std::nan(""), state, 10.0));
+    EXPECT_FALSE(offeredToPool(-std::numeric_limits<double>::infinity(), state, 10.0));
+    EXPECT_TRUE(offeredToPool(std::numeric_limits<double>::infinity(), state, 10.0));
+    EXPECT_FALSE(offeredToPool(50.0, RunState{}, 10.0));  // no pool at all
 }
 
 TEST(PoolAdmission, KeepsScoreOrderAndRefusesEqualScoresAbove) {

@@ -171,6 +171,32 @@ TEST_F(SearchRunnerTest, PagesAreRandomThenBredFromTheSyntheticLimitOn) {
     EXPECT_LE(p1, 3);
 }
 
+// A scoring that adjusts pages (as the simulator's does) has each page adjusted before it is scored; one
+// that says it leaves them is never asked.
+TEST_F(SearchRunnerTest, OnlyAScoringThatAdjustsPagesIsAskedToAndThenForEveryPage) {
+    constexpr engine::Word kMark = 12345;
+    struct Adjusting : ScriptedScoring {
+        bool adjusts = false;
+        std::int64_t asked = 0;
+        bool adjustsPages() const override { return adjusts; }
+        void adjustPage(RunPage& page, std::int32_t lines) override {
+            ++asked;
+            page[static_cast<std::size_t>(lines)] = kMark;
+        }
+    };
+    for (const bool adjusts : {true, false}) {
+        SearchSettings settings = smallSettings();
+        settings.maxPages = 8;  // random pages and bred ones
+        Adjusting scoring;
+        scoring.adjusts = adjusts;
+        SearchRunner runner(settings, scoring);
+        runner.run();
+        ASSERT_EQ(scoring.pages.size(), 8U);
+        EXPECT_EQ(scoring.asked, adjusts ? 8 : 0);
+        for (const RunPage& page : scoring.pages) EXPECT_EQ(page[3] == kMark, adjusts);
+    }
+}
+
 TEST_F(SearchRunnerTest, TheSameSeedMakesTheSamePages) {
     std::vector<RunPage> seen[2];
     for (auto& pages : seen) {
