@@ -247,6 +247,7 @@ private:
     double readLine(Activation& act, const Op& op);
     double callLine(Activation& act, const Op& op);
     double callMethodLine(Activation& act, const Op& op);
+    bool straightCall(const DecodedMethod& callee, double r, double s, RunOutcome& out, double& value);
     double callCheck(const DecodedMethod& caller, std::int32_t callee, int depth) const;
     double runBuiltin(const OpDetail& op, std::uint8_t lhs, const DecodedMethod& caller, double* v,
                       const TrialView& trial);

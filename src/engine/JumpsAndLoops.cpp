@@ -224,7 +224,7 @@ quovix_register_leave:
 // whole, and only the last lines short of the limit run as ever, so the run ends where, and as, it would
 // have ended. (Random pages that loop for ever mostly loop like this; each would cost hundreds of lines.)
 double Interpreter::loops(Activation& act) {
-    constexpr std::int32_t kLoopProbeLines = 64;
+    constexpr std::int32_t kLoopProbeLines = 8;
     if (act.allowed - act.visitLines <= 2 * kLoopProbeLines) return registers(act);
     bool paused = false;
     const double result = registers(act, kLoopProbeLines, &paused);
