@@ -320,14 +320,24 @@ double Interpreter::fast(Activation& act) {
         act.visitLines = act.allowed - left + (at - straight);
         return careful<false>(act);
     };
+    // A loop is looked at once, at a jump back taken once the activation has run a few lines, as the
+    // register loop looks at one: passes (of assignments, jumps and calls of Methods run straight) that come
+    // back to where the jump went with the same registers are counted whole, as many as leave a straight run
+    // from there, and the run goes on (wholePasses).
+    bool looked = false;
     // A taken jump (op a line run): the straight run ends with it. False when it may not go, or the lines
     // left may not cover a straight run from where it goes; then nothing has changed.
     auto jump = [&] {
         const std::int32_t after = left - (lineOf(op) - straight + 1);
         if ((op->fault != 0) | (after + op->next < reach)) return false;
+        const bool back = op->next <= lineOf(op);
         left = after;
         straight = op->next;
         op = ops + op->next;
+        if (back && !looked && act.allowed - left >= kInterpreterLoopLookLines) {
+            looked = true;
+            left -= wholePasses(act, straight, left, reach);
+        }
         return true;
     };
     // An assignment (op a line run): false when the result is beyond the limits, with the line done.

@@ -311,6 +311,10 @@ TEST(Scorer, TheShortcutsScoreExactlyAsTheCarefulLoop) {
          jump(2, ax, bx, plus, one, 3)},
         {assign(bx, codeR, times, codeR), assign(bx, bx, times, bx), assign(cx, cx, plus, one),
          jump(2, cx, bx, plus, ax, 3), assign(dx, ax, minus, one), jump(3, ax, dx, times, two, 5)},
+        // A call, then a loop that comes round to the same registers for ever, or after a count R decides.
+        {call(bx, 11, codeR), assign(cx, bx, plus, one), jump(2, ax, cx, plus, one, 2)},
+        {call(bx, 11, codeR), assign(cx, cx, plus, one), jump(2, cx, codeR, plus, one, 2),
+         assign(dx, dx, plus, one), jump(2, dx, two, plus, one, 2)},
         // A loop whose pass is longer than the run before the first look at it.
         {assign(ax, codeR, plus, one), assign(bx, ax, times, two), assign(dx, bx, minus, ax),
          assign(ax, dx, times, dx), assign(bx, ax, plus, codeR), assign(dx, dx, plus, one),
@@ -523,13 +527,21 @@ TEST(Scorer, CallsOfMethodsWhoseLinesOnlyGoOnScoreAsTheCarefulLoop) {
         std::vector<Line> page;
         std::vector<std::pair<double, double>> rs;  // R and S of every trial in turn
     };
-    // The first pages call 31 lines R times a trial: their ten trials need more lines than the budget.
-    const std::vector<Line> counting = {call(bx, 1, codeR, codeS), assign(cx, cx, plus, one),
+    // The first pages call 31 lines R times a trial (S of 1), or for ever, coming round to the same registers
+    // (S of 0): their ten trials need more lines than the budget, and a loop comes round with the budget
+    // wide or narrow.
+    const std::vector<Line> counting = {call(bx, 1, codeR, codeS), assign(cx, cx, plus, codeS),
                                         jump(2, cx, codeR, plus, ax, 1)};
     const std::vector<Line> thrice = {call(bx, 0, codeR, codeS), assign(dx, dx, plus, bx),
                                       assign(cx, cx, plus, one), jump(2, cx, two, plus, one, 1)};
     std::vector<Case> cases;
-    for (int r = 146; r <= 158; ++r) cases.push_back({1, counting, {{r, 1.0}}});
+    for (int r = 146; r <= 158; ++r) {
+        cases.push_back({1, counting, {{r, 1.0}}});
+        std::vector<std::pair<double, double>> lastForEver(9, {r, 1.0});
+        lastForEver.push_back({1.0, 0.0});
+        cases.push_back({1, counting, lastForEver});
+    }
+    cases.push_back({1, counting, {{150.0, 1.0}, {1.0, 0.0}}});
     // Each edge in the third trial of its own run, as a run error ends the scoring.
     const std::pair<double, double> edges[] = {{2.5, 1e-160}, {-4.0, 0.0},   {1e60, 1.0},
                                                {1e120, 2.0},  {1e160, 1.0},  {-1e160, 1.0},
