@@ -181,6 +181,14 @@ double Interpreter::fail(Activation& act, double code) {
     return finish(act, act.line);
 }
 
+// The activation may run no more of its lines (it is at act.line, every line it may run counted): at its end
+// it finishes, else it fails with the limit of one visit or, where the shared budget ran out first, its code.
+double Interpreter::outOfLines(Activation& act) {
+    if (act.code->ops[static_cast<std::size_t>(act.line)].dispatch == kInterpreterDispatchEnd)
+        return finish(act, act.line);
+    return fail(act, act.visitLines >= LRM_PER_SK_VISIT ? kRunVisitLimit : budgetCode_);
+}
+
 // Reads a line's obj.prop operands, then does its assignment or jump with every operand checked (a value
 // read may be anything). Answers the run error, else 0, with act.line at the next line to run.
 double Interpreter::readLine(Activation& act, const Op& op) {
@@ -247,8 +255,7 @@ double Interpreter::careful(Activation& act) {
         }
         if (left == 0) [[unlikely]] {
             sync();
-            if (op.dispatch == kInterpreterDispatchEnd) return finish(act, line);
-            return fail(act, act.visitLines >= LRM_PER_SK_VISIT ? kRunVisitLimit : budgetCode_);
+            return outOfLines(act);
         }
         --left;
         const double x = v[op.a];

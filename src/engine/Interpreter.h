@@ -244,6 +244,7 @@ private:
     void allowLines(Activation& act) const;
     double finish(Activation& act, std::int32_t reached);
     double fail(Activation& act, double code);
+    double outOfLines(Activation& act);
     double readLine(Activation& act, const Op& op);
     double callLine(Activation& act, const Op& op);
     double callMethodLine(Activation& act, const Op& op);

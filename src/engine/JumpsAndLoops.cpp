@@ -224,6 +224,7 @@ quovix_register_leave:
         *paused = true;
         return 0.0;
     }
+    if (atLimit) return outOfLines(act);
     return careful<false>(act);
 }
 
