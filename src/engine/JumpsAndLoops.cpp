@@ -30,11 +30,11 @@ constexpr std::int32_t kInterpreterLoopPassLines = 64;
 }  // namespace
 
 // The own lines of a pass that starts at line `from` of the activation's Method, with the frame `frame`, and
-// comes back to that line with the same registers to the last bit, if there is one of at most
-// kInterpreterLoopPassLines lines; else 0. The lines of the Methods it calls go to `calleeLines`. Anything a
-// run loop would stop to check on the way (a result or a compared value beyond the limits or NaN, a divisor
-// too small, a jump that may not go), a line that is no assignment, jump or call of a Method run straight
-// (passCall), or the end ends the search with 0: the run then goes on as ever.
+// comes back to that line, the first time it does, with the same registers to the last bit, if there is one
+// of at most kInterpreterLoopPassLines lines; else 0. The lines of the Methods it calls go to `calleeLines`.
+// Anything a run loop would stop to check on the way (a result or a compared value beyond the limits or NaN,
+// a divisor too small, a jump that may not go), a line that is no assignment, jump or call of a Method run
+// straight (passCall), or the end ends the search with 0: the run then goes on as ever.
 std::int32_t Interpreter::loopPass(const Activation& act, std::int32_t from, const double* frame,
                                    std::int32_t& calleeLines) const {
     const DecodedMethod& code = *act.code;
@@ -64,7 +64,9 @@ std::int32_t Interpreter::loopPass(const Activation& act, std::int32_t from, con
                 line = jumps ? op.next : line + 1;
             }
         }
-        if (line == from && std::memcmp(v.data(), frame, 4 * sizeof(double)) == 0) return lines;
+        // The first time it comes back decides: a loop whose registers come round only after several passes
+        // is left to run, as a loop that counts is (looking on cost such pages more than it saved others).
+        if (line == from) return std::memcmp(v.data(), frame, 4 * sizeof(double)) == 0 ? lines : 0;
     }
     return 0;
 }
