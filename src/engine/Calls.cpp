@@ -1,6 +1,7 @@
 #include "engine/Calls.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -220,21 +221,105 @@ double Interpreter::callLine(Activation& act, const Op& op) {
     return code;
 }
 
+// A callee whose lines only go on (MethodShape::forwardOnly or narrower), called with R and S within the
+// limits, run in a frame of its own rather than in an activation: true with its ax in `value` and the lines
+// it ran in `lines`. Only a run the activation would end as plainly is kept: no divisor too small, no result
+// beyond the limits and no taken jump that may not go; anything else gives false, and the activation runs
+// it and meets what there is to meet. (Most calls are of a few lines, which the activation's set-up would
+// cost many times over.)
+bool Interpreter::straightRun(const DecodedMethod& callee, double r, double s, double& value,
+                              std::int32_t& lines) const {
+    if (callee.shape < MethodShape::forwardOnly || carefulOnly_ || !interpreterFits(r) || !interpreterFits(s))
+        return false;
+    std::array<double, 12> v;
+    interpreterStartFrame(v.data(), r, s);
+    bool plain = true;
+    std::int32_t count = 0;
+    for (std::int32_t l = 1; l <= callee.lines; ++count) {
+        const Op& op = callee.ops[static_cast<std::size_t>(l)];
+        const double x = v[op.a];
+        const double y = v[op.b];
+        const auto opr = static_cast<std::uint8_t>(op.dispatch & 3u);
+        plain &= opr != 3 || std::fabs(y) >= kInterpreterSmallestDivisor;
+        const double e = interpreterComputeAny(opr, x, y);
+        if (op.dispatch < kInterpreterDispatchJumpLess) {
+            plain &= interpreterFits(e);
+            v[op.lhs] = e;
+            ++l;
+            continue;
+        }
+        // Both tests are written out, so with a NaN neither holds.
+        const bool taken =
+            op.dispatch < kInterpreterDispatchJumpGreaterEqual ? v[op.lhs] < e : v[op.lhs] >= e;
+        if (!taken) {
+            ++l;
+            continue;
+        }
+        if (op.fault != 0) return false;
+        l = op.next;
+    }
+    if (!plain) return false;
+    value = v[0];
+    lines = count;
+    return true;
+}
+
+// A call run straight (straightRun) when the budget allows every line the callee has: its lines taken from
+// the budget and added to `out`, as the activation would end. False: nothing changed.
+bool Interpreter::straightCall(const DecodedMethod& callee, double r, double s, RunOutcome& out,
+                               double& value) {
+    std::int32_t lines = 0;
+    if (std::min(budget_, LRM_PER_SK_VISIT) < callee.lines || !straightRun(callee, r, s, value, lines))
+        return false;
+    budget_ -= lines;
+    out.linesRun += lines;
+    return true;
+}
+
+// A call line in a pass a loop is looked at over (loopPass), at line `line` of the activation's Method, with
+// the pass's frame `v`: true, with the callee's answer in the LHS and its lines added to `calleeLines`, when
+// the run would make the call by numbers and run its Method straight (already decoded, not a sub, no object
+// bound, nothing read); false for any other, which the pass does not look past. Nothing else changes.
+bool Interpreter::passCall(const Activation& act, const Op& op, std::int32_t line, double* v,
+                           std::int32_t& calleeLines) const {
+    const OpDetail& d = act.code->details[static_cast<std::size_t>(line)];
+    if (d.propertyReads != 0 || callCheck(*act.code, d.method, act.depth) != 0.0) return false;
+    const auto slot = static_cast<std::size_t>(d.method);
+    if (!decoded_[slot]) return false;
+    const DecodedMethod& callee = cache_[slot];
+    if (hasObjectParams(callee.methodClass) || isDynamicClass(callee.methodClass)) return false;
+    double r = 0.0;
+    double s = 0.0;
+    double value = 0.0;
+    std::int32_t lines = 0;
+    if (bind(d, callee.methodClass, v, *act.trial, r, s) != 0.0 || !straightRun(callee, r, s, value, lines))
+        return false;
+    v[op.lhs] = value;
+    calleeLines += lines;
+    return true;
+}
+
 // A call line of a Library Method (callLine). Apart, so that a built-in's line saves no more than it uses.
 [[gnu::noinline]] double Interpreter::callMethodLine(Activation& act, const Op& op) {
     const OpDetail& d = act.code->details[static_cast<std::size_t>(act.line)];
     double* v = act.v.data();
     double code = callCheck(*act.code, d.method, act.depth);
-    const DecodedMethod* callee = code == 0.0 ? method(d.method) : nullptr;
-    if (callee == nullptr) return code != 0.0 ? code : kRunUnknownCallee;
+    if (code != 0.0) return code;
+    // A callee the checks let by is a slot of the table; once decoded it is looked up, not asked for again.
+    const auto slot = static_cast<std::size_t>(d.method);
+    const DecodedMethod* callee = decoded_[slot] ? &cache_[slot] : method(d.method);
+    if (callee == nullptr) return kRunUnknownCallee;
     double calleeR = 0.0;
     double calleeS = 0.0;
     code = bind(d, callee->methodClass, v, *act.trial, calleeR, calleeS);
     if (code != 0.0) return code;
     settle(act);
     callStack_[act.depth + 1] = d.method;
-    const double value = activate(*callee, *act.trial, calleeR, calleeS, act.depth + 1, *act.out, nullptr);
-    if (act.out->code != 0.0) return act.out->code;
+    double value = 0.0;
+    if (!straightCall(*callee, calleeR, calleeS, *act.out, value)) {
+        value = activate(*callee, *act.trial, calleeR, calleeS, act.depth + 1, *act.out, nullptr);
+        if (act.out->code != 0.0) return act.out->code;
+    }
     allowLines(act);
     // Subs return nothing: the caller's register stays as it was.
     if (!isDynamicClass(callee->methodClass)) v[op.lhs] = value;

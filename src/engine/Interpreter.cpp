@@ -181,6 +181,14 @@ double Interpreter::fail(Activation& act, double code) {
     return finish(act, act.line);
 }
 
+// The activation may run no more of its lines (it is at act.line, every line it may run counted): at its end
+// it finishes, else it fails with the limit of one visit or, where the shared budget ran out first, its code.
+double Interpreter::outOfLines(Activation& act) {
+    if (act.code->ops[static_cast<std::size_t>(act.line)].dispatch == kInterpreterDispatchEnd)
+        return finish(act, act.line);
+    return fail(act, act.visitLines >= LRM_PER_SK_VISIT ? kRunVisitLimit : budgetCode_);
+}
+
 // Reads a line's obj.prop operands, then does its assignment or jump with every operand checked (a value
 // read may be anything). Answers the run error, else 0, with act.line at the next line to run.
 double Interpreter::readLine(Activation& act, const Op& op) {
@@ -247,8 +255,7 @@ double Interpreter::careful(Activation& act) {
         }
         if (left == 0) [[unlikely]] {
             sync();
-            if (op.dispatch == kInterpreterDispatchEnd) return finish(act, line);
-            return fail(act, act.visitLines >= LRM_PER_SK_VISIT ? kRunVisitLimit : budgetCode_);
+            return outOfLines(act);
         }
         --left;
         const double x = v[op.a];
@@ -320,14 +327,24 @@ double Interpreter::fast(Activation& act) {
         act.visitLines = act.allowed - left + (at - straight);
         return careful<false>(act);
     };
+    // A loop is looked at once, at a jump back taken once the activation has run a few lines, as the
+    // register loop looks at one: passes (of assignments, jumps and calls of Methods run straight) that come
+    // back to where the jump went with the same registers are counted whole, as many as leave a straight run
+    // from there, and the run goes on (wholePasses).
+    bool looked = false;
     // A taken jump (op a line run): the straight run ends with it. False when it may not go, or the lines
     // left may not cover a straight run from where it goes; then nothing has changed.
     auto jump = [&] {
         const std::int32_t after = left - (lineOf(op) - straight + 1);
         if ((op->fault != 0) | (after + op->next < reach)) return false;
+        const bool back = op->next <= lineOf(op);
         left = after;
         straight = op->next;
         op = ops + op->next;
+        if (back && !looked && act.allowed - left >= kInterpreterLoopLookLines) {
+            looked = true;
+            left -= wholePasses(act, straight, left, reach);
+        }
         return true;
     };
     // An assignment (op a line run): false when the result is beyond the limits, with the line done.

@@ -244,9 +244,18 @@ private:
     void allowLines(Activation& act) const;
     double finish(Activation& act, std::int32_t reached);
     double fail(Activation& act, double code);
+    double outOfLines(Activation& act);
     double readLine(Activation& act, const Op& op);
     double callLine(Activation& act, const Op& op);
     double callMethodLine(Activation& act, const Op& op);
+    bool straightCall(const DecodedMethod& callee, double r, double s, RunOutcome& out, double& value);
+    bool straightRun(const DecodedMethod& callee, double r, double s, double& value,
+                     std::int32_t& lines) const;
+    bool passCall(const Activation& act, const Op& op, std::int32_t line, double* v,
+                  std::int32_t& calleeLines) const;
+    std::int32_t loopPass(const Activation& act, std::int32_t from, const double* frame,
+                          std::int32_t& calleeLines) const;
+    std::int32_t wholePasses(Activation& act, std::int32_t from, std::int32_t left, std::int32_t reach);
     double callCheck(const DecodedMethod& caller, std::int32_t callee, int depth) const;
     double runBuiltin(const OpDetail& op, std::uint8_t lhs, const DecodedMethod& caller, double* v,
                       const TrialView& trial);

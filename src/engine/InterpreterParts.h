@@ -54,6 +54,10 @@ constexpr std::uint8_t kInterpreterFaultSelfLessShown = 4;     // type 6
 
 constexpr double kInterpreterSmallestDivisor = 1.0 / kOperandLimit;
 
+// A run still going after this many lines of its own is looked at once for a loop that comes back to the
+// same registers (Interpreter::loopPass). Random pages that loop for ever mostly come round in a few lines.
+constexpr std::int32_t kInterpreterLoopLookLines = 8;
+
 // The handler of an assignment or a jump (see Op::handler): its dispatch, its LHS and where each operand
 // lies, a register 0 to 3 or (4) the frame's other values, which the line only reads.
 constexpr int kInterpreterOperandPlaces = 5;

@@ -25,40 +25,51 @@ double jumpFaultCode(std::uint8_t fault) {
 
 namespace {
 
-// The lines of a pass that starts at line `from` of a Method of assignments and jumps, with the frame
-// `frame`, and comes back to that line with the same registers to the last bit, if there is one of at most
-// kInterpreterLoopPassLines lines; else 0. Anything a run loop would stop to check on the way (a result or
-// a compared value beyond the limits or NaN, a divisor too small, a jump that may not go) or the end ends
-// the search with 0: the run then goes on as ever.
 constexpr std::int32_t kInterpreterLoopPassLines = 64;
 
-std::int32_t interpreterLoopPass(const DecodedMethod& code, std::int32_t from, const double* frame) {
+}  // namespace
+
+// The own lines of a pass that starts at line `from` of the activation's Method, with the frame `frame`, and
+// comes back to that line, the first time it does, with the same registers to the last bit, if there is one
+// of at most kInterpreterLoopPassLines lines; else 0. The lines of the Methods it calls go to `calleeLines`.
+// Anything a run loop would stop to check on the way (a result or a compared value beyond the limits or NaN,
+// a divisor too small, a jump that may not go), a line that is no assignment, jump or call of a Method run
+// straight (passCall), or the end ends the search with 0: the run then goes on as ever.
+std::int32_t Interpreter::loopPass(const Activation& act, std::int32_t from, const double* frame,
+                                   std::int32_t& calleeLines) const {
+    const DecodedMethod& code = *act.code;
     std::array<double, 12> v;
     std::copy(frame, frame + v.size(), v.begin());
     std::int32_t line = from;
+    calleeLines = 0;
     for (std::int32_t lines = 1; lines <= kInterpreterLoopPassLines; ++lines) {
         const Op& op = code.ops[static_cast<std::size_t>(line)];
-        if (op.dispatch >= kInterpreterDispatchJumpLess + 8) return 0;  // the end, or no plain line
-        const double x = v[op.a];
-        const double y = v[op.b];
-        if ((op.dispatch & 3u) == 3 && !(std::fabs(y) >= kInterpreterSmallestDivisor)) return 0;
-        const double e = interpreterComputeAny(op.dispatch & 3u, x, y);
-        if (!interpreterFits(e)) return 0;
-        if (op.dispatch < kInterpreterDispatchJumpLess) {
-            v[op.lhs] = e;
+        if (op.dispatch == kInterpreterDispatchCall) {
+            if (!passCall(act, op, line, v.data(), calleeLines)) return 0;
             ++line;
         } else {
-            const double lhs = v[op.lhs];
-            const bool jumps = op.dispatch < kInterpreterDispatchJumpGreaterEqual ? lhs < e : lhs >= e;
-            if (jumps && op.fault != 0) return 0;
-            line = jumps ? op.next : line + 1;
+            if (op.dispatch >= kInterpreterDispatchJumpLess + 8) return 0;  // the end, or no plain line
+            const double x = v[op.a];
+            const double y = v[op.b];
+            if ((op.dispatch & 3u) == 3 && !(std::fabs(y) >= kInterpreterSmallestDivisor)) return 0;
+            const double e = interpreterComputeAny(op.dispatch & 3u, x, y);
+            if (!interpreterFits(e)) return 0;
+            if (op.dispatch < kInterpreterDispatchJumpLess) {
+                v[op.lhs] = e;
+                ++line;
+            } else {
+                const double lhs = v[op.lhs];
+                const bool jumps = op.dispatch < kInterpreterDispatchJumpGreaterEqual ? lhs < e : lhs >= e;
+                if (jumps && op.fault != 0) return 0;
+                line = jumps ? op.next : line + 1;
+            }
         }
-        if (line == from && std::memcmp(v.data(), frame, 4 * sizeof(double)) == 0) return lines;
+        // The first time it comes back decides: a loop whose registers come round only after several passes
+        // is left to run, as a loop that counts is (looking on cost such pages more than it saved others).
+        if (line == from) return std::memcmp(v.data(), frame, 4 * sizeof(double)) == 0 ? lines : 0;
     }
     return 0;
 }
-
-}  // namespace
 
 namespace {
 
@@ -215,23 +226,49 @@ quovix_register_leave:
         *paused = true;
         return 0.0;
     }
+    if (atLimit) return outOfLines(act);
     return careful<false>(act);
 }
 
-// A page of assignments and jumps that is still running after kLoopProbeLines lines is looked at once: when
-// its lines from there come back to that very line with the very same registers, every pass after that is
-// the same pass, and the page can only run on until its lines run out. Those passes are counted at once,
-// whole, and only the last lines short of the limit run as ever, so the run ends where, and as, it would
-// have ended. (Random pages that loop for ever mostly loop like this; each would cost hundreds of lines.)
+// A page of assignments and jumps that is still running after kInterpreterLoopLookLines lines is looked at
+// once: when its lines from there come back to that very line with the very same registers, every pass after
+// that is the same pass, and the page can only run on until its lines run out. Those passes are counted at
+// once, whole, and only the last lines short of the limit run as ever, so the run ends where, and as, it
+// would have ended. (Random pages that loop for ever mostly loop like this; each would cost hundreds of
+// lines.)
 double Interpreter::loops(Activation& act) {
-    constexpr std::int32_t kLoopProbeLines = 64;
-    if (act.allowed - act.visitLines <= 2 * kLoopProbeLines) return registers(act);
+    if (act.allowed - act.visitLines <= 2 * kInterpreterLoopLookLines) return registers(act);
     bool paused = false;
-    const double result = registers(act, kLoopProbeLines, &paused);
+    const double result = registers(act, kInterpreterLoopLookLines, &paused);
     if (!paused) return result;
-    if (const std::int32_t pass = interpreterLoopPass(*act.code, act.line, act.v.data()); pass > 0)
+    std::int32_t calleeLines = 0;  // none: a Method of assignments and jumps calls nothing
+    if (const std::int32_t pass = loopPass(act, act.line, act.v.data(), calleeLines); pass > 0)
         act.visitLines += (act.allowed - act.visitLines) / pass * pass;
     return registers(act);
+}
+
+// The own lines of the whole passes of a loop that the fast loop may count at once, from line `from`, where
+// a jump back went, with `left` own lines allowed from there and a straight run from there of at most
+// `reach` - `from` lines: as many passes as leave a straight run, and where the pass calls Methods as many as
+// leave the budget wider than an activation's own lines, so that no limit is met on the way. The called
+// lines of the passes counted are taken from the budget and added to the outcome here; their own lines count
+// as run.
+std::int32_t Interpreter::wholePasses(Activation& act, std::int32_t from, std::int32_t left,
+                                      std::int32_t reach) {
+    std::int32_t calleeLines = 0;
+    const std::int32_t pass = loopPass(act, from, act.v.data(), calleeLines);
+    if (pass == 0) return 0;
+    std::int32_t passes = (left - (reach - from)) / pass;
+    if (calleeLines > 0) {
+        if (act.allowed != LRM_PER_SK_VISIT) return 0;  // the budget already holds the activation back
+        const std::int32_t uncharged = act.allowed - left - act.charged;
+        const std::int32_t spare = budget_ - uncharged - LRM_PER_SK_VISIT - pass - calleeLines;
+        passes = std::min(passes, spare / (pass + calleeLines));
+        if (passes <= 0) return 0;
+        budget_ -= passes * calleeLines;
+        act.out->linesRun += passes * calleeLines;
+    }
+    return passes > 0 ? passes * pass : 0;
 }
 
 #undef QUOVIX_REGISTER_ALL

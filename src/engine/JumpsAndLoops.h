@@ -1,8 +1,8 @@
 #pragma once
 // Jumps and loops: the run errors of jumps that may not go, and the register loop that runs a Method of
 // assignments and jumps with its registers in the processor's own, cutting short a loop that comes back
-// to the same line with the same registers (Interpreter::registers and Interpreter::loops, defined in
-// JumpsAndLoops.cpp).
+// to the same line with the same registers (Interpreter::registers, Interpreter::loops and
+// Interpreter::loopPass, defined in JumpsAndLoops.cpp).
 
 #include <cstdint>
 

@@ -323,6 +323,15 @@ TEST(Scorer, TheShortcutsScoreExactlyAsTheCarefulLoop) {
          jump(2, ax, bx, plus, one, 3)},
         {assign(bx, codeR, times, codeR), assign(bx, bx, times, bx), assign(cx, cx, plus, one),
          jump(2, cx, bx, plus, ax, 3), assign(dx, ax, minus, one), jump(3, ax, dx, times, two, 5)},
+        // A call, then a loop that comes round to the same registers for ever, or after a count R decides.
+        {call(bx, 11, codeR), assign(cx, bx, plus, one), jump(2, ax, cx, plus, one, 2)},
+        {call(bx, 11, codeR), assign(cx, cx, plus, one), jump(2, cx, codeR, plus, one, 2),
+         assign(dx, dx, plus, one), jump(2, dx, two, plus, one, 2)},
+        // A loop whose pass is longer than the run before the first look at it.
+        {assign(ax, codeR, plus, one), assign(bx, ax, times, two), assign(dx, bx, minus, ax),
+         assign(ax, dx, times, dx), assign(bx, ax, plus, codeR), assign(dx, dx, plus, one),
+         assign(ax, bx, minus, dx), assign(bx, ax, times, two), assign(dx, bx, divide, two),
+         assign(ax, dx, plus, one), jump(2, cx, two, plus, one, 1)},
         // A zero divisor the first trial meets before any value left the limits, in a jump; one the first
         // trial jumps past while a later trial meets it; one met after a value left the limits in another
         // trial.
@@ -504,6 +513,80 @@ TEST(Scorer, CallsOfLibraryMethodsScoreAsTheCarefulLoop) {
             }
         }
     }
+}
+
+// A Library Method whose lines only go on, called by a page whose trials run one by one, runs apart from
+// the activation a call would start; it must score as the careful loop: its lines counted in each trial's
+// and taken from the budget, which runs out inside a call at every offset, its forward jumps taken or not,
+// and what it leaves to the activation (a divisor too small, a result beyond the limits, R or S beyond the
+// limits, a Method of no lines).
+TEST(Scorer, CallsOfMethodsWhoseLinesOnlyGoOnScoreAsTheCarefulLoop) {
+    EngineArrays a;
+    const auto setLines = [&a](int m, const std::vector<Line>& code) {
+        a.setMethod(m, 2, {});
+        for (const Line& line : code) {
+            a.setMethod(99, 1, {line});
+            std::copy(a.record(99, 1), a.record(99, 1) + kRecordStride, a.record(m, ++a.lines[m]));
+        }
+    };
+    setLines(1, std::vector<Line>(31, assign(ax, ax, plus, codeR)));
+    setLines(2, {jump(3, ax, codeR, minus, two, 3), assign(ax, codeR, times, codeS),
+                 assign(bx, ax, plus, one), assign(ax, codeS, divide, codeS)});
+    setLines(3, {assign(ax, codeR, times, codeR), assign(ax, ax, times, codeR), assign(bx, ax, plus, one)});
+    setLines(4, {});
+    struct Case {
+        int callee;
+        std::vector<Line> page;
+        std::vector<std::pair<double, double>> rs;  // R and S of every trial in turn
+    };
+    // The first pages call 31 lines R times a trial (S of 1), or for ever, coming round to the same registers
+    // (S of 0): their ten trials need more lines than the budget, and a loop comes round with the budget
+    // wide or narrow.
+    const std::vector<Line> counting = {call(bx, 1, codeR, codeS), assign(cx, cx, plus, codeS),
+                                        jump(2, cx, codeR, plus, ax, 1)};
+    const std::vector<Line> thrice = {call(bx, 0, codeR, codeS), assign(dx, dx, plus, bx),
+                                      assign(cx, cx, plus, one), jump(2, cx, two, plus, one, 1)};
+    std::vector<Case> cases;
+    for (int r = 146; r <= 158; ++r) {
+        cases.push_back({1, counting, {{r, 1.0}}});
+        std::vector<std::pair<double, double>> lastForEver(9, {r, 1.0});
+        lastForEver.push_back({1.0, 0.0});
+        cases.push_back({1, counting, lastForEver});
+    }
+    cases.push_back({1, counting, {{150.0, 1.0}, {1.0, 0.0}}});
+    // Each edge in the third trial of its own run, as a run error ends the scoring.
+    const std::pair<double, double> edges[] = {{2.5, 1e-160}, {-4.0, 0.0},   {1e60, 1.0},
+                                               {1e120, 2.0},  {1e160, 1.0},  {-1e160, 1.0},
+                                               {1.0, -1e155}, {3.0, 1e-140}, {3.0, 2.0}};
+    for (const int callee : {2, 3, 4})
+        for (const auto& edge : edges) cases.push_back({callee, thrice, {{1.0, 2.0}, {2.0, -1.0}, edge}});
+    int budgetRanOut = 0;
+    for (const Case& c : cases) {
+        std::vector<Line> page = c.page;
+        page[0].method = page[0].method == 0 ? c.callee : page[0].method;
+        setLines(0, page);
+        const std::vector<Word> words = scorerTestWords(a, 0);
+        for (int t = 1; t <= 10; ++t) {
+            const auto [r, s] = c.rs[static_cast<std::size_t>(t - 1) % c.rs.size()];
+            a.setTrial(t, r, s, 7.0);
+        }
+        for (const double weakest : {0.0, 2.0}) {
+            const ScoreRequest q = a.request(10, weakest);
+            const ScoreResult expected = scorerTestCarefully(q);
+            PageScorer fromRecords;
+            PageScorer fromWords;
+            const ScoreResult viaRecords = fromRecords.score(q);
+            const ScoreResult viaWords = fromWords.score(scorerTestFreshRun(q, words));
+            budgetRanOut += expected.code == kRunTrialsLimit ? 1 : 0;
+            for (const ScoreResult* got : {&viaRecords, &viaWords}) {
+                EXPECT_TRUE(scorerTestSame(*got, expected))
+                    << "callee " << c.callee << " R " << c.rs[0].first;
+                EXPECT_EQ(got->lastRun.linesRun, expected.lastRun.linesRun) << "callee " << c.callee;
+                EXPECT_EQ(got->lastRun.topLevelLinesRun, expected.lastRun.topLevelLinesRun);
+            }
+        }
+    }
+    EXPECT_GE(budgetRanOut, 10);
 }
 
 // A page scored from its words after another of the same class and lines decodes only the lines whose
