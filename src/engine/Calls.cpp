@@ -223,42 +223,19 @@ double Interpreter::callLine(Activation& act, const Op& op) {
 
 // A callee whose lines only go on (MethodShape::forwardOnly or narrower), called with R and S within the
 // limits, run in a frame of its own rather than in an activation: true with its ax in `value` and the lines
-// it ran in `lines`. Only a run the activation would end as plainly is kept: no divisor too small, no result
-// beyond the limits and no taken jump that may not go; anything else gives false, and the activation runs
-// it and meets what there is to meet. (Most calls are of a few lines, which the activation's set-up would
-// cost many times over.)
+// it ran in `lines`. Only a run the activation would end as plainly is kept (interpreterPlainLine: no divisor
+// too small, no value beyond the limits and no taken jump that may not go); anything else gives false, and
+// the activation runs it and meets what there is to meet. (Most calls are of a few lines, which the
+// activation's set-up would cost many times over.)
 bool Interpreter::straightRun(const DecodedMethod& callee, double r, double s, double& value,
                               std::int32_t& lines) const {
     if (callee.shape < MethodShape::forwardOnly || carefulOnly_ || !interpreterFits(r) || !interpreterFits(s))
         return false;
     std::array<double, 12> v;
     interpreterStartFrame(v.data(), r, s);
-    bool plain = true;
     std::int32_t count = 0;
-    for (std::int32_t l = 1; l <= callee.lines; ++count) {
-        const Op& op = callee.ops[static_cast<std::size_t>(l)];
-        const double x = v[op.a];
-        const double y = v[op.b];
-        const auto opr = static_cast<std::uint8_t>(op.dispatch & 3u);
-        plain &= opr != 3 || std::fabs(y) >= kInterpreterSmallestDivisor;
-        const double e = interpreterComputeAny(opr, x, y);
-        if (op.dispatch < kInterpreterDispatchJumpLess) {
-            plain &= interpreterFits(e);
-            v[op.lhs] = e;
-            ++l;
-            continue;
-        }
-        // Both tests are written out, so with a NaN neither holds.
-        const bool taken =
-            op.dispatch < kInterpreterDispatchJumpGreaterEqual ? v[op.lhs] < e : v[op.lhs] >= e;
-        if (!taken) {
-            ++l;
-            continue;
-        }
-        if (op.fault != 0) return false;
-        l = op.next;
-    }
-    if (!plain) return false;
+    for (std::int32_t l = 1; l <= callee.lines; ++count)
+        if (!interpreterPlainLine(callee.ops[static_cast<std::size_t>(l)], v.data(), l)) return false;
     value = v[0];
     lines = count;
     return true;

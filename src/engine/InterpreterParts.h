@@ -141,4 +141,26 @@ inline double interpreterComputeAny(std::uint8_t opr, double x, double y) {
     }
 }
 
+// One assignment or jump (a dispatch below kInterpreterDispatchJumpLess + 8) run in the frame `v` apart from
+// the run loops, `line` moved to the line after it: false, with the frame perhaps changed, where a run loop
+// would stop to check it (a divisor too small, a result or a compared value beyond the limits or NaN) or a
+// jump taken may not go. Those who run lines so give up on false and leave the lines to the run loops.
+inline bool interpreterPlainLine(const Op& op, double* v, std::int32_t& line) {
+    const double x = v[op.a];
+    const double y = v[op.b];
+    if ((op.dispatch & 3u) == 3 && !(std::fabs(y) >= kInterpreterSmallestDivisor)) return false;
+    const double e = interpreterComputeAny(op.dispatch & 3u, x, y);
+    if (!interpreterFits(e)) return false;
+    if (op.dispatch < kInterpreterDispatchJumpLess) {
+        v[op.lhs] = e;
+        ++line;
+        return true;
+    }
+    // Both tests are written out, so with a NaN neither holds.
+    const bool jumps = op.dispatch < kInterpreterDispatchJumpGreaterEqual ? v[op.lhs] < e : v[op.lhs] >= e;
+    if (jumps && op.fault != 0) return false;
+    line = jumps ? op.next : line + 1;
+    return true;
+}
+
 }  // namespace quovix::engine

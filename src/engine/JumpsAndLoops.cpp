@@ -47,22 +47,9 @@ std::int32_t Interpreter::loopPass(const Activation& act, std::int32_t from, con
         if (op.dispatch == kInterpreterDispatchCall) {
             if (!passCall(act, op, line, v.data(), calleeLines)) return 0;
             ++line;
-        } else {
-            if (op.dispatch >= kInterpreterDispatchJumpLess + 8) return 0;  // the end, or no plain line
-            const double x = v[op.a];
-            const double y = v[op.b];
-            if ((op.dispatch & 3u) == 3 && !(std::fabs(y) >= kInterpreterSmallestDivisor)) return 0;
-            const double e = interpreterComputeAny(op.dispatch & 3u, x, y);
-            if (!interpreterFits(e)) return 0;
-            if (op.dispatch < kInterpreterDispatchJumpLess) {
-                v[op.lhs] = e;
-                ++line;
-            } else {
-                const double lhs = v[op.lhs];
-                const bool jumps = op.dispatch < kInterpreterDispatchJumpGreaterEqual ? lhs < e : lhs >= e;
-                if (jumps && op.fault != 0) return 0;
-                line = jumps ? op.next : line + 1;
-            }
+        } else if (op.dispatch >= kInterpreterDispatchJumpLess + 8 ||
+                   !interpreterPlainLine(op, v.data(), line)) {
+            return 0;  // the end, no plain line, or one a run loop would stop at
         }
         // The first time it comes back decides: a loop whose registers come round only after several passes
         // is left to run, as a loop that counts is (looking on cost such pages more than it saved others).
