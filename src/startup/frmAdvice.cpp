@@ -150,9 +150,24 @@ int adviceLevelChosen() {
     return frmAdvice().adviceLevel();
 }
 
+// The window for an advice: loaded now when it is not yet, as any reference to it
+// loads it, with the Office's level shown and its option handler quiet meanwhile,
+// so that loading it stores nothing. Without the Office there is none.
+FrmAdvice* adviceWindowForAdvice() {
+    if (FrmAdvice* advice = ui::loadedInstance<FrmAdvice>()) return advice;
+    if (!ui::loadedInstance<FrmOffice>()) return nullptr;
+    bool& reset = adviceResetBeforeLoad();
+    const bool resetBefore = reset;
+    reset = true;
+    FrmAdvice& advice = frmAdvice();
+    reset = resetBefore;
+    advice.blnResetFP = resetBefore;
+    return &advice;
+}
+
 void installAdviceWindowHooks() {
     hooks::setAdviceSink([](const AdviceRequest& request) {
-        FrmAdvice* advice = ui::loadedInstance<FrmAdvice>();
+        FrmAdvice* advice = adviceWindowForAdvice();
         return advice ? advice->adviceFor(request) : 0;
     });
     AdviceWindowState state;

@@ -104,8 +104,10 @@ void setAdviceResetFlag(bool on);
 int adviceLevelChosen();
 
 // Makes the advice window the core's advice sink and the keeper of the advice
-// level and the fatal flag (start-up calls it). Advice shows once the window
-// is loaded; before that nothing is shown and there is no level and no flag.
+// level and the fatal flag (start-up calls it). An advice loads the window
+// when it is not loaded yet (quietly: it shows the Office's level and stores
+// nothing), so none is ever dropped once the Office is loaded; before that
+// nothing is shown. There is no level and no flag until the window is loaded.
 // Setting a level loads the window, as the Office's reading does.
 void installAdviceWindowHooks();
 

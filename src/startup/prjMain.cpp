@@ -56,11 +56,14 @@ void stampStart() {
 }
 
 // The Office reads the settings store as it loads; the option handlers of the
-// Office and the advice window stay quiet meanwhile.
+// Office and the advice window stay quiet meanwhile. The advice window loads
+// with it whether or not settings were stored, so that every advice the start
+// asks for (a folder that cannot be written, a refused record) is shown.
 void applyOfficeSettings() {
     setOfficeResetFlag(true);
     setAdviceResetFlag(true);
     FrmOffice& office = frmOffice();
+    frmAdvice();
     office.lngFileAssocOppsFP = fileAssociationChancesFromText(office.txtOpportunities.Text().toStdString());
     setOfficeResetFlag(false);
     setAdviceResetFlag(false);

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -12,8 +14,10 @@
 #include "factory/frmFactory.h"
 #include "factory_run/frmLineLibrary.h"
 #include "forms/frmMessage.h"
+#include "library/FirstRunLibrary.h"
 #include "library/prjFileHandlingRoutines.h"
 #include "library/prjPublicConstantsPseudo.h"
+#include "services/libUtilitiesVB.h"
 #include "shell/frmReception.h"
 #include "shell/frmWizard.h"
 #include "startup/frmQuovixConstants.h"
@@ -195,6 +199,112 @@ TEST_F(MainStartTest, AReadOnlyDataFolderIsSaidOnceAndTheProgramStarts) {
         << advices[0];
     EXPECT_NE(advices[0].find("Read-only file system"), std::string::npos) << advices[0];
 }
+
+// A first start (no settings stored) shows every advice the start asks for, as a start with settings
+// does: the advice window does not wait for a stored level to be loaded. Each case is said through the
+// program's own advice window, and a fatal one ends the start.
+struct FirstStartCase {
+    const char* name;
+    const char* reference;  // of the advice that must be shown
+    const char* phrase;     // that its text holds
+    bool ends;
+    // Makes the case on the data root before the start; a mount it needs is kept until the end.
+    std::function<std::unique_ptr<MountedFolder>(const fs::path& root)> prepare;
+};
+
+void PrintTo(const FirstStartCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FirstStartAdvice : public MainTest, public ::testing::WithParamInterface<FirstStartCase> {
+protected:
+    void SetUp() override {
+        MainTest::SetUp();
+        setFinalExitStep([this](int code) {
+            endedWith = code;
+            throw MainTestStop();
+        });
+    }
+    void TearDown() override {
+        setFinalExitStep({});
+        MainTest::TearDown();
+    }
+};
+
+TEST_P(FirstStartAdvice, IsShownWithoutStoredSettings) {
+    const FirstStartCase& c = GetParam();
+    ASSERT_TRUE(platform::fakes().settings.values.empty()) << "no settings stored";
+    const std::unique_ptr<MountedFolder> mount = c.prepare(root());
+    if (mount && !mount->mounted()) GTEST_SKIP() << "this process may not mount";
+
+    // Every box answered as a user would close it: an advice by its first button, a question by No.
+    std::vector<std::pair<std::string, std::string>> shownAdvices;  // reference, text
+    for (int i = 0; i < 16; ++i) {
+        ui::queueModalAction([&shownAdvices](QWidget& window) {
+            auto* advice = dynamic_cast<FrmAdvice*>(&window);
+            if (!advice) return static_cast<int>(vbNo);
+            shownAdvices.emplace_back(advice->txtReference.Text().toStdString(),
+                                      advice->rtbAdvice.Text().toStdString());
+            advice->cmd1.click();
+            return 0;
+        });
+    }
+    try {
+        Main();
+    } catch (const MainTestStop&) {
+    }
+    ui::clearModalScript();
+
+    const auto found = std::find_if(shownAdvices.begin(), shownAdvices.end(),
+                                    [&c](const auto& advice) { return advice.first == c.reference; });
+    ASSERT_NE(found, shownAdvices.end()) << "no advice " << c.reference << " among " << shownAdvices.size();
+    EXPECT_NE(found->second.find(c.phrase), std::string::npos) << found->second;
+    EXPECT_EQ(endedWith, c.ends ? std::optional<int>(0) : std::nullopt);
+}
+
+// The first-run Library as a first start installs it, with one record edited by hand.
+void firstRunLibraryWithLine(const fs::path& root, const std::string& record, int line,
+                             const std::string& text) {
+    ASSERT_GT(installFirstRunLibrary(), 0);
+    const fs::path file = root / "Library" / "Methods" / record;
+    std::vector<std::string> lines;
+    std::ifstream in(file, std::ios::binary);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    in.close();
+    ASSERT_LT(static_cast<std::size_t>(line), lines.size() + 1);
+    lines[static_cast<std::size_t>(line - 1)] = text + "\r";
+    std::ofstream out(file, std::ios::binary);
+    for (const std::string& l : lines) out << l << "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FirstStartAdvice,
+    ::testing::Values(FirstStartCase{"ReadOnlyDataFolder", "DTRTWRTBL", "Read-only file system", false,
+                                     [](const fs::path& root) {
+                                         return std::make_unique<MountedFolder>(
+                                             root, MountedFolder::Kind::ReadOnly);
+                                     }},
+                      FirstStartCase{"RefusedSuccessMethod", "QEYHCBSJK", "Method 600-001-003.qthd", false,
+                                     [](const fs::path& root) {
+                                         const fs::path success = root / "Factory" / "Methods" / "Success";
+                                         fs::create_directories(success);
+                                         std::ofstream(success / "Method 600-001-003.qthd", std::ios::binary)
+                                             << "----------\r\n600-001-003\r\n";
+                                         return std::unique_ptr<MountedFolder>();
+                                     }},
+                      FirstStartCase{"MalformedLibraryRecord", "QEYHCBSJK", "Method 600-000-005.qthd", true,
+                                     [](const fs::path& root) {
+                                         firstRunLibraryWithLine(root, "Method 600-000-005.qthd", 3, "");
+                                         return std::unique_ptr<MountedFolder>();
+                                     }},
+                      FirstStartCase{"CopyNumberRefused", "CPYNMBRXQ", "QUOVIX cannot start another copy",
+                                     true,
+                                     [](const fs::path&) {
+                                         for (int copy = 1; copy <= engine::COPIES_MAX; ++copy)
+                                             engine::TakeCopyNumber();
+                                         return std::unique_ptr<MountedFolder>();
+                                     }}),
+    [](const ::testing::TestParamInfo<FirstStartCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MainStartTest, TheIntermediateLevelShowsTheAdviceAndTheStoredChancesDropByOne) {
     storeOfficeSettings(1, "1");
