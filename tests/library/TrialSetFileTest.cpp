@@ -434,6 +434,10 @@ TEST_F(TrialSetFiles, WholeTrialsAreRequiredAndTheRefusalNamesTheFile) {
 
 // --- a line dropped or emptied
 
+// The cells of steps 0 to 3, which hold every value of the sets these tests
+// edit: an edit names no step the whole set does not.
+const std::size_t kEditedSetCells = 4 * TrialValueArray::offset({0, 0, 0, 1});
+
 // What a read hands back. Every cell holds one mark before it, so that a cell
 // the file leaves alone shows as well as one it fills with another's value.
 struct TrialSetOutcome {
@@ -458,14 +462,13 @@ bool sameOutcome(const TrialSetOutcome& a, const TrialSetOutcome& b) {
 TrialSetOutcome readTrialSetText(const fs::path& file, const std::string& text,
                                  test::AdviceRecorder& advice) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
-    static const std::vector<double> marks(TrialValueArray::kSize, -7.25);
-    std::copy(marks.begin(), marks.end(), dblTrialValuesGP.data());
+    std::fill_n(dblTrialValuesGP.data(), kEditedSetCells, -7.25);
     advice.shown.clear();
     TrialSetOutcome outcome;
     outcome.read = ProcessTrialSetReaderPFHR({}, file, outcome.trials, outcome.steps, outcome.counter,
                                              outcome.names, outcome.header);
     if (outcome.read) {
-        outcome.values.assign(dblTrialValuesGP.data(), dblTrialValuesGP.data() + TrialValueArray::kSize);
+        outcome.values.assign(dblTrialValuesGP.data(), dblTrialValuesGP.data() + kEditedSetCells);
     }
     if (advice.shown.size() == 1) outcome.advice = advice.shown[0].text;
     return outcome;
