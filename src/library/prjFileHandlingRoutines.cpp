@@ -20,6 +20,7 @@
 #include "common/libStringHandling.h"
 #include "common/libTime.h"
 #include "library/TrialData.h"
+#include "library/TrialSetLayout.h"
 #include "library/UserFileRefusal.h"
 #include "library/prjLibrary.h"
 #include "services/libUtilitiesVB.h"
@@ -349,19 +350,7 @@ struct TrialSetReading {
     std::int32_t trialsBegun = 0;
     std::size_t trialLine = 0;  // the line of the trial being read, 0 before the first
     bool trialHasStep = false;
-};
-
-// What makes a file that a user put in a folder unusable: the user's error,
-// which the reader refuses naming the line (the line being read unless the
-// fault names another; none for the file as a whole), never a program fault.
-class TrialSetContentFault : public std::runtime_error {
-public:
-    explicit TrialSetContentFault(const std::string& reason, std::optional<std::size_t> line = std::nullopt)
-        : std::runtime_error(reason), line_(line) {}
-    std::optional<std::size_t> line() const { return line_; }
-
-private:
-    std::optional<std::size_t> line_;
+    TrialSetLayout layout;
 };
 
 [[noreturn]] void trialSetRefuse(const std::string& reason) {
@@ -374,12 +363,6 @@ std::string trialSetRefusalReason(const TrialSetContentFault& fault, std::size_t
     if (fault.line() == std::size_t{0}) return fault.what();
     return "Line " + std::to_string(fault.line().value_or(lineBeingRead)) +
            " of the trial set file: " + fault.what();
-}
-
-// A line as a refusal quotes it.
-std::string trialSetQuoted(std::string_view text) {
-    constexpr std::size_t kQuotedCharactersMost = 80;
-    return "'" + printableText(text, kQuotedCharactersMost) + "'";
 }
 
 std::int32_t trialSetWholeNumberOrRefuse(std::string_view text, std::string_view what) {
@@ -409,7 +392,7 @@ void trialSetExtendNamedLists(std::vector<std::string>& ids, std::vector<std::st
     names[index] = name;
 }
 
-void trialSetReadPropertyLine(const std::string& line, TrialSetReading& reading) {
+void trialSetReadPropertyLine(const std::string& line, std::size_t lineNumber, TrialSetReading& reading) {
     if (reading.object == 0) {
         trialSetRefuse("the property line " + trialSetQuoted(line) + " comes before the line of its object.");
     }
@@ -426,6 +409,7 @@ void trialSetReadPropertyLine(const std::string& line, TrialSetReading& reading)
         trialSetRefuse("the Property ID " + trialSetQuoted(id) + " is NOT valid.");
     const std::optional<double> value = numericTextValue(fields[2]);
     if (!value) trialSetRefuse("the value " + trialSetQuoted(trimSpaces(fields[2])) + " is not a number.");
+    reading.layout.propertyLine(lineNumber, property, line);
 
     trialSetExtendNamedLists(reading.names.strPropertyIDs, reading.names.strPropertyNames, property, id,
                              name);
@@ -435,7 +419,7 @@ void trialSetReadPropertyLine(const std::string& line, TrialSetReading& reading)
     }
 }
 
-void trialSetReadObjectLine(const std::string& line, TrialSetReading& reading) {
+void trialSetReadObjectLine(const std::string& line, std::size_t lineNumber, TrialSetReading& reading) {
     if (!reading.trialHasStep) {
         trialSetRefuse("the object line " + trialSetQuoted(line) +
                        " comes before the Step line of its trial.");
@@ -450,6 +434,7 @@ void trialSetReadObjectLine(const std::string& line, TrialSetReading& reading) {
     const std::string name = trimSpaces(fhrMid(fields[0], 4));
     const std::string id = trimSpaces(fields[1]);
     if (!fhrIsObjectIdentifier(id)) trialSetRefuse("the Object ID " + trialSetQuoted(id) + " is NOT valid.");
+    reading.layout.objectLine(lineNumber, object);
     trialSetExtendNamedLists(reading.names.strObjectIDs, reading.names.strObjectNames, object, id, name);
     reading.object = object;
 }
@@ -466,13 +451,14 @@ void trialSetReadTrialLine(const std::string& line, std::size_t lineNumber, Tria
     if (trial < 1)
         trialSetRefuse("the Trial Number " + numberText + " is NOT valid; trials are numbered from 1.");
     if (reading.trialLine != 0 && !reading.trialHasStep) trialSetRefuseTrialWithoutStep(reading);
+    reading.layout.trialLine(lineNumber, trial);
     reading.trial = trial;
     reading.trialLine = lineNumber;
     reading.trialHasStep = false;
     reading.object = 0;
 }
 
-void trialSetReadStepLine(const std::string& line, TrialSetReading& reading,
+void trialSetReadStepLine(const std::string& line, std::size_t lineNumber, TrialSetReading& reading,
                           const TrialAnnouncement& announce) {
     if (reading.trialLine == 0) trialSetRefuse("a Step line comes before the first Trial line.");
     const std::string numberText = fhrRight(line, 3);
@@ -481,6 +467,7 @@ void trialSetReadStepLine(const std::string& line, TrialSetReading& reading,
         trialSetRefuse("the Step Number " + numberText + " is NOT valid; steps are numbered 1 to " +
                        std::to_string(engine::STEPS_MAX) + ".");
     }
+    reading.layout.stepLine(lineNumber, step);
     reading.step = step;
     reading.trialHasStep = true;
     reading.object = 0;
@@ -503,32 +490,45 @@ void readTrialSetLine(const std::string& line, std::size_t lineNumber, TrialSetR
         case 0:
             trialSetRefuse("the line " + trialSetQuoted(line) + " is not a line a trial set holds.");
         case 1:
-            trialSetReadPropertyLine(line, reading);
+            trialSetReadPropertyLine(line, lineNumber, reading);
             break;
         case 2:
-            trialSetReadObjectLine(line, reading);
+            trialSetReadObjectLine(line, lineNumber, reading);
             break;
         case 5:
             trialSetReadTrialLine(line, lineNumber, reading);
             break;
         case 6:
-            trialSetReadStepLine(line, reading, announce);
+            trialSetReadStepLine(line, lineNumber, reading, announce);
+            break;
+        case 7:  // the Method carries nothing to keep
+            reading.layout.methodLine(lineNumber);
             break;
         case 8:
             reading.background = trialSetColourFrom(line);
+            reading.layout.otherLine(lineNumber, false);
             break;
         case 9:
             reading.foreground = trialSetColourFrom(line);
+            reading.layout.otherLine(lineNumber, false);
             break;
-        default:  // blank, separator and Method lines carry nothing to keep
+        default:  // blank and separator lines
+            reading.layout.otherLine(lineNumber, line.empty());
             break;
     }
 }
 
-// At the end of the file: at least one trial, and a step in the last.
-void trialSetRequireWholeTrials(const TrialSetReading& reading) {
+// At the end of the file: at least one trial, and a step in the last, laid out
+// as the writer lays them out, and both colours, which the display would
+// otherwise take from whatever it showed before.
+void trialSetRequireWholeSet(TrialSetReading& reading, std::size_t lines) {
     if (reading.trialLine == 0) throw TrialSetContentFault("The trial set file holds no trial.", 0);
     if (!reading.trialHasStep) trialSetRefuseTrialWithoutStep(reading);
+    reading.layout.end(lines);
+    if (!reading.background)
+        throw TrialSetContentFault("The trial set file holds no Background Colour line.", 0);
+    if (!reading.foreground)
+        throw TrialSetContentFault("The trial set file holds no Foreground Colour line.", 0);
 }
 
 void applyTrialSet(TrialSetReading& reading, std::int32_t& trials, std::int32_t& steps,
@@ -700,7 +700,7 @@ bool ProcessTrialSetReaderPFHR(const TrialAnnouncement& announce, const std::fil
                 if (++lineNumber % kTrialSetLinesPerPump == 0) hooks::pumpEvents();
                 readTrialSetLine(line, lineNumber, reading, announce);
             }
-            trialSetRequireWholeTrials(reading);
+            trialSetRequireWholeSet(reading, lineNumber);
         } catch (const TrialSetContentFault& fault) {
             refuseUserFile("trial set", path.filename().string(), trialSetRefusalReason(fault, lineNumber),
                            kTrialSetRefusalReference);

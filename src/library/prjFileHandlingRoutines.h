@@ -114,8 +114,9 @@ using TrialAnnouncement = std::function<void(std::int32_t trial)>;
 // false and changes nothing. A file that cannot be used (an unknown line, a
 // number that is not one, an object, property, trial or step out of range, an
 // identifier of the wrong kind, no trial, a trial without a Step line, an
-// object before its step or a property before its object) is the user's
-// error: it is refused with an advice naming the file and the line
+// object before its step or a property before its object, a line out of the
+// writer's order, TrialSetLayout.h, or no line for one of the colours) is the
+// user's error: it is refused with an advice naming the file and the line
 // (UserFileRefusal.h), nothing goes to the error log, nothing changes and the
 // answer is false. A file that cannot be read at all is reported as an error.
 bool ProcessTrialSetReaderPFHR(const TrialAnnouncement& announce, const std::filesystem::path& path,

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <ostream>
 #include <random>
@@ -15,7 +16,9 @@
 #include "common/ErrorReport.h"
 #include "common/FileStore.h"
 #include "common/libFilehandling.h"
+#include "common/libStringHandling.h"
 #include "common/libTime.h"
+#include "library/LibraryFixtures.h"
 #include "library/StorageTestSupport.h"
 #include "library/TrialData.h"
 #include "library/prjFileHandlingRoutines.h"
@@ -427,6 +430,217 @@ TEST_F(TrialSetFiles, WholeTrialsAreRequiredAndTheRefusalNamesTheFile) {
         EXPECT_EQ(advice.shown[0].text, "The trial set '" + fileName + "' cannot be used. " + c.reason);
         EXPECT_EQ(advice.shown[0].type, 112);
     }
+}
+
+// --- a line dropped or emptied
+
+// The cells of steps 0 to 3, which hold every value of the sets these tests
+// edit: an edit names no step the whole set does not.
+const std::size_t kEditedSetCells = 4 * TrialValueArray::offset({0, 0, 0, 1});
+
+// What a read hands back. Every cell holds one mark before it, so that a cell
+// the file leaves alone shows as well as one it fills with another's value.
+struct TrialSetOutcome {
+    bool read = false;
+    std::vector<double> values;
+    TrialSetNames names;
+    TrialSetHeader header{"", 111, 222};
+    std::int32_t trials = 0, steps = 0, counter = 0;
+    std::string advice;
+};
+
+bool sameOutcome(const TrialSetOutcome& a, const TrialSetOutcome& b) {
+    return a.read == b.read && a.values == b.values && a.names.strObjectIDs == b.names.strObjectIDs &&
+           a.names.strObjectNames == b.names.strObjectNames &&
+           a.names.strPropertyIDs == b.names.strPropertyIDs &&
+           a.names.strPropertyNames == b.names.strPropertyNames &&
+           a.header.lngBackgroundColour == b.header.lngBackgroundColour &&
+           a.header.lngForegroundColour == b.header.lngForegroundColour && a.trials == b.trials &&
+           a.steps == b.steps && a.counter == b.counter;
+}
+
+TrialSetOutcome readTrialSetText(const fs::path& file, const std::string& text,
+                                 test::AdviceRecorder& advice) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+    std::fill_n(dblTrialValuesGP.data(), kEditedSetCells, -7.25);
+    advice.shown.clear();
+    TrialSetOutcome outcome;
+    outcome.read = ProcessTrialSetReaderPFHR({}, file, outcome.trials, outcome.steps, outcome.counter,
+                                             outcome.names, outcome.header);
+    if (outcome.read) {
+        outcome.values.assign(dblTrialValuesGP.data(), dblTrialValuesGP.data() + kEditedSetCells);
+    }
+    if (advice.shown.size() == 1) outcome.advice = advice.shown[0].text;
+    return outcome;
+}
+
+// The set's lines without their CR LF ends.
+std::vector<std::string> trialSetTextLines(const std::string& text) {
+    std::vector<std::string> lines = splitText(text, "\r\n");
+    if (!lines.empty() && lines.back().empty()) lines.pop_back();
+    return lines;
+}
+
+// The lines with the one at `index` (from 0) dropped or emptied.
+std::string trialSetTextEdited(const std::vector<std::string>& lines, std::size_t index, bool emptied) {
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i != index)
+            text.append(lines[i]).append("\r\n");
+        else if (emptied)
+            text.append("\r\n");
+    }
+    return text;
+}
+
+// Every line of the set dropped, and every line with text emptied: each edit
+// is refused with one advice, or read exactly as the whole set reads (an
+// empty or separator line dropped changes nothing). An object or property
+// line is never spared: refused, naming the line where it was, or for an
+// emptied object line, the property line it leaves without its object.
+void expectEveryOneLineEditRefusedOrReadAsWritten(const fs::path& file, const std::string& text,
+                                                  test::AdviceRecorder& advice) {
+    const TrialSetOutcome whole = readTrialSetText(file, text, advice);
+    ASSERT_TRUE(whole.read) << whole.advice;
+    const std::vector<std::string> lines = trialSetTextLines(text);
+    const std::string refusal = "The trial set '" + file.filename().string() + "' cannot be used. ";
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        for (const bool emptied : {false, true}) {
+            if (emptied && lines[i].empty()) continue;
+            const std::string edit =
+                (emptied ? "line " : "without line ") + std::to_string(i + 1) + " '" + lines[i] + "'";
+            const TrialSetOutcome outcome =
+                readTrialSetText(file, trialSetTextEdited(lines, i, emptied), advice);
+            const int kind = TypeOfLineReadPFHR(trimSpaces(lines[i]));
+            if (kind == 1 || kind == 2) {
+                const std::size_t named = i + 1 + (emptied && kind == 2 ? 1 : 0);
+                EXPECT_FALSE(outcome.read) << edit;
+                EXPECT_TRUE(outcome.advice.starts_with(refusal + "Line " + std::to_string(named) +
+                                                       " of the trial set file: "))
+                    << edit << ": " << outcome.advice;
+            } else if (outcome.read) {
+                EXPECT_TRUE(sameOutcome(outcome, whole)) << edit << " is read with other values";
+            } else {
+                EXPECT_TRUE(outcome.advice.starts_with(refusal)) << edit;
+            }
+            EXPECT_EQ(advice.shown.size(), outcome.read ? 0u : 1u) << edit;
+        }
+    }
+    EXPECT_TRUE(recordedErrors().empty());
+}
+
+TEST_F(TrialSetFiles, TheShippedSetWithALineDroppedOrEmptiedIsRefusedOrReadAsWritten) {
+    const fs::path shipped = test::fixtureBesideTests("first-run/Factory/Trials/Playground/Static");
+    std::vector<std::string> names;
+    FilesInFolderLF(shipped, names);
+    ASSERT_EQ(names.size(), 2u);
+    const std::string text = readFileBytes(shipped / names[1]);
+    fs::create_directories(folder);
+    const fs::path file = folder / names[1];
+    expectEveryOneLineEditRefusedOrReadAsWritten(file, text, advice);
+
+    // Without its line, BluBall's values would be RedBall's: refused in the
+    // words of the other refusals.
+    const std::vector<std::string> lines = trialSetTextLines(text);
+    const auto blueBall = std::find(lines.begin(), lines.end(), "02 BluBall, 300-000-002");
+    ASSERT_NE(blueBall, lines.end());
+    const auto index = static_cast<std::size_t>(blueBall - lines.begin());
+    EXPECT_EQ(readTrialSetText(file, trialSetTextEdited(lines, index, false), advice).advice,
+              "The trial set '" + names[1] + "' cannot be used. Line " + std::to_string(index + 1) +
+                  " of the trial set file: the property line '1 XAxis,   200-000-001, 477' does not stand "
+                  "right under the line of its object or of another property.");
+}
+
+TEST_F(TrialSetFiles, ADynamicSetWithALineDroppedOrEmptiedIsRefusedOrReadAsWritten) {
+    for (int o = 1; o <= 2; ++o) {
+        for (int p : {1, 3}) {
+            for (int t = 1; t <= 2; ++t) {
+                for (int s = 1; s <= 3; ++s) dblTrialValuesGP(o, p, t, s) = o * 1000 + p * 100 + t * 10 + s;
+            }
+        }
+    }
+    const std::string saved = save("Ball V001.qpkt", 1, 2, 3, 3);
+    ASSERT_EQ(saved.rfind("Successfully", 0), 0u) << saved;
+    const fs::path file = saved.substr(std::string("Successfully Saved Complete Trial Set in ").size());
+    expectEveryOneLineEditRefusedOrReadAsWritten(file, readFileBytes(file), advice);
+}
+
+// Written twice into one file by an older copy of the program within one
+// second, a set is still read: its Method line begins the trials afresh.
+TEST_F(TrialSetFiles, ASetWrittenTwiceIntoOneFileIsRead) {
+    dblTrialValuesGP(2, 3, 2, 1) = 6.5;
+    const std::string saved = save("Ball V001.qpkt", 1, 2, 1, 1);
+    ASSERT_EQ(saved.rfind("Successfully", 0), 0u) << saved;
+    const std::string once =
+        readFileBytes(saved.substr(std::string("Successfully Saved Complete Trial Set in ").size()));
+    const TrialSetOutcome outcome = readTrialSetText(folder / "twice.qpkt", once + once, advice);
+    EXPECT_TRUE(outcome.read) << outcome.advice;
+    EXPECT_EQ(outcome.trials, 2);
+    EXPECT_EQ(outcome.steps, 1);
+    EXPECT_EQ(dblTrialValuesGP(2, 3, 2, 1), 6.5);
+}
+
+// Hand-made sets whose lines are each well formed but stand out of the
+// writer's order: refused at the line where the order breaks.
+TEST_F(TrialSetFiles, ALineOutOfTheWritersOrderIsRefusedNamingIt) {
+    const std::string head =
+        "\r\nFrom Method ID,    600-000-001\r\nBackground Colour, 0\r\nForeground Colour, 255\r\n";  // lines
+                                                                                                     // 1-4
+    const auto step = [](int trial, int step) {
+        return "Trial 00" + std::to_string(trial) + "\r\nStep  00" + std::to_string(step) + "\r\n";
+    };
+    const std::string ball = "01 Ball, 300-000-005\r\n";
+    const std::string box = "02 Box, 300-000-006\r\n";
+    const std::string speed = " 1 Speed,   200-000-001, 1\r\n";
+    const std::string size = " 2 Size,    200-000-002, 2\r\n";
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {"an object passed over", head + step(1, 1) + ball + speed + "03 Cup, 300-000-007\r\n" + speed,
+         "Line 9 of the trial set file: object 03 comes where object 02 belongs; the objects of a step "
+         "follow "
+         "one another from object 01."},
+        {"a property twice", head + step(1, 1) + ball + speed + speed,
+         "Line 9 of the trial set file: the property line '1 Speed,   200-000-001, 1' comes after property 1 "
+         "of object 01; an object lists each property once, in rising order."},
+        {"the first object without a property the next has",
+         head + step(1, 1) + ball + speed + box + speed + size,
+         "Line 9 of the trial set file: object 01 has no line for property 2 here; every object of a set "
+         "lists the same properties."},
+        {"an empty line among an object's properties", head + step(1, 1) + ball + speed + "\r\n" + size,
+         "Line 9 of the trial set file: an empty line stands among the property lines of object 01."},
+        {"a step with an object fewer",
+         head + step(1, 1) + ball + speed + box + speed + step(2, 1) + ball + speed,
+         "Line 12 of the trial set file: Step 001 of Trial 002 lists 1 object and Step 001 of Trial 001 "
+         "lists "
+         "2; every step of a set lists the same objects."},
+        {"a trial with a step fewer",
+         head + step(1, 1) + ball + speed + step(1, 2) + ball + speed + step(2, 1) + ball + speed,
+         "Line 13 of the trial set file: Trial 002 has 1 step and Trial 001 has 2; every trial of a set has "
+         "the same steps."},
+        {"a trial passed over", head + step(1, 1) + ball + speed + step(3, 1) + ball + speed,
+         "Line 9 of the trial set file: Trial 003 comes where Trial 002 belongs; the trials of a set follow "
+         "one another."},
+        {"a step passed over", head + step(1, 1) + ball + speed + step(1, 3) + ball + speed,
+         "Line 10 of the trial set file: Step 003 comes where Step 002 of Trial 001 belongs; the steps of a "
+         "trial follow one another from Step 001."},
+        {"no foreground colour",
+         "\r\nFrom Method ID,    600-000-001\r\nBackground Colour, 0\r\n" + step(1, 1) + ball + speed,
+         "The trial set file holds no Foreground Colour line."},
+    };
+    const fs::path file = folder / "2017-02-20@09.12.43 Hand Made V001.qpkt";
+    fs::create_directories(folder);
+    for (const Case& c : cases) {
+        const TrialSetOutcome outcome = readTrialSetText(file, c.text, advice);
+        EXPECT_FALSE(outcome.read) << c.name;
+        EXPECT_EQ(outcome.advice,
+                  "The trial set '" + file.filename().string() + "' cannot be used. " + c.reason)
+            << c.name;
+    }
+    EXPECT_TRUE(recordedErrors().empty());
 }
 
 TEST(TrialSetLines, AreClassifiedInOrder) {
