@@ -177,7 +177,11 @@ SuccessMethodResult SaveFactoryMethodToFolder(const SuccessMethodInput& input, c
         SuccessMethodResult result =
             placeSuccessMethod(input, successNumberFolders(successFolder, historyFolder),
                                count.next(successFolder, historyFolder));
-        if (result.status == SuccessMethodStatus::IdentifiersUsedUp) adviseIdentifiersUsedUp(successFolder);
+        if (result.status == SuccessMethodStatus::IdentifiersUsedUp) {
+            // The next save looks again: the user may have freed numbers since, as the advice asks.
+            count.forget();
+            adviseIdentifiersUsedUp(successFolder);
+        }
         if (result.written()) {
             strSavedMethodIDGP = result.identifier;
             count.taken(FileLongIDfromStringPL(result.identifier));

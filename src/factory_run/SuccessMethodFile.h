@@ -63,7 +63,8 @@ struct SuccessMethodResult {
 // 10; after that the count goes on from the last number taken. A number
 // another copy took meanwhile is passed over by looking for its file in
 // those folders, and the exclusive create still settles a race between two
-// copies.
+// copies. Once the numbers are used up each save lists the folders again, so
+// that it finds the numbers the user has freed since.
 class SuccessMethodNumbering {
 public:
     // The first number to try.
