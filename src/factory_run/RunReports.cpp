@@ -34,7 +34,7 @@ constexpr std::size_t kRunReportNameColumn = 22;
 constexpr std::size_t kRunReportTitleColumn = 50;
 // A file name never grows beyond what every file system takes.
 constexpr std::size_t kRunReportTitleMaxBytes = 150;
-// A locked append that fails is tried this often, this far apart.
+// A locked append that fails for a cause that may pass is tried this often, this far apart.
 constexpr int kRunReportWriteAttempts = 5;
 constexpr std::chrono::milliseconds kRunReportRetryPause{50};
 
@@ -174,16 +174,21 @@ void requireReportMode(std::int32_t mode) {
         raiseError(800, "Report mode " + std::to_string(mode) + " is not 1, 2 or 3", "113");
 }
 
+// A full disk (61), a read-only one (75) and a folder the system will not let this copy write (70) stay
+// so for a while: trying again at once only slows the run down.
+bool reportWriteMayPass(const RaisedError& error) {
+    return error.number() != 61 && error.number() != 70 && error.number() != 75;
+}
+
 // One locked append (the header first when the file is empty), tried again
-// briefly when another copy or the system holds the file; the last failure is
-// thrown.
+// briefly when the failure may pass; the last failure is thrown.
 void appendReportWithRetry(const fs::path& file, std::string_view header, std::string_view text) {
     for (int attempt = 1;; ++attempt) {
         try {
             appendTextLockedWithHeader(file, header, text, runReportEnds);
             return;
-        } catch (const RaisedError&) {
-            if (attempt >= kRunReportWriteAttempts) throw;
+        } catch (const RaisedError& error) {
+            if (attempt >= kRunReportWriteAttempts || !reportWriteMayPass(error)) throw;
         }
         std::this_thread::sleep_for(kRunReportRetryPause);
     }

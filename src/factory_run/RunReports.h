@@ -7,10 +7,12 @@
 //
 // Copies of the program share the report files: each write builds its whole
 // text first and appends it in one locked write, so entries of two copies never
-// interleave. A write that cannot be made is retried briefly, then logged as a
-// non-fatal error; the run goes on. A write cut short (a copy killed in the
-// middle of a Pool Save) is cut back by the next write to the file, which ends
-// each write by its five lines of stars (runReportEnds).
+// interleave. A write cut short (a copy killed in the middle of a Pool Save) is
+// cut back by the next write to the file, which ends each write by its five
+// lines of stars (runReportEnds). A write that cannot be made is logged as a
+// non-fatal error and the run goes on: at once for a full or read-only disk or
+// a folder the copy may not write, after a few brief tries for any other
+// failure.
 
 #include <array>
 #include <cstddef>

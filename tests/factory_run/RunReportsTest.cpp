@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -371,6 +372,77 @@ TEST_F(RunReportFiles, APoolSaveOnAFullDiskLeavesNoReport) {
     EXPECT_EQ(recordedErrors()[0].source, "113");
     EXPECT_NE(recordedErrors()[0].description.find("No space left on device"), std::string::npos);
     EXPECT_EQ(test::folderEntries(pool.parent_path()), std::vector<std::string>{".filler"});
+}
+
+// Counts the openings of the files of one folder, as the system reports them. The closings are watched
+// too: the system takes two like events in a row for one.
+class FolderOpenings {
+public:
+    explicit FolderOpenings(const fs::path& folder) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        if (fd_ >= 0 && ::inotify_add_watch(fd_, folder.c_str(), IN_OPEN | IN_CLOSE) < 0) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
+    ~FolderOpenings() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FolderOpenings(const FolderOpenings&) = delete;
+    FolderOpenings& operator=(const FolderOpenings&) = delete;
+    bool watching() const { return fd_ >= 0; }
+
+    // The openings of the file named so since the last call.
+    int of(const std::string& name) {
+        int count = 0;
+        alignas(inotify_event) char buffer[65536];
+        for (ssize_t got; (got = ::read(fd_, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t at = 0; at < got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if ((event->mask & IN_OPEN) != 0 && event->len > 0 && name == event->name) ++count;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return count;
+    }
+
+private:
+    int fd_;
+};
+
+// A report that cannot go to a full disk is tried once, not again and again (which slowed a run down to
+// a crawl), and said; a file made by its failed first write is removed, not left empty, and a report
+// already there stays whole.
+TEST_F(RunReportFiles, AReportOnAFullDiskIsTriedOnceAndLeavesNoEmptyFile) {
+    const fs::path file = RunReports::reportPath(kReportProgress, run());
+    test::MountedFolder disk(file.parent_path(), test::MountedFolder::Kind::Full);
+    if (!disk.mounted()) GTEST_SKIP() << "this process may not mount";
+    FolderOpenings openings(file.parent_path());
+    ASSERT_TRUE(openings.watching());
+    // An entry larger than the room a file's last page may have left.
+    RunReportContext large = run();
+    large.mainStatistics = [](std::int32_t, std::int32_t, std::int32_t) { return std::string(6000, 's'); };
+    for (const bool reportBefore : {false, true}) {
+        SCOPED_TRACE(reportBefore ? "a file with a report" : "a new file");
+        disk.clear();
+        fs::remove(file);
+        RunReports reports;
+        if (reportBefore) {
+            ASSERT_EQ(reports.SummaryToDisk(kReportProgress, run()), file);
+        }
+        const std::string before = reportBefore ? test::fileBytes(file) : std::string();
+        disk.fill();
+        openings.of(file.filename().string());
+        clearRecordedErrors();
+
+        EXPECT_TRUE(reports.SummaryToDisk(kReportProgress, large).empty());
+        EXPECT_EQ(openings.of(file.filename().string()), 1) << "tried once";
+        ASSERT_EQ(recordedErrors().size(), 1u);
+        EXPECT_NE(recordedErrors()[0].description.find("No space left on device"), std::string::npos);
+        if (reportBefore)
+            EXPECT_EQ(test::fileBytes(file), before);
+        else
+            EXPECT_FALSE(fs::exists(file)) << "no empty report left";
+    }
 }
 
 TEST_F(RunReportFiles, AReportThatCannotBeWrittenIsLoggedAndTheRunGoesOn) {
