@@ -317,36 +317,50 @@ TEST_F(RunReportFiles, TheEndOfEachWriteIsKnownFromItsLastLines) {
 
 // A Pool Save killed (kill -9) in the middle of its write leaves no torn Pool
 // report: the report appears under its name whole or not at all, and the next
-// Pool Save removes what the killed one left. A Progress write killed after a
-// whole one is cut back by the next write to the same file.
+// Pool Save removes what the killed one left. So for a second Pool Save in the
+// same second, which writes a report of its own beside the first, never onto
+// it. A Progress write killed after a whole one is cut back by the next write
+// to the same file.
 TEST_F(RunReportFiles, AReportWriteKilledInTheMiddleLeavesNoTornReport) {
     const fs::path pool = RunReports::reportPath(kReportPool, run());
+    const fs::path poolTwo = pool.parent_path() / (pool.stem().string() + " (2).qtxt");
+    const fs::path poolThree = pool.parent_path() / (pool.stem().string() + " (3).qtxt");
     fs::create_directories(pool.parent_path());
     RunReports reference;
     const std::string whole = reference.reportText(kReportPool, run(300), true);
     ASSERT_GT(whole.size(), 100000u);
-    std::size_t kills = 0;
-    for (const std::uintmax_t killedAt :
-         {std::uintmax_t{1}, std::uintmax_t{65536}, std::uintmax_t{whole.size() - 1}}) {
-        SCOPED_TRACE(killedAt);
-        ++kills;
-        const test::InterruptedAppend killed = test::killInTheMiddleOfAnAppend(pool, killedAt, [this] {
-            RunReports reports;
-            reports.SummaryToDisk(kReportPool, run(300));
-        });
-        ASSERT_TRUE(killed.frozenInTheAppend);
-        EXPECT_TRUE(killed.killed);
-        EXPECT_FALSE(fs::exists(pool)) << "no report under its name until it is whole";
-        ASSERT_EQ(test::folderEntries(pool.parent_path()).size(), kills)
-            << "the killed saves' hidden temporaries";
-    }
+    const auto killPoolSavesAt = [&](const fs::path& named, std::size_t killsBefore) {
+        std::size_t kills = killsBefore;
+        for (const std::uintmax_t killedAt :
+             {std::uintmax_t{1}, std::uintmax_t{65536}, std::uintmax_t{whole.size() - 1}}) {
+            SCOPED_TRACE(killedAt);
+            ++kills;
+            const test::InterruptedAppend killed = test::killInTheMiddleOfAnAppend(named, killedAt, [this] {
+                RunReports reports;
+                reports.SummaryToDisk(kReportPool, run(300));
+            });
+            ASSERT_TRUE(killed.frozenInTheAppend);
+            EXPECT_TRUE(killed.killed);
+            EXPECT_FALSE(fs::exists(named)) << "no report under its name until it is whole";
+            ASSERT_EQ(test::folderEntries(pool.parent_path()).size(), kills)
+                << "the killed saves' hidden temporaries";
+        }
+    };
+    killPoolSavesAt(pool, 0);
     RunReports reports;
     ASSERT_EQ(reports.SummaryToDisk(kReportPool, run(300)), pool);
     EXPECT_EQ(readTextFile(pool), whole);
     EXPECT_EQ(test::folderEntries(pool.parent_path()), std::vector<std::string>{pool.filename().string()});
-    // A second Pool Save in the same second adds its report to the first.
-    ASSERT_EQ(reports.SummaryToDisk(kReportPool, run(300)), pool);
-    EXPECT_EQ(readTextFile(pool), whole + whole);
+    // Second Pool Saves in the same second, killed in the middle, then one whole, then a third.
+    killPoolSavesAt(poolTwo, 1);
+    EXPECT_EQ(readTextFile(pool), whole) << "the first report stays as it was";
+    ASSERT_EQ(reports.SummaryToDisk(kReportPool, run(300)), poolTwo);
+    ASSERT_EQ(reports.SummaryToDisk(kReportPool, run(300)), poolThree);
+    for (const fs::path& report : {pool, poolTwo, poolThree})
+        EXPECT_EQ(readTextFile(report), whole) << report;
+    EXPECT_EQ(test::folderEntries(pool.parent_path()),
+              (std::vector<std::string>{poolTwo.filename().string(), poolThree.filename().string(),
+                                        pool.filename().string()}));
 
     const fs::path progress = reports.SummaryToDisk(kReportProgress, run());
     const std::string first = readTextFile(progress);
