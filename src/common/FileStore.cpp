@@ -348,16 +348,10 @@ void truncateOrRaise(int fd, off_t length, const fs::path& path) {
     }
 }
 
-// The header goes in only when the file is empty once the lock is held (and
-// any torn tail cut): the copy that takes the lock first writes it.
-void appendBytesLockedWithHeader(const fs::path& file, std::string_view header, std::string_view bytes,
-                                 EntryEndTest entryEnds) {
-    Descriptor fd = openOrRaise(file, O_RDWR | O_APPEND | O_CREAT, 0666);
-    while (::flock(fd.get(), LOCK_EX) != 0) {
-        if (errno != EINTR) raiseFileError(errno, file);
-    }
-    struct stat info {};
-    if (::fstat(fd.get(), &info) != 0) raiseFileError(errno, file);
+// The append itself, the file's lock held: the torn tail cut, the header when the file is empty, then
+// the entry in one write.
+void appendUnderLock(Descriptor& fd, const fs::path& file, const struct stat& info, std::string_view header,
+                     std::string_view bytes, EntryEndTest entryEnds) {
     const off_t whole = info.st_size > 0 ? wholeEntriesLength(fd.get(), info.st_size, entryEnds, file) : 0;
     if (whole < info.st_size) truncateOrRaise(fd.get(), whole, file);
     std::string joined;
@@ -372,12 +366,50 @@ void appendBytesLockedWithHeader(const fs::path& file, std::string_view header, 
     try {
         writeAll(fd.get(), bytes, file);
     } catch (...) {
-        // The caller hears of the failed write; a failed cut leaves the tail to the next append.
-        [[maybe_unused]] const int cut = ::ftruncate(fd.get(), whole);
+        // The caller hears of the failed write; a failed cut leaves the tail to the next append. A file
+        // left with no entry at all (the first append's, on a full disk) goes: it would only stand empty.
+        // A copy waiting for the lock sees it gone and makes it anew.
+        if (whole > 0 || ::unlink(file.c_str()) != 0) {
+            [[maybe_unused]] const int cut = ::ftruncate(fd.get(), whole);
+        }
         throw;
     }
     ::flock(fd.get(), LOCK_UN);
     if (fd.close() != 0) raiseFileError(errno, file);
+}
+
+// Whether the open file is still the one under its name. A file removed (or replaced) by another copy
+// while this one waited for its lock would take an entry that nobody reads.
+bool stillUnderItsName(int fd, const fs::path& file, struct stat& info) {
+    if (::fstat(fd, &info) != 0) raiseFileError(errno, file);
+    struct stat named {};
+    if (::stat(file.c_str(), &named) != 0) {
+        if (errno == ENOENT) return false;
+        raiseFileError(errno, file);
+    }
+    return info.st_nlink > 0 && named.st_dev == info.st_dev && named.st_ino == info.st_ino;
+}
+
+// Gives up on a file that is removed again each time it is opened anew.
+constexpr int kLockedAppendOpenings = 100;
+
+// The header goes in only when the file is empty once the lock is held (and
+// any torn tail cut): the copy that takes the lock first writes it.
+void appendBytesLockedWithHeader(const fs::path& file, std::string_view header, std::string_view bytes,
+                                 EntryEndTest entryEnds) {
+    for (int opening = 1;; ++opening) {
+        Descriptor fd = openOrRaise(file, O_RDWR | O_APPEND | O_CREAT, 0666);
+        while (::flock(fd.get(), LOCK_EX) != 0) {
+            if (errno != EINTR) raiseFileError(errno, file);
+        }
+        struct stat info {};
+        if (!stillUnderItsName(fd.get(), file, info)) {
+            if (opening >= kLockedAppendOpenings) raiseFileError(ENOENT, file);
+            continue;
+        }
+        appendUnderLock(fd, file, info, header, bytes, entryEnds);
+        return;
+    }
 }
 }  // namespace
 

@@ -78,8 +78,10 @@ void removeStaleTemporaries(const std::filesystem::path& folder);
 // lock, at how the file ends: when that is not where one of its entries ends,
 // the file is cut back to the end of its last whole entry (to nothing when it
 // has none) before the new entry goes in. A write that fails cuts its own part
-// back at once. The next reader or writer never meets half an entry left by
-// another copy's append.
+// back at once, and removes the file when no entry is left in it (a first
+// append on a full disk leaves no empty file behind); a copy that was waiting
+// for the lock of the file removed makes it anew. The next reader or writer
+// never meets half an entry left by another copy's append.
 //
 // Each file says where its entries end: given the file's bytes up to a line
 // end ('\n'), true when a whole entry ends there. The test sees at least the

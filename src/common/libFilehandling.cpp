@@ -281,4 +281,10 @@ bool FolderRenameLF(const fs::path& from, const fs::path& to) {
     }
 }
 
+fs::path numberedFileName(const fs::path& file, int copy) {
+    if (copy <= 1) return file;
+    return file.parent_path() /
+           (file.stem().string() + " (" + std::to_string(copy) + ")" + file.extension().string());
+}
+
 }  // namespace quovix

@@ -110,4 +110,9 @@ void FolderFinderLF(const std::filesystem::path& folder, std::vector<std::string
 // over an existing one. False after a logged error.
 bool FolderRenameLF(const std::filesystem::path& from, const std::filesystem::path& to);
 
+// The name the copy-th file of one name takes beside the first, so that
+// neither replaces nor adds to the other: `file` itself for copy 1, else the
+// name with " (copy)" before its extension ("Pool.qtxt", 2: "Pool (2).qtxt").
+std::filesystem::path numberedFileName(const std::filesystem::path& file, int copy);
+
 }  // namespace quovix

@@ -1,8 +1,10 @@
 #include "factory_run/QuovixRunWriters.h"
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
+#include "common/CoreHooks.h"
 #include "common/ErrorReport.h"
 #include "factory_run/RunStatistics.h"
 #include "factory_run/SuccessMethodFile.h"
@@ -26,11 +28,13 @@ StatisticsContext runWritersStatistics(const RunFilesContext& files) {
 
 // What failed to be written during one run. Each writer says its first failure (a full disk, a folder
 // that cannot be written) as usual; its later failures are gathered, not said again, so that the run goes
-// on without the same advice at every success. The run window counts the successes not saved.
+// on without the same advice at every success. So are the Method identifiers used up: said at the first
+// success that finds no number left. The run window counts the successes not saved.
 struct RunWriteFailures {
     bool progress = false;
     bool successMethod = false;
     bool successSummary = false;
+    bool identifiersUsedUp = false;
 };
 
 // Runs `write` (true when it wrote); after an earlier failure of the same writer, quietly.
@@ -100,6 +104,9 @@ RunWriters quovixRunWriters(RunReports& reports, const RunFilesContext& files) {
     const auto numbering = std::make_shared<SuccessMethodNumbering>();
     writers.successMethod = [files, failures, numbering](const RunState& state) {
         SuccessWrite write;
+        // Once said, the advice that no identifier is left is kept back at the later successes.
+        std::optional<hooks::AdviceGathering> usedUpSaidBefore;
+        if (failures->identifiersUsedUp) usedUpSaidBefore.emplace();
         saidOnce(failures->successMethod, [&] {
             try {
                 SuccessMethodInput input;
@@ -112,7 +119,9 @@ RunWriters quovixRunWriters(RunReports& reports, const RunFilesContext& files) {
                 write.written = result.written();
                 write.methodID = result.written() ? result.identifier : std::string(kNoSavedMethodId);
                 write.path = result.path.string();
-                // The last identifier used has been said already; only a failed write is a failure here.
+                // The identifiers used up are said once on their own; only a failed write is a failure here.
+                if (result.status == SuccessMethodStatus::IdentifiersUsedUp)
+                    failures->identifiersUsedUp = true;
                 return result.status != SuccessMethodStatus::Failed;
             } catch (...) {
                 reportCurrentException("successMethod", kRunWritersModule);

@@ -34,9 +34,11 @@ constexpr std::size_t kRunReportNameColumn = 22;
 constexpr std::size_t kRunReportTitleColumn = 50;
 // A file name never grows beyond what every file system takes.
 constexpr std::size_t kRunReportTitleMaxBytes = 150;
-// A locked append that fails is tried this often, this far apart.
+// A locked append that fails for a cause that may pass is tried this often, this far apart.
 constexpr int kRunReportWriteAttempts = 5;
 constexpr std::chrono::milliseconds kRunReportRetryPause{50};
+// Pool reports one second may name before a save gives up.
+constexpr int kPoolReportsInASecond = 1000;
 
 constexpr std::string_view kRunReportLabelPosition = " Position of this Page in the Pool            = ";
 constexpr std::string_view kRunReportLabelScore = " Score of this Page                           = ";
@@ -174,16 +176,21 @@ void requireReportMode(std::int32_t mode) {
         raiseError(800, "Report mode " + std::to_string(mode) + " is not 1, 2 or 3", "113");
 }
 
+// A full disk (61), a read-only one (75) and a folder the system will not let this copy write (70) stay
+// so for a while: trying again at once only slows the run down.
+bool reportWriteMayPass(const RaisedError& error) {
+    return error.number() != 61 && error.number() != 70 && error.number() != 75;
+}
+
 // One locked append (the header first when the file is empty), tried again
-// briefly when another copy or the system holds the file; the last failure is
-// thrown.
+// briefly when the failure may pass; the last failure is thrown.
 void appendReportWithRetry(const fs::path& file, std::string_view header, std::string_view text) {
     for (int attempt = 1;; ++attempt) {
         try {
             appendTextLockedWithHeader(file, header, text, runReportEnds);
             return;
-        } catch (const RaisedError&) {
-            if (attempt >= kRunReportWriteAttempts) throw;
+        } catch (const RaisedError& error) {
+            if (attempt >= kRunReportWriteAttempts || !reportWriteMayPass(error)) throw;
         }
         std::this_thread::sleep_for(kRunReportRetryPause);
     }
@@ -191,15 +198,23 @@ void appendReportWithRetry(const fs::path& file, std::string_view header, std::s
 
 // A Pool report is written whole at once, under a name of its own second: it appears whole under that
 // name or not at all, so a copy killed (or a disk that fills) in the middle of the write leaves no torn or
-// empty report. A second Pool Save within the same second finds the name taken and is appended to it.
-void writeWholeReport(const fs::path& file, const std::string& text) {
-    try {
-        saveBytesWithoutReplacing(file, windows1252FromUtf8(text));
-        return;
-    } catch (const RaisedError& error) {
-        if (error.number() != 58) throw;
+// empty report. A second Pool Save within the same second (of this copy or another) finds the name taken
+// and takes the name with " (2)", " (3)" ... before the extension: no Pool report is ever appended to.
+// Answers the file written.
+fs::path writeWholeReport(const fs::path& file, const std::string& text) {
+    const std::string bytes = windows1252FromUtf8(text);
+    for (int copy = 1;; ++copy) {
+        const fs::path target = numberedFileName(file, copy);
+        // A name seen taken is passed over unwritten; the save without replacing settles a race.
+        std::error_code ignored;
+        if (copy < kPoolReportsInASecond && fs::exists(fs::symlink_status(target, ignored))) continue;
+        try {
+            saveBytesWithoutReplacing(target, bytes);
+            return target;
+        } catch (const RaisedError& error) {
+            if (error.number() != 58 || copy >= kPoolReportsInASecond) throw;
+        }
     }
-    appendReportWithRetry(file, {}, text);
 }
 
 // The length of the well-formed UTF-8 character starting at `at`; 0 for a
@@ -375,9 +390,8 @@ fs::path RunReports::SummaryToDisk(std::int32_t mode, const RunReportContext& ru
         // The whole report is made first and goes to the file in one write; whether an empty file needs
         // the header is decided under the file's lock.
         const ReportTextParts parts = reportParts(mode, run);
-        if (mode == kReportPool)
-            writeWholeReport(file, parts.header + parts.body);
-        else if (parts.headerRequired)
+        if (mode == kReportPool) return writeWholeReport(file, parts.header + parts.body);
+        if (parts.headerRequired)
             appendReportWithRetry(file, {}, parts.header + parts.body);
         else
             appendReportWithRetry(file, parts.header, parts.body);

@@ -5,12 +5,15 @@
 // page reaches the success score, and a Pool report of the whole breeding pool
 // on Pool Save. Also the rounding of scores for the run window's labels.
 //
-// Copies of the program share the report files: each write builds its whole
-// text first and appends it in one locked write, so entries of two copies never
-// interleave. A write that cannot be made is retried briefly, then logged as a
-// non-fatal error; the run goes on. A write cut short (a copy killed in the
-// middle of a Pool Save) is cut back by the next write to the file, which ends
-// each write by its five lines of stars (runReportEnds).
+// Copies of the program share the Progress and Success Summary files: each
+// write builds its whole text first and appends it in one locked write, so
+// entries of two copies never interleave. A write cut short (a copy killed in
+// the middle) is cut back by the next write to the file, which ends each write
+// by its five lines of stars (runReportEnds). A Pool report is never appended
+// to: each is written whole under a name of its own. A write that cannot be
+// made is logged as a non-fatal error and the run goes on: at once for a full
+// or read-only disk or a folder the copy may not write, after a few brief
+// tries for any other failure.
 
 #include <array>
 #include <cstddef>
@@ -67,9 +70,12 @@ enum ReportMode : std::int32_t { kReportProgress = 1, kReportSuccessSummary = 2,
 // their header and the lowest average lines of the Success Summaries so far.
 class RunReports {
 public:
-    // Appends a report of `mode` (1 Progress, 2 Success Summary, 3 Pool) and
+    // Writes a report of `mode` (1 Progress, 2 Success Summary, 3 Pool) and
     // returns the file written, or an empty path when nothing was written (the
-    // failure is logged). Progress and Success Summary report pool entry 1.
+    // failure is logged). Progress and Success Summary report pool entry 1 and
+    // are appended to their file; a Pool report whose name a report of the
+    // same second holds takes the name with " (2)", " (3)" ... before the
+    // extension.
     std::filesystem::path SummaryToDisk(std::int32_t mode, const RunReportContext& run);
 
     // The text one call appends, with the writer's state moved on as that call

@@ -43,6 +43,19 @@ void adviseIdentifiersUsedUp(const fs::path& successFolder) {
                    113, "FHSJDSSK", false});
 }
 
+// The folders whose Methods hold Success numbers: the Success folder, its History (optional) and the
+// folder the start-up check moves refused Methods into, so that a refused Method moved back never meets
+// another under its name.
+struct SuccessNumberFolders {
+    fs::path success;
+    fs::path history;
+    fs::path refused;
+};
+
+SuccessNumberFolders successNumberFolders(const fs::path& successFolder, const fs::path& historyFolder) {
+    return {successFolder, historyFolder, successFolder / "Refused"};
+}
+
 // True when a file (or anything else) already bears the number's name in the folder.
 bool numberTakenIn(const fs::path& folder, std::string_view identifier) {
     if (folder.empty()) return false;
@@ -51,11 +64,17 @@ bool numberTakenIn(const fs::path& folder, std::string_view identifier) {
            fs::file_type::not_found;
 }
 
+bool numberTaken(const SuccessNumberFolders& folders, std::string_view identifier) {
+    return numberTakenIn(folders.success, identifier) || numberTakenIn(folders.history, identifier) ||
+           numberTakenIn(folders.refused, identifier);
+}
+
 // Tries to put the Method under `number` and the numbers after it, passing
-// over those whose names are taken in either folder; the result says which
-// one it got.
-SuccessMethodResult placeSuccessMethod(const SuccessMethodInput& input, const fs::path& folder,
-                                       const fs::path& historyFolder, std::int32_t number) {
+// over those whose names are taken in any of the folders; the result says
+// which one it got.
+SuccessMethodResult placeSuccessMethod(const SuccessMethodInput& input, const SuccessNumberFolders& folders,
+                                       std::int32_t number) {
+    const fs::path& folder = folders.success;
     SuccessMethodResult result;
     for (int collisions = 0; collisions < kSuccessMethodMaxCollisions; ++number) {
         if (number <= 0 || number > kLastSuccessMethodNumber) {
@@ -63,7 +82,7 @@ SuccessMethodResult placeSuccessMethod(const SuccessMethodInput& input, const fs
             return result;
         }
         const std::string identifier = FileStringIDfromLongPL(number);
-        if (numberTakenIn(folder, identifier) || numberTakenIn(historyFolder, identifier)) continue;
+        if (numberTaken(folders, identifier)) continue;
         const fs::path target = folder / successMethodFileName(identifier);
         try {
             // Never over an existing file: the name is taken only when it is free.
@@ -82,10 +101,11 @@ SuccessMethodResult placeSuccessMethod(const SuccessMethodInput& input, const fs
     raiseError(800, "No free Method identifier after repeated collisions", "113");
 }
 
-// The number after the highest one either folder holds.
-std::int32_t listedNextNumber(const fs::path& successFolder, const fs::path& historyFolder) {
-    std::int32_t highest = FileFindHighestID_PQ(successFolder);
-    if (!historyFolder.empty()) highest = std::max(highest, FileFindHighestID_PQ(historyFolder));
+// The number after the highest one the folders hold.
+std::int32_t listedNextNumber(const SuccessNumberFolders& folders) {
+    std::int32_t highest = FileFindHighestID_PQ(folders.success);
+    for (const fs::path& other : {folders.history, folders.refused})
+        if (!other.empty()) highest = std::max(highest, FileFindHighestID_PQ(other));
     return NextSuccessMethodNumber(highest);
 }
 
@@ -137,7 +157,7 @@ std::string successMethodText(const SuccessMethodInput& input, std::string_view 
 std::int32_t SuccessMethodNumbering::next(const fs::path& successFolder, const fs::path& historyFolder) {
     if (next_ == 0) {
         removeStaleTemporaries(successFolder);
-        next_ = listedNextNumber(successFolder, historyFolder);
+        next_ = listedNextNumber(successNumberFolders(successFolder, historyFolder));
     }
     return next_;
 }
@@ -155,8 +175,13 @@ SuccessMethodResult SaveFactoryMethodToFolder(const SuccessMethodInput& input, c
         SuccessMethodNumbering single;
         SuccessMethodNumbering& count = numbering ? *numbering : single;
         SuccessMethodResult result =
-            placeSuccessMethod(input, successFolder, historyFolder, count.next(successFolder, historyFolder));
-        if (result.status == SuccessMethodStatus::IdentifiersUsedUp) adviseIdentifiersUsedUp(successFolder);
+            placeSuccessMethod(input, successNumberFolders(successFolder, historyFolder),
+                               count.next(successFolder, historyFolder));
+        if (result.status == SuccessMethodStatus::IdentifiersUsedUp) {
+            // The next save looks again: the user may have freed numbers since, as the advice asks.
+            count.forget();
+            adviseIdentifiersUsedUp(successFolder);
+        }
         if (result.written()) {
             strSavedMethodIDGP = result.identifier;
             count.taken(FileLongIDfromStringPL(result.identifier));

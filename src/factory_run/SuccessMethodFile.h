@@ -55,13 +55,16 @@ struct SuccessMethodResult {
     bool written() const { return status == SuccessMethodStatus::Written; }
 };
 
-// Where a run's next Success Method number is looked for. The folders are
-// listed at the run's first save only (which also sweeps the Success folder
-// of what a killed copy left), so that a save costs the same with 50,000
-// files as with 10; after that the count goes on from the last number taken.
-// A number another copy took meanwhile is passed over by looking for its file
-// in the Success and History folders, and the exclusive create still settles
-// a race between two copies.
+// Where a run's next Success Method number is looked for: the Success folder,
+// its History and its Refused folder (where the start-up check moves the
+// Methods it refuses, which keep their numbers). The folders are listed at
+// the run's first save only (which also sweeps the Success folder of what a
+// killed copy left), so that a save costs the same with 50,000 files as with
+// 10; after that the count goes on from the last number taken. A number
+// another copy took meanwhile is passed over by looking for its file in
+// those folders, and the exclusive create still settles a race between two
+// copies. Once the numbers are used up each save lists the folders again, so
+// that it finds the numbers the user has freed since.
 class SuccessMethodNumbering {
 public:
     // The first number to try.
@@ -81,7 +84,8 @@ private:
 SuccessMethodResult SaveFactoryMethodToDisk(const SuccessMethodInput& input,
                                             SuccessMethodNumbering* numbering = nullptr);
 
-// The same into another folder pair (tests; the History folder is optional).
+// The same into another folder pair (tests; the History folder is optional; the
+// Success folder's Refused sub-folder counts as well).
 SuccessMethodResult SaveFactoryMethodToFolder(const SuccessMethodInput& input,
                                               const std::filesystem::path& successFolder,
                                               const std::filesystem::path& historyFolder,

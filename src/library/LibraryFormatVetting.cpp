@@ -10,6 +10,7 @@
 #include "common/ErrorReport.h"
 #include "common/FileStore.h"
 #include "common/TextCodec.h"
+#include "common/libFilehandling.h"
 #include "common/libStringHandling.h"
 #include "common/libTime.h"
 #include "library/prjLibrary.h"
@@ -250,11 +251,8 @@ fs::path moveAsideRefused(const fs::path& folder, const std::string& name) {
     fs::create_directories(refused, error);
     if (error) raiseFileError(error.value(), refused);
     const fs::path from = folder / name;
-    const std::string stem = fs::path(name).stem().string();
-    const std::string extension = fs::path(name).extension().string();
     for (int copy = 1;; ++copy) {
-        const fs::path to =
-            refused / (copy == 1 ? name : stem + " (" + std::to_string(copy) + ")" + extension);
+        const fs::path to = numberedFileName(refused / name, copy);
         try {
             renameWithoutReplacing(from, to);
             return to;

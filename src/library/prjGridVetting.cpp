@@ -187,12 +187,13 @@ std::string MethodShortNameFromText(const std::string& text, long length) {
                              kGridVettingNameCharacters.find(c) != std::string_view::npos;
         words += allowed ? c : ' ';
     }
-    const std::string name = NameAbbreviatorLSH(words, length);
-    const std::string trimmed = trimSpaces(name);
+    // Words of hyphens alone join into a run of them: the record line rule keeps it from being a separator.
+    const std::string trimmed = trimSpaces(recordLineText(NameAbbreviatorLSH(words, length)));
     const bool prohibited =
         std::any_of(kGridVettingProhibitedWords.begin(), kGridVettingProhibitedWords.end(),
                     [&trimmed](const char* word) { return namesEqualIgnoringCase(word, trimmed); });
-    if (!trimmed.empty() && !StringContainsOnlyLSH(trimmed, "0123456789") && !prohibited) return name;
+    if (!trimmed.empty() && !StringContainsOnlyLSH(trimmed, "0123456789") && !prohibited)
+        return StringPackOnRightLSH(trimmed, length, " ");
     return NameAbbreviatorLSH("FoundMethod", length);
 }
 

@@ -42,7 +42,8 @@ void NamePermittedPGV(const std::string& name, std::string& message);
 
 // A short name of `length` characters (blank-filled on the right, as NameAbbreviatorLSH gives it) that a
 // Method may bear whatever the text it is made from holds (a run's title, say): every character the rules
-// do not allow parts two words, and a name the rules refuse gives way to "FoundMethod".
+// do not allow parts two words, no run of ten hyphens is left (recordLineText's rule, as for the complete
+// name), and a name the rules refuse gives way to "FoundMethod".
 std::string MethodShortNameFromText(const std::string& text, long length);
 
 // The name pair a found Method is saved under. The complete name is the text as one record line can

@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -125,6 +127,7 @@ TEST_F(FileStoreTest, AFullOrReadOnlyDiskSaysWhyAndKeepsTheOldFileWhole) {
             [&] { saveBytesAtomically(disk / "record.qtxt", big); },
             [&] { saveBytesWithoutReplacing(disk / "new.qthd", big); },
             [&] { appendBytesLocked(disk / "record.qtxt", big, lineEnds); },
+            [&] { appendBytesLocked(disk / "new.qtxt", big, lineEnds); },
         };
         for (const auto& write : writes) {
             try {
@@ -402,6 +405,45 @@ TEST_F(FileStoreTest, AnAppendKilledInTheMiddleLeavesOnlyWholeEntriesForTheNext)
         appendTextLockedWithHeader(file, header, next, endLineEnds);
         EXPECT_EQ(test::fileBytes(file), before.empty() ? header + next : before + next);
     }
+}
+
+// A copy whose failed first append removes the file it made, while another copy has the file open and
+// waits for its lock: the waiting copy's entry goes into the file under the name, made anew, not into the
+// one removed.
+TEST_F(FileStoreTest, AnAppendWaitingForAFileRemovedMeanwhileWritesUnderTheName) {
+    const fs::path file = folder / "Progress.qtxt";
+    writeBytes(file, "");
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
+    const pid_t waiter = fork();
+    if (waiter == 0) {
+        char shot = 0;
+        (void)::read(go[0], &shot, 1);
+        _exit(errorNumberOf([&] { appendTextLocked(file, "entry\r\n", lineEnds); }) == 0 ? 0 : 1);
+    }
+    // The lock taken after the fork, so that the waiting copy holds the file only by its own opening.
+    const int holder = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    ASSERT_EQ(::write(go[1], "1", 1), 1);
+    ::close(go[0]);
+    ::close(go[1]);
+    // Until the waiting copy holds the file open.
+    const auto holdsTheFile = [&] {
+        std::error_code error;
+        for (const auto& entry : fs::directory_iterator("/proc/" + std::to_string(waiter) + "/fd", error))
+            if (fs::read_symlink(entry.path(), error) == file) return true;
+        return false;
+    };
+    for (long look = 0; look < 10000000 && !holdsTheFile(); ++look) {
+    }
+    ASSERT_TRUE(holdsTheFile());
+    ::unlink(file.c_str());
+    ::close(holder);  // lets go of the lock
+    int status = -1;
+    waitpid(waiter, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(test::fileBytes(file), "entry\r\n");
 }
 
 // A write that fails (here: the file may grow no further) takes back what it

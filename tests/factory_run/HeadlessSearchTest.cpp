@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "SearchTestSupport.h"
+#include "common/CoreHooks.h"
 #include "common/ErrorReport.h"
 #include "common/libStringHandling.h"
 #include "factory_run/RunReports.h"
@@ -63,6 +65,27 @@ protected:
     void TearDown() override {
         resetTrialData();
         LanguageEnvTest::TearDown();
+    }
+
+    // A run through the real writers stopped at its `successes`-th success: what each success wrote, and
+    // the run's state at the end in `end`.
+    std::vector<SuccessFound> runToSuccesses(int successes, RunState& end) {
+        SearchSettings settings = test::classOneSearch("Double", trials, 77);
+        settings.maxPages = 4000000;
+        RunReports reports;
+        settings.writers = quovixRunWriters(reports, test::classOneFiles("Double"));
+        std::vector<SuccessFound> found;
+        SearchRunner* self = nullptr;
+        settings.onSuccess = [&](const SuccessFound& success) {
+            found.push_back(success);
+            if (success.successCount >= successes) self->stop();
+        };
+        EnginePageScoring scoring({1, trials, 1, {}});
+        SearchRunner runner(settings, scoring);
+        self = &runner;
+        runner.run();
+        end = runner.state();
+        return found;
     }
 
     std::int32_t trials = 0;
@@ -196,20 +219,8 @@ TEST_F(HeadlessSearch, AFullDiskIsSaidOnceAndTheRunGoesOn) {
     const test::MountedFolder full(successMethodFolder(), test::MountedFolder::Kind::Full);
     if (!full.mounted()) GTEST_SKIP() << "this process may not mount";
 
-    SearchSettings settings = test::classOneSearch("Double", trials, 77);
-    settings.maxPages = 4000000;
-    RunReports reports;
-    settings.writers = quovixRunWriters(reports, test::classOneFiles("Double"));
-    std::vector<SuccessFound> found;
-    SearchRunner* self = nullptr;
-    settings.onSuccess = [&](const SuccessFound& success) {
-        found.push_back(success);
-        if (success.successCount >= kSuccesses) self->stop();
-    };
-    EnginePageScoring scoring({1, trials, 1, {}});
-    SearchRunner runner(settings, scoring);
-    self = &runner;
-    runner.run();
+    RunState end;
+    const std::vector<SuccessFound> found = runToSuccesses(kSuccesses, end);
 
     ASSERT_EQ(found.size(), static_cast<std::size_t>(kSuccesses)) << "the run went on";
     for (const SuccessFound& success : found) EXPECT_FALSE(success.write.written);
@@ -220,13 +231,43 @@ TEST_F(HeadlessSearch, AFullDiskIsSaidOnceAndTheRunGoesOn) {
     EXPECT_EQ(said[0].source, "113");
     EXPECT_NE(said[0].description.find("No space left on device"), std::string::npos) << said[0].description;
     EXPECT_NE(said[0].description.find(successMethodFolder().string()), std::string::npos);
-    EXPECT_EQ(runner.state().dblStats[statSuccessesNotSaved], kSuccesses);
+    EXPECT_EQ(end.dblStats[statSuccessesNotSaved], kSuccesses);
     EXPECT_EQ(successesSavedText(kSuccesses, kSuccesses), "0 (3 not saved)");
     // Only the filler of the full disk: no empty or partial Method, no temporary.
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(successMethodFolder()))
         names.push_back(entry.path().filename().string());
     EXPECT_EQ(names, std::vector<std::string>{".filler"});
+}
+
+// With the last Method identifier taken, a run of many successes says so once, not at every success, and
+// the live row counts the successes it could not save.
+TEST_F(HeadlessSearch, IdentifiersUsedUpAreSaidOnceAndTheSuccessesCounted) {
+    constexpr int kSuccesses = 12;
+    const fs::path last = successHistoryFolder() / "Method 699-999-999.qthd";
+    fs::create_directories(last.parent_path());
+    std::ofstream(last) << "x";
+    std::vector<AdviceRequest> advices;
+    hooks::setAdviceSink([&advices](const AdviceRequest& request) {
+        advices.push_back(request);
+        return 1;
+    });
+
+    RunState end;
+    const std::vector<SuccessFound> found = runToSuccesses(kSuccesses, end);
+
+    ASSERT_EQ(found.size(), static_cast<std::size_t>(kSuccesses)) << "the run went on";
+    for (const SuccessFound& success : found) EXPECT_FALSE(success.write.written);
+    ASSERT_EQ(advices.size(), 1u) << "said once";
+    EXPECT_EQ(advices[0].calledFrom, "FHSJDSSK");
+    EXPECT_TRUE(advices[0].text.starts_with("The highest Method ID allowed is '699-999-999'"));
+    const std::vector<LiveRow> rows = liveRows(liveSnapshotFromState(end, 1, 1e12, 60, 0));
+    const auto saved = std::find_if(rows.begin(), rows.end(), [](const LiveRow& row) {
+        return row.title == "Number of Successes Saved";
+    });
+    ASSERT_NE(saved, rows.end());
+    EXPECT_EQ(saved->value, "=   0 (12 not saved)");
+    EXPECT_TRUE(successFiles().empty());
 }
 
 }  // namespace

@@ -139,7 +139,7 @@ TEST(SuccessMethodNumbers, FollowTheHighestFound) {
     for (const auto& [highest, next] : cases) EXPECT_EQ(NextSuccessMethodNumber(highest), next) << highest;
 }
 
-TEST_F(RunFiles, NumbersFromSuccessAndHistoryOnly) {
+TEST_F(RunFiles, NumbersFromSuccessHistoryAndRefusedOnly) {
     struct Case {
         std::vector<std::string> files;  // below Success
         std::string expected;
@@ -149,6 +149,9 @@ TEST_F(RunFiles, NumbersFromSuccessAndHistoryOnly) {
         {{"History/Method 600-001-005.qthd", "Method 600-001-002.qthd"}, "600-001-006"},
         {{"Method 600-000-098.qthd"}, "600-001-001"},
         {{"Method 600-000-999.qthd"}, "600-001-000"},
+        // Refused at start: its number stays its own, as does that of a second one moved aside beside it.
+        {{"Refused/Method 600-001-007.qthd", "Method 600-001-002.qthd"}, "600-001-008"},
+        {{"Refused/Method 600-001-003.qthd", "Refused/Method 600-001-009 (2).qthd"}, "600-001-010"},
         {{"Interesting/Method 600-001-050.qthd", "Used in Library/Method 600-001-060.qthd",
           "Method 600-001-003.qthd", "notes.txt", "Method x.qthd", "Method 60000100199.qthd"},
          "600-001-004"},
@@ -281,6 +284,10 @@ TEST_F(RunFiles, EveryRunTitleGivesAMethodTheStartUpCheckAccepts) {
         {"one character", "x"},
         {"60 characters", sixty},
         {"punctuation only", "!?.,;:'------------"},
+        // Words of hyphens alone, whose short name would join them into a separator line.
+        {"spaced hyphens", "-- -- -- -- --"},
+        {"single hyphens", "- - - - - - - - - -"},
+        {"hyphens past ten", "--- --- --- ---"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -293,6 +300,7 @@ TEST_F(RunFiles, EveryRunTitleGivesAMethodTheStartUpCheckAccepts) {
         const std::vector<std::string> lines = splitText(readTextFile(result.path), "\r\n");
         EXPECT_FALSE(trimSpaces(lines[2]).empty());
         EXPECT_EQ(lines[3].size(), 15u);
+        EXPECT_EQ(lines[3].find("----------"), std::string::npos) << lines[3];
         EXPECT_TRUE(recordedErrors().empty());
     }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -316,36 +317,50 @@ TEST_F(RunReportFiles, TheEndOfEachWriteIsKnownFromItsLastLines) {
 
 // A Pool Save killed (kill -9) in the middle of its write leaves no torn Pool
 // report: the report appears under its name whole or not at all, and the next
-// Pool Save removes what the killed one left. A Progress write killed after a
-// whole one is cut back by the next write to the same file.
+// Pool Save removes what the killed one left. So for a second Pool Save in the
+// same second, which writes a report of its own beside the first, never onto
+// it. A Progress write killed after a whole one is cut back by the next write
+// to the same file.
 TEST_F(RunReportFiles, AReportWriteKilledInTheMiddleLeavesNoTornReport) {
     const fs::path pool = RunReports::reportPath(kReportPool, run());
+    const fs::path poolTwo = pool.parent_path() / (pool.stem().string() + " (2).qtxt");
+    const fs::path poolThree = pool.parent_path() / (pool.stem().string() + " (3).qtxt");
     fs::create_directories(pool.parent_path());
     RunReports reference;
     const std::string whole = reference.reportText(kReportPool, run(300), true);
     ASSERT_GT(whole.size(), 100000u);
-    std::size_t kills = 0;
-    for (const std::uintmax_t killedAt :
-         {std::uintmax_t{1}, std::uintmax_t{65536}, std::uintmax_t{whole.size() - 1}}) {
-        SCOPED_TRACE(killedAt);
-        ++kills;
-        const test::InterruptedAppend killed = test::killInTheMiddleOfAnAppend(pool, killedAt, [this] {
-            RunReports reports;
-            reports.SummaryToDisk(kReportPool, run(300));
-        });
-        ASSERT_TRUE(killed.frozenInTheAppend);
-        EXPECT_TRUE(killed.killed);
-        EXPECT_FALSE(fs::exists(pool)) << "no report under its name until it is whole";
-        ASSERT_EQ(test::folderEntries(pool.parent_path()).size(), kills)
-            << "the killed saves' hidden temporaries";
-    }
+    const auto killPoolSavesAt = [&](const fs::path& named, std::size_t killsBefore) {
+        std::size_t kills = killsBefore;
+        for (const std::uintmax_t killedAt :
+             {std::uintmax_t{1}, std::uintmax_t{65536}, std::uintmax_t{whole.size() - 1}}) {
+            SCOPED_TRACE(killedAt);
+            ++kills;
+            const test::InterruptedAppend killed = test::killInTheMiddleOfAnAppend(named, killedAt, [this] {
+                RunReports reports;
+                reports.SummaryToDisk(kReportPool, run(300));
+            });
+            ASSERT_TRUE(killed.frozenInTheAppend);
+            EXPECT_TRUE(killed.killed);
+            EXPECT_FALSE(fs::exists(named)) << "no report under its name until it is whole";
+            ASSERT_EQ(test::folderEntries(pool.parent_path()).size(), kills)
+                << "the killed saves' hidden temporaries";
+        }
+    };
+    killPoolSavesAt(pool, 0);
     RunReports reports;
     ASSERT_EQ(reports.SummaryToDisk(kReportPool, run(300)), pool);
     EXPECT_EQ(readTextFile(pool), whole);
     EXPECT_EQ(test::folderEntries(pool.parent_path()), std::vector<std::string>{pool.filename().string()});
-    // A second Pool Save in the same second adds its report to the first.
-    ASSERT_EQ(reports.SummaryToDisk(kReportPool, run(300)), pool);
-    EXPECT_EQ(readTextFile(pool), whole + whole);
+    // Second Pool Saves in the same second, killed in the middle, then one whole, then a third.
+    killPoolSavesAt(poolTwo, 1);
+    EXPECT_EQ(readTextFile(pool), whole) << "the first report stays as it was";
+    ASSERT_EQ(reports.SummaryToDisk(kReportPool, run(300)), poolTwo);
+    ASSERT_EQ(reports.SummaryToDisk(kReportPool, run(300)), poolThree);
+    for (const fs::path& report : {pool, poolTwo, poolThree})
+        EXPECT_EQ(readTextFile(report), whole) << report;
+    EXPECT_EQ(test::folderEntries(pool.parent_path()),
+              (std::vector<std::string>{poolTwo.filename().string(), poolThree.filename().string(),
+                                        pool.filename().string()}));
 
     const fs::path progress = reports.SummaryToDisk(kReportProgress, run());
     const std::string first = readTextFile(progress);
@@ -371,6 +386,77 @@ TEST_F(RunReportFiles, APoolSaveOnAFullDiskLeavesNoReport) {
     EXPECT_EQ(recordedErrors()[0].source, "113");
     EXPECT_NE(recordedErrors()[0].description.find("No space left on device"), std::string::npos);
     EXPECT_EQ(test::folderEntries(pool.parent_path()), std::vector<std::string>{".filler"});
+}
+
+// Counts the openings of the files of one folder, as the system reports them. The closings are watched
+// too: the system takes two like events in a row for one.
+class FolderOpenings {
+public:
+    explicit FolderOpenings(const fs::path& folder) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        if (fd_ >= 0 && ::inotify_add_watch(fd_, folder.c_str(), IN_OPEN | IN_CLOSE) < 0) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
+    ~FolderOpenings() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FolderOpenings(const FolderOpenings&) = delete;
+    FolderOpenings& operator=(const FolderOpenings&) = delete;
+    bool watching() const { return fd_ >= 0; }
+
+    // The openings of the file named so since the last call.
+    int of(const std::string& name) {
+        int count = 0;
+        alignas(inotify_event) char buffer[65536];
+        for (ssize_t got; (got = ::read(fd_, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t at = 0; at < got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if ((event->mask & IN_OPEN) != 0 && event->len > 0 && name == event->name) ++count;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return count;
+    }
+
+private:
+    int fd_;
+};
+
+// A report that cannot go to a full disk is tried once, not again and again (which slowed a run down to
+// a crawl), and said; a file made by its failed first write is removed, not left empty, and a report
+// already there stays whole.
+TEST_F(RunReportFiles, AReportOnAFullDiskIsTriedOnceAndLeavesNoEmptyFile) {
+    const fs::path file = RunReports::reportPath(kReportProgress, run());
+    test::MountedFolder disk(file.parent_path(), test::MountedFolder::Kind::Full);
+    if (!disk.mounted()) GTEST_SKIP() << "this process may not mount";
+    FolderOpenings openings(file.parent_path());
+    ASSERT_TRUE(openings.watching());
+    // An entry larger than the room a file's last page may have left.
+    RunReportContext large = run();
+    large.mainStatistics = [](std::int32_t, std::int32_t, std::int32_t) { return std::string(6000, 's'); };
+    for (const bool reportBefore : {false, true}) {
+        SCOPED_TRACE(reportBefore ? "a file with a report" : "a new file");
+        disk.clear();
+        fs::remove(file);
+        RunReports reports;
+        if (reportBefore) {
+            ASSERT_EQ(reports.SummaryToDisk(kReportProgress, run()), file);
+        }
+        const std::string before = reportBefore ? test::fileBytes(file) : std::string();
+        disk.fill();
+        openings.of(file.filename().string());
+        clearRecordedErrors();
+
+        EXPECT_TRUE(reports.SummaryToDisk(kReportProgress, large).empty());
+        EXPECT_EQ(openings.of(file.filename().string()), 1) << "tried once";
+        ASSERT_EQ(recordedErrors().size(), 1u);
+        EXPECT_NE(recordedErrors()[0].description.find("No space left on device"), std::string::npos);
+        if (reportBefore)
+            EXPECT_EQ(test::fileBytes(file), before);
+        else
+            EXPECT_FALSE(fs::exists(file)) << "no empty report left";
+    }
 }
 
 TEST_F(RunReportFiles, AReportThatCannotBeWrittenIsLoggedAndTheRunGoesOn) {
