@@ -224,6 +224,14 @@ std::string libraryRecordLayoutFault(const LibraryKindInfo& kind, std::string_vi
         return "its first section must hold " + std::to_string(kind.headerLines) + " lines";
     }
     if (header.front() != id) return "its first line must be its identifier";
+    // The start-up check refuses such a line: a record is never written that it would refuse.
+    for (const std::vector<std::string>& section : record.sections) {
+        for (const std::string& line : section) {
+            if (!holdsOnlyRecordCharacters(line))
+                return "its line '" + visibleText(line) +
+                       "' holds a TAB or other control character, or one the Library's files cannot hold";
+        }
+    }
     return {};
 }
 
