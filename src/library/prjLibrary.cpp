@@ -307,6 +307,22 @@ std::string folderDisplayText(const fs::path& folder) {
     return folder.string() + "/";
 }
 
+std::string recordLinePlace(std::string_view area, std::string_view kind, std::string_view id, long section,
+                            std::size_t index) {
+    const LibraryKindInfo* info = libraryKind(kind);
+    fs::path file;
+    long line = 0;
+    try {
+        if (info) file = libraryRecordPathOrEmpty(area, *info, id);
+        if (!file.empty()) line = recordFileLineNumber(libraryRecordText(file), section, index);
+    } catch (...) {
+        // What could not be worked out again is left out of the words.
+    }
+    if (file.empty()) return "the record '" + visibleText(id) + "'";
+    const std::string named = "the " + std::string(info->typeWord) + " file '" + file.string() + "'";
+    return line > 0 ? "line " + std::to_string(line) + " of " + named : named;
+}
+
 // --- reading and writing records
 
 std::string FileSectionFromID_PL(std::string_view area, std::string_view kind, long section,
