@@ -31,10 +31,8 @@ void appendUtf8(std::string& out, char32_t cp) {
     }
 }
 
-constexpr char32_t kMalformed = 0xFFFFFFFF;
-
 // Decodes the UTF-8 sequence at `pos` and moves past it. A malformed
-// sequence gives kMalformed and moves past its first byte only.
+// sequence gives kMalformedCodePoint and moves past its first byte only.
 char32_t nextCodePoint(std::string_view text, size_t& pos) {
     const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(pos);
@@ -54,19 +52,19 @@ char32_t nextCodePoint(std::string_view text, size_t& pos) {
     }
     if (length == 0 || pos + length > text.size()) {
         ++pos;
-        return kMalformed;
+        return kMalformedCodePoint;
     }
     for (size_t i = 1; i < length; ++i) {
         const unsigned char next = byte(pos + i);
         if ((next & 0xC0) != 0x80) {
             ++pos;
-            return kMalformed;
+            return kMalformedCodePoint;
         }
         cp = (cp << 6) | (next & 0x3F);
     }
     if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
         ++pos;
-        return kMalformed;
+        return kMalformedCodePoint;
     }
     pos += length;
     return cp;
@@ -94,6 +92,21 @@ int windows1252FromCodePoint(char32_t codePoint) {
     return -1;
 }
 
+void forEachCodePoint(std::string_view utf8,
+                      const std::function<void(char32_t codePoint, std::string_view bytes)>& visit) {
+    size_t pos = 0;
+    while (pos < utf8.size()) {
+        const size_t start = pos;
+        const char32_t cp = nextCodePoint(utf8, pos);
+        visit(cp, utf8.substr(start, pos - start));
+    }
+}
+
+bool isControlCharacter(char32_t codePoint) {
+    return codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F) || codePoint == 0x2028 ||
+           codePoint == 0x2029;
+}
+
 std::string utf8FromWindows1252(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 4);
@@ -107,7 +120,7 @@ std::string windows1252FromUtf8(std::string_view utf8) {
     size_t pos = 0;
     while (pos < utf8.size()) {
         const char32_t cp = nextCodePoint(utf8, pos);
-        const int byte = cp == kMalformed ? -1 : windows1252FromCodePoint(cp);
+        const int byte = cp == kMalformedCodePoint ? -1 : windows1252FromCodePoint(cp);
         out += byte < 0 ? '?' : static_cast<char>(byte);
     }
     return out;
@@ -116,7 +129,7 @@ std::string windows1252FromUtf8(std::string_view utf8) {
 bool isValidUtf8(std::string_view bytes) {
     size_t pos = 0;
     while (pos < bytes.size()) {
-        if (nextCodePoint(bytes, pos) == kMalformed) return false;
+        if (nextCodePoint(bytes, pos) == kMalformedCodePoint) return false;
     }
     return true;
 }

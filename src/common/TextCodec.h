@@ -16,6 +16,7 @@
 // program put them; normaliseLineEndsToCrLf helps readers that split on CR LF
 // accept files written with bare LF.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -42,5 +43,19 @@ char32_t codePointFromWindows1252(unsigned char byte);
 
 // The 1252 byte for a character, or -1 when 1252 has none.
 int windows1252FromCodePoint(char32_t codePoint);
+
+// What forEachCodePoint gives for a byte that does not begin a well-formed
+// UTF-8 sequence.
+inline constexpr char32_t kMalformedCodePoint = 0xFFFFFFFF;
+
+// Calls visit(code point, its bytes) for each character of the UTF-8 text, in
+// order; a malformed byte is one character of its own, kMalformedCodePoint.
+void forEachCodePoint(std::string_view utf8,
+                      const std::function<void(char32_t codePoint, std::string_view bytes)>& visit);
+
+// True for a character that no line of text shows as itself: a C0 control (a
+// TAB, a NUL byte, a backspace ...), DEL, a C1 control, or the Unicode line
+// and paragraph separators, which an editor or a text box takes as a line end.
+bool isControlCharacter(char32_t codePoint);
 
 }  // namespace quovix

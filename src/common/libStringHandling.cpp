@@ -9,6 +9,7 @@
 
 #include "common/ErrorReport.h"
 #include "common/GeneralRandom.h"
+#include "common/TextCodec.h"
 
 namespace quovix {
 
@@ -186,6 +187,16 @@ std::string printableText(std::string_view text, std::size_t most) {
         }
     });
     if (cut) shown += "...";
+    return shown;
+}
+
+std::string visibleText(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    forEachCodePoint(text, [&shown](char32_t codePoint, std::string_view bytes) {
+        const bool hidden = codePoint == kMalformedCodePoint || isControlCharacter(codePoint);
+        shown += hidden ? std::string_view("?") : bytes;
+    });
     return shown;
 }
 

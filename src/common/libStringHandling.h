@@ -149,6 +149,11 @@ std::string trimSpaces(std::string_view text);
 // digits, and a text of more than `most` characters cut to them and "...".
 std::string printableText(std::string_view text, std::size_t most = std::string_view::npos);
 
+// The text as a message shows a line the user wrote: each control character
+// (a TAB, a NUL byte, a backspace, a Unicode line separator ...) and each
+// malformed byte as "?", so that the line stands whole on one line.
+std::string visibleText(std::string_view text);
+
 // The program's numeric test of a typed number (NumericVetLUVB): after
 // trimming blanks, only digits, ".", "-", "+" and "E"; a sign only in front or
 // after the one "E"; one point at most; a sign, point or digit first. It also

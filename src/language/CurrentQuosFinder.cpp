@@ -41,18 +41,30 @@ void finderCheckListComplete(const GridModel& grid, std::string_view kind, const
         if (listed.empty()) continue;
         const int row = static_cast<int>(i) + 1;
         if (row > shown || finderCell(grid, row, 1) != listed) {
-            raiseError(800, "The record '" + listed + "' that " + owner + " lists is not in the Library",
+            raiseError(800,
+                       "The record '" + visibleText(listed) + "' that " + owner +
+                           " lists is not in the Library: it stands on " +
+                           recordLinePlace("Library", kind, id, section, i),
                        "114");
         }
     }
 }
 
-// A whole number as the program converts one (rounded); an error for text
-// that is not a number.
-std::int32_t finderWholeNumber(const std::string& text) {
+// A whole number as the program converts one (rounded); for text that is not
+// a number, an error that names the record line it was read from.
+std::int32_t finderWholeNumber(const std::string& text, const std::string& place) {
     const auto value = numberFromText(trimSpaces(text));
-    if (!value || std::fabs(*value) > 2147483647.0) raiseError(13, "Type mismatch", "114");
+    if (!value || std::fabs(*value) > 2147483647.0) {
+        raiseError(
+            13, "Type mismatch: '" + visibleText(trimSpaces(text)) + "' is not a whole number, on " + place,
+            "114");
+    }
     return static_cast<std::int32_t>(std::nearbyint(*value));
+}
+
+// Where a Method's class stands: line 5 of its header.
+std::string finderMethodClassPlace(const std::string& methodId) {
+    return recordLinePlace("Library", "METHODS", methodId, 1, 4);
 }
 
 std::optional<double> finderNumber(const std::string& text) {
@@ -95,7 +107,8 @@ void finderReadEnvMethods(const GridModel& grid, CurrentQuosRecord& record) {
     for (int i = 1; i <= n; ++i) {
         record.strEnvMethodIDs[i] = record.strMethodIDs[i] = finderCell(grid, i, 1);
         record.strEnvMethodNames[i] = record.strMethodNames[i] = finderCell(grid, i, 3);
-        record.lngMethodClasses[i] = finderWholeNumber(grid.TextMatrix(i, 5));
+        record.lngMethodClasses[i] =
+            finderWholeNumber(grid.TextMatrix(i, 5), finderMethodClassPlace(record.strMethodIDs[i]));
         if (finderCell(grid, i, 6) == "Yes") record.lngEnvAttachedMethods[++attached] = i;
     }
 }
@@ -112,8 +125,8 @@ void finderSizeObjectProperties(CurrentObjectRecord& object, int p) {
     object.dblValues.assign(size, 0.0);
 }
 
-void finderReadObjectProperties(const GridModel& grid, CurrentObjectRecord& object,
-                                CurrentQuosRecord& record) {
+void finderReadObjectProperties(const GridModel& grid, const std::string& objectId,
+                                CurrentObjectRecord& object, CurrentQuosRecord& record) {
     const int p = gridEntryRows(grid);
     finderSizeObjectProperties(object, p);
     for (int j = 1; j <= p; ++j) {
@@ -123,9 +136,13 @@ void finderReadObjectProperties(const GridModel& grid, CurrentObjectRecord& obje
             record.strPropertyNames.push_back(name);
             record.strPropertyIDs.push_back(id);
         }
+        const auto place = [&objectId, j] {
+            return recordLinePlace("Library", "OBJECTS", objectId, 2, static_cast<std::size_t>(j - 1));
+        };
         if (id.size() != 11) {
             raiseError(800,
-                       "Fails here for NO REASON - Incorrect ID Length in CurrentQuosFinderPL '" + id + "'",
+                       "Fails here for NO REASON - Incorrect ID Length in CurrentQuosFinderPL '" +
+                           visibleText(id) + "', on " + place(),
                        "114");
         }
         object.strPropertyIDs[j] = id;
@@ -133,19 +150,23 @@ void finderReadObjectProperties(const GridModel& grid, CurrentObjectRecord& obje
         const std::string value = finderCell(grid, j, 5);
         const auto number = finderNumber(value);
         if (!number) {
-            raiseError(800, "Error of non numeric entry here in CurrentQuosFinderPL '" + value + "'", "114");
+            raiseError(800,
+                       "Error of non numeric entry here in CurrentQuosFinderPL '" + visibleText(value) +
+                           "', on " + place(),
+                       "114");
         }
         object.dblValues[j] = *number;
     }
 }
 
-std::int32_t finderMethodClass(const std::string& text) {
+std::int32_t finderMethodClass(const std::string& text, const std::string& methodId) {
     const std::string lower = lowerCaseText(text);
     if (text.empty() || lower == "nul" || lower == "null") return 0;
-    return finderWholeNumber(text);
+    return finderWholeNumber(text, finderMethodClassPlace(methodId));
 }
 
-void finderReadObjectMethods(const GridModel& grid, CurrentObjectRecord& object, CurrentQuosRecord& record) {
+void finderReadObjectMethods(const GridModel& grid, const std::string& objectId, CurrentObjectRecord& object,
+                             CurrentQuosRecord& record) {
     const int m = gridEntryRows(grid);
     object.strMethodIDs.assign(m + 1, std::string());
     object.strMethodNames.assign(m + 1, std::string());
@@ -156,11 +177,15 @@ void finderReadObjectMethods(const GridModel& grid, CurrentObjectRecord& object,
         object.strMethodIDs[j] = id;
         object.strMethodNames[j] = name;
         const std::string secondary = finderCell(grid, j, 6);
-        object.lngSecondaryObjects[j] = NumericVetLUVB(secondary) ? finderWholeNumber(secondary) : 0;
+        object.lngSecondaryObjects[j] =
+            NumericVetLUVB(secondary)
+                ? finderWholeNumber(secondary, recordLinePlace("Library", "OBJECTS", objectId, 3,
+                                                               static_cast<std::size_t>(j - 1)))
+                : 0;
         if (PositionInOneDimensionaStringlArrayLSH(record.strMethodNames, name) < 0) {
             record.strMethodNames.push_back(name);
             record.strMethodIDs.push_back(id);
-            record.lngMethodClasses.push_back(finderMethodClass(finderCell(grid, j, 5)));
+            record.lngMethodClasses.push_back(finderMethodClass(finderCell(grid, j, 5), id));
         }
     }
 }
@@ -177,43 +202,56 @@ void finderApplyLimits(CurrentObjectRecord& object) {
     }
 }
 
+// No row of the listing holds the Environment sought (its file changed since the list was made, say): the
+// folder it was sought in is named, as no record of it can be.
+[[noreturn]] void finderNoSuchRow(std::string_view shortName) {
+    std::string text = "Please give an Existing Row. This routine will now Exit";
+    if (!shortName.empty()) {
+        text += ": no Environment in '" +
+                folderDisplayText(libraryRecordFolder("Library", *libraryKind("ENVIRONMENTS"))) +
+                "' has the Short Name '" + visibleText(shortName) + "'";
+    }
+    raiseError(800, text, "114");
+}
+
 void finderReadObject(LibraryModel& library, int i, CurrentQuosRecord& record) {
     std::string name = record.strObjectNames[i];
     std::string message;
     const int row = GridColumnEntryFoundLGH(library.Grid1(), 3, name, message);
     if (row < 1) {
         raiseError(800,
-                   "The Object '" + record.strObjectNames[i] + "' of the Environment '" +
-                       record.strEnvironmentName + "' is not in the Library",
+                   "The Object '" + visibleText(record.strObjectNames[i]) + "' of the Environment '" +
+                       visibleText(record.strEnvironmentName) + "' is not in the Library: it is listed on " +
+                       recordLinePlace("Library", "ENVIRONMENTS", record.strEnvironmentID, 4,
+                                       static_cast<std::size_t>(i - 1)),
                    "114");
     }
     // A click on the highlighted row would deselect it and empty the detail grids.
     if (GridRowHighlightedFindLGH(library.Grid1()) != row) library.Grid1_Clicked(row, 0);
     const std::string objectId = finderCell(library.Grid1(), row, 1);
-    const std::string owner = "the Object '" + record.strObjectNames[i] + "'";
+    const std::string owner = "the Object '" + visibleText(record.strObjectNames[i]) + "'";
     finderCheckListComplete(library.Grid2(), "OBJECTS", objectId, 2, owner);
     finderCheckListComplete(library.Grid3(), "OBJECTS", objectId, 3, owner);
     CurrentObjectRecord& object = record.Objects[i];
-    finderReadObjectProperties(library.Grid2(), object, record);
-    finderReadObjectMethods(library.Grid3(), object, record);
+    finderReadObjectProperties(library.Grid2(), objectId, object, record);
+    finderReadObjectMethods(library.Grid3(), objectId, object, record);
     finderApplyLimits(object);
 }
 
 }  // namespace
 
-std::optional<CurrentQuosRecord> CurrentQuosFinderPL(LibraryModel& library, int row) {
+std::optional<CurrentQuosRecord> CurrentQuosFinderPL(LibraryModel& library, int row,
+                                                     std::string_view shortName) {
     try {
-        if (row < 1) raiseError(800, "Please give an Existing Row. This routine will now Exit", "114");
+        if (row < 1) finderNoSuchRow(shortName);
         CurrentQuosRecord record;
         record.lngPropertyTargets = {0, 999};
         library.setOptMode(kFinderEnvironmentsKind);
-        if (row >= library.Grid1().Rows()) {
-            raiseError(800, "Please give an Existing Row. This routine will now Exit", "114");
-        }
+        if (row >= library.Grid1().Rows()) finderNoSuchRow(shortName);
         record.strEnvironmentID = finderCell(library.Grid1(), row, 1);
         record.strEnvironmentName = finderCell(library.Grid1(), row, 3);
         if (GridRowHighlightedFindLGH(library.Grid1()) != row) library.Grid1_Clicked(row, 0);
-        const std::string owner = "the Environment '" + record.strEnvironmentName + "'";
+        const std::string owner = "the Environment '" + visibleText(record.strEnvironmentName) + "'";
         finderCheckListComplete(library.Grid2(), "ENVIRONMENTS", record.strEnvironmentID, 4, owner);
         finderCheckListComplete(library.Grid3(), "ENVIRONMENTS", record.strEnvironmentID, 2, owner);
         finderCheckListComplete(library.Grid4(), "ENVIRONMENTS", record.strEnvironmentID, 3, owner);

@@ -26,8 +26,11 @@ extern std::vector<double> dblProxyPropertyMaximumGP;
 
 // The record of the Environment in row `row` (from 1) of the Library's
 // environment listing. Nothing, after a reported error, when the row does not
-// exist, an object is not in the Library, or a value does not read.
+// exist, an object is not in the Library, or a value does not read; each
+// refusal names the record file and line it read. `shortName`, the name the
+// row was looked up by, names what was sought when no row has it.
 // `library` is left in the OBJECTS kind.
-std::optional<CurrentQuosRecord> CurrentQuosFinderPL(LibraryModel& library, int row);
+std::optional<CurrentQuosRecord> CurrentQuosFinderPL(LibraryModel& library, int row,
+                                                     std::string_view shortName = {});
 
 }  // namespace quovix

@@ -143,25 +143,17 @@ void proxyExtendMethodLists(CurrentQuosRecord& record) {
 constexpr int kProxyLowestColumn = 6;
 constexpr int kProxyHighestColumn = 7;
 
-// The text as a message can show it: a control character (a NUL byte, say) as "?".
-std::string proxyVisibleText(std::string text) {
-    for (char& c : text) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-    }
-    return text;
-}
-
 // A Property's limit from its row of the listing; one that is not a number is the record's fault, and
-// the refusal names its file and the line that holds it (the header's line n is the file's line n + 1).
+// the refusal names its file and the line that holds it (column n shows the header's line n).
 double proxyPropertyLimit(const GridModel& grid, int row, int column) {
     const std::string text = grid.TextMatrix(row, column);
     if (const std::optional<double> value = numericTextValue(text)) return *value;
-    const std::string file =
-        libraryRecordPath("Library", *libraryKind("PROPERTIES"), grid.TextMatrix(row, 1)).string();
     raiseError(800,
-               "Non numeric entry of '" + proxyVisibleText(text) + "' here in Row " + std::to_string(row) +
-                   " and Column " + std::to_string(column) + ": line " + std::to_string(column + 1) +
-                   " of the Property file '" + file + "' must hold a number",
+               "Non numeric entry of '" + visibleText(text) + "' here in Row " + std::to_string(row) +
+                   " and Column " + std::to_string(column) + ": " +
+                   recordLinePlace("Library", "PROPERTIES", grid.TextMatrix(row, 1), 1,
+                                   static_cast<std::size_t>(column - 1)) +
+                   " must hold a number",
                "114");
 }
 
@@ -297,7 +289,7 @@ bool CurrentQuosCreation(const std::string& strShortName) {
         CurrentQuosGP = CurrentQuosRecord{};
         if (proxyState().listingKind != "ENVIRONMENTS") proxyFillListing("ENVIRONMENTS");
         const int row = GridRowFromColumnEntryLGH(proxyGrid(), 3, strShortName);
-        auto record = CurrentQuosFinderPL(proxyLibrary(), row);
+        auto record = CurrentQuosFinderPL(proxyLibrary(), row, strShortName);
         if (!record) return false;
         const bool within = EnvironmentWithinLimits(*record);
         hooks::advice({"Continue", "Error Log", "Print", EnvironmentSummaryText(*record, lngMethodClassGP),

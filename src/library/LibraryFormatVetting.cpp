@@ -88,6 +88,23 @@ void formatVettingSeparators(const FormatVettingFile& f, const std::string& text
     }
 }
 
+// Every line of the file, counted from 1 as an editor counts them: a separator stands alone on its line,
+// and every other line holds only text a record holds (the readers would take a control byte, a
+// character the files' character set lacks, or a separator inside a line as part of the record).
+void formatVettingLines(const FormatVettingFile& f, const std::string& text) {
+    const std::vector<std::string> lines = recordTextPieces(text, kFormatVettingCrLf);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        if (line == kRecordSeparator || (isStorableRecordLine(line) && holdsOnlyRecordCharacters(line)))
+            continue;
+        f.add(" * Error W16: Line " + std::to_string(i + 1) + " of the file '" + f.name +
+              "' MUST hold only characters of the Windows-1252 set that a Library file is written in, " +
+              "and no TAB or other control character (shown here as '?'); the Separator (ie '" +
+              std::string(kRecordSeparator) + "') MUST stand alone on its line. So '" + visibleText(line) +
+              "' is unacceptable. The relevant file will be found here:");
+    }
+}
+
 void formatVettingHeader(const FormatVettingFile& f, const std::string& sectionPiece) {
     const std::vector<std::string> pieces = recordTextPieces(sectionPiece, kFormatVettingCrLf);
     const long found = static_cast<long>(pieces.size()) - 2;
@@ -105,24 +122,24 @@ void formatVettingHeader(const FormatVettingFile& f, const std::string& sectionP
         f.add(
             " * Error W5: The first line of the File content must be an ID identical "
             "to the File ID which is '" +
-            f.id + "' rather than '" + *first + "'. The relevant file will will be found here:");
+            f.id + "' rather than '" + visibleText(*first) + "'. The relevant file will will be found here:");
     }
     if (line(3)) {
         const std::string fullName = trimSpaces(*line(2));
         const std::string shortName = trimSpaces(*line(3));
         if (characterCount(shortName) > characterCount(fullName)) {
-            f.add(" * Error W6: The Short Name of the file, namely '" + shortName +
-                  "' must NOT be longer than the Complete Name which is '" + fullName +
+            f.add(" * Error W6: The Short Name of the file, namely '" + visibleText(shortName) +
+                  "' must NOT be longer than the Complete Name which is '" + visibleText(fullName) +
                   "'. The relevant file will be found here:");
         }
         if (characterCount(shortName) > static_cast<std::size_t>(f.kind.shortNameLimit)) {
-            f.add(" * Error W7: The Short Name of the file, namely '" + shortName +
+            f.add(" * Error W7: The Short Name of the file, namely '" + visibleText(shortName) +
                   "' must NOT be longer than " + std::to_string(f.kind.shortNameLimit) +
                   " digits. The relevant file will " + "be will be found here:");
         }
     }
     if (f.kind.kindWord == "METHODS" && line(5) && !formatVettingClassAllowed(trimSpaces(*line(5)))) {
-        f.add(" * Error W8: The Class of this Method, currently '" + *line(5) +
+        f.add(" * Error W8: The Class of this Method, currently '" + visibleText(*line(5)) +
               "', which appears on the FIFTH line of the FIRST Section, MUST be one " +
               "of the following numeric values: 1, 2, 3, 11, 12, 13, 14, 21, 22, 23, " +
               "24 or 34. The relevant file will be will be found here:");
@@ -136,7 +153,7 @@ void formatVettingProperties(const FormatVettingFile& f, const std::string& sect
         const std::string number = std::to_string(i + 1);
         if (StringCountLSH(text, ",") != 1) {
             f.add(" * Error W9: Line " + number + " of the SECOND Section of an " + f.kindWord() +
-                  " file MUST contain PRECISELY one comma ie ',' so '" + text +
+                  " file MUST contain PRECISELY one comma ie ',' so '" + visibleText(text) +
                   "' is unacceptable. The relevant file will be found " + "here:");
             continue;
         }
@@ -144,14 +161,14 @@ void formatVettingProperties(const FormatVettingFile& f, const std::string& sect
             f.add(" * Error W10: Line " + number + " of the SECOND Section of " + "an " + f.kindWord() +
                   " file MUST lead with a Property ID " +
                   "in the precise format '2PQ-RST-UVW' where PQRSTUVW are integers " +
-                  "between 0 and 9 and so '" + text + "' is unacceptable. " +
+                  "between 0 and 9 and so '" + visibleText(text) + "' is unacceptable. " +
                   "The relevant file will be found here:");
         }
         const std::string value = trimSpaces(SplitRightLSH(text, ","));
         if (!isLibraryNumber(value)) {
             f.add(" * Error W11: Line " + number + " of the SECOND Section of " + "an " + f.kindWord() +
-                  " file MUST conclude with a numeric Property " + "value such as '12765.89' so '" + value +
-                  "' is " + "unacceptable. The relevant file will be found here:");
+                  " file MUST conclude with a numeric Property " + "value such as '12765.89' so '" +
+                  visibleText(value) + "' is " + "unacceptable. The relevant file will be found here:");
         }
     }
 }
@@ -170,7 +187,7 @@ void formatVettingMethods(const FormatVettingFile& f, const std::string& section
         const std::string number = std::to_string(i + 1);
         if (StringCountLSH(text, ",") != 1) {
             f.add(" * Error W12: Line " + number + " of the THIRD Section of an " + f.kindWord() +
-                  " file MUST contain PRECISELY one comma ie ',' so '" + text +
+                  " file MUST contain PRECISELY one comma ie ',' so '" + visibleText(text) +
                   "' is unacceptable. The relevant file will be found " + "here:");
             continue;
         }
@@ -178,14 +195,14 @@ void formatVettingMethods(const FormatVettingFile& f, const std::string& section
             f.add(" * Error W13: Line " + number + " of the THIRD Section of " + "an " + f.kindWord() +
                   " file MUST lead with a Method ID " +
                   "in the precise format '6PQ-RST-UVW' where PQRSTUVW are integers " +
-                  "between 0 and 9 and so '" + text + "' is unacceptable. " +
+                  "between 0 and 9 and so '" + visibleText(text) + "' is unacceptable. " +
                   "The relevant file will be found here:");
         }
         const std::string value = trimSpaces(SplitRightLSH(text, ","));
         if (!formatVettingSecondaryObjectGood(value)) {
             f.add(" * Error W14: Line " + number + " of the THIRD Section of " + "an " + f.kindWord() +
-                  " file MUST conclude with an INTEGER Value " + "between 0 and " + "7" + " so '" + value +
-                  "' is " + "unacceptable. The relevant file will be found here:");
+                  " file MUST conclude with an INTEGER Value " + "between 0 and " + "7" + " so '" +
+                  visibleText(value) + "' is " + "unacceptable. The relevant file will be found here:");
         }
     }
 }
@@ -205,7 +222,7 @@ void formatVettingObjects(const FormatVettingFile& f, const std::string& section
                   " of the FOURTH Section of an Environment such as '" + f.id +
                   "' must have a File ID in the precise format '" +
                   "3PQ-RST-UVW' where PQRSTUVW are integers between 0 and 9 and so " + "the File ID '" +
-                  objectId + "' is unacceptable. The relevant " + "file will be found here:");
+                  visibleText(objectId) + "' is unacceptable. The relevant " + "file will be found here:");
         }
     }
 }
@@ -214,6 +231,7 @@ void formatVettingFile(const FormatVettingFile& f, const fs::path& file) {
     formatVettingName(f);
     const std::string text = normaliseLineEndsToCrLf(readTextFile(file));
     formatVettingSeparators(f, text);
+    formatVettingLines(f, text);
     // Sections the file lacks are not checked: W3 has reported the file.
     const std::vector<std::string> sections = recordTextPieces(text, kRecordSeparator);
     if (sections.size() > 1) formatVettingHeader(f, sections[1]);

@@ -86,6 +86,29 @@ bool isStorableRecordLine(std::string_view line) {
            line.find(kRecordSeparator) == std::string_view::npos;
 }
 
+bool holdsOnlyRecordCharacters(std::string_view line) {
+    bool holds = true;
+    forEachCodePoint(line, [&holds](char32_t codePoint, std::string_view) {
+        if (codePoint == kMalformedCodePoint || isControlCharacter(codePoint) ||
+            windows1252FromCodePoint(codePoint) < 0)
+            holds = false;
+    });
+    return holds;
+}
+
+long recordFileLineNumber(std::string_view recordText, long section, std::size_t index) {
+    if (section < 1) return 0;
+    const std::string text = normaliseLineEndsToCrLf(recordText);
+    std::size_t at = std::string::npos;
+    for (long k = 0; k < section; ++k) {
+        at = text.find(kRecordSeparator, at == std::string::npos ? 0 : at + kRecordSeparator.size());
+        if (at == std::string::npos) return 0;
+    }
+    // The separator's own line, then the section's lines one by one.
+    const long separatorLine = StringCountLSH(std::string_view(text).substr(0, at), kRecordLineBreak) + 1;
+    return separatorLine + 1 + static_cast<long>(index);
+}
+
 std::optional<LibraryRecordFile> LibraryRecordFile::fromText(std::string_view text) {
     const std::string crlfText = normaliseLineEndsToCrLf(text);
     const std::vector<std::string> pieces = recordTextPieces(crlfText, kRecordSeparator);

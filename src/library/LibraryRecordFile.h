@@ -67,6 +67,19 @@ std::vector<std::string> recordSectionLines(std::string_view sectionText);
 // True when a line may stand in a record: no CR, no LF, no ten hyphens in a row.
 bool isStorableRecordLine(std::string_view line);
 
+// True when every character of the line is one a record file holds as text:
+// no control character (a TAB, a NUL byte, a backspace ...: a TAB would split
+// the line's grid row into cells) and only characters of the files' 8-bit
+// character set, Windows-1252, so no Unicode line separator either. The
+// lines the program writes keep to it, and the start-up check refuses a
+// stored line that does not.
+bool holdsOnlyRecordCharacters(std::string_view line);
+
+// The line of the file (counted from 1, as an editor counts) that holds line
+// `index` (from 0) of section `section` of a record's whole text, as the
+// readers cut it; 0 when the text has no such section.
+long recordFileLineNumber(std::string_view recordText, long section, std::size_t index);
+
 // A record as its sections of lines: sections[0] is section 1.
 struct LibraryRecordFile {
     std::vector<std::vector<std::string>> sections;

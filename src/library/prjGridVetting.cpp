@@ -258,16 +258,19 @@ void NamingActionPermittedPGV(GridModel& grid, int column, const std::string& pr
 }
 
 bool valueFitsRecordLine(std::string_view value) {
-    return isStorableRecordLine(value) && value.find('\t') == std::string_view::npos;
+    return isStorableRecordLine(value) && holdsOnlyRecordCharacters(value);
 }
 
 void FieldValuePermittedPGV(const std::string& fieldTitle, const std::string& value, std::string& message) {
     try {
         if (valueFitsRecordLine(value)) return;
-        message += "The " + fieldTitle + " '" + value +
-                   "' must NOT contain a TAB, a line break or ten hyphens in a row ('" +
-                   std::string(kRecordSeparator) + "'), since these would break the Library file." +
-                   std::string(kGridVettingTwoBreaks);
+        message +=
+            "The " + fieldTitle + " '" + value +
+            "' must NOT contain a TAB or other control character, a line break, ten hyphens in a row ('" +
+            std::string(kRecordSeparator) +
+            "') or a character outside the Windows-1252 set the Library's files are written in, since "
+            "these would break the Library file." +
+            std::string(kGridVettingTwoBreaks);
     } catch (...) {
         reportCurrentException("FieldValuePermittedPGV", kGridVettingModule);
     }

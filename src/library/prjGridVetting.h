@@ -71,8 +71,9 @@ void NamingActionPermittedPGV(GridModel& grid, int column, const std::string& pr
 
 // --- what a record's file can hold
 
-// True when the value can stand on one line of a record file: no tab, no
-// carriage return or line feed, no ten hyphens in a row (the separator).
+// True when the value can stand on one line of a record file: no tab or other
+// control character, no carriage return or line feed, no ten hyphens in a row
+// (the separator), nothing outside the files' character set.
 bool valueFitsRecordLine(std::string_view value);
 
 // Appends a refusal naming the field when its value does not fit a record line.

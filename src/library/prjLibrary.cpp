@@ -224,6 +224,14 @@ std::string libraryRecordLayoutFault(const LibraryKindInfo& kind, std::string_vi
         return "its first section must hold " + std::to_string(kind.headerLines) + " lines";
     }
     if (header.front() != id) return "its first line must be its identifier";
+    // The start-up check refuses such a line: a record is never written that it would refuse.
+    for (const std::vector<std::string>& section : record.sections) {
+        for (const std::string& line : section) {
+            if (!holdsOnlyRecordCharacters(line))
+                return "its line '" + visibleText(line) +
+                       "' holds a TAB or other control character, or one the Library's files cannot hold";
+        }
+    }
     return {};
 }
 
@@ -297,6 +305,22 @@ fs::path libraryRecordPath(std::string_view area, const LibraryKindInfo& kind, s
 
 std::string folderDisplayText(const fs::path& folder) {
     return folder.string() + "/";
+}
+
+std::string recordLinePlace(std::string_view area, std::string_view kind, std::string_view id, long section,
+                            std::size_t index) {
+    const LibraryKindInfo* info = libraryKind(kind);
+    fs::path file;
+    long line = 0;
+    try {
+        if (info) file = libraryRecordPathOrEmpty(area, *info, id);
+        if (!file.empty()) line = recordFileLineNumber(libraryRecordText(file), section, index);
+    } catch (...) {
+        // What could not be worked out again is left out of the words.
+    }
+    if (file.empty()) return "the record '" + visibleText(id) + "'";
+    const std::string named = "the " + std::string(info->typeWord) + " file '" + file.string() + "'";
+    return line > 0 ? "line " + std::to_string(line) + " of " + named : named;
 }
 
 // --- reading and writing records

@@ -76,6 +76,14 @@ std::filesystem::path libraryRecordPath(std::string_view area, const LibraryKind
 // A folder or a file as messages show it; a folder ends in "/".
 std::string folderDisplayText(const std::filesystem::path& folder);
 
+// Where a line of a stored record stands, as a refusal of the record names it:
+// "line 7 of the Property file '<path>'", the file's own line (counted from 1)
+// that holds line `index` (from 0) of section `section`. Without a readable
+// file, or an identifier of the kind, the words name what is known: "the
+// Property file '<path>'", or the identifier.
+std::string recordLinePlace(std::string_view area, std::string_view kind, std::string_view id, long section,
+                            std::size_t index);
+
 // --- reading and writing records
 
 // Section `section` of the record: its lines, each ended by a line break,

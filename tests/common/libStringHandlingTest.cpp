@@ -386,6 +386,24 @@ TEST(StringHelpers, APrintableTextShowsControlCharactersAndIsCutWhole) {
     EXPECT_EQ(printableText("four", 4), "four");
 }
 
+// What a message shows of a line from a file: every character that would not stand as itself on one line
+// is one "?", and every other character is kept whole.
+TEST(StringHelpers, AVisibleTextShowsEachControlCharacterAsAQuestionMark) {
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string("a\0b", 3), "a?b"},
+        {"M\taths", "M?aths"},
+        {"\b600-000-001", "?600-000-001"},
+        {"x\x7F\r", "x??"},
+        {"C1 \xC2\x81 and line \xE2\x80\xA8 paragraph \xE2\x80\xA9", "C1 ? and line ? paragraph ?"},
+        {"a lone \xC3 byte", "a lone ? byte"},
+        {"caf\xC3\xA9 \xE2\x82\xAC"
+         "5 \xCE\xA9",
+         "caf\xC3\xA9 \xE2\x82\xAC"
+         "5 \xCE\xA9"},
+    };
+    for (const auto& [text, shown] : cases) EXPECT_EQ(visibleText(text), shown) << printableText(text);
+}
+
 TEST(StringHelpers, ANameWrittenAsOneWordIsReadAsWords) {
     const std::pair<const char*, const char*> cases[] = {
         {"Factory", "Factory"},

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "LanguageEnvFixture.h"
+#include "common/FileStore.h"
 #include "engine/Words.h"
 #include "language/CurrentNumberLookups.h"
 #include "language/CurrentQuosFinder.h"
@@ -158,7 +159,9 @@ TEST_F(EnvironmentService, AnUnknownEnvironmentLeavesNoneChosen) {
     EXPECT_FALSE(CurrentQuosCreation("Nowhere"));
     EXPECT_TRUE(CurrentQuosGP.strMethodIDs.empty());
     ASSERT_EQ(recordedErrors().size(), 1u);
-    EXPECT_EQ(recordedErrors()[0].description, "Please give an Existing Row. This routine will now Exit");
+    EXPECT_EQ(recordedErrors()[0].description,
+              "Please give an Existing Row. This routine will now Exit: no Environment in '" +
+                  (root / "Library" / "Environments").string() + "/' has the Short Name 'Nowhere'");
     EXPECT_EQ(recordedErrors()[0].procedure, "CurrentQuosFinderPL");
 }
 
@@ -168,7 +171,48 @@ TEST_F(EnvironmentService, AnObjectMissingFromTheLibraryIsNamed) {
     EXPECT_TRUE(CurrentQuosGP.strObjectNames.empty());
     ASSERT_FALSE(recordedErrors().empty());
     EXPECT_EQ(recordedErrors().back().description,
-              "The record '300-000-002' that the Environment 'Playground' lists is not in the Library");
+              "The record '300-000-002' that the Environment 'Playground' lists is not in the Library: it "
+              "stands on line 48 of the Environment file '" +
+                  (root / "Library" / "Environments" / "Environment 100-000-001.qtxt").string() + "'");
+}
+
+// A record changed by hand after the start-up check has looked at it: the load's refusal says which file,
+// and which line of it, it was reading.
+TEST_F(EnvironmentService, EachRefusalOfALoadedRecordNamesItsFileAndLine) {
+    struct Case {
+        const char* file;
+        const char* from;
+        const char* to;
+        const char* said;
+        int line;
+    };
+    const Case cases[] = {
+        {"Methods/Method 600-000-014.qthd", "\r\n1\r\n", "\r\none\r\n",
+         "Type mismatch: 'one' is not a whole number", 6},
+        {"Objects/Object 300-000-001.qtxt", "200-000-001,120", "200-000-001,12x",
+         "Error of non numeric entry here in CurrentQuosFinderPL '12x'", 9},
+        {"Objects/Object 300-000-001.qtxt", "600-000-021,0", "600-000-021,9E99",
+         "Type mismatch: '9E99' is not a whole number", 16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file + std::string(" ") + c.to);
+        const std::filesystem::path file = root / "Library" / c.file;
+        const std::string shipped = readFileBytes(file);
+        std::string edited = shipped;
+        edited.replace(edited.find(c.from), std::string(c.from).size(), c.to);
+        saveBytesAtomically(file, edited);
+        clearRecordedErrors();
+        EXPECT_FALSE(CurrentQuosCreation("Playground"));
+        ASSERT_FALSE(recordedErrors().empty());
+        const std::string& said = recordedErrors().back().description;
+        EXPECT_TRUE(said.starts_with(c.said)) << said;
+        EXPECT_TRUE(said.ends_with("line " + std::to_string(c.line) + " of the " +
+                                   std::string(c.file).substr(0, std::string(c.file).find('s')) + " file '" +
+                                   file.string() + "'"))
+            << said;
+        saveBytesAtomically(file, shipped);
+        resetEnvironmentService();
+    }
 }
 
 TEST_F(EnvironmentService, LookupsFindCurrentNumbers) {

@@ -111,7 +111,8 @@ TEST_P(LibraryFormatVettingCases, FindsWhatTheFileBreaks) {
     test::useFreshDataRoot(std::string("LibraryFormatVettingCases.") + c.title);
     const fs::path folder = dataRoot() / "Library" / libraryKind(c.kind)->folder;
     fs::create_directories(folder);
-    saveTextFileAtomically(folder / c.fileName, c.text);
+    // The bytes as a text editor left them: UTF-8, where a case holds what 1252 lacks.
+    saveBytesAtomically(folder / c.fileName, c.text);
     test::AdviceRecorder advice;
     std::vector<std::string> expected;
     for (const std::string& code : c.codes) expected.push_back(code + " " + c.fileName);
@@ -190,7 +191,47 @@ INSTANTIATE_TEST_SUITE_P(
                    "Environment 100-000-001.qtxt",
                    formatEnvironment({"300-000-001", "300-000-002", "300-000-003", "300-000-004",
                                       "300-000-005", "300-000-006", "300-000-007"}),
-                   {}}),
+                   {}},
+        // Lines that pass every count but that the readers would take apart or shift.
+        FormatCase{"TabInACategory",
+                   "METHODS",
+                   "Method 600-000-001.qthd",
+                   test::storedRecordText({{"600-000-001", "Add One", "AddOne", "M\taths", "1", "s", "c"}, {}}),
+                   {"W16"}},
+        FormatCase{"TabInACodeLine",
+                   "METHODS",
+                   "Method 600-000-001.qthd",
+                   test::storedRecordText({{"600-000-001", "Add One", "AddOne", "Maths", "1", "s", "c"},
+                                           {"1:\tax = R"}}),
+                   {"W16"}},
+        FormatCase{"BackspaceAfterASeparator",
+                   "METHODS",
+                   "Method 600-000-001.qthd",
+                   "----------\b" + formatMethod("600-000-001", "1").substr(10),
+                   {"W16"}},
+        FormatCase{"NulAfterASeparator",
+                   "OBJECTS",
+                   "Object 300-000-001.qtxt",
+                   [] {
+                       std::string text = formatObject("300-000-001", {"200-000-001,1"}, {"600-000-001,0"});
+                       return text.insert(text.find("----------\r\n600"), std::string(1, '\0'));
+                   }(),
+                   {"W16"}},
+        FormatCase{"TextAfterASeparator",
+                   "PROPERTIES",
+                   "Property 200-000-001.qtxt",
+                   [] {
+                       std::string text = test::storedRecordText(
+                           {{"200-000-001", "Mass", "Mass", "S", "1", "0", "2", "s", "c"}});
+                       return text.insert(text.size() - 2, "x");
+                   }(),
+                   {"W16"}},
+        FormatCase{"LineSeparatorAsAName",
+                   "ENVIRONMENTS",
+                   "Environment 100-000-001.qtxt",
+                   test::storedRecordText(
+                       {{"100-000-001", "\xE2\x80\xA8", "Room", "In", "1", "s", "c"}, {}, {}, {}}),
+                   {"W16", "W6"}}),
     [](const ::testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.title); });
 
 TEST(LibraryFormatVettingMessages, TheIdentifierMessageGivesTheKindsDigit) {
@@ -205,6 +246,48 @@ TEST(LibraryFormatVettingMessages, TheIdentifierMessageGivesTheKindsDigit) {
             "and 9 and so the File ID '400-000-001' is unacceptable. The relevant file will be found "
             "here:\r\n\r\n" +
             (folder / "Object 400-000-001.qtxt").string() + "\r\n\r\n");
+}
+
+TEST(LibraryFormatVettingMessages, ALineThatCannotStandInARecordIsNamedByItsLineInTheFile) {
+    test::useFreshDataRoot("LibraryFormatVettingMessages.W16");
+    const fs::path folder = dataRoot() / "Library" / "Methods";
+    fs::create_directories(folder);
+    saveTextFileAtomically(folder / "Method 600-000-010.qthd",
+                           test::storedRecordText({{"600-000-010", "Cosine", "Cos", "M\taths ONE Parameter",
+                                                    "1", "2017-02-20@09.12", std::string("c\0", 2)},
+                                                   {}}));
+    EXPECT_EQ(
+        libraryFormatFindings("Library", "METHODS"),
+        " * Error W16: Line 5 of the file 'Method 600-000-010.qthd' MUST hold only characters of the "
+        "Windows-1252 set that a Library file is written in, and no TAB or other control character "
+        "(shown here as '?'); the Separator (ie '----------') MUST stand alone on its line. So "
+        "'M?aths ONE Parameter' is unacceptable. The relevant file will be found here:\r\n\r\n" +
+            (folder / "Method 600-000-010.qthd").string() + "\r\n\r\n" +
+            " * Error W16: Line 8 of the file 'Method 600-000-010.qthd' MUST hold only characters of the "
+            "Windows-1252 set that a Library file is written in, and no TAB or other control character "
+            "(shown here as '?'); the Separator (ie '----------') MUST stand alone on its line. So "
+            "'c?' is unacceptable. The relevant file will be found here:\r\n\r\n" +
+            (folder / "Method 600-000-010.qthd").string() + "\r\n\r\n");
+}
+
+// The Success folder is vetted by the same rule: a found Method with such a line is refused and moved aside.
+TEST(LibraryFormatVettingMessages, ASuccessMethodWithAControlByteIsMovedAside) {
+    test::useFreshDataRoot("LibraryFormatVettingMessages.Success");
+    const fs::path folder = dataRoot() / "Factory" / "Methods" / "Success";
+    fs::create_directories(folder);
+    saveTextFileAtomically(
+        folder / "Method 600-001-001.qthd",
+        test::storedRecordText(
+            {{"600-001-001", "Add One", "AddOne", "Maths", "1", "s", "c"}, {"1: ax = R\b"}}));
+    test::AdviceRecorder advice;
+    VetQuovsFormatPL("Factory", "METHODS");
+    ASSERT_EQ(advice.shown.size(), 1u);
+    EXPECT_EQ(advice.shown[0].type, 113);
+    EXPECT_NE(advice.shown[0].text.find("Error W16: Line 10 of the file 'Method 600-001-001.qthd'"),
+              std::string::npos)
+        << advice.shown[0].text;
+    EXPECT_FALSE(fs::exists(folder / "Method 600-001-001.qthd"));
+    EXPECT_TRUE(fs::is_regular_file(folder / "Refused" / "Method 600-001-001.qthd"));
 }
 
 TEST(LibraryFormatVettingMessages, LineMessagesSpeakOfTheKindInCapitals) {

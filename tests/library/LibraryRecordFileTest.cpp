@@ -6,6 +6,7 @@
 
 #include "LibraryFixtures.h"
 #include "common/FileStore.h"
+#include "common/libStringHandling.h"
 #include "library/LibraryRecordFile.h"
 #include "library/MethodRecordText.h"
 #include "library/prjLibrary.h"
@@ -55,6 +56,35 @@ TEST(LibraryRecordFileText, TwelveHyphensInALineSplitTheRecordOnceTooOften) {
     EXPECT_THROW(record.toText(), std::invalid_argument);
     EXPECT_FALSE(isStorableRecordLine("x\ny"));
     EXPECT_TRUE(isStorableRecordLine("nine -------- hyphens\tand a tab"));
+}
+
+// A record file is 8-bit Windows-1252 text whose lines become grid rows cut at TABs: a line may hold any
+// character of that set but no control character.
+TEST(LibraryRecordFileText, ALineHoldsOnlyPrintableWindowsCharacters) {
+    for (const std::string& good :
+         {std::string(), std::string("Maths ONE Parameter"),
+          std::string("\xC2\xA3 and \xC3\xA9, \xE2\x82\xAC and \xE2\x80\x9Cquotes\xE2\x80\x9D"),
+          std::string("nine -------- hyphens")}) {
+        EXPECT_TRUE(holdsOnlyRecordCharacters(good)) << good;
+    }
+    for (const std::string& bad :
+         {std::string("M\taths"), std::string("a\0b", 3), std::string("\b"), std::string("x\x7F"),
+          std::string("\r"), std::string("\xC2\x81"), std::string("\xE2\x80\xA8"),
+          std::string("Omega \xCE\xA9"), std::string("half \xC3")}) {
+        EXPECT_FALSE(holdsOnlyRecordCharacters(bad)) << printableText(bad);
+    }
+}
+
+TEST(LibraryRecordFileText, ASectionsLineIsFoundOnTheFilesOwnLine) {
+    EXPECT_EQ(recordFileLineNumber(kRecordFileTestObject, 1, 0), 2) << "the identifier";
+    EXPECT_EQ(recordFileLineNumber(kRecordFileTestObject, 1, 5), 7) << "the comment";
+    EXPECT_EQ(recordFileLineNumber(kRecordFileTestObject, 3, 1), 13) << "the second Method";
+    std::string bareLineFeeds = kRecordFileTestObject;
+    for (std::size_t at = bareLineFeeds.find('\r'); at != std::string::npos; at = bareLineFeeds.find('\r'))
+        bareLineFeeds.erase(at, 1);
+    EXPECT_EQ(recordFileLineNumber(bareLineFeeds, 3, 1), 13);
+    EXPECT_EQ(recordFileLineNumber(kRecordFileTestObject, 5, 0), 0) << "past the last separator";
+    EXPECT_EQ(recordFileLineNumber("no separator", 1, 0), 0);
 }
 
 TEST(LibraryRecordFileText, TextOutOfLayoutIsRefused) {
@@ -217,7 +247,9 @@ TEST(LibraryRecordFileRoundTrip, ARecordOutOfLayoutIsNotSaved) {
     otherId.sections[0][0] = "200-000-002";
     LibraryRecordFile brokenLine = property;
     brokenLine.sections[0][8] = "a ---------- b";
-    for (const LibraryRecordFile& record : {tooShort, otherId, brokenLine}) {
+    LibraryRecordFile controlByte = property;  // the start-up check would refuse it
+    controlByte.sections[0][8] = "a\bnote";
+    for (const LibraryRecordFile& record : {tooShort, otherId, brokenLine, controlByte}) {
         clearRecordedErrors();
         EXPECT_FALSE(saveLibraryRecord("Library", "PROPERTIES", "200-000-001", record));
         EXPECT_EQ(recordedErrors().size(), 1u);
