@@ -11,6 +11,7 @@
 #include "common/libStringHandling.h"
 #include "factory_run/RunErrorMessages.h"
 #include "language/prjStringReturn.h"
+#include "library/LibraryFormatVetting.h"
 #include "library/prjGridVetting.h"
 #include "library/prjLibrary.h"
 
@@ -53,7 +54,7 @@ struct SuccessNumberFolders {
 };
 
 SuccessNumberFolders successNumberFolders(const fs::path& successFolder, const fs::path& historyFolder) {
-    return {successFolder, historyFolder, successFolder / "Refused"};
+    return {successFolder, historyFolder, successFolder / kRefusedMethodsFolder};
 }
 
 // True when a file (or anything else) already bears the number's name in the folder.

@@ -264,7 +264,7 @@ std::string formatFindingsOfFile(const LibraryKindInfo& kind, const fs::path& fo
 // Where a refused Success Method goes: the "Refused" sub-folder of its folder, under its own name or,
 // when that is taken there, the name with " (2)", " (3)" ... before the extension.
 fs::path moveAsideRefused(const fs::path& folder, const std::string& name) {
-    const fs::path refused = folder / "Refused";
+    const fs::path refused = folder / kRefusedMethodsFolder;
     std::error_code error;
     fs::create_directories(refused, error);
     if (error) raiseFileError(error.value(), refused);

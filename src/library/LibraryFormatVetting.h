@@ -1,7 +1,7 @@
 #pragma once
 // Format vetting of the Library record files (module prjLibrary): the outward
 // form of every record file of one folder, before the user can touch the
-// Library. Each broken rule is one numbered finding (" * Error W1" to W15)
+// Library. Each broken rule is one numbered finding (" * Error W1" to W16)
 // ending with the file's path; the findings of a folder are shown together in
 // one fatal advice. A file too malformed for a later check to read what it
 // needs is reported by the checks it fails (W3, W4) and vetting goes on, so
@@ -11,6 +11,9 @@
 #include <string_view>
 
 namespace quovix {
+
+// The sub-folder of the Success folder that refused Methods are moved into.
+inline constexpr const char* kRefusedMethodsFolder = "Refused";
 
 // Vets the record folder of the kind in the area ("Library", or "Factory"
 // for its Methods): shows the task "Vetting formats: <kind>", waits 50 ms and
