@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Errors the platform reports carry a source that is not a number.
-const char* const kPlatformSource = "QUOVIX";
+const std::string kPlatformSource(kFileStoreErrorSource);
 
 [[noreturn]] void raiseFor(long number, const char* text, const fs::path& path) {
     raiseError(number, std::string(text) + ": '" + path.string() + "'", kPlatformSource);

@@ -163,7 +163,7 @@ SuccessMethodResult SaveFactoryMethodToFolder(const SuccessMethodInput& input, c
         }
         return result;
     } catch (...) {
-        reportRunFileException("SaveFactoryMethodToDisk", kSuccessMethodModule, true);
+        reportFailedSave("SaveFactoryMethodToDisk", kSuccessMethodModule, true);
         return {};
     }
 }
