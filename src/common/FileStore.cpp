@@ -229,12 +229,23 @@ std::string readTextFile(const fs::path& file) {
     return decodeFileText(readFileBytes(file));
 }
 
-void saveBytesAtomically(const fs::path& file, std::string_view bytes) {
+fs::path writeTemporaryBeside(const fs::path& file, std::string_view bytes) {
     requireAbsolutePath(file);
-    if (isReadOnly(file)) raiseReadOnlyError(file);
     const fs::path temporary = temporaryBeside(file);
     try {
         writeTemporary(temporary, bytes, file);
+    } catch (...) {
+        ::unlink(temporary.c_str());
+        throw;
+    }
+    return temporary;
+}
+
+void saveBytesAtomically(const fs::path& file, std::string_view bytes) {
+    requireAbsolutePath(file);
+    if (isReadOnly(file)) raiseReadOnlyError(file);
+    const fs::path temporary = writeTemporaryBeside(file, bytes);
+    try {
         if (::rename(temporary.c_str(), file.c_str()) != 0) raiseFileError(errno, file);
     } catch (...) {
         ::unlink(temporary.c_str());
@@ -249,10 +260,8 @@ void saveBytesWithoutReplacing(const fs::path& file, std::string_view bytes) {
 }
 
 void saveBytesWithoutReplacing(const fs::path& file, std::string_view bytes, TemporarySweep sweep) {
-    requireAbsolutePath(file);
-    const fs::path temporary = temporaryBeside(file);
+    const fs::path temporary = writeTemporaryBeside(file, bytes);
     try {
-        writeTemporary(temporary, bytes, file);
         renameWithoutReplacing(temporary, file);
     } catch (...) {
         ::unlink(temporary.c_str());
