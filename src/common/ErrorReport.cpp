@@ -9,6 +9,7 @@ namespace {
 
 constexpr const char* kUnforeseenErrorSource = "113";
 constexpr const char* kOutOfMemorySource = "114";
+constexpr const char* kFailedSaveSource = "113";
 
 ErrorSink& installedSink() {
     static ErrorSink sink;
@@ -65,7 +66,10 @@ void reportError(const ErrorInfo& info) {
     }
 }
 
-void reportCurrentException(std::string_view procedure, std::string_view module, bool isForm) {
+namespace {
+
+// The exception in flight as reportCurrentException reports it.
+ErrorInfo currentExceptionInfo(std::string_view procedure, std::string_view module, bool isForm) {
     ErrorInfo info;
     info.procedure = std::string(procedure);
     info.module = std::string(module);
@@ -80,6 +84,7 @@ void reportCurrentException(std::string_view procedure, std::string_view module,
         info.number = e.number();
         info.description = e.what();
         info.source = e.source();
+        info.fromFileStore = e.source() == kFileStoreErrorSource;
     } catch (const std::out_of_range&) {
         info.number = 9;
         info.description = "Subscript out of range";
@@ -97,7 +102,27 @@ void reportCurrentException(std::string_view procedure, std::string_view module,
         info.number = 5;
         info.description = "Invalid procedure call or argument";
     }
+    return info;
+}
+
+}  // namespace
+
+void reportCurrentException(std::string_view procedure, std::string_view module, bool isForm) {
+    reportError(currentExceptionInfo(procedure, module, isForm));
+}
+
+bool reportFailedSave(std::string_view procedure, std::string_view module, bool isForm) {
+    ErrorInfo info = currentExceptionInfo(procedure, module, isForm);
+    try {
+        throw;
+    } catch (const RaisedError&) {
+        info.source = kFailedSaveSource;
+    } catch (...) {
+    }
     reportError(info);
+    // A full disk (61), a permission refused (70), a read-only disk or a failing device (75); not a path
+    // missing or taken, which another try meets again.
+    return info.fromFileStore && (info.number == 61 || info.number == 70 || info.number == 75);
 }
 
 const std::vector<ErrorInfo>& recordedErrors() {

@@ -21,10 +21,16 @@ struct ErrorInfo {
     std::string module;       // e.g. "libStringHandling" or "frmFactory"
     std::string source;       // "114" (fatal), "113", "112", or a library name
     long line = 0;
+    bool fromFileStore = false;  // refused by the system, in its own words (kFileStoreErrorSource)
 
     // "Error 800 (text) in procedure P of Module M", as the handlers compose it.
     std::string handlerText() const;
 };
+
+// The source of the errors the file store raises for what the system refused (a full disk, a folder that
+// cannot be written, a file not there), each described in the system's own words. Not a number: reported
+// as it stands, such an error is fatal.
+inline constexpr std::string_view kFileStoreErrorSource = "QUOVIX";
 
 // An error the program raises itself (the classic Err.Raise).
 class RaisedError : public std::runtime_error {
@@ -54,6 +60,14 @@ void reportError(const ErrorInfo& info);
 // a serious problem, source "113", so that a handler's fault never ends the
 // program; running out of memory is fatal, "114".
 void reportCurrentException(std::string_view procedure, std::string_view module, bool isForm = false);
+
+// For the catch (...) block of a save that its caller outlives: a window that keeps what the user typed, a
+// run that goes on. The exception in flight is reported as above, except that an error raised on purpose (a
+// full disk or a folder that cannot be written, in the system's words, among them) is a serious problem,
+// "113", never a fatal one: the user can put it right and save again. True when the disk refused the file
+// (the file store's 61 disk full, 70 permission denied, 75 access error: read-only among them), so that
+// the caller keeps its state for that next try.
+bool reportFailedSave(std::string_view procedure, std::string_view module, bool isForm = false);
 
 // While one is alive, reports are kept in it instead of reaching the logger
 // (the newest gathering takes them), so that work which may meet one fault

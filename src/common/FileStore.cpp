@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Errors the platform reports carry a source that is not a number.
-const char* const kPlatformSource = "QUOVIX";
+const std::string kPlatformSource(kFileStoreErrorSource);
 
 [[noreturn]] void raiseFor(long number, const char* text, const fs::path& path) {
     raiseError(number, std::string(text) + ": '" + path.string() + "'", kPlatformSource);
@@ -229,12 +229,23 @@ std::string readTextFile(const fs::path& file) {
     return decodeFileText(readFileBytes(file));
 }
 
-void saveBytesAtomically(const fs::path& file, std::string_view bytes) {
+fs::path writeTemporaryBeside(const fs::path& file, std::string_view bytes) {
     requireAbsolutePath(file);
-    if (isReadOnly(file)) raiseReadOnlyError(file);
     const fs::path temporary = temporaryBeside(file);
     try {
         writeTemporary(temporary, bytes, file);
+    } catch (...) {
+        ::unlink(temporary.c_str());
+        throw;
+    }
+    return temporary;
+}
+
+void saveBytesAtomically(const fs::path& file, std::string_view bytes) {
+    requireAbsolutePath(file);
+    if (isReadOnly(file)) raiseReadOnlyError(file);
+    const fs::path temporary = writeTemporaryBeside(file, bytes);
+    try {
         if (::rename(temporary.c_str(), file.c_str()) != 0) raiseFileError(errno, file);
     } catch (...) {
         ::unlink(temporary.c_str());
@@ -249,10 +260,8 @@ void saveBytesWithoutReplacing(const fs::path& file, std::string_view bytes) {
 }
 
 void saveBytesWithoutReplacing(const fs::path& file, std::string_view bytes, TemporarySweep sweep) {
-    requireAbsolutePath(file);
-    const fs::path temporary = temporaryBeside(file);
+    const fs::path temporary = writeTemporaryBeside(file, bytes);
     try {
-        writeTemporary(temporary, bytes, file);
         renameWithoutReplacing(temporary, file);
     } catch (...) {
         ::unlink(temporary.c_str());

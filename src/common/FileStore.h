@@ -52,6 +52,11 @@ void saveBytesAtomically(const std::filesystem::path& file, std::string_view byt
 // is taken (by another copy, too) fails with 58 and leaves that file as it was.
 void saveBytesWithoutReplacing(const std::filesystem::path& file, std::string_view bytes);
 
+// Writes the bytes whole to a new hidden temporary beside `file` (temporaryBeside's naming), fsync'ed, and
+// answers its path, for the caller to move to the name it chooses. A failure names `file`, the one the user
+// knows, never the temporary, and leaves no temporary behind. The saves above are made so.
+std::filesystem::path writeTemporaryBeside(const std::filesystem::path& file, std::string_view bytes);
+
 // Whether a save sweeps its folder of stale temporaries afterwards. A sweep
 // lists the whole folder; a writer that saves often into a folder that grows
 // without end sweeps it once itself and saves with `leaveToCaller`, so that a

@@ -445,7 +445,7 @@ void FrmTrialPlayer::cmdEnd_Click() {
             blnStopPlayingFP = true;
             return;
         }
-        SaveChangesToDisk();
+        if (!SaveChangesToDisk()) return;
         callExitRoutine(nullptr, false);
     } catch (...) {
         reportCurrentException("cmdEnd_Click", kTrialPlayerForm, true);
@@ -498,7 +498,7 @@ void FrmTrialPlayer::Form_KeyDown(int& KeyCode, int Shift) {
             if (MBYesNoCancelLUVB(kPlayerResetQuestion, kMessageBoxTitle) != vbYes) return;
             if (cmdEnd.Caption() == QLatin1String("Stop")) cmdEnd_Click();
         }
-        SaveChangesToDisk();
+        if (!SaveChangesToDisk()) return;
         frmDisplay().Hide();
         cmdRewindToStartMoves_Click();
         EscapeKeyOrF1KeyPG(*this, KeyCode, Shift);
@@ -509,32 +509,34 @@ void FrmTrialPlayer::Form_KeyDown(int& KeyCode, int Shift) {
     }
 }
 
-void FrmTrialPlayer::SaveChangesToDisk() {
+bool FrmTrialPlayer::SaveChangesToDisk() {
     try {
-        if (!blnChangesMadeFP) return;
+        if (!blnChangesMadeFP) return true;
         if (MBYesNoLUVB(kPlayerSaveQuestion) != vbYes) {
             blnChangesMadeFP = false;
-            return;
+            return true;
         }
-        saveNextVersion();
+        return saveNextVersion();
     } catch (...) {
         reportCurrentException("SaveChangesToDisk", kTrialPlayerForm, true);
+        return true;
     }
 }
 
 // The amended set beside the old file under the next version's name; the
-// edits and the flag stay whenever nothing could be written.
-void FrmTrialPlayer::saveNextVersion() {
+// edits and the flag stay whenever nothing could be written. False only when
+// the disk refused it, which the save has said.
+bool FrmTrialPlayer::saveNextVersion() {
     const WorkshopAmendValues workshop = workshopAmendValues();
     const NextVersion next = nextVersionName(workshop.selectedFileLine);
     if (next.outcome == NextVersionOutcome::LastVersion) {
         hooks::advice({"Continue", "", "", versionMaxText(), 112, "TPVERSIONMAX", false});
-        return;
+        return true;
     }
     if (next.outcome == NextVersionOutcome::Unreadable) {
         hooks::advice({"Continue", "", "", versionUnreadableText(workshop.selectedFileLine), 112,
                        "TPNAMEUNREAD", false});
-        return;
+        return true;
     }
     if (!isSafePathComponent(next.fileName) || !isStrictlyInsideDataRoot(workshop.strPath))
         raiseError(800, "The amended trial set cannot be saved in '" + workshop.strPath.string() + "'.",
@@ -543,14 +545,16 @@ void FrmTrialPlayer::saveNextVersion() {
     const std::string saved = ProcessTrialSetSaverPFHR(
         workshop.strPath, next.fileName, 1, lngTrialsGP, 1, 1, trialSetNamesOf(CurrentQuosGP),
         TrialSetHeader{strSavedMethodIDGP, display.lngBackgroundColourFP, display.lngForegroundColourFP});
+    if (saved == kTrialSetRefusedByDiskAnswer) return false;
     const std::optional<std::filesystem::path> path = savedTrialSetPath(saved);
     if (!path) {
         hooks::advice({"Continue", "Print", "", trialSetFailedText(), 111, "SLSACALWO", false});
-        return;
+        return true;
     }
     if (!adviceLevelExpert())
         hooks::advice({"Continue", "", "", versionSavedText(path->string()), 103, "LIERNCER", false});
     blnChangesMadeFP = false;
+    return true;
 }
 
 }  // namespace quovix

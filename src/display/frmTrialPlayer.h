@@ -58,7 +58,8 @@ public:
 
     void Form_Load() override;
     // Escape goes back to the opener (after asking, in a played trial beyond
-    // its first step, and after offering to save amended objects).
+    // its first step, and after offering to save amended objects; not when the
+    // disk refused that save).
     void Form_KeyDown(int& KeyCode, int Shift) override;
 
     // Sets the window up for lngFormStateFP, draws the first step and shows it
@@ -69,8 +70,11 @@ public:
                 bool blnShowLastPositionOnly = false);
     // Clears the display and draws the trial and step of the boxes, with names.
     void ClearPlaceNameDisplayObjects();
-    // Offers to save an amended static trial set as its next version.
-    void SaveChangesToDisk();
+    // Offers to save an amended static trial set as its next version. False
+    // when the disk refused the save (full, or a folder that cannot be
+    // written): the edits stay, and the caller stays with them so that the
+    // user can make room and save again.
+    bool SaveChangesToDisk();
     // The first call records the starting look; every later one puts it back.
     void FormDisableRestoreToOriginal(bool blnDisabled);
     // Freezes every control but cmdEnd (true) or restores them (false).
@@ -101,7 +105,7 @@ private:
     void rowsPlaced(long buttonRowTop, long trialRowTop, long stepRowTop);
     void trialButtonsEnabled(bool enabled);
     void keepAboveDisplay();
-    void saveNextVersion();
+    bool saveNextVersion();
 
     bool originalTaken_ = false;
     FormSnapshot original_;

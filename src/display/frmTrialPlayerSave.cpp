@@ -112,11 +112,17 @@ void FrmTrialPlayerSave::cmdContinue_Click() {
         Hide();
         const std::string fileName =
             newTrialSetFileName(cleaned.name, lngTrialsFP, lngStepsFP, lngTrialsGP, lngStepsGP);
-        lngTrialsFP = 0;
-        lngStepsFP = 0;
         const std::string answer =
             ProcessTrialSetSaverPFHR(folder, fileName, 1, lngTrialsGP, lngStepsGP, lngStepsGP,
                                      trialSetNamesOf(CurrentQuosGP), newTrialSetHeader());
+        if (answer == kTrialSetRefusedByDiskAnswer) {
+            // Said once by the save; the window stays with the name and the counts, so that the user can
+            // make room (or make the folder writable) and press Continue again.
+            Show();
+            return;
+        }
+        lngTrialsFP = 0;
+        lngStepsFP = 0;
         const std::optional<std::filesystem::path> saved = savedTrialSetPath(answer);
         if (!saved) {
             hooks::advice({"Continue", "Print", "", trialSetFailedText(), 111, "SLSACALWO", false});

@@ -2,7 +2,9 @@
 // Naming a new trial set: the generators of the Workshop open this window
 // once a set is made; Continue cleans the typed name, builds the file name,
 // saves the set into the current Environment's folder for its kind and goes
-// back to the window that the generator named.
+// back to the window that the generator named. A save that the disk refused
+// (full, or a folder that cannot be written) leaves the window open with the
+// name, for the user to save again once there is room.
 
 #include <cstdint>
 

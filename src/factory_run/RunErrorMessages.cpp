@@ -55,18 +55,4 @@ std::int32_t FileFindHighestID_PQ(const std::filesystem::path& folder) {
     }
 }
 
-void reportRunFileException(std::string_view procedure, std::string_view module, bool isForm) {
-    try {
-        throw;
-    } catch (const RaisedError& error) {
-        try {
-            throw RaisedError(error.number(), error.what(), "113");
-        } catch (...) {
-            reportCurrentException(procedure, module, isForm);
-        }
-    } catch (...) {
-        reportCurrentException(procedure, module, isForm);
-    }
-}
-
 }  // namespace quovix

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
-#include <string_view>
 
 namespace quovix {
 
@@ -24,10 +23,5 @@ std::string ErrorReportPQ(double code);
 // Names without an identifier there never raise the result. 0 after a logged
 // error.
 std::int32_t FileFindHighestID_PQ(const std::filesystem::path& folder);
-
-// For a catch (...) block of the run's file writers: the exception in flight is
-// logged under the procedure as a serious error the run goes on from, never a
-// fatal one (a report or Method file that cannot be written must not end a run).
-void reportRunFileException(std::string_view procedure, std::string_view module, bool isForm);
 
 }  // namespace quovix

@@ -15,7 +15,6 @@
 #include "common/TextCodec.h"
 #include "common/libFilehandling.h"
 #include "common/libStringHandling.h"
-#include "factory_run/RunErrorMessages.h"
 #include "library/ProgramConstants.h"
 #include "library/prjLibrary.h"
 
@@ -397,7 +396,7 @@ fs::path RunReports::SummaryToDisk(std::int32_t mode, const RunReportContext& ru
             appendReportWithRetry(file, parts.header, parts.body);
         return file;
     } catch (...) {
-        reportRunFileException("SummaryToDisk", kRunReportsModule, true);
+        reportFailedSave("SummaryToDisk", kRunReportsModule, true);
         return {};
     }
 }

@@ -189,7 +189,7 @@ SuccessMethodResult SaveFactoryMethodToFolder(const SuccessMethodInput& input, c
         }
         return result;
     } catch (...) {
-        reportRunFileException("SaveFactoryMethodToDisk", kSuccessMethodModule, true);
+        reportFailedSave("SaveFactoryMethodToDisk", kSuccessMethodModule, true);
         return {};
     }
 }

@@ -16,6 +16,7 @@
 #include "common/DataRoot.h"
 #include "common/ErrorReport.h"
 #include "common/FileStore.h"
+#include "common/TextCodec.h"
 #include "common/libFilehandling.h"
 #include "common/libStringHandling.h"
 #include "common/libTime.h"
@@ -313,12 +314,6 @@ std::filesystem::path trialSetPublishUnderFreeStamp(const std::filesystem::path&
     raiseError(800, "Every name for the trial set '" + nameRest + "' in this second is taken.", "113");
 }
 
-// A hidden name of the atomic saves' naming, so that a copy killed before it
-// published the trial set leaves nothing the next save keeps.
-std::filesystem::path trialSetStagingPath(const std::filesystem::path& folder, const std::string& nameRest) {
-    return temporaryBeside(folder / nameRest);
-}
-
 void requireTrialSetName(const std::string& nameRest) {
     if (!isSafePathComponent(nameRest)) {
         raiseError(800, "The trial set name '" + nameRest + "' cannot be used as a file name.", "113");
@@ -329,7 +324,10 @@ void requireTrialSetFolder(const std::filesystem::path& folder) {
     if (folder.empty() || !isUnderDataRoot(folder)) {
         raiseError(800, "The folder '" + folder.string() + "' is not inside the QUOVIX folder.", "113");
     }
-    if (!FolderExistsLF(folder)) FolderCreateLF(folder);
+    // Made here, so that a disk that refuses the folder is said once, by the save, in the system's words.
+    std::error_code made;
+    std::filesystem::create_directories(folder, made);
+    if (made) raiseFileError(made.value(), folder);
     if (!FolderExistsLF(folder)) raiseError(76, "Path not found: '" + folder.string() + "'", "113");
 }
 
@@ -667,17 +665,19 @@ std::string ProcessTrialSetSaverPFHR(const std::filesystem::path& folder, const 
         trialSetRequireWritableContent(firstTrial, lastTrial, lastKeptStep, steps, names, header);
         const std::string text = trialSetText(firstTrial, lastTrial, lastKeptStep, steps, names, header);
         requireTrialSetFolder(folder);
-        staged = trialSetStagingPath(folder, nameRest);
-        saveTextFileAtomically(staged, text);
+        // Staged under a hidden name of the atomic saves' naming, which the sweep below takes from a copy
+        // killed before it published its set; a failure names the set, not the hidden file.
+        staged = writeTemporaryBeside(folder / nameRest, windows1252FromUtf8(text));
         const std::filesystem::path saved = trialSetPublishUnderFreeStamp(folder, nameRest, staged);
+        removeStaleTemporaries(folder);
         return "Successfully Saved Complete Trial Set in " + saved.string();
     } catch (...) {
-        reportCurrentException("ProcessTrialSetSaverPFHR", kFileHandlingModule);
+        const bool refusedByDisk = reportFailedSave("ProcessTrialSetSaverPFHR", kFileHandlingModule);
         if (!staged.empty()) {
             std::error_code ignored;
             std::filesystem::remove(staged, ignored);
         }
-        return "ProcessTrialSetSaverPFHR failed";
+        return refusedByDisk ? std::string(kTrialSetRefusedByDiskAnswer) : "ProcessTrialSetSaverPFHR failed";
     }
 }
 

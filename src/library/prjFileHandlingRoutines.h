@@ -95,7 +95,12 @@ struct TrialSetHeader {
 // file is created under its name only when whole and never replaces or is
 // appended to another. Answers "Successfully Saved Complete
 // Trial Set in " and the file's path, or, after a reported error that leaves
-// no file behind, "ProcessTrialSetSaverPFHR failed".
+// no file behind, "ProcessTrialSetSaverPFHR failed"; kTrialSetRefusedByDiskAnswer
+// when the system refused the file (a full disk, a folder that cannot be
+// written), which is reported as a serious problem, never a fatal one, so that
+// the caller may keep the set for the user to save again once it is put right.
+inline constexpr std::string_view kTrialSetRefusedByDiskAnswer =
+    "ProcessTrialSetSaverPFHR failed: the disk refused the file";
 std::string ProcessTrialSetSaverPFHR(const std::filesystem::path& folder, const std::string& nameRest,
                                      std::int32_t firstTrial, std::int32_t lastTrial,
                                      std::int32_t lastKeptStep, std::int32_t steps,

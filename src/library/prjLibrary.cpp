@@ -172,9 +172,10 @@ std::string libraryNotArchivedText(const std::string& fileName, std::string_view
            " archives because " + why + ":" + kLibraryCrLf + kLibraryCrLf + folderDisplayText(archiveFolder);
 }
 
-// Makes the archive copy; the report text of the outcome goes to `report`.
+// Makes the archive copy; the report text of the outcome goes to `report`, the copy's path to `copyMade`
+// when one is given.
 bool libraryArchiveRecord(std::string_view area, const LibraryKindInfo& kind, std::string_view id,
-                          std::string& report) {
+                          std::string& report, fs::path* copyMade = nullptr) {
     const std::string recordName = std::string(kind.typeWord) + " " + std::string(id);
     const std::string fileName = recordFileName(kind, id);
     const std::string shortName = FileShortNameFromID_PL(area, kind.kindWord, id);
@@ -205,6 +206,7 @@ bool libraryArchiveRecord(std::string_view area, const LibraryKindInfo& kind, st
             fileName, area, "its copy '" + copy.name + "' could not be written (" + failure + ")", archive);
         return false;
     }
+    if (copyMade) *copyMade = copy.folder / copy.name;
     report = "The file '" + fileName + "' with the Short Name of '" + shortName + "' has been moved to the " +
              libraryUpperCase(area) + " archives with the new " + "name '" + copy.name +
              "' and is located here:" + kLibraryCrLf + kLibraryCrLf + folderDisplayText(archive) +
@@ -455,7 +457,7 @@ bool saveLibraryRecord(std::string_view area, std::string_view kind, std::string
         saveTextFileAtomically(file, text);
         return true;
     } catch (...) {
-        reportCurrentException("saveLibraryRecord", kLibraryModule);
+        reportFailedSave("saveLibraryRecord", kLibraryModule);
         return false;
     }
 }
@@ -496,20 +498,29 @@ bool deleteRecordAfterArchiving(std::string_view area, std::string_view kind, st
 
 bool saveRecordAfterArchiving(std::string_view area, std::string_view kind, std::string_view id,
                               const LibraryRecordFile& record, std::string& report) {
+    fs::path archiveCopy;
     try {
         report.clear();
         const LibraryKindInfo& info = libraryKindOrRaise(kind);
         const fs::path file = libraryRecordPathOrEmpty(area, info, id);
-        if (!file.empty() && isRegularFile(file) && !MoveFileToArchivePL(area, kind, id, report, false)) {
+        if (!file.empty() && isRegularFile(file) &&
+            !libraryArchiveRecord(area, info, id, report, &archiveCopy)) {
             report += kLibraryCrLf + kLibraryCrLf + "Accordingly the " + std::string(info.typeWord) + " '" +
                       std::string(id) + "' has NOT been saved: nothing has been deleted or changed.";
             return false;
         }
-        return saveLibraryRecord(area, kind, id, record);
+        if (saveLibraryRecord(area, kind, id, record)) return true;
     } catch (...) {
-        reportCurrentException("saveRecordAfterArchiving", kLibraryModule);
-        return false;
+        reportFailedSave("saveRecordAfterArchiving", kLibraryModule);
     }
+    // The failure has been said. The record stays as it was, so its copy made for this save would only
+    // be a second one, and a save tried again after the user has made room would add a third.
+    report.clear();
+    if (!archiveCopy.empty()) {
+        std::error_code ignored;
+        fs::remove(archiveCopy, ignored);
+    }
+    return false;
 }
 
 std::string QUOVTranslatorPL(std::string_view kind, bool withArticle, bool mixedCase, bool plural) {

@@ -127,7 +127,8 @@ std::optional<LibraryRecordFile> readLibraryRecord(std::string_view area, std::s
 
 // Writes the record whole (atomically), making its folder when missing. The
 // record must carry the kind's number of sections and header lines and its
-// first line must be the identifier. False after a reported failure; nothing
+// first line must be the identifier. False after a reported failure, which a
+// full disk or a folder that cannot be written never makes fatal; nothing
 // partial is left.
 bool saveLibraryRecord(std::string_view area, std::string_view kind, std::string_view id,
                        const LibraryRecordFile& record);
@@ -150,7 +151,11 @@ bool deleteRecordAfterArchiving(std::string_view area, std::string_view kind, st
 
 // Saves a record over an existing one only after a verified archive copy of
 // it; a new record is saved at once. `report` holds the archive report (empty
-// when nothing was archived) or the refusal. False when nothing was saved.
+// when nothing was archived) or the refusal. False when nothing was saved:
+// with the refusal when no archive copy could be made; with an empty report
+// when the save itself failed, which has been reported (a full disk or a
+// folder that cannot be written as a serious problem, never a fatal one), and
+// the archive copy made for it removed again.
 bool saveRecordAfterArchiving(std::string_view area, std::string_view kind, std::string_view id,
                               const LibraryRecordFile& record, std::string& report);
 

@@ -150,7 +150,10 @@ bool LibraryModel::ArchiveAndSaveQuov(std::string_view strQuov, std::string_view
         const bool existed = !target.empty() && std::filesystem::is_regular_file(target);
         std::string report;
         if (refusal.empty() && !saveRecordAfterArchiving(strLocationTo, strQuov, newId, record, report)) {
-            refusal = report.empty() ? "The " + type + " '" + newId + "' has NOT been saved." : report;
+            // A save that failed has said why once (a full disk, a folder that cannot be written); the
+            // caller keeps what the user typed for the next try.
+            if (report.empty()) return false;
+            refusal = report;
         }
         if (!refusal.empty()) {
             hooks::advice({"Continue", "Error Log", "Print", refusal, 113, "XQNOTSAVED", false});

@@ -84,7 +84,8 @@ bool QtTextWindow::save() {
         txtText_->document()->setModified(false);
         return true;
     } catch (...) {
-        reportCurrentException("save", kTextWindowModule, true);
+        // The window stays with the text, so that the user can make room and save again.
+        reportFailedSave("save", kTextWindowModule, true);
         return false;
     }
 }

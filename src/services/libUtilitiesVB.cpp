@@ -257,9 +257,12 @@ public:
     bool tooDeep() const { return errorLoggerDepth > kErrorLoggerMaxDepth; }
 };
 
-// What the user is told about the errors that most often have an outside cause.
-std::string errorLogExplanation(long number) {
-    switch (number) {
+// What the user is told about the errors that most often have an outside cause. A permission the
+// system refused is said in its own words (as a read-only disk is): the guess about several copies
+// writing at once would point the user away from the cause.
+std::string errorLogExplanation(const ErrorInfo& info) {
+    if (info.number == 70 && info.fromFileStore) return {};
+    switch (info.number) {
         case 5:
             return ". This can happen if QUOVIX is trying to give focus to a control that is disabled.";
         case 70:
@@ -386,7 +389,7 @@ std::filesystem::path errorLogFile() {
 
 std::string errorLogRecord(const ErrorInfo& info, const std::string& stamp, const ErrorLogCopyFacts& facts) {
     std::string description = errorLogValue(info.description);
-    const std::string explanation = errorLogExplanation(info.number);
+    const std::string explanation = errorLogExplanation(info);
     if (!explanation.empty()) description += explanation + kUtilitiesCrLf;
 
     std::string record;

@@ -96,8 +96,9 @@ struct ErrorLogCopyFacts {
 
 // One record: ten lines, each a label of 16 characters and its value, then an
 // empty line, all ending in CR LF. Errors 5, 70 and 76 add their explanation
-// to the description, followed by one more empty line. Line breaks inside a
-// value become blanks, so a record always has its fixed shape.
+// to the description, followed by one more empty line; not a 70 the file
+// store raised, whose description holds the system's own words. Line breaks
+// inside a value become blanks, so a record always has its fixed shape.
 std::string errorLogRecord(const ErrorInfo& info, const std::string& stamp, const ErrorLogCopyFacts& facts);
 
 // Where a record of the log ends (the entry test of its locked appends): after

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -213,6 +216,24 @@ TEST_F(TrialSetFiles, TwoSavesInOneSecondGiveTwoWholeFiles) {
     fs::remove(firstFile);
     fs::remove(secondFile);
     EXPECT_EQ(save("Ball V001.qpkt", 1, 1, 1, 1), first);
+}
+
+// A copy killed between staging its set and publishing it leaves a hidden file; the next save sweeps it
+// away, and never the staged file of a copy still running.
+TEST_F(TrialSetFiles, ASetStagedByAKilledCopyGoesWithTheNextSave) {
+    const pid_t gone = ::fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0) ::_exit(0);
+    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+    fs::create_directories(folder);
+    const std::string killed = ".Ball V001.qpkt." + std::to_string(gone) + ".0.tmp";
+    const std::string running = ".Ball V001.qpkt." + std::to_string(::getppid()) + ".0.tmp";
+    for (const std::string& name : {killed, running}) std::ofstream(folder / name) << "Trial 1 of";
+
+    const fs::path saved = folder / (trialStampOf(trialFixedMoment()) + " Ball V001.qpkt");
+    EXPECT_EQ(save("Ball V001.qpkt", 1, 1, 1, 1),
+              "Successfully Saved Complete Trial Set in " + saved.string());
+    EXPECT_EQ(trialFilesIn(folder), (std::vector<std::string>{running, saved.filename().string()}));
 }
 
 TEST_F(TrialSetFiles, ARefusedSaveLeavesNothingAndIsReported) {

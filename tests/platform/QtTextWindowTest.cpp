@@ -16,6 +16,7 @@
 #include "platform/QtHelpWindow.h"
 #include "platform/QtTextViewer.h"
 #include "platform/QtTextWindow.h"
+#include "support/MountedFolder.h"
 #include "support/QtTestSupport.h"
 #include "support/TestEnvironment.h"
 
@@ -77,6 +78,32 @@ TEST_F(TextWindow, SaveWritesTheTextBackWithCrLf) {
     window.findChild<QPushButton*>("cmdSave")->click();
     EXPECT_EQ(testfiles::readWhole(file), "Caf\xE9 au lait\r\nline 2\r\n");
     EXPECT_FALSE(window.isModified());
+}
+
+// A disk that refuses the save: said once, as a serious problem rather than a fatal one, and the window
+// keeps the text and stays open when closed with Yes, the file as it was.
+TEST_F(TextWindow, ASaveTheDiskRefusesKeepsTheTextInTheWindow) {
+    using Kind = test::MountedFolder::Kind;
+    for (const Kind kind : {Kind::FullHoldingItsFiles, Kind::ReadOnly}) {
+        SCOPED_TRACE(kind == Kind::ReadOnly ? "read-only" : "full");
+        clearRecordedErrors();
+        answerQuestionsWith(vbYes);
+        QtTextWindow window;
+        ASSERT_TRUE(window.load(file));
+        window.show();
+        window.setText("changed\n");
+        test::MountedFolder refusing(file.parent_path(), kind);
+        if (!refusing.mounted()) GTEST_SKIP() << "this process may not mount";
+
+        EXPECT_FALSE(window.close());
+        ASSERT_EQ(recordedErrors().size(), 1u);
+        EXPECT_EQ(recordedErrors()[0].source, "113");
+        EXPECT_NE(recordedErrors()[0].description.find("'" + file.string() + "'"), std::string::npos)
+            << recordedErrors()[0].description;
+        EXPECT_EQ(window.text(), "changed\n");
+        EXPECT_TRUE(window.isModified());
+        EXPECT_EQ(testfiles::readWhole(file), "Caf\xE9\r\nline 2\r\n");
+    }
 }
 
 TEST_F(TextWindow, ClosingWithChangesAsksFirst) {

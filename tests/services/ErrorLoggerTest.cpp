@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -13,6 +14,7 @@
 #include "common/CoreHooks.h"
 #include "common/DataRoot.h"
 #include "common/ErrorReport.h"
+#include "common/FileStore.h"
 #include "engine/CopyTable.h"
 #include "platform/PlatformServices.h"
 #include "services/libUtilitiesVB.h"
@@ -184,6 +186,44 @@ TEST_F(ErrorLogger, ErrorsWithAnOutsideCauseExplainThemselvesFollowedByAnEmptyLi
         EXPECT_TRUE(lines[4].starts_with("Copies running: "));
     }
     EXPECT_TRUE(linesOf(log())[2].ends_with("used by another program."));
+}
+
+// A permission the system refused, raised by the file store with the system's words, is recorded in those
+// words alone, as a read-only disk is: the guess about several copies writing at once is no cause of it.
+// A path the file store finds missing keeps its explanation, which is the cause.
+TEST_F(ErrorLogger, AFileStoreRefusalIsRecordedInTheSystemsWords) {
+    const fs::path file = fs::path(folder) / "Static" / "Road Test V001.qpkt";
+    fs::create_directories(file.parent_path());
+    struct Case {
+        int errnoValue;
+        long number;
+        const char* words;
+        bool explained;
+    };
+    const Case cases[] = {
+        {EACCES, 70, "Permission denied: '", false},
+        {EPERM, 70, "Permission denied: '", false},
+        {ENOTDIR, 76, "Path not found: '", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.errnoValue);
+        fs::remove(logFile());
+        advices.clear();
+        try {
+            raiseFileError(c.errnoValue, file);
+        } catch (...) {
+            reportFailedSave("ProcessTrialSetSaverPFHR", "prjFileHandlingRoutines");
+        }
+        const std::vector<std::string> lines = linesOf(log());
+        ASSERT_EQ(lines.size(), c.explained ? 12u : 11u) << log();
+        EXPECT_EQ(lines[1], "Error Number:   " + std::to_string(c.number));
+        EXPECT_TRUE(lines[2].starts_with("Description:    " + std::string(c.words) + file.string() + "'"))
+            << lines[2];
+        EXPECT_EQ(lines[2].find("This can happens"), std::string::npos) << lines[2];
+        EXPECT_EQ(lines[2].ends_with("used by another program."), c.explained) << lines[2];
+        ASSERT_EQ(advices.size(), 1u);
+        EXPECT_EQ(advices[0].type, 113) << "a failed save is serious, never fatal";
+    }
 }
 
 // A record ends after its "Line Number:" line and the empty line below it,

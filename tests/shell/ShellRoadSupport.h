@@ -14,6 +14,7 @@
 #include "language/EnvironmentService.h"
 #include "library/StorageTestSupport.h"
 #include "library/prjLibrary.h"
+#include "services/libUtilitiesVB.h"
 #include "shell/ReceptionRoad.h"
 #include "shell/ReceptionRules.h"
 #include "shell/StartupWindowOpeners.h"
@@ -33,6 +34,8 @@ protected:
         startProgram();
     }
     void TearDown() override {
+        setFinalExitStep({});
+        setErrorSink({});
         MainTest::TearDown();
         setInformationWindow({});
         setStartupWindowOpeners({});
@@ -69,6 +72,37 @@ protected:
         });
     }
 
+    // The error logger and the one way the process stops as app/main.cpp installs them, each advice kept
+    // whole on its way to the advice window and answered there with its first button (unless the test
+    // has an answer waiting), and the last step of a stop recorded in endedWith (then thrown back to the
+    // test): an error said fatal ends the program here as it does for the user.
+    void runWithTheProgramsLogger() {
+        installErrorLogger();
+        installStoppingRoutine();
+        setFinalExitStep([this](int code) {
+            endedWith = code;
+            throw MainTestStop();
+        });
+        hooks::setAdviceSink([this](const AdviceRequest& request) {
+            adviceReferences.push_back(request.calledFrom);
+            advices.push_back(request);
+            if (ui::pendingModalAnswers() == 0) ui::queueModalAnswer(1);
+            return frmAdvice().adviceFor(request);
+        });
+    }
+
+    // The problems advised (type 111 and above) since `from`, each as its type, reference and text.
+    std::vector<std::string> problemsAdvised(std::size_t from = 0) const {
+        std::vector<std::string> problems;
+        for (std::size_t i = from; i < advices.size(); ++i) {
+            const AdviceRequest& request = advices[i];
+            if (request.type >= 111)
+                problems.push_back(std::to_string(request.type) + " " + request.calledFrom + ": " +
+                                   request.text);
+        }
+        return problems;
+    }
+
     // The Office reached from Reception, changed as the user changes it, left by Continue.
     static void changeOffice(const std::function<void(FrmOffice&)>& change) {
         continueFromReception(8);
@@ -89,6 +123,7 @@ protected:
     }
 
     std::vector<std::string> adviceReferences;
+    std::vector<AdviceRequest> advices;  // only while the program's logger runs
 };
 
 }  // namespace quovix::test

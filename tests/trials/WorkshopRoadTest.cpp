@@ -8,6 +8,7 @@
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@
 #include "services/libUtilitiesVB.h"
 #include "shell/ShellRoadSupport.h"
 #include "startup/ProgramHooks.h"
+#include "support/MountedFolder.h"
 #include "trials/ComboChoice.h"
 #include "trials/DynamicGeneratorRules.h"
 #include "trials/MovementRules.h"
@@ -159,6 +161,14 @@ protected:
     // typed, 10 trials generated from the seeded engine and named "Road Test".
     // place: the RedBall's X and Y ranges typed too, so that it stands on the screen.
     fs::path staticSetMade(FrmWorkshop& workshop, bool place = false) {
+        staticSetGenerated(workshop, place);
+        named("Road Test");
+        EXPECT_TRUE(workshop.isVisible()) << "the Workshop is shown again";
+        return fileEndingWith(trialFolder("Static"), " Road Test Trials 10 Steps 1 V001.qpkt");
+    }
+
+    // The same up to the naming window, which waits for a name.
+    void staticSetGenerated(FrmWorkshop& workshop, bool place = false) {
         workshop.optRunMode[1].setValue(true);
         choose(workshop.cmbEnvironment, "Playground");
         workshop.cmdContinue.click();
@@ -176,9 +186,6 @@ protected:
         staticRecord = CurrentQuosGP;
         engine::Random32BitWordSeed(2026, 12, 15);
         states.cmdContinue.click();
-        named("Road Test");
-        EXPECT_TRUE(workshop.isVisible()) << "the Workshop is shown again";
-        return fileEndingWith(trialFolder("Static"), " Road Test Trials 10 Steps 1 V001.qpkt");
     }
 
     // Mode CREATE dynamic on the static set: the associations filled in for the
@@ -238,6 +245,11 @@ protected:
         choose(factory.cmbEnvironment, "Playground");
         return factory;
     }
+
+    FrmTrialPlayer& redBallDragged(FrmWorkshop& workshop, const fs::path& staticFile);
+    static void redBallDraggedTo(int toX, int toY);
+    static std::string nextVersionName(const fs::path& staticFile);
+    static fs::path nextVersionOf(const fs::path& staticFile);
 
     // The choices and the Environment's ranges the static set was made from.
     StartOptions staticOptions;
@@ -346,10 +358,9 @@ TEST_F(WorkshopRoad, TheFactoryReadsTheDynamicSetForClassTwentyOneAndOpensProces
     EXPECT_EQ(lngStepsGP, 30);
 }
 
-TEST_F(WorkshopRoad, AnAmendedStaticSetIsSavedAsItsNextVersion) {
-    FrmWorkshop& workshop = atTheWorkshop();
-    const fs::path staticFile = staticSetMade(workshop, true);
-    ASSERT_FALSE(staticFile.empty());
+// Mode AMEND static on the set made from starting states: the player in
+// state 4 over the display, the RedBall of trial 1 dragged to (800, 700).
+FrmTrialPlayer& WorkshopRoad::redBallDragged(FrmWorkshop& workshop, const fs::path& staticFile) {
     ui::queueModalAnswer(vbNo);
     workshop.cmdReset.click();
     workshop.optRunMode[0].setValue(true);
@@ -361,11 +372,15 @@ TEST_F(WorkshopRoad, AnAmendedStaticSetIsSavedAsItsNextVersion) {
     associationsFilledIn();
     EXPECT_EQ(adviceReferences, std::vector<std::string>{"SAILUNVOWINO"}) << "the mouse advice first";
     FrmTrialPlayer& player = frmTrialPlayer();
-    ASSERT_TRUE(frmDisplay().isVisible());
-    ASSERT_TRUE(player.isVisible());
+    EXPECT_TRUE(frmDisplay().isVisible());
+    EXPECT_TRUE(player.isVisible());
     EXPECT_EQ(player.lngFormStateFP, 4);
+    redBallDraggedTo(800, 700);
+    return player;
+}
 
-    // The RedBall of trial 1 dragged on the display (positions are pixels, y up).
+// The RedBall of trial 1 dragged on the display (positions are pixels, y up).
+void WorkshopRoad::redBallDraggedTo(int toX, int toY) {
     const int x = static_cast<int>(std::lround(dblTrialValuesGP(kRedBall, kBallX, 1, 1)));
     const int y = static_cast<int>(std::lround(dblTrialValuesGP(kRedBall, kBallY, 1, 1)));
     ui::PictureBox& picture = frmDisplay().picDisplay;
@@ -377,16 +392,34 @@ TEST_F(WorkshopRoad, AnAmendedStaticSetIsSavedAsItsNextVersion) {
         QCoreApplication::sendEvent(&picture, &event);
     };
     mouse(QEvent::MouseButtonPress, x, y, Qt::LeftButton);
-    mouse(QEvent::MouseMove, 800, 700, Qt::LeftButton);
-    mouse(QEvent::MouseButtonRelease, 800, 700, Qt::NoButton);
-    EXPECT_TRUE(player.blnChangesMadeFP);
+    mouse(QEvent::MouseMove, toX, toY, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, toX, toY, Qt::NoButton);
+    EXPECT_TRUE(frmTrialPlayer().blnChangesMadeFP);
+}
+
+// The name of the set's next version, behind its stamp.
+std::string WorkshopRoad::nextVersionName(const fs::path& staticFile) {
+    const std::string title = staticFile.filename().string().substr(20);
+    return title.substr(0, title.size() - 10) + " V002.qpkt";
+}
+
+// The file of the set's next version beside it; empty when there is none.
+fs::path WorkshopRoad::nextVersionOf(const fs::path& staticFile) {
+    return fileEndingWith(trialFolder("Static"), " " + nextVersionName(staticFile));
+}
+
+TEST_F(WorkshopRoad, AnAmendedStaticSetIsSavedAsItsNextVersion) {
+    FrmWorkshop& workshop = atTheWorkshop();
+    const fs::path staticFile = staticSetMade(workshop, true);
+    ASSERT_FALSE(staticFile.empty());
+    FrmTrialPlayer& player = redBallDragged(workshop, staticFile);
+    ASSERT_TRUE(frmDisplay().isVisible());
+    ASSERT_TRUE(player.isVisible());
 
     ui::queueModalAnswer(vbYes);  // keep the changes
     ui::queueModalAnswer(vbNo);   // but stay in the program
     player.cmdEnd.click();
-    const std::string title = staticFile.filename().string().substr(20);
-    const fs::path next =
-        fileEndingWith(trialFolder("Static"), title.substr(0, title.size() - 10) + " V002.qpkt");
+    const fs::path next = nextVersionOf(staticFile);
     ASSERT_FALSE(next.empty()) << "the next version beside the old";
     const TrialSetRead amended = readBack(next);
     EXPECT_EQ(amended.trials, 10);
@@ -404,6 +437,124 @@ TEST_F(WorkshopRoad, AnAmendedStaticSetIsSavedAsItsNextVersion) {
     EXPECT_TRUE(generator.isVisible());
     EXPECT_EQ(generator.frmCalledByFP.data(), panel);
     EXPECT_FALSE(frmDisplay().isVisible());
+}
+
+// --- saving onto a disk that refuses the set
+
+// The program's own error logger and advice window: a trial set the disk
+// refuses (full, or read-only) is said once, in the system's words and never
+// as a fatal error, and the window that saves it keeps the set for the next try.
+class WorkshopRoadOnARefusingDisk : public WorkshopRoad {
+protected:
+    void SetUp() override {
+        WorkshopRoad::SetUp();
+        runWithTheProgramsLogger();
+    }
+
+    // The one problem advised since `from`: serious, not fatal, naming the file and the cause.
+    void expectSaidOnce(std::size_t from, const std::string& file, const char* systemWords) {
+        const std::vector<std::string> problems = problemsAdvised(from);
+        ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+        EXPECT_TRUE(problems[0].starts_with("113 Error Logger: ")) << problems[0];
+        EXPECT_NE(problems[0].find("'" + file + "' (" + systemWords + ")"), std::string::npos) << problems[0];
+        EXPECT_FALSE(endedWith.has_value()) << "the program goes on";
+    }
+
+    struct Refusal {
+        test::MountedFolder::Kind kind;
+        const char* systemWords;
+    };
+    static constexpr Refusal kRefusals[] = {
+        {test::MountedFolder::Kind::FullHoldingItsFiles, "No space left on device"},
+        {test::MountedFolder::Kind::ReadOnly, "Read-only file system"},
+    };
+    // Room made again: the filler gone, or the folder writable.
+    static void roomMade(test::MountedFolder& refusing, const Refusal& refusal) {
+        if (refusal.kind == test::MountedFolder::Kind::ReadOnly) {
+            refusing.unmount();
+        } else {
+            refusing.clear();
+        }
+    }
+};
+
+TEST_F(WorkshopRoadOnARefusingDisk, ANewSetKeepsItsNameInTheNamingWindowUntilItIsSaved) {
+    FrmWorkshop& workshop = atTheWorkshop();
+    for (const Refusal& refusal : kRefusals) {
+        SCOPED_TRACE(refusal.systemWords);
+        ui::queueModalAnswer(vbNo);  // Reset this window, no restart
+        workshop.cmdReset.click();
+        staticSetGenerated(workshop);
+        test::MountedFolder refusing(trialFolder("Static"), refusal.kind);
+        if (!refusing.mounted()) GTEST_SKIP() << "this process may not mount";
+        const std::vector<std::string> held = namesBesideTheFiller(trialFolder("Static"));
+        const std::size_t from = advices.size();
+
+        named("Road Test");
+        expectSaidOnce(from, (trialFolder("Static") / "Road Test Trials 10 Steps 1 V001.qpkt").string(),
+                       refusal.systemWords);
+        FrmTrialPlayerSave& naming = frmTrialPlayerSave();
+        EXPECT_TRUE(naming.isVisible());
+        EXPECT_FALSE(workshop.isVisible());
+        EXPECT_EQ(naming.txtName.Text(), "Road Test");
+        EXPECT_EQ(namesBesideTheFiller(trialFolder("Static")), held) << "nothing written, no temporary left";
+
+        roomMade(refusing, refusal);
+        naming.cmdContinue.click();
+        EXPECT_EQ(problemsAdvised(from).size(), 1u);
+        EXPECT_TRUE(workshop.isVisible());
+        EXPECT_FALSE(fileEndingWith(trialFolder("Static"), " Road Test Trials 10 Steps 1 V001.qpkt").empty())
+            << "the name and counts kept for the save";
+    }
+}
+
+TEST_F(WorkshopRoadOnARefusingDisk, AnAmendedSetStaysOnTheDisplayUntilItIsSaved) {
+    FrmWorkshop& workshop = atTheWorkshop();
+    const fs::path staticFile = staticSetMade(workshop, true);
+    ASSERT_FALSE(staticFile.empty());
+    const std::string before = fileBytes(staticFile);
+    FrmTrialPlayer& player = redBallDragged(workshop, staticFile);
+    const fs::path nextNamed = trialFolder("Static") / nextVersionName(staticFile);
+    // End All on a full disk, then Escape on a read-only one: each saves first, and neither leaves the
+    // edits behind.
+    struct Case {
+        Refusal refusal;
+        std::function<void()> leave;
+        bool asksToEnd;
+        int x;
+    };
+    const Case cases[] = {
+        {kRefusals[0], [&player] { player.cmdEnd.click(); }, true, 800},
+        {kRefusals[1], [&player] { QTest::keyClick(&player, Qt::Key_Escape); }, false, 600}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refusal.systemWords);
+        if (c.x != 800) redBallDraggedTo(c.x, 700);
+        test::MountedFolder refusing(trialFolder("Static"), c.refusal.kind);
+        if (!refusing.mounted()) GTEST_SKIP() << "this process may not mount";
+        const std::vector<std::string> held = namesBesideTheFiller(trialFolder("Static"));
+        const std::size_t from = advices.size();
+
+        ui::queueModalAnswer(vbYes);  // keep the changes
+        c.leave();
+        expectSaidOnce(from, nextNamed.string(), c.refusal.systemWords);
+        EXPECT_EQ(ui::pendingModalAnswers(), 0u);
+        EXPECT_TRUE(player.isVisible());
+        EXPECT_TRUE(frmDisplay().isVisible());
+        EXPECT_TRUE(player.blnChangesMadeFP) << "the edits are kept";
+        EXPECT_EQ(fileBytes(staticFile), before);
+        EXPECT_EQ(namesBesideTheFiller(trialFolder("Static")), held) << "nothing written, no temporary left";
+
+        roomMade(refusing, c.refusal);
+        ui::queueModalAnswer(vbYes);                  // keep the changes
+        if (c.asksToEnd) ui::queueModalAnswer(vbNo);  // but stay in the program
+        c.leave();
+        EXPECT_EQ(problemsAdvised(from).size(), 1u);
+        const fs::path next = nextVersionOf(staticFile);
+        ASSERT_FALSE(next.empty()) << "saved once there is room";
+        EXPECT_EQ(readBack(next).values(kRedBall, kBallX, 1, 1), c.x);
+        EXPECT_FALSE(player.blnChangesMadeFP);
+    }
+    EXPECT_FALSE(frmDisplay().isVisible()) << "Escape went back once the set was saved";
 }
 
 }  // namespace

@@ -1,0 +1,113 @@
+// A Library record saved on a disk that refuses it, from the program's own start with its error logger
+// and advice window: the cause said once, in the system's words and never as a fatal error; the Library
+// stays open with what the user typed, the stored record whole, nothing hidden left beside it; and the
+// same Continue saves the record once the disk has room again.
+
+#include <QTest>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/DataRoot.h"
+#include "library_editor/frmLibrary.h"
+#include "shell/ShellRoadSupport.h"
+#include "support/MountedFolder.h"
+
+namespace quovix::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class LibrarySaveRoad : public ShellRoadTest {
+protected:
+    void SetUp() override {
+        ShellRoadTest::SetUp();
+        runWithTheProgramsLogger();
+        continueFromReception(kReceptionLibrary);
+    }
+
+    static fs::path objects() { return dataPath({"Library", "Objects"}); }
+    static fs::path archives() { return dataPath({"Library", "Archives"}); }
+    static fs::path record() { return objects() / "Object 300-000-001.qtxt"; }
+
+    static void clickRow(ui::FlexGrid& grid, const std::string& id) {
+        int row = 1;
+        while (row < grid.grid().Rows() && grid.grid().TextMatrix(row, 1) != id) ++row;
+        const QRect cell = grid.visualRect(grid.model()->index(row - 1, 2));
+        ASSERT_TRUE(cell.isValid()) << id;
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    }
+    static void typeInto(ui::TextBox& box, const QString& text) {
+        box.setFocus();
+        box.selectAll();
+        QTest::keyClicks(&box, text);
+    }
+};
+
+TEST_F(LibrarySaveRoad, AnAmendTheDiskRefusesIsSaidOnceAndSavedWhenThereIsRoom) {
+    using Kind = MountedFolder::Kind;
+    struct Case {
+        const char* what;
+        fs::path folder;
+        Kind kind;
+        const char* systemWords;
+        const char* fileNamed;
+    };
+    const Case cases[] = {
+        {"the record's folder full", objects(), Kind::FullHoldingItsFiles, "No space left on device",
+         "Objects/Object 300-000-001.qtxt'"},
+        {"the record's folder read-only", objects(), Kind::ReadOnly, "Read-only file system",
+         "Objects/Object 300-000-001.qtxt'"},
+        {"the archive full", archives(), Kind::Full, "No space left on device", "Object 300-000-001 0"},
+        {"the archive read-only", archives(), Kind::ReadOnly, "Read-only file system",
+         "Object 300-000-001 0"},
+    };
+    FrmLibrary& library = frmLibrary();
+    ASSERT_TRUE(library.isVisible());
+    QTest::mouseClick(&library.optMode[1], Qt::LeftButton);
+    ASSERT_EQ(strLibraryModeGP, "OBJECTS");
+    fs::create_directories(archives());
+    int tries = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A second click on the chosen row lets it go: the saved row is chosen afresh.
+        clickRow(library.Grid1, "300-000-002");
+        clickRow(library.Grid1, "300-000-001");
+        ASSERT_TRUE(library.cmdContinue.isEnabled());
+        const QString typed = QStringLiteral("A ball saved at the %1 try").arg(++tries);
+        typeInto(library.txtCurrent[6], typed);
+        const std::string before = fileBytes(record());
+
+        MountedFolder refusing(c.folder, c.kind);
+        if (!refusing.mounted()) GTEST_SKIP() << "this process may not mount";
+        const std::vector<std::string> held = namesBesideTheFiller(objects());
+        const std::vector<std::string> archived = namesBesideTheFiller(archives());
+        std::size_t from = advices.size();
+        QTest::mouseClick(&library.cmdContinue, Qt::LeftButton);
+
+        const std::vector<std::string> problems = problemsAdvised(from);
+        ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+        EXPECT_TRUE(problems[0].starts_with("113 ")) << problems[0];
+        EXPECT_NE(problems[0].find(c.systemWords), std::string::npos) << problems[0];
+        EXPECT_NE(problems[0].find(c.fileNamed), std::string::npos) << problems[0];
+        EXPECT_FALSE(endedWith.has_value()) << "the program goes on";
+        EXPECT_TRUE(library.isVisible());
+        EXPECT_EQ(library.txtCurrent[6].Text(), typed);
+        EXPECT_EQ(fileBytes(record()), before);
+        EXPECT_EQ(namesBesideTheFiller(objects()), held) << "no temporary left";
+        EXPECT_EQ(namesBesideTheFiller(archives()), archived) << "no copy of a record that stays as it was";
+
+        if (c.kind == Kind::ReadOnly) {
+            refusing.unmount();
+        } else {
+            refusing.clear();
+        }
+        from = advices.size();
+        QTest::mouseClick(&library.cmdContinue, Qt::LeftButton);
+        EXPECT_EQ(problemsAdvised(from), std::vector<std::string>{});
+        EXPECT_NE(fileBytes(record()).find(typed.toStdString()), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace quovix::test
