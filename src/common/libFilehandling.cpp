@@ -198,13 +198,17 @@ long FolderAndSubFolderSearchLF(const fs::path& folder) {
     }
 }
 
+void makeFolders(const fs::path& folder) {
+    requireAbsolutePath(folder);
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) raiseFileError(error.value(), folder);
+    if (!isDirectory(folder)) raiseFileError(EEXIST, folder);
+}
+
 void FolderCreateLF(const fs::path& folder) {
     try {
-        requireAbsolutePath(folder);
-        std::error_code error;
-        fs::create_directories(folder, error);
-        if (error) raiseFileError(error.value(), folder);
-        if (!isDirectory(folder)) raiseFileError(EEXIST, folder);
+        makeFolders(folder);
     } catch (...) {
         reportCurrentException("FolderCreateLF", kFilehandlingModule);
     }

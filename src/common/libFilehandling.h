@@ -86,6 +86,10 @@ long FolderAndSubFolderSearchLF(const std::filesystem::path& folder);
 // Makes every missing level of the folder path; levels that exist are left alone.
 void FolderCreateLF(const std::filesystem::path& folder);
 
+// The same for a save that reports its own failure: the file store's error
+// (a full or read-only disk, in the system's words) is thrown, not logged.
+void makeFolders(const std::filesystem::path& folder);
+
 // Empty when a file can be made in the folder (made when missing, then tried
 // with a hidden file that is removed at once), else why not, in the system's
 // words ("Read-only file system", "No space left on device").

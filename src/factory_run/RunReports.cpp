@@ -385,7 +385,7 @@ fs::path RunReports::SummaryToDisk(std::int32_t mode, const RunReportContext& ru
     try {
         const fs::path file = reportPath(mode, run);
         if (file.empty()) return {};
-        FolderCreateLF(file.parent_path());
+        makeFolders(file.parent_path());
         // The whole report is made first and goes to the file in one write; whether an empty file needs
         // the header is decided under the file's lock.
         const ReportTextParts parts = reportParts(mode, run);

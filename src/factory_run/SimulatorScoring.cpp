@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <utility>
 
 #include "common/ErrorReport.h"
@@ -318,7 +319,12 @@ void SimulatorScoring::successSaved(const RunState& state, const SuccessWrite& w
                             CurrentQuosGP.strPropertyIDs, CurrentQuosGP.strPropertyNames};
         const TrialSetHeader header{strSavedMethodIDGP, input_.lngBackgroundColour,
                                     input_.lngForegroundColour};
-        ProcessTrialSetSaverPFHR(folder, name, trial, trial, stepsRun, lngStepsGP, names, header);
+        // A disk that refused one success's set is said once a run, as the run's other writers say theirs.
+        std::optional<ErrorGathering> saidBefore;
+        if (trialSetRefusedBefore_) saidBefore.emplace();
+        const std::string saved =
+            ProcessTrialSetSaverPFHR(folder, name, trial, trial, stepsRun, lngStepsGP, names, header);
+        if (saved == kTrialSetRefusedByDiskAnswer) trialSetRefusedBefore_ = true;
     } catch (...) {
         reportCurrentException("successSaved", kSimulatorScoringModule, true);
     }

@@ -126,6 +126,7 @@ private:
     bool parametersSent_ = false;
     std::int64_t calls_ = 0;
     std::int32_t lngStepsRun_ = 0;
+    bool trialSetRefusedBefore_ = false;  // by the disk, at an earlier success of this run
 };
 
 // The review's simulation (its Method in the review's slot 0) through the engine's classic calls, against

@@ -171,8 +171,7 @@ SuccessMethodResult SaveFactoryMethodToFolder(const SuccessMethodInput& input, c
     strSavedMethodIDGP = kNoSavedMethodId;
     try {
         if (successFolder.empty()) raiseError(800, "No Success folder", "113");
-        FolderCreateLF(successFolder);
-        if (!isDirectory(successFolder)) raiseFileError(ENOENT, successFolder);
+        makeFolders(successFolder);
         SuccessMethodNumbering single;
         SuccessMethodNumbering& count = numbering ? *numbering : single;
         SuccessMethodResult result =

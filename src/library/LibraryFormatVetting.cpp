@@ -265,9 +265,7 @@ std::string formatFindingsOfFile(const LibraryKindInfo& kind, const fs::path& fo
 // when that is taken there, the name with " (2)", " (3)" ... before the extension.
 fs::path moveAsideRefused(const fs::path& folder, const std::string& name) {
     const fs::path refused = folder / kRefusedMethodsFolder;
-    std::error_code error;
-    fs::create_directories(refused, error);
-    if (error) raiseFileError(error.value(), refused);
+    makeFolders(refused);
     const fs::path from = folder / name;
     for (int copy = 1;; ++copy) {
         const fs::path to = numberedFileName(refused / name, copy);

@@ -325,10 +325,7 @@ void requireTrialSetFolder(const std::filesystem::path& folder) {
         raiseError(800, "The folder '" + folder.string() + "' is not inside the QUOVIX folder.", "113");
     }
     // Made here, so that a disk that refuses the folder is said once, by the save, in the system's words.
-    std::error_code made;
-    std::filesystem::create_directories(folder, made);
-    if (made) raiseFileError(made.value(), folder);
-    if (!FolderExistsLF(folder)) raiseError(76, "Path not found: '" + folder.string() + "'", "113");
+    makeFolders(folder);
 }
 
 // --- reading trial sets

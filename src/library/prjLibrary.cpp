@@ -451,9 +451,7 @@ bool saveLibraryRecord(std::string_view area, std::string_view kind, std::string
         if (!fault.empty())
             raiseError(800, "The record " + recordFileName(info, id) + " is not saved: " + fault, "113");
         const std::string text = record.toText();
-        std::error_code made;
-        fs::create_directories(file.parent_path(), made);
-        if (made) raiseFileError(made.value(), file.parent_path());
+        makeFolders(file.parent_path());
         saveTextFileAtomically(file, text);
         return true;
     } catch (...) {

@@ -459,6 +459,20 @@ TEST_F(RunReportFiles, AReportOnAFullDiskIsTriedOnceAndLeavesNoEmptyFile) {
     }
 }
 
+// A report folder that a read-only disk will not let the run make is said as the report's failure, once,
+// and ends nothing.
+TEST_F(RunReportFiles, AReportWhoseFolderCannotBeMadeIsSaidOnceAndTheRunGoesOn) {
+    const test::MountedFolder readOnly(methods(), test::MountedFolder::Kind::ReadOnly);
+    if (!readOnly.mounted()) GTEST_SKIP() << "this process may not mount";
+    RunReports reports;
+    EXPECT_TRUE(reports.SummaryToDisk(kReportProgress, run()).empty());
+    ASSERT_EQ(recordedErrors().size(), 1u);
+    EXPECT_EQ(recordedErrors()[0].procedure, "SummaryToDisk");
+    EXPECT_EQ(recordedErrors()[0].source, "113");
+    EXPECT_NE(recordedErrors()[0].description.find("Read-only file system"), std::string::npos)
+        << recordedErrors()[0].description;
+}
+
 TEST_F(RunReportFiles, AReportThatCannotBeWrittenIsLoggedAndTheRunGoesOn) {
     RunReports reports;
     fs::create_directories(methods() / "Progress");

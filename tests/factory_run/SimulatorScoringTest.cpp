@@ -18,6 +18,7 @@
 #include "factory_run/SuccessMethodFile.h"
 #include "language/prjStringReturn.h"
 #include "library/prjFileHandlingRoutines.h"
+#include "support/MountedFolder.h"
 #include "support/TestEnvironment.h"
 
 namespace quovix {
@@ -305,6 +306,45 @@ TEST_F(SimulatorScoringTest, ASuccessSavesTheSimulatedTrialAsATrialSet) {
     // The program's trial now shows the simulated steps; step 1 is the start.
     EXPECT_EQ(dblTrialValuesGP(1, kPropX, kSimTrial, 1), 10.0);
     EXPECT_EQ(dblTrialValuesGP(1, kPropX, kSimTrial, 5), 14.0);
+    strProblemDescriptionGP.clear();
+    strSavedMethodIDGP = std::string(kNoSavedMethodId);
+}
+
+// A full disk refuses the simulated trial of every success of a run: the user is told once, as a serious
+// problem that ends nothing, and no file is left behind.
+TEST_F(SimulatorScoringTest, ADiskThatRefusesTheTrialSetsIsSaidOnceARun) {
+    ::setenv("QUOVIX_ROOT", test::freshFolder("simulation on a full disk").c_str(), 1);
+    CurrentQuosGP.strEnvironmentName = "Arena";
+    CurrentQuosGP.strObjectIDs = {"", "300-000-001", "300-000-002", "300-000-003"};
+    CurrentQuosGP.strPropertyIDs = {"", "200-000-001"};
+    CurrentQuosGP.strPropertyNames = {"", "X"};
+    strProblemDescriptionGP = "Full";
+    const auto folders = environmentTrialFolders("Arena");
+    const auto found = std::find_if(folders.begin(), folders.end(),
+                                    [](const auto& f) { return f.filename() == "Simulation"; });
+    ASSERT_NE(found, folders.end());
+    const std::filesystem::path simulation = *found;
+    const test::MountedFolder full(simulation, test::MountedFolder::Kind::Full);
+    if (!full.mounted()) GTEST_SKIP() << "this process may not mount";
+    SimulatorScoring scoring(input);
+    RunPage page{};
+    page[1] = call(kRight, 1, 1);
+    ASSERT_TRUE(scoring.scorePage(page, 1, 0.0).ran);
+    RunState state;
+    state.initialise(RunSettings::forClass(34), 1);
+    state.dblPoolScores[1] = 12.5;
+    clearRecordedErrors();  // the set-up's own, of Methods the table lacks
+
+    for (const char* method : {"600-001-004", "600-001-005", "600-001-006"}) {
+        strSavedMethodIDGP = method;
+        scoring.successSaved(state, SuccessWrite{true, method, ""});
+    }
+
+    ASSERT_EQ(recordedErrors().size(), 1u);
+    EXPECT_EQ(recordedErrors()[0].source, "113");
+    EXPECT_NE(recordedErrors()[0].description.find("No space left on device"), std::string::npos)
+        << recordedErrors()[0].description;
+    EXPECT_EQ(test::namesBesideTheFiller(simulation), std::vector<std::string>{});
     strProblemDescriptionGP.clear();
     strSavedMethodIDGP = std::string(kNoSavedMethodId);
 }
