@@ -97,6 +97,29 @@ protected:
         return engine::InstructionsToCurrency(r);
     }
 
+    // The Environment "Arena" whose simulated trials the successes save.
+    static void arenaEnvironment() {
+        CurrentQuosGP.strEnvironmentName = "Arena";
+        CurrentQuosGP.strObjectIDs = {"", "300-000-001", "300-000-002", "300-000-003"};
+        CurrentQuosGP.strPropertyIDs = {"", "200-000-001"};
+        CurrentQuosGP.strPropertyNames = {"", "X"};
+    }
+    static std::filesystem::path arenaSimulationFolder() {
+        for (const std::filesystem::path& folder : environmentTrialFolders("Arena"))
+            if (folder.filename() == "Simulation") return folder;
+        return {};
+    }
+    // A page simulated, and a run whose best pool entry scores 12.5.
+    static RunState successfulRun(SimulatorScoring& scoring) {
+        RunPage page{};
+        page[1] = call(kRight, 1, 1);
+        EXPECT_TRUE(scoring.scorePage(page, 1, 0.0).ran);
+        RunState state;
+        state.initialise(RunSettings::forClass(34), 1);
+        state.dblPoolScores[1] = 12.5;
+        return state;
+    }
+
     SimulationRunInput input;
 };
 
@@ -278,30 +301,20 @@ TEST_F(SimulatorScoringTest, TheEnvironmentsPropertyCountBoundsTheCriteria) {
 
 // A success saves the simulated trial, under the Environment's Simulation folder, named after the run.
 TEST_F(SimulatorScoringTest, ASuccessSavesTheSimulatedTrialAsATrialSet) {
-    CurrentQuosGP.strEnvironmentName = "Arena";
-    CurrentQuosGP.strObjectIDs = {"", "300-000-001", "300-000-002", "300-000-003"};
-    CurrentQuosGP.strPropertyIDs = {"", "200-000-001"};
-    CurrentQuosGP.strPropertyNames = {"", "X"};
+    arenaEnvironment();
     strProblemDescriptionGP = "Run/away";
     strSavedMethodIDGP = "600-001-004";
     SimulatorScoring scoring(input);
-    RunPage page{};
-    page[1] = call(kRight, 1, 1);
-    ASSERT_TRUE(scoring.scorePage(page, 1, 0.0).ran);
-    RunState state;
-    state.initialise(RunSettings::forClass(34), 1);
-    state.dblPoolScores[1] = 12.5;
+    const RunState state = successfulRun(scoring);
     scoring.successSaved(state, SuccessWrite{true, "600-001-004", ""});
 
-    const auto folders = environmentTrialFolders("Arena");
-    const auto simulation = std::find_if(folders.begin(), folders.end(),
-                                         [](const auto& f) { return f.filename() == "Simulation"; });
-    ASSERT_NE(simulation, folders.end());
+    const std::filesystem::path simulation = arenaSimulationFolder();
+    ASSERT_FALSE(simulation.empty());
     std::vector<std::string> files;
-    FilesInFolderLF(*simulation, files);
+    FilesInFolderLF(simulation, files);
     ASSERT_EQ(files.size(), 2u);  // element 0 unused
     EXPECT_NE(files[1].find(" from 'Run_away' Score is 12.5.qpkt"), std::string::npos) << files[1];
-    const std::string text = test::fileBytes(*simulation / files[1]);
+    const std::string text = test::fileBytes(simulation / files[1]);
     EXPECT_NE(text.find("From Method ID,    600-001-004\r\n"), std::string::npos);
     // The program's trial now shows the simulated steps; step 1 is the start.
     EXPECT_EQ(dblTrialValuesGP(1, kPropX, kSimTrial, 1), 10.0);
@@ -314,25 +327,14 @@ TEST_F(SimulatorScoringTest, ASuccessSavesTheSimulatedTrialAsATrialSet) {
 // problem that ends nothing, and no file is left behind.
 TEST_F(SimulatorScoringTest, ADiskThatRefusesTheTrialSetsIsSaidOnceARun) {
     ::setenv("QUOVIX_ROOT", test::freshFolder("simulation on a full disk").c_str(), 1);
-    CurrentQuosGP.strEnvironmentName = "Arena";
-    CurrentQuosGP.strObjectIDs = {"", "300-000-001", "300-000-002", "300-000-003"};
-    CurrentQuosGP.strPropertyIDs = {"", "200-000-001"};
-    CurrentQuosGP.strPropertyNames = {"", "X"};
+    arenaEnvironment();
     strProblemDescriptionGP = "Full";
-    const auto folders = environmentTrialFolders("Arena");
-    const auto found = std::find_if(folders.begin(), folders.end(),
-                                    [](const auto& f) { return f.filename() == "Simulation"; });
-    ASSERT_NE(found, folders.end());
-    const std::filesystem::path simulation = *found;
+    const std::filesystem::path simulation = arenaSimulationFolder();
+    ASSERT_FALSE(simulation.empty());
     const test::MountedFolder full(simulation, test::MountedFolder::Kind::Full);
     if (!full.mounted()) GTEST_SKIP() << "this process may not mount";
     SimulatorScoring scoring(input);
-    RunPage page{};
-    page[1] = call(kRight, 1, 1);
-    ASSERT_TRUE(scoring.scorePage(page, 1, 0.0).ran);
-    RunState state;
-    state.initialise(RunSettings::forClass(34), 1);
-    state.dblPoolScores[1] = 12.5;
+    const RunState state = successfulRun(scoring);
     clearRecordedErrors();  // the set-up's own, of Methods the table lacks
 
     for (const char* method : {"600-001-004", "600-001-005", "600-001-006"}) {
