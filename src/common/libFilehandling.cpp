@@ -1,6 +1,10 @@
 #include "common/libFilehandling.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <cstring>
 #include <deque>
 
 #include "common/DataRoot.h"
@@ -214,19 +218,29 @@ void FolderCreateLF(const fs::path& folder) {
     }
 }
 
+namespace {
+
+// Empty when the file could be made, written and synced to the disk (a full disk may give the name but
+// not the byte); else what the system said. The file goes again either way.
+std::string probeWriteProblem(const fs::path& probe) {
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return std::strerror(errno);
+    int failure = 0;
+    if (::write(fd, "x", 1) != 1 || ::fsync(fd) != 0) failure = errno;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return failure == 0 ? std::string() : std::strerror(failure);
+}
+
+}  // namespace
+
+// The user reads only the system's words: the hidden file tried is no name of theirs.
 std::string folderWriteProblem(const std::filesystem::path& folder) {
-    try {
-        requireAbsolutePath(folder);
-        std::error_code error;
-        fs::create_directories(folder, error);
-        if (error) raiseFileError(error.value(), folder);
-        const std::filesystem::path probe = temporaryBeside(folder / "write test");
-        saveBytesWithoutReplacing(probe, "x", TemporarySweep::leaveToCaller);
-        std::filesystem::remove(probe);
-        return {};
-    } catch (const std::exception& error) {
-        return error.what();
-    }
+    if (!folder.is_absolute()) return "Path not found: '" + folder.string() + "'";
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) return error.message();
+    return probeWriteProblem(temporaryBeside(folder / "write test"));
 }
 
 void FolderDeleteLF(const fs::path& folder, bool force) {

@@ -198,6 +198,8 @@ TEST_F(MainStartTest, AReadOnlyDataFolderIsSaidOnceAndTheProgramStarts) {
               std::string::npos)
         << advices[0];
     EXPECT_NE(advices[0].find("Read-only file system"), std::string::npos) << advices[0];
+    EXPECT_NE(advices[0].find("The system says: Read-only file system\r\n"), std::string::npos)
+        << "the system's words, not the name of a file the check tried: " << advices[0];
 }
 
 // A first start (no settings stored) shows every advice the start asks for, as a start with settings
