@@ -58,7 +58,7 @@ public:
     void writeStepBox(std::int32_t) override {}
     void printNames(std::int32_t, std::int32_t) override {}
     void printText(std::int32_t, std::int32_t, const std::string&) override {}
-    void saveFrame(std::int32_t) override {}
+    bool saveFrame(std::int32_t) override { return true; }
     void wait(std::int32_t) override {}
     void pump() override {}
 };

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "common/FileStore.h"
+#include "common/libFilehandling.h"
 #include "common/libStringHandling.h"
 
 namespace quovix {
@@ -106,7 +107,7 @@ std::string blogWeekFileName(std::int32_t week) {
 }
 
 void BlogWeekWrite(const std::filesystem::path& folder, std::int32_t week) {
-    std::filesystem::create_directories(folder);
+    makeFolders(folder);
     saveTextFileAtomically(folder / blogWeekFileName(week), blogWeekPage(week));
 }
 

@@ -28,7 +28,8 @@ std::string blogWeekPage(std::int32_t week);
 std::string blogWeekFileName(std::int32_t week);
 
 // Writes the week's page into the folder (made when missing) as the whole
-// file, replacing an earlier one. Errors are thrown for the caller.
+// file, replacing an earlier one. Errors (the file store's, in the system's
+// words) are thrown for the caller.
 void BlogWeekWrite(const std::filesystem::path& folder, std::int32_t week);
 
 }  // namespace quovix

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "common/ErrorReport.h"
 #include "common/FileStore.h"
 #include "common/libFilehandling.h"
 #include "devtools/DeveloperFolders.h"
@@ -41,7 +42,14 @@ void MarkDataWindow::cmdStart_Click() {
         return;
     }
     const std::string marked = markTextOf(markedLines(markLinesOf(FileEntireContentAsStringLF(input))));
-    for (const std::string& name : outputNames()) FileSaveFromStringLF(marked, folder / name);
+    try {
+        makeFolders(folder);
+        for (const std::string& name : outputNames()) saveTextFileAtomically(folder / name, marked + "\r\n");
+    } catch (...) {
+        // Said once, naming the file and the system's words; each file is whole or not there.
+        reportFailedSave("cmdStart_Click", Name().toStdString(), true);
+        return;
+    }
     markingDone();
 }
 

@@ -27,7 +27,8 @@ public:
 
     // Writes To/new.inc (and what outputNames adds); a missing input file or
     // a folder that may not take the copy is a message, and nothing is
-    // written.
+    // written. A disk that refuses a file (full, read-only) is said once, as
+    // a save's failure, and the files after it are not tried.
     void cmdStart_Click();
     void cmdEnd_Click();
 

@@ -1,8 +1,8 @@
 #include "devtools/frmBlogGenerator.h"
 
-#include <QFile>
 #include <filesystem>
 
+#include "common/ErrorReport.h"
 #include "devtools/BlogWeek.h"
 #include "devtools/DeveloperFolders.h"
 #include "devtools/UserFolders.h"
@@ -41,8 +41,8 @@ void FrmBlogGenerator::cmdStart_Click() {
         try {
             BlogWeekWrite(folder, week);
         } catch (...) {
-            ui::messageBox(QStringLiteral("The page %1 could not be written.")
-                               .arg(QFile::decodeName((folder / blogWeekFileName(week)).c_str())));
+            // Said once, naming the page or folder and the system's words; the pages before it stay.
+            reportFailedSave("cmdStart_Click", "frmBlogGenerator", true);
             return;
         }
     }

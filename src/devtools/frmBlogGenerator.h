@@ -18,8 +18,9 @@ public:
     ui::CommandButton& cmdEnd = add<ui::CommandButton>(this, "cmdEnd");
 
     // Writes every week's page, then ends the program. A folder that may not
-    // take them, or a page that cannot be written, is a message; the program
-    // then stays open.
+    // take them is a message; a page the disk refuses (full, read-only) is
+    // said once as a save's failure, naming it in the system's words, and
+    // the pages after it are not tried. The program then stays open.
     void cmdStart_Click();
     void cmdEnd_Click();
 };

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <optional>
 
+#include "common/ErrorReport.h"
 #include "common/FileStore.h"
 #include "common/libFilehandling.h"
 #include "common/libStringHandling.h"
@@ -73,10 +74,10 @@ void FrmWatermark::cmdStart_Click() {
         ui::messageBox(QString::fromStdString(refusal));
         return;
     }
-    std::error_code failed;
-    std::filesystem::create_directories(write, failed);
-    if (failed || !isDirectory(write)) {
-        ui::messageBox(QStringLiteral("The folder %1 could not be made.").arg(shownPath(write)));
+    try {
+        makeFolders(write);
+    } catch (...) {
+        reportFailedSave("cmdStart_Click", "frmWatermark", true);
         return;
     }
     WatermarkPictures(read, write, QString(), *first);
@@ -105,7 +106,8 @@ void FrmWatermark::WatermarkPictures(const std::filesystem::path& readFolder,
         picBox.setForeColor(kWatermarkRed);
         picBox.setFontSize(20);
         picBox.Print(text + QString::number(picture.number));
-        PictureBoxToDiskInBMPFormatLBF(picBox, writeFolder / picture.output);
+        // A picture the disk refuses has been said; the numbering stops there.
+        if (!PictureBoxToDiskInBMPFormatLBF(picBox, writeFolder / picture.output)) return;
         TimeDelayLT(50);
         // End, or the window's Close, during the wait.
         if (!self || !isVisible()) return;

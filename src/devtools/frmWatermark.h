@@ -26,8 +26,9 @@ public:
     ui::PictureBox& picBox = add<ui::PictureBox>(this, "picBox");
 
     // Checks the start number and the folders (a message, and nothing
-    // written, when one will not do), makes To when missing, then numbers
-    // the pictures.
+    // written, when one will not do), makes To when missing (a disk that
+    // refuses it is said once, as a save's failure), then numbers the
+    // pictures.
     void cmdStart_Click();
     void cmdEnd_Click();
 
@@ -35,7 +36,8 @@ public:
     // text and the number on each, and saves them into the write folder.
     // Files left out (not pictures, or clashing names) are listed in one
     // message at the end. Stops early when the window is closed or the
-    // program ends meanwhile.
+    // program ends meanwhile, or at the first picture the disk refuses,
+    // which is said once and leaves no part of its file.
     void WatermarkPictures(const std::filesystem::path& readFolder, const std::filesystem::path& writeFolder,
                            const QString& text, std::int32_t first);
 };

@@ -105,7 +105,7 @@ void TrialPlayerEngine::Player(TrialPlayerSurface& surface, std::int32_t lngTria
                 surface.printNames(lngTrial, s);
             }
             if (blnSaveBitmapsGP && play) {
-                surface.saveFrame(s);
+                if (!surface.saveFrame(s)) return;
             } else if (lngStepDelay > 0) {
                 surface.wait(lngStepDelay);
             }

@@ -36,8 +36,9 @@ public:
     virtual void writeStepBox(std::int32_t step) = 0;
     virtual void printNames(std::int32_t trial, std::int32_t step) = 0;
     virtual void printText(std::int32_t across, std::int32_t down, const std::string& text) = 0;
-    // Saves what the display picture shows as the frame of that step.
-    virtual void saveFrame(std::int32_t step) = 0;
+    // Saves what the display picture shows as the frame of that step. False when it could not be
+    // saved, which has been said: the play stops there, so that a full disk is said once.
+    virtual bool saveFrame(std::int32_t step) = 0;
     // Waits, letting events through.
     virtual void wait(std::int32_t milliseconds) = 0;
     // Lets pending events through once.

@@ -7,7 +7,6 @@
 #include "common/CoreHooks.h"
 #include "common/DataRoot.h"
 #include "common/ErrorReport.h"
-#include "common/libFilehandling.h"
 #include "common/libStringHandling.h"
 #include "common/libTime.h"
 #include "display/TrialPlayerRules.h"
@@ -65,11 +64,10 @@ public:
         FrmDisplay& display = frmDisplay();
         display.PrintOnPictureBox(display.picDisplay, across, down, text);
     }
-    void saveFrame(std::int32_t step) override {
+    bool saveFrame(std::int32_t step) override {
         const std::filesystem::path movies = dataPath({"Factory", "Movies"});
-        if (movies.empty()) return;
-        if (!FolderExistsLF(movies)) FolderCreateLF(movies);
-        PictureBoxToDiskInBMPFormatLBF(
+        if (movies.empty()) return false;
+        return PictureBoxToDiskInBMPFormatLBF(
             frmDisplay().picDisplay,
             movies / ("Step" + StringPackOnLeftLSH(std::to_string(step), 3, "0") + ".bmp"));
     }

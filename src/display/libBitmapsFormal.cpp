@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "common/ErrorReport.h"
+#include "common/libFilehandling.h"
 #include "display/BmpFile.h"
 
 namespace quovix {
@@ -41,17 +42,20 @@ void ByteArrayIn3DFormatToPictureBoxViaDibLBF(const PixelArray& array, ui::Pictu
     }
 }
 
-void PictureBoxToDiskInBMPFormatLBF(ui::PictureBox& box, const std::filesystem::path& path) {
+bool PictureBoxToDiskInBMPFormatLBF(ui::PictureBox& box, const std::filesystem::path& path) {
     try {
         box.keepImageAsPicture();
+        makeFolders(path.parent_path());
         // Format_RGB32 holds each pixel as blue, green, red, 0xFF in memory on
         // a little-endian machine, the order the file wants.
         static_assert(std::endian::native == std::endian::little);
         const QImage& picture = box.Picture();
         saveBmpFile(path, picture.width(), picture.height(),
                     [&picture](std::int32_t row) { return picture.constScanLine(row); });
+        return true;
     } catch (...) {
-        reportCurrentException("PictureBoxToDiskInBMPFormatLBF", kBitmapsModule);
+        reportFailedSave("PictureBoxToDiskInBMPFormatLBF", kBitmapsModule);
+        return false;
     }
 }
 

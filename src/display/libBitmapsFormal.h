@@ -22,8 +22,12 @@ void ByteArrayIn3DFormatToPictureBoxViaDibLBF(const PixelArray& array, ui::Pictu
 
 // Makes the box's current image (its picture with everything drawn or
 // printed on it) its lasting picture and saves that as a 32-bit bitmap file
-// at the path, replacing a file that is there. A failure is reported through
-// the error logger and leaves an earlier file as it was.
-void PictureBoxToDiskInBMPFormatLBF(ui::PictureBox& box, const std::filesystem::path& path);
+// at the path, replacing a file that is there; the folders above it are made
+// when missing. True when saved. A failure (a full or read-only disk among
+// them) is said once through the error logger as a save's failure, a serious
+// problem naming the file and the system's words, never a fatal one; it
+// leaves no part of the file and an earlier file as it was, so that a caller
+// saving a sequence stops there.
+bool PictureBoxToDiskInBMPFormatLBF(ui::PictureBox& box, const std::filesystem::path& path);
 
 }  // namespace quovix

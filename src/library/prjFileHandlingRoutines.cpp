@@ -286,13 +286,27 @@ struct TrialSetNameCounters {
     std::map<std::filesystem::path, int> next;  // folder / nameRest
 };
 
-// Moves the finished file from its hidden staging name to the first free name
-// of the present second, never over an existing file.
-std::filesystem::path trialSetPublishUnderFreeStamp(const std::filesystem::path& folder,
-                                                    const std::string& nameRest,
-                                                    const std::filesystem::path& staged) {
+// The stamp of the present second, which a new set's name begins with.
+std::string trialSetStampNow() {
     const DateTime moment = DateTime::fromTimeT(trialSetNow());
-    const std::string stamp = DateAsYearMonthDayTimeLT(moment, moment, true);
+    return DateAsYearMonthDayTimeLT(moment, moment, true);
+}
+
+// The first name of the stamp's second that no file holds: the name the set
+// is saved as unless another copy takes it first, and the one a failed save names.
+std::filesystem::path trialSetFirstFreeName(const std::filesystem::path& folder, const std::string& nameRest,
+                                            const std::string& stamp) {
+    int number = 1;
+    while (number < kTrialSetNameTries && FileExistsLF(folder / trialSetStampedName(stamp, number, nameRest)))
+        ++number;
+    return folder / trialSetStampedName(stamp, number, nameRest);
+}
+
+// Moves the finished file from its hidden staging name to the first free name
+// of the stamp's second, never over an existing file.
+std::filesystem::path trialSetPublishUnderFreeStamp(const std::filesystem::path& folder,
+                                                    const std::string& nameRest, const std::string& stamp,
+                                                    const std::filesystem::path& staged) {
     static TrialSetNameCounters counters;
     const std::lock_guard lock(counters.mutex);
     if (counters.stamp != stamp) {
@@ -663,9 +677,12 @@ std::string ProcessTrialSetSaverPFHR(const std::filesystem::path& folder, const 
         const std::string text = trialSetText(firstTrial, lastTrial, lastKeptStep, steps, names, header);
         requireTrialSetFolder(folder);
         // Staged under a hidden name of the atomic saves' naming, which the sweep below takes from a copy
-        // killed before it published its set; a failure names the set, not the hidden file.
-        staged = writeTemporaryBeside(folder / nameRest, windows1252FromUtf8(text));
-        const std::filesystem::path saved = trialSetPublishUnderFreeStamp(folder, nameRest, staged);
+        // killed before it published its set; a failure names the file the set is saved as (its stamp
+        // taken now), not the hidden file.
+        const std::string stamp = trialSetStampNow();
+        staged =
+            writeTemporaryBeside(trialSetFirstFreeName(folder, nameRest, stamp), windows1252FromUtf8(text));
+        const std::filesystem::path saved = trialSetPublishUnderFreeStamp(folder, nameRest, stamp, staged);
         removeStaleTemporaries(folder);
         return "Successfully Saved Complete Trial Set in " + saved.string();
     } catch (...) {

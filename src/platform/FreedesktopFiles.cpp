@@ -9,6 +9,7 @@
 
 #include "common/DataRoot.h"
 #include "common/FileStore.h"
+#include "common/libFilehandling.h"
 
 namespace quovix::platform {
 
@@ -384,10 +385,22 @@ bool writeOurEntries(const XdgFolders& folders, std::string_view programPath,
             removeIfPresent(entry);
             return !fs::exists(package) && !fs::exists(entry);
         }
-        fs::create_directories(package.parent_path());
+        // Each file is replaced whole; should the second be refused (a full or read-only disk), the first
+        // goes back to what it was, so that the package never declares what the entry does not open.
+        const std::optional<std::string> packageBefore = readIfPresent(package);
+        makeFolders(package.parent_path());
         saveBytesAtomically(package, mimePackageText(dottedExtensions));
-        fs::create_directories(entry.parent_path());
-        saveBytesAtomically(entry, desktopEntryText(*exec, dottedExtensions));
+        try {
+            makeFolders(entry.parent_path());
+            saveBytesAtomically(entry, desktopEntryText(*exec, dottedExtensions));
+        } catch (...) {
+            if (packageBefore) {
+                saveBytesAtomically(package, *packageBefore);
+            } else {
+                removeIfPresent(package);
+            }
+            return false;
+        }
         return true;
     } catch (...) {
         return false;

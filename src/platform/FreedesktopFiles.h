@@ -105,7 +105,8 @@ bool associatedWithUs(const XdgFolders& folders, std::string_view dottedExtensio
 
 // Rewrites our package and desktop entry for exactly these extensions (both
 // files removed when there are none). True only when every file was written;
-// nothing is reported, a failure simply leaves the extension unassociated.
+// nothing is reported, a failure (a full or read-only disk among them) simply
+// leaves the extension unassociated and the two files agreeing as they did.
 bool writeOurEntries(const XdgFolders& folders, std::string_view programPath,
                      const std::set<std::string>& dottedExtensions);
 

@@ -42,10 +42,14 @@ public:
     virtual int paperSizeCode() = 0;
 
     // Ends the document and hands it to the printer (or writes the file);
-    // false when that failed. Nothing may be printed afterwards.
+    // false when that failed. Nothing may be printed afterwards. A file the
+    // disk refuses (full, read-only) is said here, once, as a save's failure
+    // naming it in the system's words; no part of it is left, and the job
+    // ends with outputFile() empty, so that the caller says nothing more.
     virtual bool endDocument() = 0;
 
-    // The file the job is written to when there is no printer; else empty.
+    // The file the job is written to when there is no printer; else empty
+    // (also once the disk refused it).
     virtual std::string outputFile() const = 0;
 };
 

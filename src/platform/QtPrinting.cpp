@@ -1,16 +1,22 @@
 #include "platform/QtPrinting.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <memory>
+#include <string_view>
 #include <utility>
 
 #include "common/DataRoot.h"
 #include "common/ErrorReport.h"
+#include "common/FileStore.h"
+#include "common/libFilehandling.h"
 #include "common/libTime.h"
 
 namespace quovix::platform {
@@ -19,6 +25,9 @@ namespace {
 
 constexpr double kTwipsPerInch = 1440.0;
 
+// On a printer the job paints on the QPrinter; without one it paints the PDF into memory and saves it
+// whole at the end, so that a disk that refuses the file is said once in its own words and leaves no part
+// of it.
 class QtPrintJob : public PrintJob {
 public:
     QtPrintJob() : printer_(QPrinter::HighResolution) {}
@@ -26,11 +35,16 @@ public:
     bool begin(const std::string& documentName, const std::filesystem::path& pdfFile) {
         printer_.setDocName(QString::fromStdString(documentName));
         if (!pdfFile.empty()) {
+            // The printer's own PDF page and resolution, so that the page is laid out as it always was.
             printer_.setOutputFormat(QPrinter::PdfFormat);
-            printer_.setOutputFileName(QFile::decodeName(pdfFile.string().c_str()));
+            pdfBytes_.open(QIODevice::WriteOnly);
+            pdf_ = std::make_unique<QPdfWriter>(&pdfBytes_);
+            pdf_->setResolution(printer_.resolution());
+            pdf_->setPageLayout(printer_.pageLayout());
+            pdf_->setTitle(QString::fromStdString(documentName));
             outputFile_ = pdfFile.string();
         }
-        if (!painter_.begin(&printer_)) return false;
+        if (!painter_.begin(&paintDevice())) return false;
         painter_.setPen(Qt::black);
         setFont("Arial", 10);
         return true;
@@ -63,11 +77,11 @@ public:
     }
 
     double pageHeight() override {
-        return twips(printer_.pageLayout().paintRectPixels(printer_.resolution()).height());
+        return twips(paintDevice().pageLayout().paintRectPixels(resolution()).height());
     }
 
     void newPage() override {
-        printer_.newPage();
+        paintDevice().newPage();
         x_ = 0;
         y_ = 0;
     }
@@ -77,18 +91,41 @@ public:
             QRectF(QPointF(device(x1), device(y1)), QPointF(device(x2), device(y2))).normalized());
     }
 
-    int paperSizeCode() override { return paperSizeCodeOf(printer_.pageLayout().pageSize().id()); }
+    int paperSizeCode() override { return paperSizeCodeOf(paintDevice().pageLayout().pageSize().id()); }
 
-    bool endDocument() override { return painter_.isActive() && painter_.end(); }
+    bool endDocument() override {
+        if (!painter_.isActive() || !painter_.end()) return false;
+        if (!pdf_) return true;
+        pdfBytes_.close();
+        try {
+            const std::filesystem::path file(outputFile_);
+            makeFolders(file.parent_path());
+            saveBytesWithoutReplacing(file,
+                                      std::string_view(pdfBytes_.data().constData(),
+                                                       static_cast<std::size_t>(pdfBytes_.data().size())));
+        } catch (...) {
+            // Said here, once; no file was made, so none is named as written.
+            reportFailedSave("endDocument", "QtPrinting");
+            outputFile_.clear();
+        }
+        return true;
+    }
 
     std::string outputFile() const override { return outputFile_; }
 
 private:
-    QFontMetricsF metrics() const { return QFontMetricsF(painter_.font(), &printer_); }
-    double device(double twips) const { return twips * printer_.resolution() / kTwipsPerInch; }
-    double twips(double device) const { return device * kTwipsPerInch / printer_.resolution(); }
+    QPagedPaintDevice& paintDevice() {
+        if (pdf_) return *pdf_;
+        return printer_;
+    }
+    int resolution() const { return pdf_ ? pdf_->resolution() : printer_.resolution(); }
+    QFontMetricsF metrics() { return QFontMetricsF(painter_.font(), &paintDevice()); }
+    double device(double twips) const { return twips * resolution() / kTwipsPerInch; }
+    double twips(double device) const { return device * kTwipsPerInch / resolution(); }
 
     QPrinter printer_;
+    QBuffer pdfBytes_;
+    std::unique_ptr<QPdfWriter> pdf_;
     QPainter painter_;
     std::string outputFile_;
     double x_ = 0;
@@ -148,11 +185,10 @@ std::filesystem::path QtPrinting::pdfFolder() const {
     return pdfFolder_.empty() ? dataPath({"Printouts"}) : pdfFolder_;
 }
 
-// A new file named by the present moment, in the PDF folder (made when missing).
+// A new file named by the present moment, in the PDF folder (made when the job saves it).
 std::filesystem::path QtPrinting::newPdfFile() const {
     const std::filesystem::path folder = pdfFolder();
     if (folder.empty()) return {};
-    std::filesystem::create_directories(folder);
     const DateTime now = DateTime::now();
     const std::string stamp = DateAsYearMonthDayTimeLT(now, now, true);
     std::filesystem::path file = folder / ("Printout " + stamp + ".pdf");

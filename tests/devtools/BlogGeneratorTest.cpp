@@ -50,11 +50,14 @@ TEST_F(BlogGeneratorTest, AFolderThatMayNotTakeThePagesIsAMessageAndTheProgramSt
     }
     EXPECT_FALSE(fs::exists(insideRoot));
     EXPECT_FALSE(fs::exists("relative"));
-    ASSERT_EQ(messages().size(), 3u);
+    ASSERT_EQ(messages().size(), 2u);
     EXPECT_TRUE(messages()[0].contains(QStringLiteral("inside QUOVIX's own data folder")));
     EXPECT_TRUE(messages()[1].contains(QStringLiteral("whole path")));
-    EXPECT_EQ(messages()[2], QStringLiteral("The page %1 could not be written.")
-                                 .arg(QString::fromStdString((blocked / "week201.asp").string())));
+    // A folder the system will not make is said as a save's failure, naming it.
+    ASSERT_EQ(recordedErrors().size(), 1u);
+    EXPECT_EQ(recordedErrors()[0].source, "113");
+    EXPECT_NE(recordedErrors()[0].description.find("'" + blocked.string() + "'"), std::string::npos)
+        << recordedErrors()[0].description;
     EXPECT_EQ(exits, 0);
     EXPECT_TRUE(window.isVisible());
 }

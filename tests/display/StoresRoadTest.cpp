@@ -22,6 +22,7 @@
 #include "library/TrialData.h"
 #include "library/prjFileHandlingRoutines.h"
 #include "shell/ShellRoadSupport.h"
+#include "support/MountedFolder.h"
 
 namespace quovix::test {
 namespace {
@@ -310,6 +311,68 @@ TEST_F(TrialPlayerFrames, SaveBmpsWritesEveryStepOfThePlayAndNothingElse) {
     EXPECT_EQ(player.cmdEnd.Caption(), "End All");
     EXPECT_TRUE(player.cmdPlay.isEnabled());
     EXPECT_EQ(errorsText(), "");
+}
+
+// Save pictures onto a disk that refuses the frames (full, read-only, or a Movies folder that a
+// read-only Factory cannot make): the refusal is said once, naming the first frame (or the folder) in
+// the system's words, never as a fatal problem; the play stops there and leaves no frame, no part of
+// one and no temporary; the player stays usable, and once there is room the same Play saves them all.
+TEST_F(TrialPlayerFrames, SavePicturesOnADiskThatRefusesThemIsSaidOnceAndThePlayerGoesOn) {
+    continueFromReception(0);
+    playFromTheStores(1, dynamicSets[0]);
+    runWithTheProgramsLogger();
+    FrmTrialPlayer& player = frmTrialPlayer();
+    player.sldSpeed.setValue(10);
+    const fs::path factory = dataPath({"Factory"});
+    const fs::path movies = factory / "Movies";
+    struct Refusal {
+        const char* name;
+        MountedFolder::Kind kind;
+        bool moviesToBeMade;
+        const char* systemWords;
+    };
+    const Refusal refusals[] = {
+        {"full", MountedFolder::Kind::Full, false, "No space left on device"},
+        {"read-only", MountedFolder::Kind::ReadOnly, false, "Read-only file system"},
+        {"Movies to be made on a read-only Factory", MountedFolder::Kind::ReadOnly, true,
+         "Read-only file system"},
+    };
+    bool first = true;
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(refusal.name);
+        if (refusal.moviesToBeMade) fs::remove_all(movies);
+        MountedFolder refusing(refusal.moviesToBeMade ? factory : movies, refusal.kind);
+        if (!refusing.mounted()) GTEST_SKIP() << "this process may not mount";
+        const std::size_t from = ShellRoadTest::advices.size();  // the advices the program's logger keeps
+        const std::vector<std::string> held =                    // its History and Interesting
+            refusal.moviesToBeMade ? std::vector<std::string>{} : namesBesideTheFiller(movies);
+
+        // Save pictures, then Play again while frames mode lasts; each answers the frames prompt.
+        (first ? player.cmdDiskSave : player.cmdPlay).click();
+        first = false;
+        const std::vector<std::string> problems = problemsAdvised(from);
+        ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+        EXPECT_TRUE(problems[0].starts_with("113 Error Logger: ")) << problems[0];
+        const fs::path named = refusal.moviesToBeMade ? movies : movies / "Step001.bmp";
+        EXPECT_NE(problems[0].find("'" + named.string() + "' (" + refusal.systemWords + ")"),
+                  std::string::npos)
+            << problems[0];
+        EXPECT_FALSE(endedWith.has_value()) << "the program goes on";
+        if (!refusal.moviesToBeMade) {
+            EXPECT_EQ(namesBesideTheFiller(movies), held) << "no frame, no part of one, no temporary";
+        }
+        EXPECT_FALSE(fs::exists(movies / "Step002.bmp")) << "the play stopped at the refused frame";
+        EXPECT_EQ(player.txtStep.Text(), "1");
+        EXPECT_TRUE(player.isVisible());
+        EXPECT_TRUE(player.cmdPlay.isEnabled());
+        EXPECT_EQ(player.cmdEnd.Caption(), "End All");
+        EXPECT_TRUE(blnSaveBitmapsGP) << "frames mode stays for the next Play";
+    }
+
+    const std::size_t from = ShellRoadTest::advices.size();
+    player.cmdPlay.click();
+    EXPECT_TRUE(problemsAdvised(from).empty());
+    EXPECT_EQ(FilesInFolderNumberLF(movies), 5) << "every frame saved once there is room";
 }
 
 }  // namespace

@@ -45,7 +45,10 @@ public:
     void printText(std::int32_t across, std::int32_t down, const std::string& text) override {
         calls.push_back("text " + std::to_string(across) + "," + std::to_string(down) + " " + text);
     }
-    void saveFrame(std::int32_t step) override { calls.push_back("frame " + std::to_string(step)); }
+    bool saveFrame(std::int32_t step) override {
+        calls.push_back("frame " + std::to_string(step));
+        return step != refusedFrame;
+    }
     void wait(std::int32_t milliseconds) override { calls.push_back("wait " + std::to_string(milliseconds)); }
     void pump() override {
         ++pumps;
@@ -68,6 +71,7 @@ public:
     std::vector<Disk> disks;
     int pumps = 0;
     std::function<void(int pump)> onPump;
+    std::int32_t refusedFrame = 0;  // the step whose frame the disk refuses
 };
 
 // Three objects (radii 20, 40, 40), properties 1 X, 2 Y, 3 colour, 4 radius;
@@ -197,6 +201,15 @@ TEST_F(TrialPlayerEngineTest, FramesComeOnlyFromPlayAndReplaceTheDelay) {
         EXPECT_EQ(single.count("frame 3"), 0);
         EXPECT_EQ(single.count("wait 20"), 1);
     }
+}
+
+TEST_F(TrialPlayerEngineTest, AFrameThatCannotBeSavedEndsThePlayThere) {
+    blnSaveBitmapsGP = true;
+    surface.refusedFrame = 3;
+    player.Player(surface, 1, 1, 5, false, false, false);
+    EXPECT_EQ(surface.count("frame 3"), 1);
+    EXPECT_EQ(surface.count("frame 4"), 0) << "the sequence stops at the frame the disk refused";
+    EXPECT_EQ(surface.shownSteps().size(), 3u);
 }
 
 TEST_F(TrialPlayerEngineTest, AReviewEndsWithTheReturnNoticeAndTheRedrawClearsShowsAndNamesTwice) {

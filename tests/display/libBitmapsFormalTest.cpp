@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <fstream>
 
 #include "common/CoreHooks.h"
 #include "common/ErrorReport.h"
@@ -52,12 +53,19 @@ TEST_F(BitmapsTest, SavesWhatTheBoxShowsTextIncluded) {
     EXPECT_EQ(box.Image().pixel(1, 1), qRgb(0, 0, 255));
 }
 
-TEST_F(BitmapsTest, AFailureGoesToTheErrorLoggerAndWritesNothing) {
-    const std::filesystem::path file = freshFolder("bitmaps-fail") + "/missing folder/shown.bmp";
-    PictureBoxToDiskInBMPFormatLBF(box, file);
+TEST_F(BitmapsTest, AMissingFolderIsMadeAndAFailureIsSaidOnceAsASeriousProblem) {
+    const std::filesystem::path folder = freshFolder("bitmaps-fail");
+    EXPECT_TRUE(PictureBoxToDiskInBMPFormatLBF(box, folder / "new folder" / "shown.bmp"));
+    EXPECT_TRUE(recordedErrors().empty());
+
+    std::ofstream(folder / "a file") << "not a folder";
+    const std::filesystem::path file = folder / "a file" / "shown.bmp";
+    EXPECT_FALSE(PictureBoxToDiskInBMPFormatLBF(box, file));
     ASSERT_EQ(recordedErrors().size(), 1u);
     EXPECT_EQ(recordedErrors()[0].procedure, "PictureBoxToDiskInBMPFormatLBF");
     EXPECT_EQ(recordedErrors()[0].module, "libBitmapsFormal");
+    EXPECT_EQ(recordedErrors()[0].source, "113") << "never fatal";
+    EXPECT_NE(recordedErrors()[0].description.find((folder / "a file").string()), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(file));
 }
 

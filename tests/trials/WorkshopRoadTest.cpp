@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "common/DataRoot.h"
 #include "common/FileStore.h"
 #include "common/libFilehandling.h"
+#include "common/libTime.h"
 #include "display/TrialSetNaming.h"
 #include "display/WorkshopValues.h"
 #include "display/frmDisplay.h"
@@ -449,6 +451,23 @@ protected:
     void SetUp() override {
         WorkshopRoad::SetUp();
         runWithTheProgramsLogger();
+        setTrialSetClock([] { return kSavingMoment; });
+    }
+    void TearDown() override {
+        setTrialSetClock({});
+        WorkshopRoad::TearDown();
+    }
+
+    // Every save of these tests is stamped with one moment, so that the file a refusal names can be
+    // known beforehand: the set's name behind the moment's stamp, numbered past the names taken.
+    static constexpr std::time_t kSavingMoment = 1700000000;
+    static fs::path fileTheSaveMakes(const fs::path& folder, const std::string& nameRest) {
+        const DateTime moment = DateTime::fromTimeT(kSavingMoment);
+        const std::string stamp = DateAsYearMonthDayTimeLT(moment, moment, true);
+        fs::path file = folder / (stamp + " " + nameRest);
+        for (int n = 2; fs::exists(file); ++n)
+            file = folder / (stamp + " (" + std::to_string(n) + ") " + nameRest);
+        return file;
     }
 
     // The one problem advised since `from`: serious, not fatal, naming the file and the cause.
@@ -489,10 +508,11 @@ TEST_F(WorkshopRoadOnARefusingDisk, ANewSetKeepsItsNameInTheNamingWindowUntilItI
         if (!refusing.mounted()) GTEST_SKIP() << "this process may not mount";
         const std::vector<std::string> held = namesBesideTheFiller(trialFolder("Static"));
         const std::size_t from = advices.size();
+        const fs::path file =
+            fileTheSaveMakes(trialFolder("Static"), "Road Test Trials 10 Steps 1 V001.qpkt");
 
         named("Road Test");
-        expectSaidOnce(from, (trialFolder("Static") / "Road Test Trials 10 Steps 1 V001.qpkt").string(),
-                       refusal.systemWords);
+        expectSaidOnce(from, file.string(), refusal.systemWords);
         FrmTrialPlayerSave& naming = frmTrialPlayerSave();
         EXPECT_TRUE(naming.isVisible());
         EXPECT_FALSE(workshop.isVisible());
@@ -503,8 +523,7 @@ TEST_F(WorkshopRoadOnARefusingDisk, ANewSetKeepsItsNameInTheNamingWindowUntilItI
         naming.cmdContinue.click();
         EXPECT_EQ(problemsAdvised(from).size(), 1u);
         EXPECT_TRUE(workshop.isVisible());
-        EXPECT_FALSE(fileEndingWith(trialFolder("Static"), " Road Test Trials 10 Steps 1 V001.qpkt").empty())
-            << "the name and counts kept for the save";
+        EXPECT_TRUE(fs::exists(file)) << "the name and counts kept for the save, which makes the file named";
     }
 }
 
@@ -514,7 +533,6 @@ TEST_F(WorkshopRoadOnARefusingDisk, AnAmendedSetStaysOnTheDisplayUntilItIsSaved)
     ASSERT_FALSE(staticFile.empty());
     const std::string before = fileBytes(staticFile);
     FrmTrialPlayer& player = redBallDragged(workshop, staticFile);
-    const fs::path nextNamed = trialFolder("Static") / nextVersionName(staticFile);
     // End All on a full disk, then Escape on a read-only one: each saves first, and neither leaves the
     // edits behind.
     struct Case {
@@ -533,10 +551,11 @@ TEST_F(WorkshopRoadOnARefusingDisk, AnAmendedSetStaysOnTheDisplayUntilItIsSaved)
         if (!refusing.mounted()) GTEST_SKIP() << "this process may not mount";
         const std::vector<std::string> held = namesBesideTheFiller(trialFolder("Static"));
         const std::size_t from = advices.size();
+        const fs::path file = fileTheSaveMakes(trialFolder("Static"), nextVersionName(staticFile));
 
         ui::queueModalAnswer(vbYes);  // keep the changes
         c.leave();
-        expectSaidOnce(from, nextNamed.string(), c.refusal.systemWords);
+        expectSaidOnce(from, file.string(), c.refusal.systemWords);
         EXPECT_EQ(ui::pendingModalAnswers(), 0u);
         EXPECT_TRUE(player.isVisible());
         EXPECT_TRUE(frmDisplay().isVisible());
@@ -549,9 +568,8 @@ TEST_F(WorkshopRoadOnARefusingDisk, AnAmendedSetStaysOnTheDisplayUntilItIsSaved)
         if (c.asksToEnd) ui::queueModalAnswer(vbNo);  // but stay in the program
         c.leave();
         EXPECT_EQ(problemsAdvised(from).size(), 1u);
-        const fs::path next = nextVersionOf(staticFile);
-        ASSERT_FALSE(next.empty()) << "saved once there is room";
-        EXPECT_EQ(readBack(next).values(kRedBall, kBallX, 1, 1), c.x);
+        ASSERT_TRUE(fs::exists(file)) << "saved once there is room, as the file named";
+        EXPECT_EQ(readBack(file).values(kRedBall, kBallX, 1, 1), c.x);
         EXPECT_FALSE(player.blnChangesMadeFP);
     }
     EXPECT_FALSE(frmDisplay().isVisible()) << "Escape went back once the set was saved";
