@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +17,8 @@
 #include "forms/prjGeneralNavigation.h"
 #include "platform/FakeServices.h"
 #include "platform/PlatformServices.h"
+#include "platform/QtTextViewer.h"
+#include "platform/QtTextWindow.h"
 #include "services/libUtilitiesVB.h"
 #include "services/prjMainState.h"
 #include "shell/frmOffice.h"
@@ -241,6 +245,138 @@ TEST_F(QualityControl, TheAdvicesErrorLogButtonShowsTheLogThenOffersTheWayOut) {
     EXPECT_EQ(modalTexts()[1], QString::fromStdString(exitWarningText()));
     EXPECT_EQ(ownStatus(), 0) << "declined: the program goes on";
     EXPECT_FALSE(frmAdvice().Visible());
+}
+
+// The advice's "Error Log" button, through the real advice window and the real text window, whatever
+// state the log is in: before the first error there is none (nor its folder, perhaps), a log that cannot
+// be read, a log shown and closed by the user. The user is told plainly, one box at a time, nothing is
+// recorded or made, and the exit question that follows keeps its meaning: No and Cancel go on.
+TEST_F(QualityControl, TheAdvicesErrorLogButtonEndsNothingWhateverTheLogsState) {
+    enum class LogState { NoneInItsFolder, NoFolder, Unreadable, Recorded };
+    struct Case {
+        const char* title;
+        LogState state;
+        long adviceType;  // the Playground's summary (information), the Library's disk-full (serious)
+        int exitAnswer;
+    };
+    const Case cases[] = {
+        {"no log yet", LogState::NoneInItsFolder, 101, vbNo},
+        {"no log folder yet", LogState::NoFolder, 113, vbCancel},
+        {"a log that cannot be read", LogState::Unreadable, 101, vbCancel},
+        {"a log shown", LogState::Recorded, 113, vbNo},
+    };
+    platform::QtTextViewer viewer;
+    platform::Services replacements;
+    replacements.textViewer = &viewer;
+    platform::install(replacements);
+    frmOffice();
+    FrmAdvice& advice = frmAdvice();
+    CallerForm caller(QStringLiteral("frmWorkshop"));
+    caller.Show();
+    const fs::path logFile = errorLogFile();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        fs::remove_all(logFile.parent_path());
+        if (c.state != LogState::NoFolder) fs::create_directories(logFile.parent_path());
+        if (c.state == LogState::Unreadable)
+            fs::create_directories(logFile);  // a folder where the file belongs
+        if (c.state == LogState::Recorded) logAnError("to be read");
+        const std::string logBefore = c.state == LogState::Recorded ? log() : std::string();
+        ui::clearModalScript();
+        clearRecordedErrors();
+
+        // The user closes the log's window once it shows.
+        int textWindowsClosed = 0;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&textWindowsClosed] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (qobject_cast<platform::QtTextWindow*>(window) && window->isVisible()) {
+                    window->findChild<QPushButton*>("cmdClose")->click();
+                    ++textWindowsClosed;
+                }
+            }
+        });
+        closer.start(0);
+        ui::queueModalAction([](QWidget& window) {
+            static_cast<FrmAdvice&>(window).cmd2.click();  // "Error Log"
+            return 0;
+        });
+        bool adviceShownWithTheBox = false;
+        if (c.state != LogState::Recorded) {
+            ui::queueModalAction([&advice, &adviceShownWithTheBox](QWidget&) {
+                adviceShownWithTheBox = advice.Visible();
+                return vbOK;
+            });
+        }
+        ui::queueModalAnswer(c.exitAnswer);
+        advice.Advice("Continue", "Error Log", "Print", "The Environment '100-000-001' contains 7 Objects",
+                      c.adviceType, "AWILUNWOINC");
+        closer.stop();
+
+        std::vector<QString> expected{QString::fromStdString(exitWarningText())};
+        if (c.state == LogState::NoneInItsFolder || c.state == LogState::NoFolder) {
+            expected.insert(expected.begin(),
+                            QStringLiteral("No error has been recorded yet: QUOVIX starts the Error Log '") +
+                                QString::fromStdString(logFile.string()) +
+                                QStringLiteral("' when it records the first one"));
+        } else if (c.state == LogState::Unreadable) {
+            expected.insert(expected.begin(), QString::fromStdString(errorLogNotShownText(logFile)));
+        }
+        std::vector<QString> boxes;
+        int advices = 0;
+        for (const ui::ModalRecord& record : ui::modalTranscript()) {
+            if (record.window == QLatin1String("frmAdvice")) {
+                ++advices;
+            } else {
+                boxes.push_back(record.text);
+            }
+        }
+        EXPECT_EQ(advices, 1) << "no advice asked for while the advice is open";
+        EXPECT_EQ(boxes, expected);
+        EXPECT_FALSE(adviceShownWithTheBox) << "one box at a time";
+        EXPECT_EQ(textWindowsClosed, c.state == LogState::Recorded ? 1 : 0);
+        EXPECT_EQ(ui::pendingModalAnswers(), 0u);
+        EXPECT_TRUE(recordedErrors().empty());
+        EXPECT_FALSE(advice.blnFatalErrorFP);
+        EXPECT_FALSE(advice.Visible());
+        EXPECT_TRUE(caller.Visible());
+        EXPECT_EQ(ownStatus(), 0) << "the program goes on";
+        if (c.state == LogState::Recorded) {
+            EXPECT_EQ(log(), logBefore);
+        } else {
+            EXPECT_FALSE(fs::is_regular_file(logFile)) << "nothing is recorded, nothing made";
+        }
+    }
+}
+
+// Yes to the exit question after the button ends the program, log or no log.
+TEST_F(QualityControl, YesAfterTheErrorLogButtonEndsTheProgram) {
+    const std::string evidence = folder + "/evidence";
+    const auto pressErrorLogThenYes = [&] {
+        setFinalExitStep([&evidence](int exitCode) {
+            std::ofstream out(evidence);
+            for (const QString& text : modalTexts()) out << "modal " << text.toStdString() << '\n';
+            out.close();
+            std::_Exit(exitCode + 7);
+        });
+        lngCopyNumberGP = engine::TakeCopyNumber();
+        engine::CopyStatusReadWrite(1, lngCopyNumberGP, 0);
+        frmOffice();
+        CallerForm caller(QStringLiteral("frmWorkshop"));
+        caller.Show();
+        ui::queueModalAnswer(2);      // "Error Log"
+        ui::queueModalAnswer(vbOK);   // no log yet
+        ui::queueModalAnswer(vbYes);  // the exit question
+        frmAdvice().Advice("Continue", "Error Log", "Print", "Everything went well", 101, "AWILUNWOINC");
+    };
+    engine::CopyStatusReadWrite(1, lngCopyNumberGP, -1);
+    EXPECT_EXIT(pressErrorLogThenYes(), ::testing::ExitedWithCode(7), "");
+
+    std::ifstream in(evidence);
+    const std::string found((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(found.find("modal No error has been recorded yet"), std::string::npos) << found;
+    EXPECT_EQ(found.find("Things are not looking good"), std::string::npos) << found;
+    EXPECT_FALSE(fs::exists(errorLogFile()));
 }
 
 // The real advice window ends the program through the stopping routine; the
