@@ -35,6 +35,14 @@ protected:
         platform::install(replacements);
     }
 
+    // A fresh start, the Wizard left for Reception and its place chosen.
+    void startedAndAtReceptionsPlace(int place) {
+        Main();
+        ASSERT_TRUE(shown<FrmWizard>());
+        frmWizard().Hide();
+        continueFromReception(place);
+    }
+
     // Chooses the Playground's row of the box, its advice answered by the "Error Log" button, the box
     // that follows with OK and the exit question with No.
     void playgroundChosenAndErrorLogPressed(ui::ComboBox& environments) {
@@ -78,10 +86,7 @@ protected:
 };
 
 TEST_F(ErrorLogRoad, TheWorkshopsPlaygroundAdviceBeforeAnyError) {
-    Main();
-    ASSERT_TRUE(shown<FrmWizard>());
-    frmWizard().Hide();
-    continueFromReception(1);
+    ASSERT_NO_FATAL_FAILURE(startedAndAtReceptionsPlace(1));
     FrmWorkshop& workshop = frmWorkshop();
     ASSERT_TRUE(workshop.Visible());
     workshop.optRunMode[2].setValue(true);  // CREATE Dynamic Trials
@@ -92,10 +97,7 @@ TEST_F(ErrorLogRoad, TheWorkshopsPlaygroundAdviceBeforeAnyError) {
 }
 
 TEST_F(ErrorLogRoad, TheFactorysEnvironmentAdviceBeforeAnyError) {
-    Main();
-    ASSERT_TRUE(shown<FrmWizard>());
-    frmWizard().Hide();
-    continueFromReception(2);
+    ASSERT_NO_FATAL_FAILURE(startedAndAtReceptionsPlace(2));
     FrmFactory& factory = frmFactory();
     ASSERT_TRUE(factory.Visible());
     factory.optMethodType[0].setValue(true);

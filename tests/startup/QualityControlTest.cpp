@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "common/CoreHooks.h"
@@ -98,6 +99,31 @@ protected:
         std::vector<QString> texts;
         for (const ui::ModalRecord& record : ui::modalTranscript()) texts.push_back(record.text);
         return texts;
+    }
+
+    // Runs `work` in a child process, as a copy of its own and alone, with the Office loaded; the program's
+    // stop there is watched: the child writes what `evidence` gives and the boxes shown ("modal <text>"
+    // lines) as it ends, with code 7, and that is returned.
+    std::string whatAChildSawAsItStopped(const std::function<void()>& work,
+                                         const std::function<std::string()>& evidence = {}) {
+        const std::string file = folder + "/evidence";
+        const auto child = [&] {
+            setFinalExitStep([&](int exitCode) {
+                std::ofstream out(file);
+                if (evidence) out << evidence();
+                for (const QString& text : modalTexts()) out << "modal " << text.toStdString() << '\n';
+                out.close();
+                std::_Exit(exitCode + 7);
+            });
+            lngCopyNumberGP = engine::TakeCopyNumber();
+            engine::CopyStatusReadWrite(1, lngCopyNumberGP, 0);
+            frmOffice();
+            work();
+        };
+        engine::CopyStatusReadWrite(1, lngCopyNumberGP, -1);
+        EXPECT_EXIT(child(), ::testing::ExitedWithCode(7), "");
+        std::ifstream in(file);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
     std::string folder;
@@ -351,66 +377,37 @@ TEST_F(QualityControl, TheAdvicesErrorLogButtonEndsNothingWhateverTheLogsState) 
 
 // Yes to the exit question after the button ends the program, log or no log.
 TEST_F(QualityControl, YesAfterTheErrorLogButtonEndsTheProgram) {
-    const std::string evidence = folder + "/evidence";
-    const auto pressErrorLogThenYes = [&] {
-        setFinalExitStep([&evidence](int exitCode) {
-            std::ofstream out(evidence);
-            for (const QString& text : modalTexts()) out << "modal " << text.toStdString() << '\n';
-            out.close();
-            std::_Exit(exitCode + 7);
-        });
-        lngCopyNumberGP = engine::TakeCopyNumber();
-        engine::CopyStatusReadWrite(1, lngCopyNumberGP, 0);
-        frmOffice();
+    const std::string found = whatAChildSawAsItStopped([] {
         CallerForm caller(QStringLiteral("frmWorkshop"));
         caller.Show();
         ui::queueModalAnswer(2);      // "Error Log"
         ui::queueModalAnswer(vbOK);   // no log yet
         ui::queueModalAnswer(vbYes);  // the exit question
         frmAdvice().Advice("Continue", "Error Log", "Print", "Everything went well", 101, "AWILUNWOINC");
-    };
-    engine::CopyStatusReadWrite(1, lngCopyNumberGP, -1);
-    EXPECT_EXIT(pressErrorLogThenYes(), ::testing::ExitedWithCode(7), "");
-
-    std::ifstream in(evidence);
-    const std::string found((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    });
     EXPECT_NE(found.find("modal No error has been recorded yet"), std::string::npos) << found;
     EXPECT_EQ(found.find("Things are not looking good"), std::string::npos) << found;
     EXPECT_FALSE(fs::exists(errorLogFile()));
 }
 
-// The real advice window ends the program through the stopping routine; the
-// stop is watched in a child process, which reports what it found as it ended.
+// The real advice window ends the program through the stopping routine.
 TEST_F(QualityControl, AFatalAdviceEndsTheProcessThroughTheStoppingRoutine) {
-    const std::string evidence = folder + "/evidence";
-    const auto stopAfterFatalError = [&] {
-        setFinalExitStep([&evidence](int exitCode) {
+    const std::string found = whatAChildSawAsItStopped(
+        [] {
+            frmAdvice();
+            ui::queueModalAnswer(1);  // Continue
+            try {
+                raiseError(800, "Solution is NOT allowed to be Zero in Scorer!", "114");
+            } catch (...) {
+                reportCurrentException("PageEvaluator", "frmQuovix", true);
+            }
+        },
+        [] {
             const std::string logged = log();
-            std::ofstream out(evidence);
-            out << "status " << engine::CopyStatusReadWrite(0, lngCopyNumberGP, 0) << '\n'
-                << "synced " << platform::fakes().settings.syncCount << '\n'
-                << "records " << std::count(logged.begin(), logged.end(), '@') << '\n';
-            for (const QString& text : modalTexts()) out << "modal " << text.toStdString() << '\n';
-            out.close();
-            std::_Exit(exitCode + 7);
+            return "status " + std::to_string(engine::CopyStatusReadWrite(0, lngCopyNumberGP, 0)) + '\n' +
+                   "synced " + std::to_string(platform::fakes().settings.syncCount) + '\n' + "records " +
+                   std::to_string(std::count(logged.begin(), logged.end(), '@')) + '\n';
         });
-        // The child runs as a copy of its own, and alone.
-        lngCopyNumberGP = engine::TakeCopyNumber();
-        engine::CopyStatusReadWrite(1, lngCopyNumberGP, 0);
-        frmOffice();
-        frmAdvice();
-        ui::queueModalAnswer(1);  // Continue
-        try {
-            raiseError(800, "Solution is NOT allowed to be Zero in Scorer!", "114");
-        } catch (...) {
-            reportCurrentException("PageEvaluator", "frmQuovix", true);
-        }
-    };
-    engine::CopyStatusReadWrite(1, lngCopyNumberGP, -1);
-    EXPECT_EXIT(stopAfterFatalError(), ::testing::ExitedWithCode(7), "");
-
-    std::ifstream in(evidence);
-    const std::string found((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(found.find("status -1\n"), std::string::npos) << found;
     EXPECT_EQ(found.find("synced 0\n"), std::string::npos) << found;
     EXPECT_NE(found.find("records 1\n"), std::string::npos) << found;
