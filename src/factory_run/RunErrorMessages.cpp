@@ -36,7 +36,7 @@ std::string ErrorReportPQ(double code) {
     }
 }
 
-std::int32_t FileFindHighestID_PQ(const std::filesystem::path& folder) {
+std::int32_t FileFindHighestID_PQ(const std::filesystem::path& folder, std::int32_t ceiling) {
     try {
         if (!isDirectory(folder)) return 0;
         std::int32_t highest = 0;
@@ -46,7 +46,7 @@ std::int32_t FileFindHighestID_PQ(const std::filesystem::path& folder) {
                 name.size() > 7 ? std::string_view(name).substr(7, 11) : std::string_view();
             if (!identifierFitsNumber(identifier)) continue;
             const std::int32_t number = FileLongIDfromStringPL(identifier);
-            if (number > highest) highest = number;
+            if (number > highest && number <= ceiling) highest = number;
         }
         return highest;
     } catch (...) {

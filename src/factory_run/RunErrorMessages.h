@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <string>
 
 namespace quovix {
@@ -20,8 +21,9 @@ std::string ErrorReportPQ(double code);
 // The highest identifier, as a number, among the names of the ordinary files
 // of `folder`, each read from its 8th character for 11 characters (the
 // identifier after "Method "); 0 when the folder is missing or holds none.
-// Names without an identifier there never raise the result. 0 after a logged
-// error.
-std::int32_t FileFindHighestID_PQ(const std::filesystem::path& folder);
+// Names without an identifier there never raise the result, nor do numbers
+// above `ceiling`. 0 after a logged error.
+std::int32_t FileFindHighestID_PQ(const std::filesystem::path& folder,
+                                  std::int32_t ceiling = std::numeric_limits<std::int32_t>::max());
 
 }  // namespace quovix

@@ -1,6 +1,6 @@
 #include "factory_run/SuccessMethodFile.h"
 
-#include <algorithm>
+#include <limits>
 
 #include "common/CoreHooks.h"
 #include "common/DataRoot.h"
@@ -32,16 +32,6 @@ constexpr int kSuccessMethodMaxCollisions = 1000;
 void appendSuccessLine(std::string& text, std::string_view line) {
     text += line;
     text += kSuccessMethodCrLf;
-}
-
-void adviseIdentifiersUsedUp(const fs::path& successFolder) {
-    hooks::advice({"Continue", "Print", "",
-                   std::string("The highest Method ID allowed is '699-999-999' and this has been found in ") +
-                       "the following location:" + "\r\n\r\n" + folderDisplayText(successFolder) +
-                       "\r\n\r\n" +
-                       "Please remove this entry so that QUOVIX can generate IDs in the correct " +
-                       "range and save Methods which are being currently found",
-                   113, "FHSJDSSK", false});
 }
 
 // The folders whose Methods hold Success numbers: the Success folder, its History (optional) and the
@@ -102,12 +92,40 @@ SuccessMethodResult placeSuccessMethod(const SuccessMethodInput& input, const Su
     raiseError(800, "No free Method identifier after repeated collisions", "113");
 }
 
+// The highest number the folders hold and the folder that holds it (the first of them on a tie). A file
+// the start-up check refused for a number beyond the last one can never come back as a Success Method: in
+// Refused such numbers take none from the run.
+struct HighestNumberFound {
+    std::int32_t number = 0;
+    fs::path folder;
+};
+
+HighestNumberFound highestNumberFound(const SuccessNumberFolders& folders) {
+    HighestNumberFound found{FileFindHighestID_PQ(folders.success), folders.success};
+    const auto look = [&found](const fs::path& folder, std::int32_t ceiling) {
+        if (folder.empty()) return;
+        const std::int32_t number = FileFindHighestID_PQ(folder, ceiling);
+        if (number > found.number) found = {number, folder};
+    };
+    look(folders.history, std::numeric_limits<std::int32_t>::max());
+    look(folders.refused, kLastSuccessMethodNumber);
+    return found;
+}
+
 // The number after the highest one the folders hold.
 std::int32_t listedNextNumber(const SuccessNumberFolders& folders) {
-    std::int32_t highest = FileFindHighestID_PQ(folders.success);
-    for (const fs::path& other : {folders.history, folders.refused})
-        if (!other.empty()) highest = std::max(highest, FileFindHighestID_PQ(other));
-    return NextSuccessMethodNumber(highest);
+    return NextSuccessMethodNumber(highestNumberFound(folders).number);
+}
+
+// Names the folder where the file that holds the last number is, for the user to remove it.
+void adviseIdentifiersUsedUp(const SuccessNumberFolders& folders) {
+    hooks::advice({"Continue", "Print", "",
+                   std::string("The highest Method ID allowed is '699-999-999' and this has been found in ") +
+                       "the following location:" + "\r\n\r\n" +
+                       folderDisplayText(highestNumberFound(folders).folder) + "\r\n\r\n" +
+                       "Please remove this entry so that QUOVIX can generate IDs in the correct " +
+                       "range and save Methods which are being currently found",
+                   113, "FHSJDSSK", false});
 }
 
 }  // namespace
@@ -174,13 +192,13 @@ SuccessMethodResult SaveFactoryMethodToFolder(const SuccessMethodInput& input, c
         makeFolders(successFolder);
         SuccessMethodNumbering single;
         SuccessMethodNumbering& count = numbering ? *numbering : single;
+        const SuccessNumberFolders folders = successNumberFolders(successFolder, historyFolder);
         SuccessMethodResult result =
-            placeSuccessMethod(input, successNumberFolders(successFolder, historyFolder),
-                               count.next(successFolder, historyFolder));
+            placeSuccessMethod(input, folders, count.next(successFolder, historyFolder));
         if (result.status == SuccessMethodStatus::IdentifiersUsedUp) {
             // The next save looks again: the user may have freed numbers since, as the advice asks.
             count.forget();
-            adviseIdentifiersUsedUp(successFolder);
+            adviseIdentifiersUsedUp(folders);
         }
         if (result.written()) {
             strSavedMethodIDGP = result.identifier;

@@ -44,7 +44,7 @@ struct SuccessMethodInput {
 
 enum class SuccessMethodStatus {
     Written,            // the file is in place under `path`
-    IdentifiersUsedUp,  // 699-999-999 already taken: the advice was shown, nothing written
+    IdentifiersUsedUp,  // 699-999-999 already taken: the advice naming its folder was shown, nothing written
     Failed,             // the write failed (logged); nothing is left on disk
 };
 
@@ -57,7 +57,8 @@ struct SuccessMethodResult {
 
 // Where a run's next Success Method number is looked for: the Success folder,
 // its History and its Refused folder (where the start-up check moves the
-// Methods it refuses, which keep their numbers). The folders are listed at
+// Methods it refuses, which keep their numbers; a file refused for a number
+// past 699-999-999 keeps none). The folders are listed at
 // the run's first save only (which also sweeps the Success folder of what a
 // killed copy left), so that a save costs the same with 50,000 files as with
 // 10; after that the count goes on from the last number taken. A number

@@ -1,8 +1,10 @@
 #include "language/CurrentQuosFinder.h"
 
 #include <cmath>
+#include <filesystem>
 
 #include "common/ErrorReport.h"
+#include "common/FileStore.h"
 #include "common/libStringHandling.h"
 #include "forms/libGridHandling.h"
 #include "language/CompilerText.h"
@@ -28,25 +30,51 @@ std::string finderCell(const GridModel& grid, int row, int col) {
     return trimSpaces(grid.TextMatrix(row, col));
 }
 
+// The identifiers section `section` of the record lists, line by line (the
+// text before a comma); empty for a blank line.
+std::vector<std::string> finderListedIds(std::string_view kind, const std::string& id, long section) {
+    std::vector<std::string> listed = recordSectionLines(FileSectionFromID_PL("Library", kind, section, id));
+    for (std::string& line : listed) line = trimSpaces(line.substr(0, line.find(',')));
+    return listed;
+}
+
+[[noreturn]] void finderListedRecordMissing(const std::string& listed, const std::string& owner,
+                                            std::string_view kind, const std::string& id, long section,
+                                            std::size_t index) {
+    raiseError(800,
+               "The record '" + visibleText(listed) + "' that " + owner +
+                   " lists is not in the Library: it stands on " +
+                   recordLinePlace("Library", kind, id, section, index),
+               "114");
+}
+
 // The editor leaves out (and reports) a listed record it cannot read, which
 // would shift every later number: the grid must show each identifier that
 // the record's section lists, in order.
 void finderCheckListComplete(const GridModel& grid, std::string_view kind, const std::string& id,
                              long section, const std::string& owner) {
-    const std::vector<std::string> lines =
-        recordSectionLines(FileSectionFromID_PL("Library", kind, section, id));
+    const std::vector<std::string> listed = finderListedIds(kind, id, section);
     const int shown = gridEntryRows(grid);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string listed = trimSpaces(lines[i].substr(0, lines[i].find(',')));
-        if (listed.empty()) continue;
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        if (listed[i].empty()) continue;
         const int row = static_cast<int>(i) + 1;
-        if (row > shown || finderCell(grid, row, 1) != listed) {
-            raiseError(800,
-                       "The record '" + visibleText(listed) + "' that " + owner +
-                           " lists is not in the Library: it stands on " +
-                           recordLinePlace("Library", kind, id, section, i),
-                       "114");
-        }
+        if (row > shown || finderCell(grid, row, 1) != listed[i])
+            finderListedRecordMissing(listed[i], owner, kind, id, section, i);
+    }
+}
+
+// Before the editor shows a record, every record of `listedKind` its section
+// lists must have its file: the editor would advise about a missing one
+// itself and then fail on the row it leaves empty. The one message names the
+// line that lists it.
+void finderRequireListedRecords(std::string_view kind, const std::string& id, long section,
+                                std::string_view listedKind, const std::string& owner) {
+    const std::vector<std::string> listed = finderListedIds(kind, id, section);
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        if (listed[i].empty()) continue;
+        const std::filesystem::path file = libraryRecordPath("Library", *libraryKind(listedKind), listed[i]);
+        if (file.empty() || !isRegularFile(file))
+            finderListedRecordMissing(listed[i], owner, kind, id, section, i);
     }
 }
 
@@ -226,10 +254,12 @@ void finderReadObject(LibraryModel& library, int i, CurrentQuosRecord& record) {
                                        static_cast<std::size_t>(i - 1)),
                    "114");
     }
-    // A click on the highlighted row would deselect it and empty the detail grids.
-    if (GridRowHighlightedFindLGH(library.Grid1()) != row) library.Grid1_Clicked(row, 0);
     const std::string objectId = finderCell(library.Grid1(), row, 1);
     const std::string owner = "the Object '" + visibleText(record.strObjectNames[i]) + "'";
+    finderRequireListedRecords("OBJECTS", objectId, 2, "PROPERTIES", owner);
+    finderRequireListedRecords("OBJECTS", objectId, 3, "METHODS", owner);
+    // A click on the highlighted row would deselect it and empty the detail grids.
+    if (GridRowHighlightedFindLGH(library.Grid1()) != row) library.Grid1_Clicked(row, 0);
     finderCheckListComplete(library.Grid2(), "OBJECTS", objectId, 2, owner);
     finderCheckListComplete(library.Grid3(), "OBJECTS", objectId, 3, owner);
     CurrentObjectRecord& object = record.Objects[i];

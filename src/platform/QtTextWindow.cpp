@@ -73,7 +73,8 @@ bool QtTextWindow::load(const std::filesystem::path& file) {
         updateCaption();
         return true;
     } catch (...) {
-        reportCurrentException("load", kTextWindowModule, true);
+        // A file that is missing or cannot be read is no fault of the program's: whoever asked for it
+        // says so, naming it, and the program goes on.
         return false;
     }
 }

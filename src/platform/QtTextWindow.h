@@ -17,8 +17,8 @@ class QtTextWindow : public QWidget {
 public:
     explicit QtTextWindow(QWidget* parent = nullptr);
 
-    // Reads the file into the window; false (and nothing shown) when it
-    // cannot be read.
+    // Reads the file into the window; false, with nothing shown and nothing
+    // said, when it is missing or cannot be read.
     bool load(const std::filesystem::path& file);
 
     // Writes the text back to the file; false after a reported failure.

@@ -12,7 +12,8 @@ public:
     virtual ~TextViewer() = default;
 
     // Opens the file in a window of its own and returns at once; false when
-    // the file cannot be read.
+    // the file is missing or cannot be read. Nothing is said then: the caller
+    // tells the user, naming the file, and the program goes on.
     virtual bool openTextFile(const std::string& path) = 0;
 
     // Opens the file and returns only when the user has closed its window;

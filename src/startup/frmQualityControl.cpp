@@ -106,16 +106,38 @@ std::string errorLogNotShownText(const std::filesystem::path& log) {
     return "Unfortunately QUOVIX cannot open the Error Log" + where + " in its text window";
 }
 
+std::string noErrorRecordedYetText(const std::filesystem::path& log) {
+    return "No error has been recorded yet: QUOVIX starts the Error Log '" + log.string() +
+           "' when it records the first one";
+}
+
+namespace {
+
+// The log is made by the first error recorded: until then there is nothing to show.
+bool noErrorRecordedYet(const std::filesystem::path& log) {
+    std::error_code error;
+    return !log.empty() &&
+           std::filesystem::symlink_status(log, error).type() == std::filesystem::file_type::not_found;
+}
+
+}  // namespace
+
 void ErrorLogShowLUVB(ui::QuovixForm& window) {
     try {
         // The log opens in the program's own text window. The calling window
         // (the advice, shown modally) steps aside meanwhile: a modal window
-        // would keep the user out of the text window.
+        // would keep the user out of the text window, and the box that says
+        // why there is no log to show is the only one on the screen.
         const bool wasVisible = window.Visible();
         if (wasVisible) window.Hide();
         const std::filesystem::path log = errorLogFile();
-        const bool shown = !log.empty() && platform::services().textViewer->showTextFileAndWait(log.string());
-        if (!shown) hooks::message(errorLogNotShownText(log));
+        bool shown = false;
+        if (noErrorRecordedYet(log)) {
+            hooks::message(noErrorRecordedYetText(log));
+        } else {
+            shown = !log.empty() && platform::services().textViewer->showTextFileAndWait(log.string());
+            if (!shown) hooks::message(errorLogNotShownText(log));
+        }
         if (wasVisible || !shown) window.Show();
     } catch (...) {
         reportCurrentException("ErrorLogShowLUVB", "libUtilitiesVB");

@@ -4,7 +4,7 @@
 // window never writes to it.
 //
 // ErrorLogShowLUVB, which the advice window's "Error Log" button uses, opens
-// the log in the program's own text window.
+// the log in the program's own text window, or says that there is none yet.
 
 #include <filesystem>
 #include <string>
@@ -44,13 +44,19 @@ inline FrmQualityControl& frmQualityControl() {
 }
 
 // Opens the error log file in the program's own text window and waits until
-// the user closes it (the advice window's caller ends the program next). When
-// it cannot be opened the user is told so (errorLogNotShownText), then the
-// given window is shown again.
+// the user closes it (the advice window's caller offers the way out next).
+// Before the first error is recorded there is no log: the user is told so
+// (noErrorRecordedYetText). When it cannot be opened the user is told so
+// (errorLogNotShownText). Either way nothing else happens: the given window is
+// shown again and the program goes on.
 void ErrorLogShowLUVB(ui::QuovixForm& window);
 
 // "Unfortunately QUOVIX cannot open the Error Log '<log>' in its text window";
 // without the log's place when there is none.
 std::string errorLogNotShownText(const std::filesystem::path& log);
+
+// "No error has been recorded yet: QUOVIX starts the Error Log '<log>' when it
+// records the first one".
+std::string noErrorRecordedYetText(const std::filesystem::path& log);
 
 }  // namespace quovix

@@ -192,6 +192,65 @@ TEST_F(RunFiles, StopsAtTheLastIdentifierWithTheAdvice) {
               (std::vector<std::string>{"History", "Method 699-999-999.qthd"}));
 }
 
+// The advice names the folder where the file holding the last number is, for the user to remove it.
+TEST_F(RunFiles, TheLastIdentifierTakenIsNamedWhereItsFileIs) {
+    const struct Case {
+        std::vector<std::string> files;  // below Success
+        fs::path folder;
+    } cases[] = {
+        {{"Method 699-999-999.qthd", "Refused/Method 600-001-002.qthd"}, success()},
+        {{"History/Method 699-999-999.qthd", "Method 600-001-003.qthd"}, success() / "History"},
+        {{"Refused/Method 699-999-999.qthd", "History/Method 600-001-003.qthd"}, success() / "Refused"},
+        {{"Refused/Method 699-999-999 (2).qthd", "Method 600-001-004.qthd"}, success() / "Refused"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder.filename().string() + " " + c.files[0]);
+        fs::remove_all(success());
+        for (const std::string& file : c.files) touch(success() / file);
+        std::vector<AdviceRequest> advices;
+        hooks::setAdviceSink([&](const AdviceRequest& request) {
+            advices.push_back(request);
+            return 1;
+        });
+        EXPECT_EQ(SaveFactoryMethodToDisk(input()).status, SuccessMethodStatus::IdentifiersUsedUp);
+        ASSERT_EQ(advices.size(), 1u);
+        EXPECT_EQ(advices[0].calledFrom, "FHSJDSSK");
+        EXPECT_EQ(advices[0].text,
+                  "The highest Method ID allowed is '699-999-999' and this has been found in the following "
+                  "location:\r\n\r\n" +
+                      c.folder.string() +
+                      "/\r\n\r\nPlease remove this entry so that QUOVIX can generate IDs in the correct "
+                      "range and save Methods which are being currently found");
+    }
+    EXPECT_TRUE(recordedErrors().empty());
+}
+
+// A Success Method named past the last number is set aside by the next start, named in its advice, and
+// then takes no number from the runs: the next save takes the first.
+TEST_F(RunFiles, AMethodNamedPastTheLastIdentifierIsSetAsideAndBlocksNoSave) {
+    fs::create_directories(success());
+    saveTextFileAtomically(success() / "Method 700-000-000.qthd", successMethodText(input(), "700-000-000"));
+    std::vector<AdviceRequest> advices;
+    hooks::setAdviceSink([&](const AdviceRequest& request) {
+        advices.push_back(request);
+        return 1;
+    });
+    VetQuovsFormatPL("Factory", "METHODS");
+    ASSERT_EQ(advices.size(), 1u);
+    EXPECT_EQ(advices[0].type, 113);
+    EXPECT_NE(advices[0].text.find("The Success Method 'Method 700-000-000.qthd':"), std::string::npos)
+        << advices[0].text;
+    EXPECT_NE(advices[0].text.find("the File ID '700-000-000' is unacceptable"), std::string::npos);
+    EXPECT_EQ(test::folderEntries(success() / "Refused"),
+              std::vector<std::string>{"Method 700-000-000.qthd"});
+
+    const SuccessMethodResult saved = SaveFactoryMethodToDisk(input());
+    EXPECT_EQ(saved.identifier, "600-001-001");
+    EXPECT_EQ(advices.size(), 1u) << "no identifier is used up";
+    EXPECT_EQ(libraryFormatFindings("Factory", "METHODS"), "");
+    EXPECT_TRUE(recordedErrors().empty());
+}
+
 TEST_F(RunFiles, TakesTheNextIdentifierWhenAnotherCopyTookOne) {
     // A name the folder scan does not count but that is taken all the same,
     // as when another copy creates it between the scan and the write.
@@ -348,6 +407,9 @@ TEST_F(RunFiles, FindsTheHighestIdentifierOfAFolder) {
         touch(folder / name);
     fs::create_directories(folder / "Method 600-009-001.qthd");
     EXPECT_EQ(FileFindHighestID_PQ(folder), 600001002);
+    touch(folder / "Method 700-000-000.qthd");
+    EXPECT_EQ(FileFindHighestID_PQ(folder), 700000000);
+    EXPECT_EQ(FileFindHighestID_PQ(folder, 699999999), 600001002) << "none above the ceiling";
     EXPECT_TRUE(recordedErrors().empty());
 }
 

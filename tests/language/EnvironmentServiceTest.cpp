@@ -176,6 +176,22 @@ TEST_F(EnvironmentService, AnObjectMissingFromTheLibraryIsNamed) {
                   (root / "Library" / "Environments" / "Environment 100-000-001.qtxt").string() + "'");
 }
 
+// A Property an Object lists but the Library lacks: one message, naming the Object's file and the line
+// that lists it, and no advice or error of the Library editor's on the way.
+TEST_F(EnvironmentService, APropertyMissingFromTheLibraryIsNamedOnceByTheObjectsLine) {
+    std::filesystem::remove(root / "Library" / "Properties" / "Property 200-000-009.qtxt");
+    advice.shown.clear();
+    EXPECT_FALSE(CurrentQuosCreation("Playground"));
+    EXPECT_TRUE(CurrentQuosGP.strObjectNames.empty());
+    EXPECT_TRUE(advice.shown.empty());
+    ASSERT_EQ(recordedErrors().size(), 1u);
+    EXPECT_EQ(recordedErrors()[0].procedure, "CurrentQuosFinderPL");
+    EXPECT_EQ(recordedErrors()[0].description,
+              "The record '200-000-009' that the Object 'RedBall' lists is not in the Library: it stands on "
+              "line 14 of the Object file '" +
+                  (root / "Library" / "Objects" / "Object 300-000-001.qtxt").string() + "'");
+}
+
 // A record changed by hand after the start-up check has looked at it: the load's refusal says which file,
 // and which line of it, it was reading.
 TEST_F(EnvironmentService, EachRefusalOfALoadedRecordNamesItsFileAndLine) {

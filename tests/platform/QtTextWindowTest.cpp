@@ -150,12 +150,26 @@ TEST_F(TextWindow, WaitingReturnsWhenTheUserClosesTheWindow) {
     EXPECT_EQ(openTextWindow(), nullptr);
 }
 
-TEST_F(TextWindow, AMissingFileOpensNoWindow) {
+// A file the window cannot open is no fault of the program's: no window, nothing reported (an error
+// report there would be a fatal one, shown while the window that asked may still be open), and the caller
+// says it.
+TEST_F(TextWindow, AFileThatCannotBeOpenedOpensNoWindowAndEndsNothing) {
+    std::vector<AdviceRequest> advices;
+    hooks::setAdviceSink([&advices](const AdviceRequest& request) {
+        advices.push_back(request);
+        return 1;
+    });
+    fs::create_directories(file.parent_path() / "a folder.qtxt");
     QtTextViewer viewer;
-    EXPECT_FALSE(viewer.openTextFile((file.parent_path() / "missing.qtxt").string()));
-    EXPECT_EQ(openTextWindow(), nullptr);
-    EXPECT_EQ(recordedErrors().size(), 1u);
-    clearRecordedErrors();
+    for (const char* name : {"missing.qtxt", "a folder.qtxt"}) {
+        SCOPED_TRACE(name);
+        const std::string path = (file.parent_path() / name).string();
+        EXPECT_FALSE(viewer.openTextFile(path));
+        EXPECT_FALSE(viewer.showTextFileAndWait(path));
+        EXPECT_EQ(openTextWindow(), nullptr);
+    }
+    EXPECT_TRUE(recordedErrors().empty());
+    EXPECT_TRUE(advices.empty());
 }
 
 // The help window shows the shipped page read-only, named for the window

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTest>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "common/CoreHooks.h"
 #include "common/ErrorReport.h"
+#include "common/FileStore.h"
 #include "common/OfficeValues.h"
 #include "engine/CopyTable.h"
 #include "factory_run/frmQuovix.h"
@@ -444,6 +446,8 @@ TEST_F(AdviceWindowTest, APressWhileTheAdviceIsTheOnlyWindowEndsAtOnceWithoutAMe
 // that, the common ending follows.
 TEST_F(AdviceWindowTest, ErrorLogOpensTheLogThenTheExitRoutine) {
     FrmAdvice& advice = loadWindows();
+    std::filesystem::create_directories(errorLogFile().parent_path());
+    saveTextFileAtomically(errorLogFile(), "a record\r\n");
     pressWhenShown({2});
     advice.Advice("Continue", "Error Log", "Print", "Trouble", 112, "Error Logger");
     ASSERT_EQ(platform::fakes().textViewer.opened.size(), 1u);
@@ -459,6 +463,7 @@ TEST_F(AdviceWindowTest, ErrorLogOpensTheLogThenTheExitRoutine) {
     EXPECT_EQ(exitRoutineCalls.size(), 2u);
     EXPECT_EQ(messagesShown(), std::vector<QString>{kAdviceEnding});
     EXPECT_EQ(stoppedWith, 0);
+    std::filesystem::remove_all(errorLogFile().parent_path());
 }
 
 class AdvicePrintTest : public AdviceWindowTest {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "common/CoreHooks.h"
@@ -15,6 +18,8 @@
 #include "forms/prjGeneralNavigation.h"
 #include "platform/FakeServices.h"
 #include "platform/PlatformServices.h"
+#include "platform/QtTextViewer.h"
+#include "platform/QtTextWindow.h"
 #include "services/libUtilitiesVB.h"
 #include "services/prjMainState.h"
 #include "shell/frmOffice.h"
@@ -94,6 +99,31 @@ protected:
         std::vector<QString> texts;
         for (const ui::ModalRecord& record : ui::modalTranscript()) texts.push_back(record.text);
         return texts;
+    }
+
+    // Runs `work` in a child process, as a copy of its own and alone, with the Office loaded; the program's
+    // stop there is watched: the child writes what `evidence` gives and the boxes shown ("modal <text>"
+    // lines) as it ends, with code 7, and that is returned.
+    std::string whatAChildSawAsItStopped(const std::function<void()>& work,
+                                         const std::function<std::string()>& evidence = {}) {
+        const std::string file = folder + "/evidence";
+        const auto child = [&] {
+            setFinalExitStep([&](int exitCode) {
+                std::ofstream out(file);
+                if (evidence) out << evidence();
+                for (const QString& text : modalTexts()) out << "modal " << text.toStdString() << '\n';
+                out.close();
+                std::_Exit(exitCode + 7);
+            });
+            lngCopyNumberGP = engine::TakeCopyNumber();
+            engine::CopyStatusReadWrite(1, lngCopyNumberGP, 0);
+            frmOffice();
+            work();
+        };
+        engine::CopyStatusReadWrite(1, lngCopyNumberGP, -1);
+        EXPECT_EXIT(child(), ::testing::ExitedWithCode(7), "");
+        std::ifstream in(file);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
     std::string folder;
@@ -243,38 +273,141 @@ TEST_F(QualityControl, TheAdvicesErrorLogButtonShowsTheLogThenOffersTheWayOut) {
     EXPECT_FALSE(frmAdvice().Visible());
 }
 
-// The real advice window ends the program through the stopping routine; the
-// stop is watched in a child process, which reports what it found as it ended.
-TEST_F(QualityControl, AFatalAdviceEndsTheProcessThroughTheStoppingRoutine) {
-    const std::string evidence = folder + "/evidence";
-    const auto stopAfterFatalError = [&] {
-        setFinalExitStep([&evidence](int exitCode) {
-            const std::string logged = log();
-            std::ofstream out(evidence);
-            out << "status " << engine::CopyStatusReadWrite(0, lngCopyNumberGP, 0) << '\n'
-                << "synced " << platform::fakes().settings.syncCount << '\n'
-                << "records " << std::count(logged.begin(), logged.end(), '@') << '\n';
-            for (const QString& text : modalTexts()) out << "modal " << text.toStdString() << '\n';
-            out.close();
-            std::_Exit(exitCode + 7);
-        });
-        // The child runs as a copy of its own, and alone.
-        lngCopyNumberGP = engine::TakeCopyNumber();
-        engine::CopyStatusReadWrite(1, lngCopyNumberGP, 0);
-        frmOffice();
-        frmAdvice();
-        ui::queueModalAnswer(1);  // Continue
-        try {
-            raiseError(800, "Solution is NOT allowed to be Zero in Scorer!", "114");
-        } catch (...) {
-            reportCurrentException("PageEvaluator", "frmQuovix", true);
-        }
+// The advice's "Error Log" button, through the real advice window and the real text window, whatever
+// state the log is in: before the first error there is none (nor its folder, perhaps), a log that cannot
+// be read, a log shown and closed by the user. The user is told plainly, one box at a time, nothing is
+// recorded or made, and the exit question that follows keeps its meaning: No and Cancel go on.
+TEST_F(QualityControl, TheAdvicesErrorLogButtonEndsNothingWhateverTheLogsState) {
+    enum class LogState { NoneInItsFolder, NoFolder, Unreadable, Recorded };
+    struct Case {
+        const char* title;
+        LogState state;
+        long adviceType;  // the Playground's summary (information), the Library's disk-full (serious)
+        int exitAnswer;
     };
-    engine::CopyStatusReadWrite(1, lngCopyNumberGP, -1);
-    EXPECT_EXIT(stopAfterFatalError(), ::testing::ExitedWithCode(7), "");
+    const Case cases[] = {
+        {"no log yet", LogState::NoneInItsFolder, 101, vbNo},
+        {"no log folder yet", LogState::NoFolder, 113, vbCancel},
+        {"a log that cannot be read", LogState::Unreadable, 101, vbCancel},
+        {"a log shown", LogState::Recorded, 113, vbNo},
+    };
+    platform::QtTextViewer viewer;
+    platform::Services replacements;
+    replacements.textViewer = &viewer;
+    platform::install(replacements);
+    frmOffice();
+    FrmAdvice& advice = frmAdvice();
+    CallerForm caller(QStringLiteral("frmWorkshop"));
+    caller.Show();
+    const fs::path logFile = errorLogFile();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        fs::remove_all(logFile.parent_path());
+        if (c.state != LogState::NoFolder) fs::create_directories(logFile.parent_path());
+        if (c.state == LogState::Unreadable)
+            fs::create_directories(logFile);  // a folder where the file belongs
+        if (c.state == LogState::Recorded) logAnError("to be read");
+        const std::string logBefore = c.state == LogState::Recorded ? log() : std::string();
+        ui::clearModalScript();
+        clearRecordedErrors();
 
-    std::ifstream in(evidence);
-    const std::string found((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        // The user closes the log's window once it shows.
+        int textWindowsClosed = 0;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&textWindowsClosed] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (qobject_cast<platform::QtTextWindow*>(window) && window->isVisible()) {
+                    window->findChild<QPushButton*>("cmdClose")->click();
+                    ++textWindowsClosed;
+                }
+            }
+        });
+        closer.start(0);
+        ui::queueModalAction([](QWidget& window) {
+            static_cast<FrmAdvice&>(window).cmd2.click();  // "Error Log"
+            return 0;
+        });
+        bool adviceShownWithTheBox = false;
+        if (c.state != LogState::Recorded) {
+            ui::queueModalAction([&advice, &adviceShownWithTheBox](QWidget&) {
+                adviceShownWithTheBox = advice.Visible();
+                return vbOK;
+            });
+        }
+        ui::queueModalAnswer(c.exitAnswer);
+        advice.Advice("Continue", "Error Log", "Print", "The Environment '100-000-001' contains 7 Objects",
+                      c.adviceType, "AWILUNWOINC");
+        closer.stop();
+
+        std::vector<QString> expected{QString::fromStdString(exitWarningText())};
+        if (c.state == LogState::NoneInItsFolder || c.state == LogState::NoFolder) {
+            expected.insert(expected.begin(),
+                            QStringLiteral("No error has been recorded yet: QUOVIX starts the Error Log '") +
+                                QString::fromStdString(logFile.string()) +
+                                QStringLiteral("' when it records the first one"));
+        } else if (c.state == LogState::Unreadable) {
+            expected.insert(expected.begin(), QString::fromStdString(errorLogNotShownText(logFile)));
+        }
+        std::vector<QString> boxes;
+        int advices = 0;
+        for (const ui::ModalRecord& record : ui::modalTranscript()) {
+            if (record.window == QLatin1String("frmAdvice")) {
+                ++advices;
+            } else {
+                boxes.push_back(record.text);
+            }
+        }
+        EXPECT_EQ(advices, 1) << "no advice asked for while the advice is open";
+        EXPECT_EQ(boxes, expected);
+        EXPECT_FALSE(adviceShownWithTheBox) << "one box at a time";
+        EXPECT_EQ(textWindowsClosed, c.state == LogState::Recorded ? 1 : 0);
+        EXPECT_EQ(ui::pendingModalAnswers(), 0u);
+        EXPECT_TRUE(recordedErrors().empty());
+        EXPECT_FALSE(advice.blnFatalErrorFP);
+        EXPECT_FALSE(advice.Visible());
+        EXPECT_TRUE(caller.Visible());
+        EXPECT_EQ(ownStatus(), 0) << "the program goes on";
+        if (c.state == LogState::Recorded) {
+            EXPECT_EQ(log(), logBefore);
+        } else {
+            EXPECT_FALSE(fs::is_regular_file(logFile)) << "nothing is recorded, nothing made";
+        }
+    }
+}
+
+// Yes to the exit question after the button ends the program, log or no log.
+TEST_F(QualityControl, YesAfterTheErrorLogButtonEndsTheProgram) {
+    const std::string found = whatAChildSawAsItStopped([] {
+        CallerForm caller(QStringLiteral("frmWorkshop"));
+        caller.Show();
+        ui::queueModalAnswer(2);      // "Error Log"
+        ui::queueModalAnswer(vbOK);   // no log yet
+        ui::queueModalAnswer(vbYes);  // the exit question
+        frmAdvice().Advice("Continue", "Error Log", "Print", "Everything went well", 101, "AWILUNWOINC");
+    });
+    EXPECT_NE(found.find("modal No error has been recorded yet"), std::string::npos) << found;
+    EXPECT_EQ(found.find("Things are not looking good"), std::string::npos) << found;
+    EXPECT_FALSE(fs::exists(errorLogFile()));
+}
+
+// The real advice window ends the program through the stopping routine.
+TEST_F(QualityControl, AFatalAdviceEndsTheProcessThroughTheStoppingRoutine) {
+    const std::string found = whatAChildSawAsItStopped(
+        [] {
+            frmAdvice();
+            ui::queueModalAnswer(1);  // Continue
+            try {
+                raiseError(800, "Solution is NOT allowed to be Zero in Scorer!", "114");
+            } catch (...) {
+                reportCurrentException("PageEvaluator", "frmQuovix", true);
+            }
+        },
+        [] {
+            const std::string logged = log();
+            return "status " + std::to_string(engine::CopyStatusReadWrite(0, lngCopyNumberGP, 0)) + '\n' +
+                   "synced " + std::to_string(platform::fakes().settings.syncCount) + '\n' + "records " +
+                   std::to_string(std::count(logged.begin(), logged.end(), '@')) + '\n';
+        });
     EXPECT_NE(found.find("status -1\n"), std::string::npos) << found;
     EXPECT_EQ(found.find("synced 0\n"), std::string::npos) << found;
     EXPECT_NE(found.find("records 1\n"), std::string::npos) << found;
