@@ -29,8 +29,8 @@ constexpr const char* kAdviceForm = "frmAdvice";
 constexpr const char* kAdviceEndMessage = "Things are not looking good - QUOVIX will now End";
 constexpr const char* kAdviceCrLf = "\r\n";
 constexpr const char* kAdviceErrorLog = "Error Log";  // the button that opens the log
-constexpr long kAdviceProblemText = 0x00FFFF;  // yellow
-constexpr long kAdviceProblemBack = 0x0000FF;  // red
+constexpr long kAdviceProblemText = 0x00FFFF;         // yellow
+constexpr long kAdviceProblemBack = 0x0000FF;         // red
 constexpr long kAdviceInformationText = 0x000000;
 constexpr long kAdviceInformationBack = 0x10EE00;  // green
 constexpr long kAdviceDefaultButton = 0x00FF00;
@@ -196,6 +196,7 @@ void installAdviceWindowHooks() {
 }
 
 int FrmAdvice::adviceFor(const AdviceRequest& request) {
+    if (ui::isShowingModally(*this)) return adviceOverAdvice(request);
     Advice(request.caption1, request.caption2, request.caption3, request.text, request.type,
            request.calledFrom, request.force);
     return pressedButton_;
@@ -205,6 +206,10 @@ void FrmAdvice::Advice(const std::string& Str1, const std::string& Str2, const s
                        const std::string& strAdvice, long lngAdviceType, const std::string& strCalledFrom,
                        bool blnForce) {
     try {
+        if (ui::isShowingModally(*this)) {
+            adviceOverAdvice({Str1, Str2, str3, strAdvice, lngAdviceType, strCalledFrom, blnForce});
+            return;
+        }
         pressedButton_ = 0;
         // Unattended runs of several copies go on whatever happens; an advice
         // already waiting for its answer stays until it has one.
@@ -249,6 +254,19 @@ void FrmAdvice::Advice(const std::string& Str1, const std::string& Str2, const s
     } catch (...) {
         reportCurrentException("Advice", kAdviceForm, true);
     }
+}
+
+// An advice asked for while this window still shows the one whose button is at work (a printout or a log
+// the disk refuses): a box over it says it, so that one advice never opens inside another and the one
+// below keeps its text and its answer. A fatal one ends the program as that advice's button finishes.
+int FrmAdvice::adviceOverAdvice(const AdviceRequest& request) {
+    if (engine::CopiesRunning() >= 2 && !request.force) return 0;
+    const AdviceKind kind = adviceKindOf(request.type, blnReviewMethodGP);
+    if (kind == AdviceKind::NotShown) return 0;
+    if (kind == AdviceKind::FatalDuringReview) blnFatalErrorGP = true;
+    if (kind == AdviceKind::Fatal) blnFatalErrorFP = true;
+    ui::messageBox(QString::fromStdString(adviceDocument(kind, request.text, "OK", false)));
+    return 1;
 }
 
 ui::CommandButton* FrmAdvice::firstVisibleButton() {

@@ -46,7 +46,9 @@ public:
     // Office window applies the stored settings).
     bool blnResetFP = false;
 
-    // Shows the advice and returns once a button has hidden the window.
+    // Shows the advice and returns once a button has hidden the window. An
+    // advice asked for by a button of the one shown (its printout refused)
+    // is said in a box over it instead.
     // Returns at once, showing nothing, when two or more copies run and force
     // is false, or when the type is none of 0, 101 to 103 and 111 to 114.
     // An empty caption hides that button.
@@ -72,6 +74,7 @@ public:
     void cmd3_Click() override;
 
 private:
+    int adviceOverAdvice(const AdviceRequest& request);
     ui::CommandButton* firstVisibleButton();
     ui::CommandButton* escapeButton();
     void ButtonCaptions(const std::string& caption1, const std::string& caption2,

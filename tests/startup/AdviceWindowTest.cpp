@@ -410,6 +410,45 @@ TEST_F(AdviceWindowTest, AbortIsNotedAndTheCallerGoesOn) {
     EXPECT_FALSE(stoppedWith);
 }
 
+// An advice asked for while one is shown (its Print or Error Log refused by the disk) comes in a box over
+// it: the advice below keeps its text and its answer, and a fatal one ends the program as that advice's
+// button finishes, never at once.
+TEST_F(AdviceWindowTest, AnAdviceAskedForWhileOneIsShownIsSaidInABoxOverIt) {
+    for (const long type : {113L, 114L}) {
+        SCOPED_TRACE(type);
+        FrmAdvice& advice = loadWindows();
+        ui::queueModalAction([type](QWidget& window) {
+            auto& shown = static_cast<FrmAdvice&>(window);
+            EXPECT_EQ(hooks::advice({"Continue", "Error Log", "Print", "The disk refused 'x.pdf'.", type,
+                                     "Error Logger"}),
+                      1);
+            EXPECT_TRUE(shown.Visible());
+            EXPECT_TRUE(shown.rtbAdvice.Text().contains(QStringLiteral("Print me")));
+            shown.cmd2.click();
+            return 0;
+        });
+        EXPECT_EQ(advice.adviceFor({"Continue", "Abort", "", "Print me", 0, "REF"}), 2);
+        EXPECT_TRUE(advice.blnAbortFP);
+        EXPECT_EQ(advicesShown(), 1);
+        const std::vector<QString> messages = messagesShown();
+        ASSERT_FALSE(messages.empty());
+        EXPECT_TRUE(messages[0].contains(QStringLiteral("The disk refused 'x.pdf'.")));
+        EXPECT_TRUE(messages[0].contains(QStringLiteral("Please Press 'OK'")));
+        if (type == 114) {
+            EXPECT_EQ(messages, (std::vector<QString>{messages[0], kAdviceEnding}));
+            EXPECT_EQ(stoppedWith, 0);
+        } else {
+            EXPECT_EQ(messages.size(), 1u);
+            EXPECT_FALSE(stoppedWith);
+            EXPECT_FALSE(advice.Visible());
+        }
+        EXPECT_TRUE(unexpectedErrors().empty());
+        ui::QuovixForm::unloadAll();
+        ui::clearModalScript();
+        stoppedWith.reset();
+    }
+}
+
 TEST_F(AdviceWindowTest, AFatalErrorDuringAReviewSetsTheGlobalFlagOnly) {
     FrmAdvice& advice = loadWindows();
     blnReviewMethodGP = true;
