@@ -664,7 +664,7 @@ std::string ProcessTrialSetSaverPFHR(const std::filesystem::path& folder, const 
         requireTrialSetFolder(folder);
         // Staged under a hidden name of the atomic saves' naming, which the sweep below takes from a copy
         // killed before it published its set; a failure names the set, not the hidden file.
-        staged = writeTemporaryBeside(folder / nameRest, windows1252FromUtf8(text));
+        staged = writeTemporaryBeside(folder / nameRest, fileBytesFromUtf8(text));
         const std::filesystem::path saved = trialSetPublishUnderFreeStamp(folder, nameRest, staged);
         removeStaleTemporaries(folder);
         return "Successfully Saved Complete Trial Set in " + saved.string();
