@@ -4,6 +4,8 @@
 // controls and DEL (the five bytes it leaves undefined among them, as the C1
 // controls they read as), and often the pairs whose 1252 bytes happen to be
 // UTF-8: an accented capital (C0 to DF) followed by one of – — ’ “ ” £ © ° ² …
+// Half the texts hold no other character above ASCII, so that their 1252
+// bytes are UTF-8 as they stand.
 
 #include <array>
 #include <random>
@@ -28,13 +30,14 @@ inline std::string randomWindows1252Text(std::mt19937& random, int maxCharacters
     };
     std::string bytes;
     const int characters = draw(1, maxCharacters);
+    const bool pairsAlone = draw(0, 1) == 0;
     while (static_cast<int>(bytes.size()) < characters) {
         if (draw(0, 3) == 0) {
             bytes += static_cast<char>(draw(0xC0, 0xDF));
             bytes += kAfterCapital[static_cast<std::size_t>(draw(0, kAfterCapital.size() - 1))];
             continue;
         }
-        const int byte = draw(0x20, 0xFF);
+        const int byte = draw(0x20, pairsAlone ? 0x7E : 0xFF);
         if (byte == 0x7F || leaveOut.find(static_cast<char>(byte)) != std::string_view::npos) continue;
         bytes += static_cast<char>(byte);
     }
