@@ -272,7 +272,7 @@ void saveBytesWithoutReplacing(const fs::path& file, std::string_view bytes, Tem
 }
 
 void saveTextFileAtomically(const fs::path& file, std::string_view utf8Text) {
-    saveBytesAtomically(file, windows1252FromUtf8(utf8Text));
+    saveBytesAtomically(file, fileBytesFromUtf8(utf8Text));
 }
 
 std::vector<std::string_view> lastLines(std::string_view text, std::size_t count) {
@@ -357,18 +357,43 @@ void truncateOrRaise(int fd, off_t length, const fs::path& path) {
     }
 }
 
+// What an append writes: the header only into an empty file, then the record. Texts (UTF-8) are encoded
+// to suit the file as it reads at the moment of the write; bytes are written as they are.
+struct AppendedEntry {
+    std::string_view header;
+    std::string_view record;
+    bool text = false;
+};
+
+// How the file's first `length` bytes read (TextCodec.h), read in pieces and only as far as it takes.
+FileTextReading fileTextReadingOf(int fd, off_t length, const fs::path& path) {
+    constexpr off_t kPiece = 1 << 16;
+    FileTextReadingScan scan;
+    for (off_t from = 0; from < length && !scan.settled(); from += kPiece) {
+        const std::string piece =
+            readBytesAt(fd, from, static_cast<std::size_t>(std::min(kPiece, length - from)), path);
+        scan.add(piece);
+    }
+    return scan.reading();
+}
+
+// The bytes the append writes into the file whose first `whole` bytes are its whole entries.
+std::string appendedBytes(int fd, off_t whole, const AppendedEntry& entry, const fs::path& path) {
+    std::string joined;
+    if (whole == 0) joined.append(entry.header);
+    joined.append(entry.record);
+    if (!entry.text) return joined;
+    const FileTextReading reads = whole == 0 ? FileTextReading::ascii : fileTextReadingOf(fd, whole, path);
+    return appendedBytesFromUtf8(joined, reads, whole == 0);
+}
+
 // The append itself, the file's lock held: the torn tail cut, the header when the file is empty, then
 // the entry in one write.
-void appendUnderLock(Descriptor& fd, const fs::path& file, const struct stat& info, std::string_view header,
-                     std::string_view bytes, EntryEndTest entryEnds) {
+void appendUnderLock(Descriptor& fd, const fs::path& file, const struct stat& info,
+                     const AppendedEntry& entry, EntryEndTest entryEnds) {
     const off_t whole = info.st_size > 0 ? wholeEntriesLength(fd.get(), info.st_size, entryEnds, file) : 0;
     if (whole < info.st_size) truncateOrRaise(fd.get(), whole, file);
-    std::string joined;
-    if (!header.empty() && whole == 0) {
-        joined.reserve(header.size() + bytes.size());
-        joined.append(header).append(bytes);
-        bytes = joined;
-    }
+    const std::string bytes = appendedBytes(fd.get(), whole, entry, file);
     // One write for the entry, so that a reader never sees half of it
     // between two copies' entries; a short write (a full disk) goes on, and
     // one that fails leaves nothing of the entry behind.
@@ -404,8 +429,7 @@ constexpr int kLockedAppendOpenings = 100;
 
 // The header goes in only when the file is empty once the lock is held (and
 // any torn tail cut): the copy that takes the lock first writes it.
-void appendBytesLockedWithHeader(const fs::path& file, std::string_view header, std::string_view bytes,
-                                 EntryEndTest entryEnds) {
+void appendEntryLocked(const fs::path& file, const AppendedEntry& entry, EntryEndTest entryEnds) {
     for (int opening = 1;; ++opening) {
         Descriptor fd = openOrRaise(file, O_RDWR | O_APPEND | O_CREAT, 0666);
         while (::flock(fd.get(), LOCK_EX) != 0) {
@@ -416,24 +440,23 @@ void appendBytesLockedWithHeader(const fs::path& file, std::string_view header, 
             if (opening >= kLockedAppendOpenings) raiseFileError(ENOENT, file);
             continue;
         }
-        appendUnderLock(fd, file, info, header, bytes, entryEnds);
+        appendUnderLock(fd, file, info, entry, entryEnds);
         return;
     }
 }
 }  // namespace
 
 void appendBytesLocked(const fs::path& file, std::string_view bytes, EntryEndTest entryEnds) {
-    appendBytesLockedWithHeader(file, {}, bytes, entryEnds);
+    appendEntryLocked(file, {{}, bytes, false}, entryEnds);
 }
 
 void appendTextLockedWithHeader(const fs::path& file, std::string_view utf8Header,
                                 std::string_view utf8Record, EntryEndTest entryEnds) {
-    appendBytesLockedWithHeader(file, windows1252FromUtf8(utf8Header), windows1252FromUtf8(utf8Record),
-                                entryEnds);
+    appendEntryLocked(file, {utf8Header, utf8Record, true}, entryEnds);
 }
 
 void appendTextLocked(const fs::path& file, std::string_view utf8Record, EntryEndTest entryEnds) {
-    appendBytesLocked(file, windows1252FromUtf8(utf8Record), entryEnds);
+    appendEntryLocked(file, {{}, utf8Record, true}, entryEnds);
 }
 
 bool isDirectory(const fs::path& path) {

@@ -1,7 +1,8 @@
 #pragma once
-// Whole-file reads and writes at the file boundary. In memory a text is UTF-8
-// (see TextCodec.h); on disk it is Windows-1252, with the line ends the caller
-// put in the text. Paths come from the path builder (DataRoot.h).
+// Whole-file reads and writes at the file boundary. In memory a text is UTF-8;
+// on disk it is Windows-1252, or UTF-8 where 1252 would not read back as
+// written (TextCodec.h), with the line ends the caller put in the text. Paths
+// come from the path builder (DataRoot.h).
 //
 // Failures throw RaisedError with the classic numbers and texts ("File not
 // found" 53, "File already exists" 58, "Disk full" 61, "Permission denied" 70,
@@ -39,8 +40,9 @@ std::string readFileBytes(const std::filesystem::path& file);
 
 // Replaces the file whole, atomically: a hidden temporary file in the same
 // folder, written, fsync'ed and renamed over the old one; the folder is synced
-// too. The bytes written are exactly `utf8Text` encoded as Windows-1252. The
-// folder must exist; a read-only file is not replaced (75).
+// too. The bytes written are `utf8Text` encoded by fileBytesFromUtf8, so that
+// readTextFile gives back storedText(utf8Text). The folder must exist; a
+// read-only file is not replaced (75).
 void saveTextFileAtomically(const std::filesystem::path& file, std::string_view utf8Text);
 
 // The same with the bytes given as they are.
@@ -99,10 +101,14 @@ inline constexpr std::size_t kEntryEndLookBack = 4096;
 // without their line ends (CR LF or LF); fewer when the text holds fewer.
 std::vector<std::string_view> lastLines(std::string_view text, std::size_t count);
 
-// Appends one entry (encoded as Windows-1252) to a file that several copies of
-// the program share: O_APPEND, one write() under an exclusive flock, after the
-// check above. The file is created when missing. The caller puts any line end
-// in the entry.
+// Appends one entry to a file that several copies of the program share:
+// O_APPEND, one write() under an exclusive flock, after the check above. The
+// file is created when missing. The caller puts any line end in the entry.
+// The entry is encoded under the lock to suit the file as it then reads
+// (appendedBytesFromUtf8), so the file reads as before and the entry reads back
+// as storedText(utf8Record). That look reads the file from its start until a
+// byte that UTF-8 cannot read settles it; a file of ASCII or UTF-8 is read
+// whole, from the page cache in the usual case (a few milliseconds for 10 MB).
 void appendTextLocked(const std::filesystem::path& file, std::string_view utf8Record, EntryEndTest entryEnds);
 
 // The same with the bytes given as they are.

@@ -1,6 +1,8 @@
 #include "common/TextCodec.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace quovix {
 
@@ -70,11 +72,63 @@ char32_t nextCodePoint(std::string_view text, size_t& pos) {
     return cp;
 }
 
-bool hasHighByte(std::string_view bytes) {
-    for (unsigned char c : bytes) {
-        if (c >= 0x80) return true;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The length of the sequence a byte of 0x80 or above leads; 0 when it leads none.
+size_t sequenceLength(unsigned char lead) {
+    if (lead >= 0xC2 && lead <= 0xDF) return 2;
+    if (lead >= 0xE0 && lead <= 0xEF) return 3;
+    if (lead >= 0xF0 && lead <= 0xF4) return 4;
+    return 0;
+}
+
+// True when every byte from `from` on is a continuation byte of UTF-8.
+bool continuesToTheEnd(std::string_view bytes, size_t from) {
+    for (size_t i = from; i < bytes.size(); ++i) {
+        if ((static_cast<unsigned char>(bytes[i]) & 0xC0) != 0x80) return false;
     }
-    return false;
+    return true;
+}
+
+// How far a look at UTF-8 bytes got: to the end, to a malformed sequence, or
+// to a sequence cut by the end, left unlooked at.
+struct Utf8Look {
+    size_t wellFormed = 0;  // the bytes before the place it stopped
+    bool highByte = false;
+    bool malformed = false;
+};
+
+// Files are mostly ASCII: eight bytes are passed at a time while they are.
+Utf8Look lookAtUtf8(std::string_view bytes) {
+    Utf8Look look;
+    size_t pos = 0;
+    const size_t size = bytes.size();
+    while (pos < size) {
+        if (pos + 8 <= size) {
+            std::uint64_t eight = 0;
+            std::memcpy(&eight, bytes.data() + pos, sizeof eight);
+            if ((eight & 0x8080808080808080ULL) == 0) {
+                pos += 8;
+                continue;
+            }
+        }
+        const auto lead = static_cast<unsigned char>(bytes[pos]);
+        if (lead < 0x80) {
+            ++pos;
+            continue;
+        }
+        look.highByte = true;
+        const size_t length = sequenceLength(lead);
+        if (length != 0 && pos + length > size && continuesToTheEnd(bytes, pos + 1)) break;
+        size_t next = pos;
+        if (nextCodePoint(bytes, next) == kMalformedCodePoint) {
+            look.malformed = true;
+            break;
+        }
+        pos = next;
+    }
+    look.wellFormed = pos;
+    return look;
 }
 
 }  // namespace
@@ -127,20 +181,59 @@ std::string windows1252FromUtf8(std::string_view utf8) {
 }
 
 bool isValidUtf8(std::string_view bytes) {
-    size_t pos = 0;
-    while (pos < bytes.size()) {
-        if (nextCodePoint(bytes, pos) == kMalformedCodePoint) return false;
+    const Utf8Look look = lookAtUtf8(bytes);
+    return !look.malformed && look.wellFormed == bytes.size();
+}
+
+void FileTextReadingScan::add(std::string_view bytes) {
+    if (malformed_) return;
+    std::string joined;
+    if (!unfinished_.empty()) {
+        joined = unfinished_;
+        joined.append(bytes);
+        bytes = joined;
     }
-    return true;
+    const Utf8Look look = lookAtUtf8(bytes);
+    highByte_ = highByte_ || look.highByte;
+    malformed_ = look.malformed;
+    unfinished_.assign(malformed_ ? std::string_view() : bytes.substr(look.wellFormed));
+}
+
+FileTextReading FileTextReadingScan::reading() const {
+    // A sequence the file ends inside is malformed.
+    if (malformed_ || !unfinished_.empty()) return FileTextReading::windows1252;
+    return highByte_ ? FileTextReading::utf8 : FileTextReading::ascii;
+}
+
+FileTextReading fileTextReading(std::string_view bytes) {
+    FileTextReadingScan scan;
+    scan.add(bytes);
+    return scan.reading();
 }
 
 std::string decodeFileText(std::string_view bytes) {
-    if (hasHighByte(bytes) && isValidUtf8(bytes)) {
-        constexpr std::string_view bom = "\xEF\xBB\xBF";
-        if (bytes.substr(0, bom.size()) == bom) bytes.remove_prefix(bom.size());
+    if (fileTextReading(bytes) == FileTextReading::utf8) {
+        if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
         return std::string(bytes);
     }
     return utf8FromWindows1252(bytes);
+}
+
+std::string storedText(std::string_view utf8) {
+    return utf8FromWindows1252(windows1252FromUtf8(utf8));
+}
+
+std::string appendedBytesFromUtf8(std::string_view utf8, FileTextReading fileReads, bool fileIsEmpty) {
+    std::string bytes = windows1252FromUtf8(utf8);
+    if (fileReads == FileTextReading::windows1252) return bytes;
+    // A file of ASCII alone keeps 1252 unless the entry's 1252 bytes would make it read as UTF-8.
+    if (fileReads == FileTextReading::ascii && fileTextReading(bytes) != FileTextReading::utf8) return bytes;
+    const bool markFirst = fileReads == FileTextReading::ascii && fileIsEmpty;
+    return (markFirst ? std::string(kByteOrderMark) : std::string()) + utf8FromWindows1252(bytes);
+}
+
+std::string fileBytesFromUtf8(std::string_view utf8) {
+    return appendedBytesFromUtf8(utf8, FileTextReading::ascii, true);
 }
 
 std::string normaliseLineEndsToCrLf(std::string_view text) {

@@ -201,7 +201,7 @@ void appendReportWithRetry(const fs::path& file, std::string_view header, std::s
 // and takes the name with " (2)", " (3)" ... before the extension: no Pool report is ever appended to.
 // Answers the file written.
 fs::path writeWholeReport(const fs::path& file, const std::string& text) {
-    const std::string bytes = windows1252FromUtf8(text);
+    const std::string bytes = fileBytesFromUtf8(text);
     for (int copy = 1;; ++copy) {
         const fs::path target = numberedFileName(file, copy);
         // A name seen taken is passed over unwritten; the save without replacing settles a race.

@@ -77,7 +77,7 @@ SuccessMethodResult placeSuccessMethod(const SuccessMethodInput& input, const Su
         const fs::path target = folder / successMethodFileName(identifier);
         try {
             // Never over an existing file: the name is taken only when it is free.
-            saveBytesWithoutReplacing(target, windows1252FromUtf8(successMethodText(input, identifier)),
+            saveBytesWithoutReplacing(target, fileBytesFromUtf8(successMethodText(input, identifier)),
                                       TemporarySweep::leaveToCaller);
         } catch (const RaisedError& error) {
             if (error.number() != 58) throw;

@@ -681,7 +681,7 @@ std::string ProcessTrialSetSaverPFHR(const std::filesystem::path& folder, const 
         // taken now), not the hidden file.
         const std::string stamp = trialSetStampNow();
         staged =
-            writeTemporaryBeside(trialSetFirstFreeName(folder, nameRest, stamp), windows1252FromUtf8(text));
+            writeTemporaryBeside(trialSetFirstFreeName(folder, nameRest, stamp), fileBytesFromUtf8(text));
         const std::filesystem::path saved = trialSetPublishUnderFreeStamp(folder, nameRest, stamp, staged);
         removeStaleTemporaries(folder);
         return "Successfully Saved Complete Trial Set in " + saved.string();

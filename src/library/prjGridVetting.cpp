@@ -198,9 +198,19 @@ std::string MethodShortNameFromText(const std::string& text, long length) {
 }
 
 std::string recordLineText(std::string text) {
-    for (char& c : text) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
-    }
+    // The C1 controls too: the five of them that Windows-1252 leaves undefined would be written as bytes
+    // that no record line may hold.
+    std::string line;
+    line.reserve(text.size());
+    forEachCodePoint(text, [&line](char32_t codePoint, std::string_view bytes) {
+        const bool control = codePoint != kMalformedCodePoint && isControlCharacter(codePoint);
+        if (control) {
+            line += ' ';
+        } else {
+            line += bytes;
+        }
+    });
+    text = std::move(line);
     const std::string separator(kRecordSeparator);
     for (std::size_t at = text.find(separator); at != std::string::npos; at = text.find(separator, at))
         text.erase(at, 1);
@@ -212,9 +222,8 @@ FoundMethodNames foundMethodNames(const std::string& name) {
     FoundMethodNames names;
     names.complete = trimSpaces(recordLineText(name));
     if (names.complete.empty()) names.complete = "FoundMethod";
-    // The format check counts the characters it reads back from the Windows-1252 file, not those in memory.
-    const long readBack =
-        static_cast<long>(characterCount(decodeFileText(windows1252FromUtf8(names.complete))));
+    // The format check counts the characters it reads back from the file, not those in memory.
+    const long readBack = static_cast<long>(characterCount(storedText(names.complete)));
     const std::string shortName =
         MethodShortNameFromText(names.complete, std::min(kShortNameLength, readBack));
     names.shortName = StringPackOnRightLSH(trimSpaces(shortName), kShortNameLength, " ");

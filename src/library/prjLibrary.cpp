@@ -159,7 +159,7 @@ std::string libraryWriteArchiveCopy(const fs::path& record, const fs::path& copy
         RemoveAllTrailingCharactersLSH(text, kLibraryCrLf);
         text += kLibraryCrLf;
         saveTextFileAtomically(copy, text);
-        if (readFileBytes(copy) != windows1252FromUtf8(text)) return "the copy does not read back as written";
+        if (readFileBytes(copy) != fileBytesFromUtf8(text)) return "the copy does not read back as written";
         return {};
     } catch (const std::exception& e) {
         return e.what();

@@ -148,6 +148,52 @@ TEST_F(FileStoreTest, AFullOrReadOnlyDiskSaysWhyAndKeepsTheOldFileWhole) {
     }
 }
 
+// Files written so far read as they always did, and an entry appended to one reads back as written without
+// changing how the rest of the file reads: "CAFÉ–BAR" (whose 1252 bytes C9 96 are UTF-8) and "café" (whose
+// 1252 byte E9 is not) both ways round. The kind of a file is judged after a torn tail is cut: a file whose
+// only 1252 byte stood in the cut tail is a file of ASCII again.
+TEST_F(FileStoreTest, FilesWrittenSoFarReadAsBeforeAndTheirAppendsReadBackAsWritten) {
+    const std::string cafeBar =
+        "CAF\xC3\x89\xE2\x80\x93"
+        "BAR \xC3\x9C\xC2\xA3\r\n";  // CAFÉ–BAR Ü£
+    const std::string cafe = "caf\xC3\xA9\r\n";
+    const struct Case {
+        const char* what;
+        std::string bytes;
+        std::string reads;
+    } cases[] = {
+        {"Windows-1252", "Caf\xE9 \x93quoted\x94\r\n", "Caf\xC3\xA9 \xE2\x80\x9Cquoted\xE2\x80\x9D\r\n"},
+        {"UTF-8 without a mark", "na\xC3\xAFve\r\n", "na\xC3\xAFve\r\n"},
+        {"UTF-8 with a mark", "\xEF\xBB\xBFna\xC3\xAFve\r\n", "na\xC3\xAFve\r\n"},
+        {"ASCII", "plain\r\n", "plain\r\n"},
+        {"ASCII with a torn 1252 tail", "plain\r\ncaf\xE9", "plain\r\n"},
+        {"new", "", ""},
+    };
+    for (const Case& c : cases) {
+        for (const bool cafeBarFirst : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (cafeBarFirst ? ", CAFÉ–BAR first" : ", café first"));
+            const fs::path file = folder / "report.qtxt";
+            fs::remove(file);
+            if (!c.bytes.empty()) writeBytes(file, c.bytes);
+            const bool torn = !c.bytes.empty() && !c.bytes.ends_with('\n');
+            if (!c.bytes.empty() && !torn) {
+                EXPECT_EQ(readTextFile(file), c.reads);
+            }
+            const std::string& first = cafeBarFirst ? cafeBar : cafe;
+            const std::string& second = cafeBarFirst ? cafe : cafeBar;
+            appendTextLockedWithHeader(file, "Header \xC3\x9C\xC2\xA3\r\n", first, lineEnds);
+            appendTextLocked(file, second, lineEnds);
+            const std::string header = c.reads.empty() ? "Header \xC3\x9C\xC2\xA3\r\n" : "";
+            EXPECT_EQ(readTextFile(file), c.reads + header + first + second);
+            EXPECT_TRUE(torn || test::fileBytes(file).starts_with(c.bytes));
+        }
+    }
+    // A whole file written at once reads back as written too.
+    saveTextFileAtomically(folder / "record.qtxt", cafeBar);
+    EXPECT_EQ(readTextFile(folder / "record.qtxt"), cafeBar);
+    EXPECT_EQ(test::fileBytes(folder / "record.qtxt"), "\xEF\xBB\xBF" + cafeBar);
+}
+
 TEST_F(FileStoreTest, AppendsFromSeveralProcessesNeverInterleave) {
     const fs::path log = folder / "Error Log.qtxt";
     constexpr int kWriters = 4;

@@ -18,6 +18,7 @@
 #include "common/DataRoot.h"
 #include "common/ErrorReport.h"
 #include "common/FileStore.h"
+#include "common/TextCodec.h"
 #include "common/libStringHandling.h"
 #include "factory_run/RunErrorMessages.h"
 #include "factory_run/RunReports.h"
@@ -328,8 +329,8 @@ TEST_F(RunFiles, CopiesSavingAtOnceNeverShareAFile) {
     EXPECT_EQ(names.back(), "Method 600-001-024.qthd");
 }
 
-// Whatever the run's title holds, the Method saved passes the format check the next start makes: its
-// complete name is never empty and its short name never longer than the complete name.
+// Whatever the run's title holds, the Method saved passes the format check the next start makes and reads
+// back as written: its complete name is never empty and its short name never longer than the complete name.
 TEST_F(RunFiles, EveryRunTitleGivesAMethodTheStartUpCheckAccepts) {
     const std::string sixty(60, 'q');
     const struct Case {
@@ -347,6 +348,28 @@ TEST_F(RunFiles, EveryRunTitleGivesAMethodTheStartUpCheckAccepts) {
         {"spaced hyphens", "-- -- -- -- --"},
         {"single hyphens", "- - - - - - - - - -"},
         {"hyphens past ten", "--- --- --- ---"},
+        // Texts whose Windows-1252 bytes are UTF-8 as they stand: Ü£, CAFÉ–BAR, Ã©t.
+        {"an accented capital and a pound sign", "\xC3\x9C\xC2\xA3"},
+        {"an accented capital and a dash",
+         "CAF\xC3\x89\xE2\x80\x93"
+         "BAR"},
+        {"what reads as an e acute", "\xC3\x83\xC2\xA9t"},
+        // The five characters Windows-1252 leaves undefined, which a user can paste.
+        {"U+0081",
+         "a\xC2\x81"
+         "b"},
+        {"U+008D",
+         "a\xC2\x8D"
+         "b"},
+        {"U+008F",
+         "a\xC2\x8F"
+         "b"},
+        {"U+0090",
+         "a\xC2\x90"
+         "b"},
+        {"U+009D",
+         "a\xC2\x9D"
+         "b"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -360,6 +383,8 @@ TEST_F(RunFiles, EveryRunTitleGivesAMethodTheStartUpCheckAccepts) {
         EXPECT_FALSE(trimSpaces(lines[2]).empty());
         EXPECT_EQ(lines[3].size(), 15u);
         EXPECT_EQ(lines[3].find("----------"), std::string::npos) << lines[3];
+        // It reads back as it was written (a letter outside the code page as "?").
+        EXPECT_EQ(readTextFile(result.path), storedText(successMethodText(input(), result.identifier)));
         EXPECT_TRUE(recordedErrors().empty());
     }
 }
