@@ -1,7 +1,8 @@
 // A new script recorded on a disk that refuses it, from the program's own start with its error logger and
 // advice window, along the Wizard's road into the Factory: the refusal is said once, as a serious problem
 // naming the script's file in the system's words, the recording writes nothing more, and the Factory goes
-// on to the run window.
+// on to the run window. So does the folder of the user's problems, which the Factory makes when it is
+// missing.
 
 #include <QCoreApplication>
 #include <filesystem>
@@ -46,14 +47,16 @@ protected:
     }
 
     static fs::path scripts() { return dataPath({"Factory", "Scripts"}); }
+    static fs::path userProblems() { return dataPath({"Library", "Problems User"}); }
 
     // The data folder refuses from here on: a read-only one from the next start (which says so), a full
-    // disk under the scripts and the Error Log.
+    // disk under the scripts, the user's problems and the Error Log.
     bool refuse(MountedFolder::Kind kind) {
+        fs::remove_all(userProblems() / "Class 1");
         if (kind == MountedFolder::Kind::ReadOnly) {
             mounts.push_back(std::make_unique<MountedFolder>(root(), kind));
         } else {
-            for (const fs::path& folder : {scripts(), dataPath({"Error Log"})})
+            for (const fs::path& folder : {scripts(), userProblems(), dataPath({"Error Log"})})
                 mounts.push_back(std::make_unique<MountedFolder>(folder, kind));
         }
         for (const auto& mount : mounts)
@@ -109,18 +112,28 @@ TEST_P(ScriptRecorderRefused, IsSaidOnceAndTheFactoryGoesOnToTheRunWindow) {
 
     FrmFactory& factory = wizardToANewMethodOfClassOne();
     choose(factory.cmbEnvironment, "Playground");
+    factory.optObjectAndProblem[1].setValue(true);
+    EXPECT_EQ(factory.cmbProblem.ListCount(), 0) << "no problem of the user's";
     factory.optObjectAndProblem[0].setValue(true);
     choose(factory.cmbProblem, "Double");
     factory.cmdContinue.setValue(true);
 
     const std::vector<std::string> problems = problemsAdvised(from);
-    ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
-    EXPECT_TRUE(problems[0].starts_with("113 Error Logger: ")) << problems[0];
-    EXPECT_NE(problems[0].find("Procedure:      ScriptSaveToDiskPQC"), std::string::npos) << problems[0];
-    EXPECT_NE(problems[0].find((scripts() / "Script ").string()), std::string::npos) << problems[0];
-    EXPECT_NE(problems[0].find(disk.systemWords), std::string::npos) << problems[0];
-    // The log lies on the refusing disk too: the advice does not pretend it was recorded.
-    EXPECT_NE(problems[0].find("This error could not be added to the Error Log: "), std::string::npos);
+    ASSERT_EQ(problems.size(), 2u) << ::testing::PrintToString(problems);
+    const struct {
+        const char* procedure;
+        fs::path named;
+    } said[] = {{"ScriptSaveToDiskPQC", scripts() / "Script "},
+                {"optObjectAndProblem_Click", userProblems() / "Class 1"}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_TRUE(problems[i].starts_with("113 Error Logger: ")) << problems[i];
+        EXPECT_NE(problems[i].find("Procedure:      " + std::string(said[i].procedure)), std::string::npos)
+            << problems[i];
+        EXPECT_NE(problems[i].find(said[i].named.string()), std::string::npos) << problems[i];
+        EXPECT_NE(problems[i].find(disk.systemWords), std::string::npos) << problems[i];
+        // The log lies on the refusing disk too: the advice does not pretend it was recorded.
+        EXPECT_NE(problems[i].find("This error could not be added to the Error Log: "), std::string::npos);
+    }
     EXPECT_FALSE(endedWith.has_value()) << "the program goes on";
     EXPECT_FALSE(blnFatalErrorGP);
     EXPECT_TRUE(shown<FrmQuovix>()) << "the Factory went on to the run window";
@@ -129,7 +142,7 @@ TEST_P(ScriptRecorderRefused, IsSaidOnceAndTheFactoryGoesOnToTheRunWindow) {
 
 INSTANTIATE_TEST_SUITE_P(
     OnADisk, ScriptRecorderRefused,
-    ::testing::Values(RefusingDisk{"Full", MountedFolder::Kind::Full, "No space left on device"},
+    ::testing::Values(RefusingDisk{"Full", MountedFolder::Kind::FullOfNames, "No space left on device"},
                       RefusingDisk{"ReadOnly", MountedFolder::Kind::ReadOnly, "Read-only file system"}),
     [](const ::testing::TestParamInfo<RefusingDisk>& info) { return std::string(info.param.name); });
 
