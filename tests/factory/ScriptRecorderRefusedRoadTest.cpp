@@ -17,6 +17,7 @@
 #include "shell/WizardPlan.h"
 #include "shell/frmWizard.h"
 #include "support/MountedFolder.h"
+#include "trials/ComboChoice.h"
 
 namespace quovix::test {
 namespace {
@@ -84,16 +85,6 @@ protected:
         return factory;
     }
 
-    static void choose(ui::ComboBox& box, const QString& end) {
-        for (int row = 0; row < box.ListCount(); ++row) {
-            if (box.List(row).endsWith(end)) {
-                box.setListIndex(row);
-                return;
-            }
-        }
-        ADD_FAILURE() << end.toStdString() << " is not listed";
-    }
-
     static std::vector<std::string> scriptFiles() {
         std::vector<std::string> files;
         for (const std::string& name : namesBesideTheFiller(scripts()))
@@ -111,11 +102,11 @@ TEST_P(ScriptRecorderRefused, IsSaidOnceAndTheFactoryGoesOnToTheRunWindow) {
     const std::size_t from = advices.size();
 
     FrmFactory& factory = wizardToANewMethodOfClassOne();
-    choose(factory.cmbEnvironment, "Playground");
+    chooseRowEndingWith(factory.cmbEnvironment, "Playground");
     factory.optObjectAndProblem[1].setValue(true);
     EXPECT_EQ(factory.cmbProblem.ListCount(), 0) << "no problem of the user's";
     factory.optObjectAndProblem[0].setValue(true);
-    choose(factory.cmbProblem, "Double");
+    chooseRowEndingWith(factory.cmbProblem, "Double");
     factory.cmdContinue.setValue(true);
 
     const std::vector<std::string> problems = problemsAdvised(from);
