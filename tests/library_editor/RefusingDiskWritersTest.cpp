@@ -4,6 +4,7 @@
 // file or folder in the system's words, never a fatal one; nothing partial is left; the caller goes on.
 // A deletion or a move needs no room: on a full disk it is done.
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "common/FileStore.h"
 #include "copies/prjQuovixCopies.h"
 #include "library/FirstRunLibrary.h"
+#include "library/LibraryFixtures.h"
 #include "library/LibraryFormatVetting.h"
 #include "library/prjFileHandlingRoutines.h"
 #include "services/libUtilitiesVB.h"
@@ -30,6 +32,14 @@ struct Disk {
     const char* name;
     MountedFolder::Kind kind;
     const char* systemWords;
+};
+
+// The first-run Library copied beside the test program is the one installed, in any build folder.
+struct FirstRunBesideTheTests {
+    FirstRunBesideTheTests() { setenv("QUOVIX_FIRST_RUN_DIR", fixtureBesideTests("first-run").c_str(), 1); }
+    ~FirstRunBesideTheTests() { unsetenv("QUOVIX_FIRST_RUN_DIR"); }
+    FirstRunBesideTheTests(const FirstRunBesideTheTests&) = delete;
+    FirstRunBesideTheTests& operator=(const FirstRunBesideTheTests&) = delete;
 };
 
 const Disk kDisks[] = {{"Full", MountedFolder::Kind::FullOfNames, "No space left on device"},
@@ -109,6 +119,7 @@ protected:
         model->cmdContinue_Click();
     }
 
+    FirstRunBesideTheTests firstRun;
     std::unique_ptr<MountedFolder> mount;
     std::string kept;  // a file's bytes before the disk refused
 };
@@ -350,7 +361,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A first-run Library larger than the room the disk has left: the install stops at the file that does not
 // fit, says so once, and takes back what it copied, so that the next start with room installs it whole.
-TEST_F(LibraryEditorTest, AFirstRunLibraryThatDoesNotFitIsTakenBackAndInstalledWholeLater) {
+class FirstRunOnAFillingDisk : public LibraryEditorTest {
+protected:
+    FirstRunBesideTheTests firstRun;
+};
+
+TEST_F(FirstRunOnAFillingDisk, ALibraryThatDoesNotFitIsTakenBackAndInstalledWholeLater) {
     const fs::path library = root / "Library";
     fs::remove_all(library);
     MountedFolder disk(library, MountedFolder::Kind::Full);
