@@ -111,18 +111,25 @@ void reportCurrentException(std::string_view procedure, std::string_view module,
     reportError(currentExceptionInfo(procedure, module, isForm));
 }
 
+bool refusedByDisk(const RaisedError& error) {
+    // A full disk (61), a permission refused (70), a read-only disk or a failing device (75); not a path
+    // missing or taken, which another try meets again.
+    const long number = error.number();
+    return error.source() == kFileStoreErrorSource && (number == 61 || number == 70 || number == 75);
+}
+
 bool reportFailedSave(std::string_view procedure, std::string_view module, bool isForm) {
     ErrorInfo info = currentExceptionInfo(procedure, module, isForm);
+    bool refused = false;
     try {
         throw;
-    } catch (const RaisedError&) {
+    } catch (const RaisedError& error) {
         info.source = kFailedSaveSource;
+        refused = refusedByDisk(error);
     } catch (...) {
     }
     reportError(info);
-    // A full disk (61), a permission refused (70), a read-only disk or a failing device (75); not a path
-    // missing or taken, which another try meets again.
-    return info.fromFileStore && (info.number == 61 || info.number == 70 || info.number == 75);
+    return refused;
 }
 
 const std::vector<ErrorInfo>& recordedErrors() {

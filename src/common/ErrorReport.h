@@ -69,6 +69,10 @@ void reportCurrentException(std::string_view procedure, std::string_view module,
 // the caller keeps its state for that next try.
 bool reportFailedSave(std::string_view procedure, std::string_view module, bool isForm = false);
 
+// True for the file store's refusals reportFailedSave answers true for: a full disk, a permission refused, a
+// read-only disk or a failing device. For a writer that says other failures in its own words.
+bool refusedByDisk(const RaisedError& error);
+
 // While one is alive, reports are kept in it instead of reaching the logger
 // (the newest gathering takes them), so that work which may meet one fault
 // many times can report it once. Not copyable; meant for one handler's span.

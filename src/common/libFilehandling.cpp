@@ -60,13 +60,19 @@ void makeTreeWritable(const fs::path& folder) {
 
 }  // namespace
 
+void removeFile(const fs::path& file) {
+    requireAbsolutePath(file);
+    if (!isRegularFile(file)) return;
+    if (isReadOnly(file)) raiseReadOnlyError(file);
+    std::error_code error;
+    fs::remove(file, error);
+    if (error) raiseFileError(error.value(), file);
+}
+
 void FileDeleterLF(const fs::path& file) {
     try {
         if (!FileExistsLF(file)) return;
-        if (isReadOnly(file)) raiseReadOnlyError(file);
-        std::error_code error;
-        fs::remove(file, error);
-        if (error) raiseFileError(error.value(), file);
+        removeFile(file);
     } catch (...) {
         reportCurrentException("FileDeleterLF", kFilehandlingModule);
     }
@@ -243,24 +249,33 @@ std::string folderWriteProblem(const std::filesystem::path& folder) {
     return probeWriteProblem(temporaryBeside(folder / "write test"));
 }
 
+void removeFolder(const fs::path& folder, bool force) {
+    requireAbsolutePath(folder);
+    if (!isDirectory(folder)) return;
+    // Deletion is the one operation that could destroy what is not the program's.
+    if (!isStrictlyInsideDataRoot(folder)) {
+        raiseError(800,
+                   "The folder '" + folder.string() + "' is not inside the QUOVIX folder and is not deleted",
+                   "113");
+    }
+    if (force) {
+        try {
+            makeTreeWritable(folder);
+        } catch (const fs::filesystem_error& error) {
+            raiseFileError(error.code().value(), error.path1());
+        }
+    } else if (treeHoldsReadOnly(folder)) {
+        raiseReadOnlyError(folder);
+    }
+    std::error_code error;
+    fs::remove_all(folder, error);
+    if (error) raiseFileError(error.value(), folder);
+}
+
 void FolderDeleteLF(const fs::path& folder, bool force) {
     try {
         if (!FolderExistsLF(folder)) return;
-        // Deletion is the one operation that could destroy what is not the program's.
-        if (!isStrictlyInsideDataRoot(folder)) {
-            raiseError(
-                800,
-                "The folder '" + folder.string() + "' is not inside the QUOVIX folder and is not deleted",
-                "113");
-        }
-        if (force) {
-            makeTreeWritable(folder);
-        } else if (treeHoldsReadOnly(folder)) {
-            raiseReadOnlyError(folder);
-        }
-        std::error_code error;
-        fs::remove_all(folder, error);
-        if (error) raiseFileError(error.value(), folder);
+        removeFolder(folder, force);
     } catch (...) {
         reportCurrentException("FolderDeleteLF", kFilehandlingModule);
     }

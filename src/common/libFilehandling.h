@@ -38,6 +38,11 @@ struct ComboBoxContent {
 // is not deleted (the error is logged).
 void FileDeleterLF(const std::filesystem::path& file);
 
+// The same for a caller that reports its own failure (a save's handler): the
+// file store's error (a read-only file or disk, in the system's words) is
+// thrown, not logged.
+void removeFile(const std::filesystem::path& file);
+
 // The whole file, line ends included; the empty text for a missing file.
 std::string FileEntireContentAsStringLF(const std::filesystem::path& file);
 
@@ -101,6 +106,9 @@ std::string folderWriteProblem(const std::filesystem::path& folder);
 // strictly inside the data root is ever deleted: any other is refused and the
 // refusal logged.
 void FolderDeleteLF(const std::filesystem::path& folder, bool force);
+
+// The same for a caller that reports its own failure: the error is thrown, not logged.
+void removeFolder(const std::filesystem::path& folder, bool force);
 
 // True when the folder exists; false for a file. The path is not trimmed.
 bool FolderExistsLF(const std::filesystem::path& folder);

@@ -29,6 +29,9 @@ constexpr std::size_t kScriptMarkerPosition = 36;
 long scriptRecordCount = 0;
 // The file this copy last wrote to, so that a rename touches only it.
 std::string scriptFileWritten;
+// Set once the disk has refused this recording's script: that has been said, and nothing more of the
+// recording is written until a new script is started.
+bool scriptWritingStopped = false;
 
 std::string scriptBlankRunsReduced(std::string text) {
     return ReplaceMultipleCharactersLSH(text, " ", 1);
@@ -68,10 +71,32 @@ std::string scriptFolderShown() {
 
 void scriptFolderMake() {
     const std::filesystem::path folder = scriptFolderPath();
-    if (folder.empty() || FolderExistsLF(folder)) return;
-    FolderCreateLF(folder);
-    FolderCreateLF(dataPath({"Factory", "Scripts", "Interesting"}));
-    FolderCreateLF(dataPath({"Factory", "Scripts", "History"}));
+    if (folder.empty() || isDirectory(folder)) return;
+    makeFolders(folder);
+    makeFolders(folder / "Interesting");
+    makeFolders(folder / "History");
+}
+
+// For the catch block of a write, move or delete of the script file: the failure is said once (a full or
+// read-only disk as a serious problem, in the system's words, never a fatal one) and the recording writes
+// nothing more, so that the Factory goes on without a script. A script the disk refused part of goes
+// whole: replayed, it would walk only part of the road.
+void scriptWritingRefused(std::string_view procedure) {
+    // Set first: the advice's own buttons are recorded as well.
+    scriptWritingStopped = true;
+    const bool refusedByDisk = reportFailedSave(procedure, kScriptModule);
+    if (!refusedByDisk || scriptFileWritten.empty()) return;
+    const std::filesystem::path file = scriptFilePath(scriptFileWritten);
+    scriptFileWritten.clear();
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+}
+
+// The file a rename found taken holds a script of the same title recorded earlier in this run of the
+// program: the records go on behind it, as every later record of this recording does.
+void scriptAppendedBehind(const std::filesystem::path& from, const std::filesystem::path& to) {
+    appendBytesLocked(to, readFileBytes(from), scriptRecordEnds);
+    removeFile(from);
 }
 
 ScriptRecord scriptRecordFromLine(const std::string& line) {
@@ -118,6 +143,11 @@ void resetScriptState() {
     strScriptNameGP.clear();
     scriptRecordCount = 0;
     scriptFileWritten.clear();
+    scriptWritingStopped = false;
+}
+
+void scriptRecordingStarts() {
+    scriptWritingStopped = false;
 }
 
 std::filesystem::path scriptFolderPath() {
@@ -187,7 +217,7 @@ void ScriptRecorderPQC(const std::string& formName, const std::string& controlNa
 
 void ScriptSaveToDiskPQC() {
     try {
-        if (ScriptRecordsGP.empty()) return;
+        if (ScriptRecordsGP.empty() || scriptWritingStopped) return;
         scriptFolderMake();
         strScriptTitleGP = scriptTitleForFileName(strScriptTitleGP);
         const std::string name = scriptFileName();
@@ -201,7 +231,7 @@ void ScriptSaveToDiskPQC() {
         appendTextLocked(file, text, scriptRecordEnds);
         scriptFileWritten = name;
     } catch (...) {
-        reportCurrentException("ScriptSaveToDiskPQC", kScriptModule);
+        scriptWritingRefused("ScriptSaveToDiskPQC");
     }
 }
 
@@ -212,19 +242,25 @@ std::string scriptFileBeingRecorded() {
 void ScriptChangeFileNamePQC(std::int32_t mode) {
     try {
         scriptMarker(mode);
-        if (!FolderExistsLF(scriptFolderPath()) || scriptFileWritten.empty()) return;
+        if (scriptWritingStopped || !FolderExistsLF(scriptFolderPath()) || scriptFileWritten.empty()) return;
         const std::filesystem::path from = scriptFilePath(scriptFileWritten);
         if (from.empty() || !isRegularFile(from)) return;
         const std::string newName = renamedScriptFileName(scriptFileWritten, mode, strScriptTitleGP);
         if (newName == scriptFileWritten) return;
         const std::filesystem::path to = scriptFilePath(newName);
-        if (to.empty() || !FileRenameLF(from, to)) return;
+        if (to.empty()) return;
+        try {
+            renameWithoutReplacing(from, to);
+        } catch (const RaisedError& error) {
+            if (error.number() != 58) throw;
+            scriptAppendedBehind(from, to);
+        }
         scriptFileWritten = newName;
         if (mode != 0 && newName.size() >= kScriptStampPrefixLength + 5)
             strScriptTitleGP = scriptBlankRunsReduced(
                 newName.substr(kScriptStampPrefixLength, newName.size() - kScriptStampPrefixLength - 5));
     } catch (...) {
-        reportCurrentException("ScriptChangeFileNamePQC", kScriptModule);
+        scriptWritingRefused("ScriptChangeFileNamePQC");
     }
 }
 
@@ -240,9 +276,9 @@ void ScriptDeleteWrittenFilePQC() {
         if (scriptFileWritten.empty()) return;
         const std::filesystem::path file = scriptFilePath(scriptFileWritten);
         scriptFileWritten.clear();
-        if (!file.empty() && isRegularFile(file)) FileDeleterLF(file);
+        if (!file.empty()) removeFile(file);
     } catch (...) {
-        reportCurrentException("ScriptDeleteWrittenFilePQC", kScriptModule);
+        reportFailedSave("ScriptDeleteWrittenFilePQC", kScriptModule);
     }
 }
 

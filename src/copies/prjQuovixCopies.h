@@ -46,8 +46,15 @@ void resetScriptState();
 void ScriptRecorderPQC(const std::string& formName, const std::string& controlName, std::int32_t index,
                        const std::string& value, const std::string& text);
 
-// Appends the last element of ScriptRecordsGP to the current script file.
+// Appends the last element of ScriptRecordsGP to the current script file. A
+// file the disk refuses (full, read-only) is said once, as a serious problem;
+// what this recording wrote goes, and the recording writes nothing more (its
+// records stay in memory) until scriptRecordingStarts.
 void ScriptSaveToDiskPQC();
+
+// A new script is recorded from now on (the Factory's tick): its file is
+// written again after a refusal of the last one.
+void scriptRecordingStarts();
 
 // The name of the script file this copy records to, as last written or
 // renamed; empty before the first record.
@@ -55,7 +62,10 @@ std::string scriptFileBeingRecorded();
 
 // Renames the script file this copy is writing: mode 0 puts the current title
 // behind the stamp; modes 1 to 5 insert a marker after the class number and
-// update strScriptTitleGP. Nothing happens when that file does not exist.
+// update strScriptTitleGP. Nothing happens when that file does not exist. A
+// new name taken by a script of the same title recorded earlier in this run
+// of the program: the records go on behind that script's. A disk that
+// refuses the move stops the recording's writing as the writer's refusal does.
 void ScriptChangeFileNamePQC(std::int32_t mode);
 
 // True when a whole play, which starts on the Factory, would replay anything:
@@ -63,7 +73,8 @@ void ScriptChangeFileNamePQC(std::int32_t mode);
 // replays the tick, and every later window is reached through the Factory).
 bool scriptReplayable(const std::vector<ScriptRecord>& records);
 
-// Removes the file this copy's recording wrote, and forgets it.
+// Removes the file this copy's recording wrote, and forgets it. A disk that
+// refuses is said once, as a serious problem.
 void ScriptDeleteWrittenFilePQC();
 
 // Reads the named file of the script folder into ScriptRecordsGP. True when

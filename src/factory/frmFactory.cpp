@@ -296,6 +296,7 @@ void FrmFactory::chkScript_Click() {
         ScriptComboBoxFiller();
         if (ticked) {
             lngScriptModeGP = 1;
+            scriptRecordingStarts();
             strProblemDescriptionGP = "Temporary Title";
             strScriptNameGP = "No Script - user input";
             FrameFadeLFH(*this, Frame1);
@@ -576,7 +577,12 @@ void FrmFactory::optObjectAndProblem_Click(int Index) {
             dataPath({"Library", Index == 0 ? "Problems Standard" : "Problems User",
                       "Class " + std::to_string(lngMethodClassGP)});
         if (folder.empty()) return;
-        FolderCreateLF(folder);
+        // A folder the disk refuses is said; the list shows what there is, nothing.
+        try {
+            makeFolders(folder);
+        } catch (...) {
+            reportFailedSave("optObjectAndProblem_Click", kFactoryForm, true);
+        }
         ComboBoxContent problems;
         FilesToComboBoxLF(folder, problems, strProblemPrompts[static_cast<std::size_t>(Index)].toStdString());
         fillCombo(cmbProblem, problems, &problemFiles_);

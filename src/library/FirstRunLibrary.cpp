@@ -9,6 +9,7 @@
 #include "common/ErrorReport.h"
 #include "common/FileStore.h"
 #include "common/ShippedData.h"
+#include "common/libFilehandling.h"
 #include "library/prjLibrary.h"
 
 namespace quovix {
@@ -20,27 +21,32 @@ namespace {
 constexpr std::string_view kFirstRunModule = "prjLibrary";
 
 struct FirstRunCount {
-    long copied = 0;
+    std::vector<fs::path> copied;
     bool failed = false;
 };
 
-// Copies one file unless its place in the data root is taken.
+// Copies one file unless its place in the data root is taken. A file that cannot be written is thrown to the
+// install, which says it once.
 void firstRunCopyFile(const fs::path& source, const std::vector<std::string>& parts, FirstRunCount& count) {
-    try {
-        const fs::path target = dataPath(parts);
-        if (target.empty()) {
-            count.failed = true;  // the path builder has reported the name
-            return;
-        }
-        std::error_code error;
-        if (fs::exists(target, error)) return;
-        fs::create_directories(target.parent_path(), error);
-        if (error) raiseFileError(error.value(), target.parent_path());
-        saveBytesAtomically(target, readFileBytes(source));
-        ++count.copied;
-    } catch (...) {
-        reportCurrentException("installFirstRunLibrary", kFirstRunModule);
-        count.failed = true;
+    const fs::path target = dataPath(parts);
+    if (target.empty()) {
+        count.failed = true;  // the path builder has reported the name
+        return;
+    }
+    std::error_code error;
+    if (fs::exists(target, error)) return;
+    makeFolders(target.parent_path());
+    saveBytesAtomically(target, readFileBytes(source));
+    count.copied.push_back(target);
+}
+
+// A Library installed in part would stop every later start at its missing records, and would not be
+// installed again (it holds records): what this install copied goes, so that a start with room installs it
+// whole.
+void firstRunTakeBack(const FirstRunCount& count) {
+    for (const fs::path& file : count.copied) {
+        std::error_code ignored;
+        fs::remove(file, ignored);
     }
 }
 
@@ -86,8 +92,15 @@ long installFirstRunLibrary() {
         }
         FirstRunCount count;
         std::vector<std::string> parts;
-        firstRunCopyFolder(source, parts, count);
-        return count.failed ? -1 : count.copied;
+        try {
+            firstRunCopyFolder(source, parts, count);
+        } catch (...) {
+            // A full or read-only disk is a serious problem, said once in the system's words.
+            reportFailedSave("installFirstRunLibrary", kFirstRunModule);
+            firstRunTakeBack(count);
+            return -1;
+        }
+        return count.failed ? -1 : static_cast<long>(count.copied.size());
     } catch (...) {
         reportCurrentException("installFirstRunLibrary", kFirstRunModule);
         return -1;

@@ -29,7 +29,10 @@ bool libraryHoldsNoRecords();
 // At a first start (the Library holds no record) copies every first-run file
 // into the data root at the same place, byte for byte; a file that exists is
 // never touched, so a second start changes nothing. The number of files
-// copied; -1 after a reported failure (the other files are still copied).
+// copied; -1 after a reported failure: a name the path builder refused (the
+// other files are still copied), or a file that could not be written (a full
+// or read-only disk), said once as a serious problem, after which the files
+// copied so far are taken back, so that a later start installs them all.
 long installFirstRunLibrary();
 
 }  // namespace quovix

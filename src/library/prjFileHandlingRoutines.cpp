@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <exception>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -613,9 +614,45 @@ std::vector<std::filesystem::path> dataFolderTree() {
     return folders;
 }
 
+namespace {
+
+// Makes each folder that is missing. The first that cannot be made (a full or read-only disk) is said once,
+// as a save the disk refused is, a serious problem in the system's words and never a fatal one; the others
+// are still tried. False then.
+bool foldersMade(const std::vector<std::filesystem::path>& folders, std::string_view procedure) {
+    std::exception_ptr firstFailure;
+    for (const std::filesystem::path& folder : folders) {
+        try {
+            makeFolders(folder);
+        } catch (...) {
+            if (!firstFailure) firstFailure = std::current_exception();
+        }
+    }
+    if (!firstFailure) return true;
+    try {
+        std::rethrow_exception(firstFailure);
+    } catch (...) {
+        reportFailedSave(procedure, kFileHandlingModule);
+    }
+    return false;
+}
+
+// The nine trial folders of the Environment; a short name that cannot name a folder is raised (112).
+std::vector<std::filesystem::path> trialFoldersOrRaise(std::string_view shortName) {
+    if (!isSafePathComponent(shortName)) {
+        raiseError(800,
+                   "The Environment short name '" + std::string(shortName) +
+                       "' cannot name a folder, so its trial folders have not been made.",
+                   "112");
+    }
+    return environmentTrialFolders(shortName);
+}
+
+}  // namespace
+
 void FolderCheckerPFHR() {
     try {
-        for (const std::filesystem::path& folder : dataFolderTree()) FolderCreateLF(folder);
+        foldersMade(dataFolderTree(), "FolderCheckerPFHR");
     } catch (...) {
         reportCurrentException("FolderCheckerPFHR", kFileHandlingModule);
     }
@@ -634,16 +671,7 @@ std::vector<std::filesystem::path> environmentTrialFolders(std::string_view shor
 
 bool makeEnvironmentTrialFolders(std::string_view shortName) {
     try {
-        if (!isSafePathComponent(shortName)) {
-            raiseError(800,
-                       "The Environment short name '" + std::string(shortName) +
-                           "' cannot name a folder, so its trial folders have not been made.",
-                       "112");
-        }
-        for (const std::filesystem::path& folder : environmentTrialFolders(shortName)) {
-            if (!FolderExistsLF(folder)) FolderCreateLF(folder);
-        }
-        return true;
+        return foldersMade(trialFoldersOrRaise(shortName), "makeEnvironmentTrialFolders");
     } catch (...) {
         reportCurrentException("makeEnvironmentTrialFolders", kFileHandlingModule);
         return false;
@@ -655,10 +683,19 @@ void CheckEnvironmentFoldersPL() {
         const LibraryKindInfo& environments = *libraryKind("ENVIRONMENTS");
         std::vector<std::string> files;
         FilesInFolderLF(libraryRecordFolder("Library", environments), files);
+        // Every Environment's folders in one go, so that a disk that refuses them is said once.
+        std::vector<std::filesystem::path> folders;
         for (std::size_t i = 1; i < files.size(); ++i) {
             const std::string id = identifierFromFileName(files[i]);
-            makeEnvironmentTrialFolders(FileShortNameFromID_PL("Library", environments.kindWord, id));
+            try {
+                for (std::filesystem::path& folder :
+                     trialFoldersOrRaise(FileShortNameFromID_PL("Library", environments.kindWord, id)))
+                    folders.push_back(std::move(folder));
+            } catch (...) {
+                reportCurrentException("makeEnvironmentTrialFolders", kFileHandlingModule);
+            }
         }
+        foldersMade(folders, "CheckEnvironmentFoldersPL");
     } catch (...) {
         reportCurrentException("CheckEnvironmentFoldersPL", kFileHandlingModule);
     }

@@ -46,8 +46,9 @@ namespace quovix {
 std::vector<std::filesystem::path> dataFolderTree();
 
 // Makes every missing folder of the fixed tree; folders that exist, and what
-// they hold, are left alone. A folder that cannot be made is reported and the
-// next one is tried.
+// they hold, are left alone. A folder that cannot be made is tried past: the
+// first such is said once (a full or read-only disk as a serious problem, in
+// the system's words, never a fatal one).
 void FolderCheckerPFHR();
 
 // The nine trial folders of the Environment with that short name (Static,
@@ -57,12 +58,14 @@ std::vector<std::filesystem::path> environmentTrialFolders(std::string_view shor
 
 // Makes whichever of the Environment's nine trial folders are missing. A short
 // name that is empty or cannot name a folder is reported as a problem and
-// nothing is made; false then.
+// nothing is made; false then, and when a folder could not be made, which is
+// said once as the folder tree says it.
 bool makeEnvironmentTrialFolders(std::string_view shortName);
 
 // Makes the missing trial folders of every Environment of the Library (the
 // first copy's start-up). An Environment whose short name cannot name a
-// folder is reported and skipped; the others still get theirs.
+// folder is reported and skipped; the others still get theirs. Folders the
+// disk refuses are said once for all the Environments.
 void CheckEnvironmentFoldersPL();
 
 // --- trial-set files

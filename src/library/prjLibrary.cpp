@@ -152,7 +152,8 @@ LibraryArchiveCopy libraryFreeArchiveCopy(const fs::path& folder, const LibraryK
     return {folder, {}};
 }
 
-// Writes the copy and reads it back; the reason it failed, empty on success.
+// Writes the copy and reads it back; the reason it failed, empty on success. A disk that refuses the copy
+// (full, read-only) is thrown to the save or deletion it was made for, which says it once.
 std::string libraryWriteArchiveCopy(const fs::path& record, const fs::path& copy) {
     try {
         std::string text = trimSpaces(readTextFile(record));
@@ -161,6 +162,9 @@ std::string libraryWriteArchiveCopy(const fs::path& record, const fs::path& copy
         saveTextFileAtomically(copy, text);
         if (readFileBytes(copy) != fileBytesFromUtf8(text)) return "the copy does not read back as written";
         return {};
+    } catch (const RaisedError& e) {
+        if (refusedByDisk(e)) throw;
+        return e.what();
     } catch (const std::exception& e) {
         return e.what();
     }
@@ -173,7 +177,7 @@ std::string libraryNotArchivedText(const std::string& fileName, std::string_view
 }
 
 // Makes the archive copy; the report text of the outcome goes to `report`, the copy's path to `copyMade`
-// when one is given.
+// when one is given. A disk that refuses the folder or the copy is thrown, with `report` left empty.
 bool libraryArchiveRecord(std::string_view area, const LibraryKindInfo& kind, std::string_view id,
                           std::string& report, fs::path* copyMade = nullptr) {
     const std::string recordName = std::string(kind.typeWord) + " " + std::string(id);
@@ -187,9 +191,10 @@ bool libraryArchiveRecord(std::string_view area, const LibraryKindInfo& kind, st
         return false;
     }
     const fs::path archive = dataPath({std::string(area), "Archives"});
-    std::error_code made;
-    fs::create_directories(archive, made);
-    if (made || !isDirectory(archive)) {
+    try {
+        makeFolders(archive);
+    } catch (const RaisedError& e) {
+        if (refusedByDisk(e)) throw;
         report = libraryNotArchivedText(fileName, area, "the archive folder cannot be made", archive);
         return false;
     }
@@ -375,9 +380,9 @@ std::string FileShortNameFromID_PL(std::string_view area, std::string_view kind,
 void DiskFileDeleterPL(std::string_view area, std::string_view kind, std::string_view id) {
     try {
         const fs::path file = libraryRecordPathOrEmpty(area, libraryKindOrRaise(kind), id);
-        if (!file.empty() && isRegularFile(file)) FileDeleterLF(file);
+        if (!file.empty()) removeFile(file);
     } catch (...) {
-        reportCurrentException("DiskFileDeleterPL", kLibraryModule);
+        reportFailedSave("DiskFileDeleterPL", kLibraryModule);
     }
 }
 
@@ -470,28 +475,44 @@ bool MoveFileToArchivePL(std::string_view area, std::string_view kind, std::stri
         archived = libraryArchiveRecord(area, libraryKindOrRaise(kind), id, report);
         if (showReport) hooks::advice({"Continue", "Print", "", report, 103, "QXWCKQLZXM", false});
     } catch (...) {
-        reportCurrentException("MoveFileToArchivePL", kLibraryModule);
+        reportFailedSave("MoveFileToArchivePL", kLibraryModule);
     }
     return archived;
 }
 
+namespace {
+
+// After a save or deletion that failed, which has been said: the record stays as it was, so the copy made
+// for it would only be a second one, and another try once the user has made room would add a third.
+void libraryArchiveCopyTakenBack(const fs::path& copy, std::string& report) {
+    report.clear();
+    if (copy.empty()) return;
+    std::error_code ignored;
+    fs::remove(copy, ignored);
+}
+
+}  // namespace
+
 bool deleteRecordAfterArchiving(std::string_view area, std::string_view kind, std::string_view id,
                                 std::string& report) {
+    fs::path archiveCopy;
     try {
+        report.clear();
         const LibraryKindInfo& info = libraryKindOrRaise(kind);
         const fs::path file = libraryRecordPathOrEmpty(area, info, id);
         const bool present = !file.empty() && isRegularFile(file);
-        if (!MoveFileToArchivePL(area, kind, id, report, false) && present) {
+        if (!libraryArchiveRecord(area, info, id, report, &archiveCopy) && present) {
             report += kLibraryCrLf + kLibraryCrLf + "Accordingly the " + std::string(info.typeWord) + " '" +
                       std::string(id) + "' has NOT been deleted: nothing has been deleted or changed.";
             return false;
         }
-        DiskFileDeleterPL(area, kind, id);
-        return !present || !isRegularFile(file);
+        if (present) removeFile(file);
+        return true;
     } catch (...) {
-        reportCurrentException("deleteRecordAfterArchiving", kLibraryModule);
-        return false;
+        reportFailedSave("deleteRecordAfterArchiving", kLibraryModule);
     }
+    libraryArchiveCopyTakenBack(archiveCopy, report);
+    return false;
 }
 
 bool saveRecordAfterArchiving(std::string_view area, std::string_view kind, std::string_view id,
@@ -511,13 +532,7 @@ bool saveRecordAfterArchiving(std::string_view area, std::string_view kind, std:
     } catch (...) {
         reportFailedSave("saveRecordAfterArchiving", kLibraryModule);
     }
-    // The failure has been said. The record stays as it was, so its copy made for this save would only
-    // be a second one, and a save tried again after the user has made room would add a third.
-    report.clear();
-    if (!archiveCopy.empty()) {
-        std::error_code ignored;
-        fs::remove(archiveCopy, ignored);
-    }
+    libraryArchiveCopyTakenBack(archiveCopy, report);
     return false;
 }
 

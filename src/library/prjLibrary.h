@@ -102,7 +102,8 @@ std::string FileDescriptionFromID_PL(std::string_view area, std::string_view kin
 // ignored); empty when none is.
 std::string FileShortNameFromID_PL(std::string_view area, std::string_view kind, std::string_view id);
 
-// Deletes the record file when it exists. Callers that delete a record a user
+// Deletes the record file when it exists; a disk that refuses is said as a
+// serious problem, never a fatal one. Callers that delete a record a user
 // chose use deleteRecordAfterArchiving instead.
 void DiskFileDeleterPL(std::string_view area, std::string_view kind, std::string_view id);
 
@@ -139,13 +140,17 @@ bool saveLibraryRecord(std::string_view area, std::string_view kind, std::string
 // area's archive folder and describes what happened in `report`, shown as an
 // advice when `showReport` is true. True only when the copy was written and
 // read back equal; false when the record is missing (nothing to keep), the
-// archive holds 999 copies of it, or the copy could not be made.
+// archive holds 999 copies of it, or the copy could not be made. A disk that
+// refuses the copy is said once as a serious problem, `report` left empty.
 bool MoveFileToArchivePL(std::string_view area, std::string_view kind, std::string_view id,
                          std::string& report, bool showReport);
 
 // Deletes a record only after a verified archive copy (a missing record has
 // nothing to keep and is simply absent). False, with `report` saying that
-// nothing was deleted, when the copy could not be made.
+// nothing was deleted, when the copy could not be made; false with an empty
+// report when the disk refused the copy or the deletion, which has been said
+// once (a serious problem, never a fatal one), the record left as it was and
+// the copy made for it removed again.
 bool deleteRecordAfterArchiving(std::string_view area, std::string_view kind, std::string_view id,
                                 std::string& report);
 

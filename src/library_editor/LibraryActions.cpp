@@ -7,6 +7,7 @@
 #include "common/CoreHooks.h"
 #include "common/DataRoot.h"
 #include "common/ErrorReport.h"
+#include "common/FileStore.h"
 #include "common/libFilehandling.h"
 #include "common/libStringHandling.h"
 #include "forms/libGridHandling.h"
@@ -29,6 +30,16 @@ const std::string kActionsTwoBreaks = std::string(kLibraryCrLf) + kLibraryCrLf;
 // cannot name a folder.
 std::filesystem::path actionsTrialFolder(const std::string& shortName) {
     return dataPath({"Factory", "Trials", trimSpaces(shortName)});
+}
+
+// The record has gone; its trial folder, which holds no file, goes after it. A disk that refuses is said
+// once and the folder stays.
+void actionsDeleteEmptyTrialFolder(const std::filesystem::path& folder) {
+    try {
+        removeFolder(folder, true);
+    } catch (...) {
+        reportFailedSave("cmdContinue_Click", "frmLibrary", true);
+    }
 }
 
 // The first two letters of the kind word, as the suggested names begin.
@@ -210,10 +221,12 @@ bool LibraryModel::deleteRecord(ContinueContext& context) {
         // The record goes only after a verified archive copy, and its empty trial folders after it.
         std::string report;
         if (!deleteRecordAfterArchiving("Library", context.kind, context.id, report)) {
-            hooks::advice({"Continue", "Error Log", "Print", report, 113, "XQNTARCHVD", false});
+            // A disk that refused the deletion has said so once; the record and its row stay.
+            if (!report.empty())
+                hooks::advice({"Continue", "Error Log", "Print", report, 113, "XQNTARCHVD", false});
             return false;
         }
-        if (!trialFolder.empty() && FolderExistsLF(trialFolder)) FolderDeleteLF(trialFolder, true);
+        if (!trialFolder.empty()) actionsDeleteEmptyTrialFolder(trialFolder);
         rebuildLibraryNameLists(context.kind);
         removeGridRowOrEmpty(Grid1(), context.row1);
         GridRowsRenumberLGH(Grid1());
@@ -283,7 +296,18 @@ void LibraryModel::moveTrialFolder(const std::string& oldShortName, const std::s
     const std::filesystem::path from = actionsTrialFolder(oldName);
     if (from.empty() || !FolderExistsLF(from)) return;
     const std::filesystem::path to = actionsTrialFolder(newName);
-    if (!to.empty() && FolderRenameLF(from, to)) return;
+    try {
+        if (!to.empty()) {
+            renameWithoutReplacing(from, to);
+            return;
+        }
+    } catch (const RaisedError& error) {
+        // A disk that refuses the move is said once, in the system's words; a name taken, as below.
+        if (refusedByDisk(error)) {
+            reportFailedSave("moveTrialFolder", "frmLibrary", true);
+            return;
+        }
+    }
     hooks::message("The Environment has been saved, but its trial folder '" + folderDisplayText(from) +
                    "' could NOT be renamed to '" + newName + "'. Please rename it yourself.");
 }

@@ -260,6 +260,28 @@ TEST_F(ScriptFilesTest, RenameTouchesOnlyThisCopysFile) {
     EXPECT_NE(bytes.find("cmdEnd"), std::string::npos);
 }
 
+// A second script of the same title recorded in the same run of the program: its file's name is taken by
+// the first, so its records go on behind the first script's, as every record after the rename does.
+TEST_F(ScriptFilesTest, ASecondScriptOfTheSameTitleGoesOnBehindTheFirst) {
+    lngScriptModeGP = 1;
+    const std::string titled = "Script 2026-12-14 10-20-30 Class 01 Double.qsct";
+    for (const char* window : {"frmFactory", "frmAdvice"}) {
+        strScriptTitleGP.clear();
+        scriptRecordingStarts();
+        ScriptRecorderPQC(window, "chkScript", 0, "1", "");
+        strScriptTitleGP = "Class 01 Double";
+        ScriptChangeFileNamePQC(0);
+        ScriptRecorderPQC(window, "cmdContinue", 0, "0", "");
+    }
+    EXPECT_EQ(recordedErrors().size(), 0u);
+    EXPECT_EQ(test::folderEntries(scriptFolderPath()),
+              (std::vector<std::string>{"History", "Interesting", titled}));
+    ASSERT_TRUE(ScriptReadFromDiskPQC(titled));
+    ASSERT_EQ(ScriptRecordsGP.size(), 5u);
+    EXPECT_EQ(ScriptRecordsGP[3].strFormName, "frmAdvice");
+    EXPECT_EQ(ScriptRecordsGP[4].strControlName, "cmdContinue");
+}
+
 TEST_F(ScriptFilesTest, RenameMarkersStandBetweenSingleBlanks) {
     const std::string old = "Script 2026-12-14 10-20-30 Class 07 Find the sum.qsct";
     const struct {

@@ -109,5 +109,36 @@ TEST_F(LibrarySaveRoad, AnAmendTheDiskRefusesIsSaidOnceAndSavedWhenThereIsRoom) 
     }
 }
 
+// A disk full everywhere, the Error Log's folder too: the save's advice says that its error could not be
+// added to the Error Log, as the other saves' advices do, rather than leave the user to look for it there.
+TEST_F(LibrarySaveRoad, ADiskFullToTheErrorLogSaysTheErrorWasNotLogged) {
+    FrmLibrary& library = frmLibrary();
+    QTest::mouseClick(&library.optMode[1], Qt::LeftButton);
+    clickRow(library.Grid1, "300-000-001");
+    typeInto(library.txtCurrent[6], QStringLiteral("A ball saved on a full disk"));
+    const std::string before = fileBytes(record());
+    fs::create_directories(archives());
+    MountedFolder archive(archives(), MountedFolder::Kind::FullOfNames);
+    MountedFolder log(dataPath({"Error Log"}), MountedFolder::Kind::FullOfNames);
+    if (!archive.mounted() || !log.mounted()) GTEST_SKIP() << "this process may not mount";
+    const std::size_t from = advices.size();
+    QTest::mouseClick(&library.cmdContinue, Qt::LeftButton);
+
+    const std::vector<std::string> problems = problemsAdvised(from);
+    ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+    EXPECT_TRUE(problems[0].starts_with("113 ")) << problems[0];
+    EXPECT_NE(problems[0].find("Archives/Object 300-000-001 001.qtxt' (No space left on device)"),
+              std::string::npos)
+        << problems[0];
+    EXPECT_NE(
+        problems[0].find("This error could not be added to the Error Log: Disk full: '" +
+                         dataPath({"Error Log", "Error Log.qtxt"}).string() + "' (No space left on device)"),
+        std::string::npos)
+        << problems[0];
+    EXPECT_FALSE(endedWith.has_value());
+    EXPECT_EQ(library.txtCurrent[6].Text(), QStringLiteral("A ball saved on a full disk"));
+    EXPECT_EQ(fileBytes(record()), before);
+}
+
 }  // namespace
 }  // namespace quovix::test
