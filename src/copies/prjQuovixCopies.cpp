@@ -93,9 +93,10 @@ void scriptWritingRefused(std::string_view procedure) {
 }
 
 // The file a rename found taken holds a script of the same title recorded earlier in this run of the
-// program: the records go on behind it, as every later record of this recording does.
+// program: the records go on behind it, as every later record of this recording does, read and written
+// as text so that the file keeps reading as one whatever each was written in.
 void scriptAppendedBehind(const std::filesystem::path& from, const std::filesystem::path& to) {
-    appendBytesLocked(to, readFileBytes(from), scriptRecordEnds);
+    appendTextLocked(to, readTextFile(from), scriptRecordEnds);
     removeFile(from);
 }
 
