@@ -22,7 +22,6 @@
 #include "forms/prjGeneralNavigation.h"
 #include "laboratory/frmAirlock.h"
 #include "language/CurrentEnvironment.h"
-#include "library/prjFileHandlingRoutines.h"
 #include "services/prjMainState.h"
 #include "support/QtTestSupport.h"
 #include "trials/frmWorkshop.h"
@@ -138,9 +137,7 @@ class EnvironmentChosenAgain : public LanguageEnvTest {
 protected:
     void SetUp() override {
         LanguageEnvTest::SetUp();
-        addSolarToTheLibrary(root);
-        for (const char* environment : {"Playground", kSolarShortName})
-            makeEnvironmentTrialFolders(environment);
+        addSolarWithTrialFolders(root);
         ui::installToolkitHooks();
         ui::clearModalScript();
         lngScriptModeGP = 0;
