@@ -53,9 +53,14 @@ ScriptPlayStep scriptControlPlay(ui::QuovixForm& form, ui::Control& control, con
     return ScriptPlayStep::Played;
 }
 
-// Plays one record on one window: the first matching control takes it.
+// Plays one record on one window: the first matching control takes it. A
+// record under the window's own name is a reset the user made on it.
 ScriptPlayStep scriptRecordPlay(ui::QuovixForm& form, const ScriptRecord& record, std::int32_t element) {
     const QString controlName = QString::fromStdString(trimSpaces(record.strControlName));
+    if (controlName == form.Name()) {
+        form.replayReset();
+        return ScriptPlayStep::Played;
+    }
     const std::vector<ui::Control*> controls = form.controls();
     for (ui::Control* control : controls) {
         if (!scriptControlMatches(form, *control, record, controlName)) continue;
@@ -179,8 +184,10 @@ void ScriptFileReplay(const std::string& scriptFileName) {
 
 void installScriptPlayer() {
     NavigationHooks navigation;
+    // Only a window that a script may drive: a reset of another would stop the play at its record.
     navigation.recordReset = [](ui::QuovixForm& form) {
-        ScriptRecorderPQC(form, form.Name().toStdString(), 0, "0", "");
+        const std::string name = form.Name().toStdString();
+        if (isScriptWindowAllowed(name)) ScriptRecorderPQC(form, name, 0, "0", "");
     };
     installNavigationHooks(navigation);
 }

@@ -5,7 +5,8 @@
 //
 // The player acts as the user would: it selects, ticks, chooses and types
 // through the controls, so the window's own handlers run; it presses only
-// cmdContinue and cmd1 to cmd3, through the window's click operations. Every
+// cmdContinue and cmd1 to cmd3, through the window's click operations, and
+// replays a recorded reset through the window's own (replayReset). Every
 // index and value read from a script is checked against the control first.
 
 #include <cstdint>
@@ -51,8 +52,9 @@ bool ComboScriptConsistencyReportPQC(ui::ComboBox& comboBox, std::int32_t elemen
 // refused line plays nothing.
 void ScriptFileReplay(const std::string& scriptFileName);
 
-// Makes the recorder navigation's entry for a window reset by hand. Start-up
-// calls it once, and makes ScriptFileReplay the Factory's script replayer.
+// Makes the recorder navigation's entry for a window reset by hand (a window
+// a script may drive). Start-up calls it once, and makes ScriptFileReplay the
+// Factory's script replayer.
 void installScriptPlayer();
 
 }  // namespace quovix

@@ -256,6 +256,18 @@ void FrmPropertyAssociations::cmdReset_Click() {
     try {
         if (!FormUserResetPG(*this)) return;
         if (hooks::question({"Do you really want to reset this entire Form?", "", vbYesNo}) != vbYes) return;
+        resetInPlace();
+    } catch (...) {
+        reportCurrentException("cmdReset_Click", kAssociationsForm, true);
+    }
+}
+
+void FrmPropertyAssociations::replayReset() {
+    resetInPlace();
+}
+
+void FrmPropertyAssociations::resetInPlace() {
+    try {
         blnResetting = true;
         for (int row = 0; row < kAssociationRows; ++row) {
             cmbPhysicalProperty[row].setListIndex(-1);
@@ -270,7 +282,7 @@ void FrmPropertyAssociations::cmdReset_Click() {
         blnResetting = false;
     } catch (...) {
         blnResetting = false;
-        reportCurrentException("cmdReset_Click", kAssociationsForm, true);
+        reportCurrentException("resetInPlace", kAssociationsForm, true);
     }
 }
 

@@ -47,6 +47,8 @@ public:
     // Stores the five property numbers and runs the caller's Continue again;
     // refused while a row is unticked or has no choice.
     void cmdContinue_Click() override;
+    // Every row blank again, as Reset leaves them once the user has confirmed it.
+    void replayReset() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -56,6 +58,7 @@ private:
     void cmbPhysicalProperty_Click(int Index);
     void chkDoThisForm_Click();
     void cmdReset_Click();
+    void resetInPlace();
     void automaticFill();
     void rowsCleared();
     void listsBuildForCurrentEnvironment();

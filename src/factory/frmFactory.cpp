@@ -299,9 +299,7 @@ void FrmFactory::chkScript_Click() {
             scriptRecordingStarts();
             strProblemDescriptionGP = "Temporary Title";
             strScriptNameGP = "No Script - user input";
-            FrameFadeLFH(*this, Frame1);
-            FrameEmphasiseLFH(*this, Frame2, kKindOptionButton);
-            FrameEmphasiseLFH(*this, Frame2, kKindLabel);
+            stepTwoOpenedForScript();
             cmbScript.setEnabled(false);
             // The index the new script will have in the list of a copy started later.
             engine::ScriptListIndexReadWrite(1, cmbScript.ListCount());
@@ -329,13 +327,17 @@ void FrmFactory::cmbScript_Click() {
         strProblemDescriptionGP = strScriptNameGP.size() >= kScriptNameShortest
                                       ? FileShortNameFromRecordPG(strScriptNameGP)
                                       : strScriptNameGP;
-        FrameFadeLFH(*this, Frame1);
-        FrameEmphasiseLFH(*this, Frame2, kKindOptionButton);
-        FrameEmphasiseLFH(*this, Frame2, kKindLabel);
+        stepTwoOpenedForScript();
         if (factoryScriptReplayer()) factoryScriptReplayer()(strScriptNameGP);
     } catch (...) {
         reportCurrentException("cmbScript_Click", kFactoryForm, true);
     }
+}
+
+void FrmFactory::stepTwoOpenedForScript() {
+    FrameFadeLFH(*this, Frame1);
+    FrameEmphasiseLFH(*this, Frame2, kKindOptionButton);
+    FrameEmphasiseLFH(*this, Frame2, kKindLabel);
 }
 
 // --- Steps 2 and 3
@@ -758,6 +760,14 @@ void FrmFactory::continueNotReady() {
 void FrmFactory::cmdReset_Click() {
     try {
         if (!FormUserResetPG(*this)) return;
+        resetInPlace();
+    } catch (...) {
+        reportCurrentException("cmdReset_Click", kFactoryForm, true);
+    }
+}
+
+void FrmFactory::resetInPlace() {
+    try {
         blnResetting = true;
         blnTimeTravellerGP = false;
         FormReset();
@@ -767,8 +777,13 @@ void FrmFactory::cmdReset_Click() {
         blnResetting = false;
     } catch (...) {
         blnResetting = false;
-        reportCurrentException("cmdReset_Click", kFactoryForm, true);
+        reportCurrentException("resetInPlace", kFactoryForm, true);
     }
+}
+
+void FrmFactory::replayReset() {
+    resetInPlace();
+    stepTwoOpenedForScript();
 }
 
 // --- Continue

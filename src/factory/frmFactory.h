@@ -90,11 +90,16 @@ public:
     void ScriptComboBoxFiller();
     // Ends the set-up and opens the window that carries the run on.
     void cmdContinue_Click() override;
+    // The reset in place, then Step 2 open as the user's tick of the script
+    // box opened it after the reset (a tick no script records).
+    void replayReset() override;
 
 private:
     // Step 1
     void chkScript_Click();
     void cmbScript_Click();
+    // Step 1 done with a script to record or play: Step 2 is next.
+    void stepTwoOpenedForScript();
     // Steps 2 and 3
     void optMethodType_Click(int Index);
     void optClass_Click(int Index);
@@ -121,6 +126,8 @@ private:
     void continueNotReady();
     // The buttons
     void cmdReset_Click();
+    // What Reset does once the user has chosen the reset in place.
+    void resetInPlace();
     // Continue's parts
     bool problemSetMade();
     bool runTitleMade();

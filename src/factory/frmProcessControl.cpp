@@ -631,6 +631,18 @@ std::vector<RowChoice> FrmProcessControl::rowChoices() const {
 void FrmProcessControl::cmdReset_Click() {
     try {
         if (!FormUserResetPG(*this)) return;
+        resetInPlace();
+    } catch (...) {
+        reportCurrentException("cmdReset_Click", kControlForm, true);
+    }
+}
+
+void FrmProcessControl::replayReset() {
+    resetInPlace();
+}
+
+void FrmProcessControl::resetInPlace() {
+    try {
         blnResetting = true;
         blnTimeTravellerGP = false;
         if (Frame2.Visible()) OptionButtonResetToBlankLFH(*this, Frame2);
@@ -651,7 +663,7 @@ void FrmProcessControl::cmdReset_Click() {
         sequence_.reset();
     } catch (...) {
         blnResetting = false;
-        reportCurrentException("cmdReset_Click", kControlForm, true);
+        reportCurrentException("resetInPlace", kControlForm, true);
     }
 }
 

@@ -82,6 +82,8 @@ public:
     void ProcessControlBeginSetUp();
     // Starts the sequence of runs in the mode chosen.
     void cmdContinue_Click() override;
+    // The window as Reset leaves it once the user has chosen the reset in place.
+    void replayReset() override;
 
     // The sequence (what it is doing; tests read it).
     const ProcessControlSequence& sequence() const { return sequence_; }
@@ -107,6 +109,7 @@ private:
     void txtTrial_Change();
     void optMethodMode_Click(int Index);
     void cmdReset_Click();
+    void resetInPlace();
     void ProcessControlFinalSetUp(bool blnFactoryObjects, bool& blnRowsListed);
     void rowsShow(const std::vector<ProcessControlRow>& rows);
     void rowsHeight(int listed);

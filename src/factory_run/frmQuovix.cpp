@@ -249,18 +249,29 @@ void FrmQuovix::cmdInformation_Click() {
 
 void FrmQuovix::cmdReset_Click() {
     try {
-        if (FormUserResetPG(*this)) {
-            TimeDelayLT(50);
-            if (QuovixForm* state = QuovixForm::findLoaded(QStringLiteral("frmQuovixState"))) state->Unload();
-            stepper_.stop();
-            clearRunTimers();
-            blnReviewMethodGP = false;
-            lngStepNumberFP = 1;
-            FormResetLayout();
-        }
+        if (FormUserResetPG(*this)) resetInPlace();
         FrameButtonsKludgeLFH(*this);
     } catch (...) {
         reportCurrentException("cmdReset_Click", kRunForm, true);
+    }
+}
+
+void FrmQuovix::resetInPlace() {
+    TimeDelayLT(50);
+    if (QuovixForm* state = QuovixForm::findLoaded(QStringLiteral("frmQuovixState"))) state->Unload();
+    stepper_.stop();
+    clearRunTimers();
+    blnReviewMethodGP = false;
+    lngStepNumberFP = 1;
+    FormResetLayout();
+}
+
+void FrmQuovix::replayReset() {
+    try {
+        resetInPlace();
+        FrameButtonsKludgeLFH(*this);
+    } catch (...) {
+        reportCurrentException("replayReset", kRunForm, true);
     }
 }
 

@@ -168,9 +168,12 @@ public:
 
     // Starts the run or the review.
     void cmdContinue_Click() override;
+    // The set-up layout again, as Reset lays it out once the user has chosen the reset in place.
+    void replayReset() override;
     void cmdPause_Click();
     void cmdInformation_Click();
     void cmdReset_Click();
+    void resetInPlace();
     void cmdEnd_Click();
     void chkBackgroundInfoShow_Click();
     void Timer1_Timer();

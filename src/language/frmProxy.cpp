@@ -2,6 +2,7 @@
 
 #include "language/CurrentEnvironment.h"
 #include "language/EnvironmentService.h"
+#include "ui/ModalHelper.h"
 
 namespace quovix {
 
@@ -14,6 +15,7 @@ void FrmProxy::Form_Load() {
 }
 
 void FrmProxy::FillEnvironmentComboBox(ui::ComboBox& cmbEnvironment) {
+    const ui::UserInputHeld held;
     const QString text = cmbEnvironment.Text();
     cmbEnvironment.Clear();
     cmbEnvironment.setText(text);
@@ -24,10 +26,12 @@ void FrmProxy::FillEnvironmentComboBox(ui::ComboBox& cmbEnvironment) {
 }
 
 bool FrmProxy::CurrentQuosCreation(ui::ComboBox&, const std::string& strShortName) {
+    const ui::UserInputHeld held;
     return quovix::CurrentQuosCreation(strShortName);
 }
 
 bool FrmProxy::FillCurrentMethodArray() {
+    const ui::UserInputHeld held;
     return quovix::FillCurrentMethodArray();
 }
 

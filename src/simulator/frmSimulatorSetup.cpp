@@ -184,6 +184,15 @@ void FrmSimulatorSetup::cmdContinue_Click() {
     }
 }
 
+void FrmSimulatorSetup::replayReset() {
+    try {
+        backToStepOne(false);
+    } catch (...) {
+        blnResetInProgress = false;
+        reportCurrentException("replayReset", kSetupForm, true);
+    }
+}
+
 void FrmSimulatorSetup::cmdReset_Click() {
     try {
         if (!FormUserResetPG(*this)) return;

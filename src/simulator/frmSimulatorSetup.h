@@ -100,6 +100,8 @@ public:
     // grid to the array: blnSetControls is always false.
     void SimulatorArray(int lngArrayNumber, bool blnSetControls);
     void cmdContinue_Click() override;
+    // Step 1 again, as Reset makes it once the user has chosen the reset in place.
+    void replayReset() override;
 
     // The grid as its controls hold it (what SimulatorArray exports).
     CriteriaGridContents gridContents() const;

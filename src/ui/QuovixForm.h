@@ -123,6 +123,12 @@ public:
     // KeyCode and Shift as the windows know them (KeyCodes.h); setting KeyCode
     // to 0 keeps the key from the control.
     virtual void Form_KeyDown(int& KeyCode, int Shift);
+    // The key-stroke script player replays a reset the user made while the
+    // script was recorded: the window resets in place as its Reset button does
+    // once the user has answered the reset question, and stands as the user
+    // went on from it, so that the records after it meet the window as they
+    // were made on it. Nothing for a window no script resets.
+    virtual void replayReset() {}
 
     // Runs one of the click handlers above named in a script
     // ("cmdContinue_Click", "cmd1_Click" .. "cmd3_Click"); false for any other

@@ -43,6 +43,7 @@ public:
                               cmbList.List(cmbList.ListIndex()).toStdString());
         };
         chkCompleted.onClick = [this] {
+            if (resetting) return;
             log += "chk" + std::to_string(chkCompleted.Value()) + " ";
             ScriptRecorderPQC(*this, "chkCompleted", 0, std::to_string(chkCompleted.Value()), "");
         };
@@ -51,7 +52,9 @@ public:
         };
         cmdContinue.onClick = [this] { cmdContinue_Click(); };
         cmdEnd.onClick = [this] { log += "end "; };
-        cmdReset.onClick = [this] { log += "reset "; };
+        cmdReset.onClick = [this] {
+            if (FormUserResetPG(*this)) replayReset();
+        };
         cmdReset.setEnabled(false);
         Load();
         Show();
@@ -59,6 +62,13 @@ public:
     void cmdContinue_Click() override {
         log += "continue ";
         ScriptRecorderPQC(*this, "cmdContinue", 0, "0", "");
+    }
+    // The box unticked, as the reset in place leaves it.
+    void replayReset() override {
+        log += "reset ";
+        resetting = true;
+        chkCompleted.setValue(0);
+        resetting = false;
     }
 
     std::string state() const {
@@ -77,6 +87,7 @@ public:
     ui::CommandButton& cmdEnd = add<ui::CommandButton>(this, "cmdEnd");
     ui::CommandButton& cmdReset = add<ui::CommandButton>(this, "cmdReset");
     std::string log;
+    bool resetting = false;
 };
 
 class ScriptPlayerTest : public ::testing::Test {
@@ -143,6 +154,37 @@ TEST_F(ScriptPlayerTest, ReplayedScriptLeavesTheWindowAsTheUserDid) {
     ScriptFileReplay(name);
     EXPECT_EQ(replayed.state(), "001|1|1|42|opt2 chk1 cmb1 continue ");
     EXPECT_TRUE(replayed.cmdReset.isEnabled());
+    EXPECT_TRUE(advices_.empty());
+    EXPECT_TRUE(recordedErrors().empty());
+}
+
+// A reset the user made while recording is replayed where it was made; the
+// reset of a window no script drives is not recorded, so it stops no play.
+TEST_F(ScriptPlayerTest, AResetIsReplayedWhereTheUserMadeIt) {
+    installScriptPlayer();
+    hooks::setQuestionSink([](const QuestionRequest&) { return static_cast<int>(vbNo); });  // reset in place
+    lngScriptModeGP = 1;
+    ScriptTestWindow& user = freshWindow();
+    user.cmdReset.setEnabled(true);
+    ScriptTestWindow stores(QStringLiteral("frmStores"));
+    user.chkCompleted.click();
+    user.cmbList.setListIndex(2);
+    user.cmdReset.click();
+    stores.cmdReset.setEnabled(true);
+    stores.cmdReset.click();
+    user.cmbList.setListIndex(1);
+    user.cmdContinue.click();
+    const std::string expected = user.state();
+    ASSERT_EQ(expected, "000|0|1||chk1 cmb2 reset cmb1 continue ");
+    // A recording keeps its first record in element 0; none is of frmStores.
+    ASSERT_EQ(ScriptRecordsGP.size(), 5u);
+    EXPECT_EQ(ScriptRecordsGP[2].strControlName, "frmSimulatorSetup");
+
+    lngScriptModeGP = 2;
+    stores.Hide();
+    ScriptTestWindow& replayed = freshWindow();
+    ScriptFileReplay(scriptFileName());
+    EXPECT_EQ(replayed.state(), expected);
     EXPECT_TRUE(advices_.empty());
     EXPECT_TRUE(recordedErrors().empty());
 }

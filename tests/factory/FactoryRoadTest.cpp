@@ -171,6 +171,49 @@ TEST_F(FactoryRoad, ARecordedScriptReplaysTheRoad) {
     EXPECT_EQ(errorsText(), "");
 }
 
+// A script recorded across "Reset this Form" plays back as it was recorded:
+// the player resets the window where the user did, so each later choice meets
+// the window as it was made on it, the same Environment in another row of the
+// list included.
+TEST_F(FactoryRoad, AScriptRecordedAcrossAResetPlaysBackAsRecorded) {
+    Main();
+    FrmFactory& factory = throughReceptionToTheFactory();
+    factory.chkScript.setValue(1);
+    factory.optMethodType[2].setValue(true);
+    factory.optClass[0].setValue(true);
+    ASSERT_EQ(factory.cmbEnvironment.List(0), "1    100-000-001    Playground") << "class 21";
+    choose(factory.cmbEnvironment, "Playground");
+    ui::queueModalAnswer(vbNo);  // the window reset in place
+    factory.cmdReset.setValue(true);
+    factory.chkScript.setValue(1);
+    factory.optMethodType[0].setValue(true);
+    factory.optClass[0].setValue(true);
+    ASSERT_EQ(factory.cmbEnvironment.List(1), "2    100-000-001    Playground") << "class 1";
+    choose(factory.cmbEnvironment, "Playground");
+    // What the window shows once the recording has set it up.
+    const auto setUp = [&factory] {
+        std::vector<std::string> shown{std::to_string(lngMethodClassGP),
+                                       factory.cmbEnvironment.Text().toStdString(),
+                                       CurrentQuosGP.strEnvironmentName};
+        for (const ui::Frame* frame : {&factory.Frame1, &factory.Frame2, &factory.Frame3, &factory.Frame4,
+                                       &factory.Frame5, &factory.Frame6})
+            shown.push_back(!frame->Enabled() ? "disabled" : frame->FontBold() ? "emphasised" : "faded");
+        shown.push_back(factory.optObjectAndProblem[1].isEnabled() ? "problem offered" : "no problem");
+        return shown;
+    };
+    const std::vector<std::string> recorded = setUp();
+    const std::string script = scriptFileBeingRecorded();
+    ASSERT_FALSE(script.empty());
+
+    factory.chkScript.setValue(0);  // the recorded scripts are offered
+    ui::clearModalScript();
+    EXPECT_NO_THROW(choose(factory.cmbScript, QString::fromStdString(script)));
+    EXPECT_EQ(setUp(), recorded);
+    for (const ui::ModalRecord& box : ui::modalTranscript())
+        EXPECT_EQ(box.text.indexOf("refers to a combo box entry"), -1) << box.text.toStdString();
+    EXPECT_EQ(errorsText(), "");
+}
+
 // A Method file of classes 1 to 3 given on the command line is reviewed on
 // the Environment and the problem the Factory sets up for it: F8 steps it to
 // its end and F5 runs it whole, on the first trial's R and S, without an error.

@@ -51,9 +51,7 @@ class FactoryWindowTest : public LanguageEnvTest {
 protected:
     void SetUp() override {
         LanguageEnvTest::SetUp();
-        addSolarToTheLibrary(root);
-        for (const char* environment : {"Playground", kSolarShortName})
-            makeEnvironmentTrialFolders(environment);
+        addSolarWithTrialFolders(root);
         solarStatic = writeSolarTrialSet("Static", "Solar Start V001.qpkt",
                                          {{5000, 7000, 7300}, {2000, 2500, 2500}, {9000, 1000, 1200}});
         solarDynamic = writeSolarTrialSet("Dynamic", "Solar Moves V001.qpkt",

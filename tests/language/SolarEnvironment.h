@@ -58,6 +58,12 @@ inline void addSolarToTheLibrary(const std::filesystem::path& root) {
     QuovsListAssemblerPL();
 }
 
+// Solar added beside the Playground, and the trial folders of both made.
+inline void addSolarWithTrialFolders(const std::filesystem::path& root) {
+    addSolarToTheLibrary(root);
+    for (const char* environment : {"Playground", kSolarShortName}) makeEnvironmentTrialFolders(environment);
+}
+
 // The names a Solar trial set is written with (element 0 unused).
 inline TrialSetNames solarTrialSetNames() {
     TrialSetNames names;
