@@ -11,6 +11,7 @@ struct Installed {
     AdviceSink advice;
     QuestionSink question;
     EventPump pump;
+    InputHold inputHold;
     ProcessEnd end;
     ProgressSink progress;
     AdviceWindowState adviceWindow;
@@ -19,6 +20,18 @@ struct Installed {
 Installed& installed() {
     static Installed hooks;
     return hooks;
+}
+
+// Kept apart from the installed hooks: a hold or a working level outlives a
+// reset of the hooks that a test makes meanwhile.
+int& inputHolds() {
+    static int holds = 0;
+    return holds;
+}
+
+std::optional<int>& levelForWork() {
+    static std::optional<int> level;
+    return level;
 }
 
 AdviceGathering*& innermostAdviceGathering() {
@@ -36,6 +49,9 @@ void setQuestionSink(QuestionSink sink) {
 }
 void setEventPump(EventPump pump) {
     installed().pump = std::move(pump);
+}
+void setInputHold(InputHold hold) {
+    installed().inputHold = std::move(hold);
 }
 void setProcessEnd(ProcessEnd end) {
     installed().end = std::move(end);
@@ -56,6 +72,9 @@ bool questionSinkInstalled() {
 bool eventPumpInstalled() {
     return static_cast<bool>(installed().pump);
 }
+bool inputHoldInstalled() {
+    return static_cast<bool>(installed().inputHold);
+}
 bool processEndInstalled() {
     return static_cast<bool>(installed().end);
 }
@@ -65,6 +84,8 @@ bool adviceWindowStateInstalled() {
 }
 
 void resetAll() {
+    // A hold still alive lets go with the hook that held it.
+    if (inputHolds() > 0 && installed().inputHold) installed().inputHold(false);
     installed() = Installed{};
 }
 
@@ -111,7 +132,32 @@ void progress(const ProgressReport& report) {
     if (installed().progress) installed().progress(report);
 }
 
+UserInputHold::UserInputHold() {
+    if (inputHolds()++ == 0 && installed().inputHold) installed().inputHold(true);
+}
+
+UserInputHold::~UserInputHold() {
+    if (--inputHolds() == 0 && installed().inputHold) installed().inputHold(false);
+}
+
+bool userInputHeld() {
+    return inputHolds() > 0;
+}
+
+AdviceLevelForWork::AdviceLevelForWork(int level) : before_(levelForWork()) {
+    levelForWork() = level;
+}
+
+AdviceLevelForWork::~AdviceLevelForWork() {
+    levelForWork() = before_;
+}
+
+std::optional<int> adviceLevelForWork() {
+    return levelForWork();
+}
+
 int adviceLevel() {
+    if (levelForWork()) return *levelForWork();
     return installed().adviceWindow.level ? installed().adviceWindow.level() : -1;
 }
 

@@ -4,6 +4,7 @@
 // harmless default so that core code runs with nothing installed.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,10 @@ using QuestionSink = std::function<int(const QuestionRequest&)>;
 // Lets pending window events run (a no-op by default).
 using EventPump = std::function<void()>;
 
+// Holds the user's mouse and keys back from the program's windows (true), or
+// lets them through again (false); UserInputHold below counts the holds.
+using InputHold = std::function<void(bool held)>;
+
 // Ends the process at once: mark the copy ended, sync settings, flush the log.
 using ProcessEnd = std::function<void(int exitCode)>;
 
@@ -71,6 +76,7 @@ namespace hooks {
 void setAdviceSink(AdviceSink sink);
 void setQuestionSink(QuestionSink sink);
 void setEventPump(EventPump pump);
+void setInputHold(InputHold hold);
 void setProcessEnd(ProcessEnd end);
 void setProgressSink(ProgressSink sink);
 void setAdviceWindowState(AdviceWindowState state);
@@ -80,6 +86,7 @@ void setAdviceWindowState(AdviceWindowState state);
 bool adviceSinkInstalled();
 bool questionSinkInstalled();
 bool eventPumpInstalled();
+bool inputHoldInstalled();
 bool processEndInstalled();
 bool adviceWindowStateInstalled();
 
@@ -93,10 +100,48 @@ void pumpEvents();
 [[noreturn]] void endProcess(int exitCode);  // default: std::_Exit
 void progress(const ProgressReport& report);
 
-int adviceLevel();               // default: -1, none chosen
-void setAdviceLevel(int level);  // default: nothing
-bool adviceFatalError();         // default: false
-void clearAdviceFatalError();    // default: nothing
+// The level work held for itself while it runs (AdviceLevelForWork), else the
+// user's; -1 by default, none chosen.
+int adviceLevel();
+// The user's choice: the advice window takes it, and the Office and the
+// stored settings with it. Default: nothing.
+void setAdviceLevel(int level);
+bool adviceFatalError();       // default: false
+void clearAdviceFatalError();  // default: nothing
+
+// While one lives, the user's clicks and keys reach none of the program's
+// windows but the boxes that wait for an answer: work that lets window events
+// run (a pumped pause, a list read in steps) while a window is half made takes
+// no click that would close, reset or enter that window, or any window that
+// leads to it, before it has finished. Holds nest; the first one holds, the
+// last one to end lets go. Work that must answer the user between its steps
+// (the Factory run's Pause and End) takes none.
+class UserInputHold {
+public:
+    UserInputHold();
+    ~UserInputHold();
+    UserInputHold(const UserInputHold&) = delete;
+    UserInputHold& operator=(const UserInputHold&) = delete;
+};
+bool userInputHeld();
+
+// While one lives, adviceLevel() answers its level whatever the user chose:
+// work that runs at a level of its own (the Library's content check and its
+// first, silent pass over a record, both at Expert) never sets it on the
+// advice window, so it never reaches the Office or the stored settings, and
+// the level before comes back however the work ends. The newest one counts.
+class AdviceLevelForWork {
+public:
+    explicit AdviceLevelForWork(int level);
+    ~AdviceLevelForWork();
+    AdviceLevelForWork(const AdviceLevelForWork&) = delete;
+    AdviceLevelForWork& operator=(const AdviceLevelForWork&) = delete;
+
+private:
+    std::optional<int> before_;
+};
+// The level the newest AdviceLevelForWork holds; nothing when none lives.
+std::optional<int> adviceLevelForWork();
 
 // While one is alive, advice is kept in it instead of being shown (the newest
 // gathering takes it, and advice() answers 0, nothing shown): work that only

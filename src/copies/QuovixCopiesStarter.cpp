@@ -149,6 +149,8 @@ std::string copiesOfferQuestion(std::int32_t cores, std::int32_t totalCopies, st
 }
 
 void GenerateQuovixCopiesPQC() {
+    // The run window is half way into its run: no click may start it again or reset it meanwhile.
+    const hooks::UserInputHold held;
     try {
         const std::int32_t cores = NumberOfProcessorCores();
         TimeDelayLT(100);

@@ -102,7 +102,11 @@ void scriptRecordsPlay(const std::vector<ScriptRecord>& records, std::size_t fir
             examinedLast = form;
             if (!scriptWindowTakesPart(*form, windowName)) continue;
             if (!playWindow.plays(record, windowName, controlName)) continue;
-            TimeDelayLT(kScriptPlayerPauseMs);
+            {
+                // A click of the user's between two of the script's would lead the windows off its path.
+                const hooks::UserInputHold held;
+                TimeDelayLT(kScriptPlayerPauseMs);
+            }
             if (!form) continue;
             if (scriptRecordPlay(*form, record, element) == ScriptPlayStep::Stop) return;
         }

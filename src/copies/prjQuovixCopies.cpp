@@ -288,6 +288,8 @@ bool ScriptReadFromDiskPQC(const std::string& fileName) {
         const std::filesystem::path file = scriptFilePath(fileName);
         if (file.empty() || !isRegularFile(file)) return false;
         const std::string content = readTextFile(file);
+        // No click may choose a script again while this one is half read.
+        const hooks::UserInputHold held;
         ScriptRecordsGP.assign(1, ScriptRecord{});
         std::int32_t n = 0;
         for (std::string line : splitText(content, "\n")) {

@@ -14,6 +14,7 @@
 #include "display/prjObjectDisplay.h"
 #include "engine/Constants.h"
 #include "forms/FormControlRules.h"
+#include "forms/FrozenWindow.h"
 #include "forms/prjGeneralNavigation.h"
 #include "language/CurrentEnvironment.h"
 #include "language/ScreenProperties.h"
@@ -129,10 +130,6 @@ void FrmStores::Form_KeyDown(int& KeyCode, int Shift) {
     EscapeKeyOrF1KeyPG(*this, KeyCode, Shift);
 }
 
-void FrmStores::FormDisableRestoreToLast(bool disable) {
-    FormDisableRestoreToLastLFH(*this, disable, snapshot_, true);
-}
-
 // --- the three steps
 
 void FrmStores::optRunMode_Click(int Index) {
@@ -227,19 +224,15 @@ bool FrmStores::fileRead(const std::filesystem::path& path) {
     std::int32_t lastTrial = 0;
     std::int32_t lastStep = 0;
     std::int32_t trialsRead = 0;
-    FormDisableRestoreToLast(true);
     bool read = false;
-    try {
+    {
+        const FrozenWindow frozen(*this, snapshot_, true);
         read = ProcessTrialSetReaderPFHR(
             [this](std::int32_t trial) {
                 lblTitle.setCaption(QString::fromStdString(trialReadingCaption(trial)));
             },
             path, lastTrial, lastStep, trialsRead, names, header);
-    } catch (...) {
-        FormDisableRestoreToLast(false);
-        throw;
     }
-    FormDisableRestoreToLast(false);
     if (!read) {
         if (!FileExistsLF(path)) {
             hooks::advice({"Continue", "", "", storesFileGoneText(path.string()), 113,

@@ -58,7 +58,6 @@ private:
     void cmbEnvironment_Click();
     bool fileRead(const std::filesystem::path& path);
     std::filesystem::path chosenFilePath();
-    void FormDisableRestoreToLast(bool disable);
 
     bool blnResetting = false;
     std::string strEnvironmentPrompt;

@@ -18,6 +18,7 @@
 #include "display/prjObjectDisplay.h"
 #include "factory_run/SuccessMethodFile.h"
 #include "factory_run/frmQuovix.h"
+#include "forms/FrozenWindow.h"
 #include "forms/prjGeneralNavigation.h"
 #include "language/CurrentEnvironment.h"
 #include "library/TrialData.h"
@@ -263,10 +264,6 @@ void FrmTrialPlayer::FormDisableRestoreToOriginal(bool) {
     }
 }
 
-void FrmTrialPlayer::FormDisableRestoreToLast(bool blnDisabled) {
-    FormDisableRestoreToLastLFH(*this, blnDisabled, last_, true);
-}
-
 // --- drawing
 
 void FrmTrialPlayer::Player(std::int32_t lngTrial, std::int32_t lngStart, std::int32_t lngEnd,
@@ -295,12 +292,13 @@ void FrmTrialPlayer::moveTo(int move) {
 
 // One step drawn with every control but Stop frozen meanwhile.
 void FrmTrialPlayer::stepDrawn(int move) {
-    FormDisableRestoreToLast(true);
-    cmdEnd.setCaption(QStringLiteral("Stop"));
-    moveTo(move);
-    const std::int32_t step = playerBoxNumber(txtStep.Text().toStdString());
-    Player(playerBoxNumber(txtTrial.Text().toStdString()), step, step, true, true);
-    FormDisableRestoreToLast(false);
+    {
+        const FrozenWindow frozen(*this, last_, true);
+        cmdEnd.setCaption(QStringLiteral("Stop"));
+        moveTo(move);
+        const std::int32_t step = playerBoxNumber(txtStep.Text().toStdString());
+        Player(playerBoxNumber(txtTrial.Text().toStdString()), step, step, true, true);
+    }
     cmdEnd.setCaption(QStringLiteral("End All"));
 }
 
@@ -391,29 +389,30 @@ void FrmTrialPlayer::cmdTracks_Click() {
 
 void FrmTrialPlayer::cmdPlay_Click() {
     try {
-        FormDisableRestoreToLast(true);
-        cmdEnd.setCaption(QStringLiteral("Stop"));
-        const std::int32_t trial = playerBoxNumber(txtTrial.Text().toStdString());
-        const std::int32_t step = playerBoxNumber(txtStep.Text().toStdString());
-        TimeDelayLT(200);
-        FrmDisplay& display = frmDisplay();
-        if (!display.isVisible()) display.Show();
-        const PlayRange range = playRange(step, lngStepsGP, blnSaveBitmapsGP);
-        if (range.rewindFirst) cmdRewindToStartMoves_Click();
-        if (range.framesPrompt && !adviceLevelExpert()) {
-            Hide();
-            const int answer = hooks::advice({"Continue", "Print", "Abort",
-                                              framesPromptText(dataPath({"Factory", "Movies"}).string()), 103,
-                                              "SJEBSBGK", false});
-            Show();
-            if (answer == kFramesAbortButton) {
-                blnSaveBitmapsGP = false;
-                FormDisableRestoreToLast(false);
-                return;
+        {
+            // While it plays only Stop takes a click.
+            const FrozenWindow frozen(*this, last_, true);
+            cmdEnd.setCaption(QStringLiteral("Stop"));
+            const std::int32_t trial = playerBoxNumber(txtTrial.Text().toStdString());
+            const std::int32_t step = playerBoxNumber(txtStep.Text().toStdString());
+            TimeDelayLT(200);
+            FrmDisplay& display = frmDisplay();
+            if (!display.isVisible()) display.Show();
+            const PlayRange range = playRange(step, lngStepsGP, blnSaveBitmapsGP);
+            if (range.rewindFirst) cmdRewindToStartMoves_Click();
+            if (range.framesPrompt && !adviceLevelExpert()) {
+                Hide();
+                const int answer = hooks::advice({"Continue", "Print", "Abort",
+                                                  framesPromptText(dataPath({"Factory", "Movies"}).string()),
+                                                  103, "SJEBSBGK", false});
+                Show();
+                if (answer == kFramesAbortButton) {
+                    blnSaveBitmapsGP = false;
+                    return;
+                }
             }
+            Player(trial, range.first, lngStepsGP, false, false);
         }
-        Player(trial, range.first, lngStepsGP, false, false);
-        FormDisableRestoreToLast(false);
         cmdEnd.setCaption(QStringLiteral("End All"));
     } catch (...) {
         reportCurrentException("cmdPlay_Click", kTrialPlayerForm, true);
@@ -466,21 +465,23 @@ void FrmTrialPlayer::sldSpeed_Click() {
 void FrmTrialPlayer::cmdNextFile_Click() {
     try {
         setCaption(QString::fromLatin1(kPlayerReadingCaption));
-        FormDisableRestoreToLast(true);
-        if (!frmCalledByFP || frmCalledByFP->Name() != QLatin1String("frmStores"))
-            raiseError(800, "Next File is only for a trial player opened by the Stores", "114");
-        FrmStores& stores = frmStores();
-        const int next = nextFileIndex(stores.cmbFile.ListIndex(), stores.cmbFile.ListCount());
-        if (next == stores.cmbFile.ListIndex()) {
-            stores.cmbFile_Click();
-        } else {
-            stores.cmbFile.setListIndex(next);
+        int next = 0;
+        {
+            const FrozenWindow frozen(*this, last_, true);
+            if (!frmCalledByFP || frmCalledByFP->Name() != QLatin1String("frmStores"))
+                raiseError(800, "Next File is only for a trial player opened by the Stores", "114");
+            FrmStores& stores = frmStores();
+            next = nextFileIndex(stores.cmbFile.ListIndex(), stores.cmbFile.ListCount());
+            if (next == stores.cmbFile.ListIndex()) {
+                stores.cmbFile_Click();
+            } else {
+                stores.cmbFile.setListIndex(next);
+            }
+            stores.cmdContinue_Click();
         }
-        stores.cmdContinue_Click();
-        FormDisableRestoreToLast(false);
-        setCaption(QString::fromStdString(nextFileCaption(next, stores.cmbFile.List(next).toStdString())));
+        const QString file = frmStores().cmbFile.List(next);
+        setCaption(QString::fromStdString(nextFileCaption(next, file.toStdString())));
     } catch (...) {
-        FormDisableRestoreToLast(false);
         reportCurrentException("cmdNextFile_Click", kTrialPlayerForm, true);
     }
 }

@@ -77,8 +77,6 @@ public:
     bool SaveChangesToDisk();
     // The first call records the starting look; every later one puts it back.
     void FormDisableRestoreToOriginal(bool blnDisabled);
-    // Freezes every control but cmdEnd (true) or restores them (false).
-    void FormDisableRestoreToLast(bool blnDisabled);
 
     // The buttons' handlers, as a click runs them.
     void cmdNextFile_Click();

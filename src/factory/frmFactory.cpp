@@ -24,6 +24,7 @@
 #include "factory_run/FactoryChoices.h"
 #include "factory_run/frmQuovix.h"
 #include "forms/FormControlRules.h"
+#include "forms/FrozenWindow.h"
 #include "forms/prjGeneralNavigation.h"
 #include "language/EnvironmentService.h"
 #include "language/ScreenProperties.h"
@@ -493,19 +494,15 @@ bool FrmFactory::trialSetRead(const std::string& fileName) {
     std::int32_t trials = 0;
     std::int32_t steps = 0;
     std::int32_t counter = 0;
-    FormDisableRestoreToLastLFH(*this, true, disableSnapshot_, true);
     bool read = false;
-    try {
+    {
+        const FrozenWindow frozen(*this, disableSnapshot_, true);
         read = ProcessTrialSetReaderPFHR(
             [this](std::int32_t trial) {
                 lblTitle.setCaption(QString::fromStdString(trialReadingCaption(trial)));
             },
             path, trials, steps, counter, names, header);
-    } catch (...) {
-        FormDisableRestoreToLastLFH(*this, false, disableSnapshot_, true);
-        throw;
     }
-    FormDisableRestoreToLastLFH(*this, false, disableSnapshot_, true);
     if (!read && !FileExistsLF(path)) {
         factoryProblem("The trial set '" + fileName + "' cannot be found in the " + strTrialType +
                            " folder of " + CurrentQuosGP.strEnvironmentName + ".",

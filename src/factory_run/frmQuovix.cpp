@@ -257,7 +257,11 @@ void FrmQuovix::cmdReset_Click() {
 }
 
 void FrmQuovix::resetInPlace() {
-    TimeDelayLT(50);
+    {
+        // The window is reset only below: no click may start or step anything meanwhile.
+        const ui::UserInputHeld held;
+        TimeDelayLT(50);
+    }
     if (QuovixForm* state = QuovixForm::findLoaded(QStringLiteral("frmQuovixState"))) state->Unload();
     stepper_.stop();
     clearRunTimers();

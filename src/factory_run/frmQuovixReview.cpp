@@ -28,6 +28,7 @@
 #include "services/libUtilitiesVB.h"
 #include "services/prjMainState.h"
 #include "ui/Colours.h"
+#include "ui/ModalHelper.h"
 #include "ui/libRTBs.h"
 
 namespace quovix {
@@ -149,6 +150,8 @@ void FrmQuovix::reviewInputBoxesEnabled() {
 // The legend flashes to be found; Expert users get it plain, the others
 // yellow and bold, and first a word on the keys.
 void FrmQuovix::reviewStartAdviceAndLegend() {
+    // The review is half laid out until the legend stands: its keys and buttons wait.
+    const ui::UserInputHeld held;
     const bool expert = runAdviceExpert();
     if (!expert) {
         hooks::advice(AdviceRequest{"Continue", "Print", "", kRunReviewStartedAdvice, 0, "WINVWIUN", false});
@@ -230,6 +233,8 @@ void FrmQuovix::applyReviewOutcome(const ReviewOutcome& outcome) {
     for (int line : outcome.yellowTextLines) colourMethodLine(line, kRunYellow);
     if (outcome.flashMethodBox) {
         colourMethodBox(0, static_cast<long>(rtbProg.Text().size()), kRunYellow);
+        // The outcome is half shown: no key may step the review again meanwhile.
+        const ui::UserInputHeld held;
         TimeDelayLT(100);
         colourMethodBox(0, static_cast<long>(rtbProg.Text().size()), -1);
     }

@@ -200,6 +200,8 @@ void FrmLaboratory::Form_Load() {
         FormResize(true);
         Show();
         showMaximized();
+        // The window takes its size; its boxes are not yet set up for a click.
+        const ui::UserInputHeld held;
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
         LabelCentreLFH(*this, lblTitle);
@@ -322,6 +324,7 @@ void FrmLaboratory::RtbSetAtDefault(ui::RichTextBox& rtb) {
         rtb.setSelLength(boxLength(rtb.Text().toStdString()));
         rtb.setSelBold(false);
         rtb.setSelColor(kBoxDefaultColour);
+        const ui::UserInputHeld held;  // the box is this code's until it is back at its default
         TimeDelayLT(50);
         blnSelfEdit = false;
     } catch (...) {
@@ -763,6 +766,7 @@ void FrmLaboratory::cmdInformation_Click() {
 void FrmLaboratory::cmdReset_Click() {
     try {
         if (!FormUserResetPG(*this)) return;
+        const ui::UserInputHeld held;  // a box half cleared takes no click
         blnResetting = true;
         for (int box = 0; box < 2; ++box) {
             if (boxLocked(box)) {

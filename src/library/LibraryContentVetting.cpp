@@ -90,14 +90,16 @@ std::optional<int> libraryObjectLackingSecondaryObject(const LibraryContentTable
     return std::nullopt;
 }
 
-void VetQuovReferredToExists(LibraryContentVettingHost& host, std::string_view strKind,
+bool VetQuovReferredToExists(LibraryContentVettingHost& host, std::string_view strKind,
                              const LibraryContentTable& strReferring, const LibraryContentTable& strReferred,
                              long lngSection, int lngAdviceLevel) {
+    bool shown = false;
     try {
         for (const LibraryMissingReference& missing :
              libraryMissingReferences(strKind, strReferring, strReferred, lngSection)) {
             host.selectKind(strKind == "OBJECTS" ? 1 : 3);
-            host.setAdviceLevel(lngAdviceLevel);
+            const hooks::AdviceLevelForWork users(lngAdviceLevel);
+            shown = true;
             host.showEditor();
             host.selectAction(kContentVettingAmend);
             // Loading the record reads the missing one, whose reader names it.
@@ -106,17 +108,16 @@ void VetQuovReferredToExists(LibraryContentVettingHost& host, std::string_view s
     } catch (...) {
         reportCurrentException("VetQuovReferredToExists", kContentVettingModule);
     }
+    return shown;
 }
 
 void VetQuovsContentPL(LibraryContentVettingHost& host) {
-    int adviceLevel = 0;
-    bool levelSaved = false;
+    const hooks::UserInputHold held;
     try {
         host.clearAdviceFatalError();
         blnFatalErrorGP = false;
-        adviceLevel = host.adviceLevel();
-        levelSaved = true;
-        host.setAdviceLevel(kContentVettingExpert);
+        const int adviceLevel = host.adviceLevel();
+        std::optional<hooks::AdviceLevelForWork> expert(std::in_place, kContentVettingExpert);
         // The dummy first, so that selecting each real kind always runs its handler.
         host.selectKind(kContentVettingDummyKind);
         host.hideEditor();
@@ -127,21 +128,28 @@ void VetQuovsContentPL(LibraryContentVettingHost& host) {
         for (std::size_t k = 0; k < kKinds.size(); ++k) {
             hooks::progress({"Vetting content: " + std::string(kKinds[k]), 0, 0});
             host.selectKind(static_cast<int>(k));
-            if (host.adviceFatalError() || blnFatalErrorGP) {
-                host.setAdviceLevel(adviceLevel);
-                return;
-            }
+            if (host.adviceFatalError() || blnFatalErrorGP) return;
             tables[k] = libraryContentTable(host.grid1(), k == 0 ? 6 : 2);
         }
         const LibraryContentTable& methods = tables[0];
         const LibraryContentTable& objects = tables[1];
         const LibraryContentTable& properties = tables[2];
         const LibraryContentTable& environments = tables[3];
-        VetQuovReferredToExists(host, "OBJECTS", objects, properties, 2, adviceLevel);
-        VetQuovReferredToExists(host, "OBJECTS", objects, methods, 3, adviceLevel);
-        VetQuovReferredToExists(host, "ENVIRONMENTS", environments, properties, 2, adviceLevel);
-        VetQuovReferredToExists(host, "ENVIRONMENTS", environments, methods, 3, adviceLevel);
-        VetQuovReferredToExists(host, "ENVIRONMENTS", environments, objects, 4, adviceLevel);
+        const struct {
+            std::string_view kind;
+            const LibraryContentTable& referring;
+            const LibraryContentTable& referred;
+            long section;
+        } references[] = {{"OBJECTS", objects, properties, 2},
+                          {"OBJECTS", objects, methods, 3},
+                          {"ENVIRONMENTS", environments, properties, 2},
+                          {"ENVIRONMENTS", environments, methods, 3},
+                          {"ENVIRONMENTS", environments, objects, 4}};
+        for (const auto& r : references) {
+            // Once a record is on the screen, the user's level stands for the rest.
+            if (VetQuovReferredToExists(host, r.kind, r.referring, r.referred, r.section, adviceLevel))
+                expert.reset();
+        }
 
         if (const std::optional<int> row = libraryObjectLackingSecondaryObject(objects, methods)) {
             host.showEditor();
@@ -149,10 +157,8 @@ void VetQuovsContentPL(LibraryContentVettingHost& host) {
             host.selectAction(kContentVettingSecondaryObject);
             host.grid1Clicked(*row, 1);
         }
-        host.setAdviceLevel(adviceLevel);
     } catch (...) {
         reportCurrentException("VetQuovsContentPL", kContentVettingModule);
-        if (levelSaved) host.setAdviceLevel(adviceLevel);
     }
 }
 

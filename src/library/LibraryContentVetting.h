@@ -40,10 +40,10 @@ public:
     virtual void showEditor() = 0;
     virtual void hideEditor() = 0;
 
-    // The advice window's level option (0 Introductory, 1 Intermediate,
-    // 2 Expert); selecting one runs its handler.
+    // The advice level the editor works at (0 Introductory, 1 Intermediate,
+    // 2 Expert): the user's, or the one work holds for itself
+    // (hooks::AdviceLevelForWork).
     virtual int adviceLevel() const = 0;
-    virtual void setAdviceLevel(int level) = 0;
     // The advice window's blnFatalErrorFP.
     virtual bool adviceFatalError() const = 0;
     virtual void clearAdviceFatalError() = 0;
@@ -77,12 +77,17 @@ std::optional<int> libraryObjectLackingSecondaryObject(const LibraryContentTable
                                                        const LibraryContentTable& methods);
 
 // The whole vetting; its outcome is blnFatalErrorGP, or the editor on the
-// screen with the faulty record.
+// screen with the faulty record. It works at the Expert level, held for
+// itself alone: the user's level is never changed, so it is the user's again
+// whatever ends the vetting, and the stored settings never hold Expert for
+// it. The user's clicks are held while it runs: it chooses the editor's kinds
+// and actions itself, and its steps let events run.
 void VetQuovsContentPL(LibraryContentVettingHost& host);
 
 // Brings the editor up on every record that refers to a missing one: the
-// kind, the user's advice level, AMEND and the record's row clicked.
-void VetQuovReferredToExists(LibraryContentVettingHost& host, std::string_view strKind,
+// kind, AMEND and the record's row clicked, at the user's advice level. True
+// when it brought up any: the rest of the vetting goes on at the user's level.
+bool VetQuovReferredToExists(LibraryContentVettingHost& host, std::string_view strKind,
                              const LibraryContentTable& strReferring, const LibraryContentTable& strReferred,
                              long lngSection, int lngAdviceLevel);
 

@@ -65,7 +65,11 @@ void gridFillerListKind(GridModel& grid, std::string_view gridName, std::string_
     std::string mismatches;
     int rows = 0;
     for (const std::string& name : names) {
-        if (rows % 20 == 0) TimeDelayLT(10);
+        if (rows % 20 == 0) {
+            // The list is half read: the window it fills takes no click meanwhile.
+            const hooks::UserInputHold held;
+            TimeDelayLT(10);
+        }
         id = identifierFromFileName(name);
         const std::vector<std::string> lines = gridFillerHeader(area, kind.kindWord, id);
         // The class is read for every kind: a record without it ends the listing.

@@ -160,8 +160,12 @@ void LibraryModel::changed() {
     if (listener_) listener_->stateChanged();
 }
 
+// The Library's pauses come in the middle of its work (a kind half loaded, a
+// record half chosen): no click may choose another kind or action, reset the
+// window or leave it meanwhile.
 void LibraryModel::wait(long milliseconds) {
     changed();
+    const hooks::UserInputHold held;
     if (services_.delay) {
         services_.delay(milliseconds);
     } else {
@@ -175,15 +179,9 @@ std::string LibraryModel::dateStamp() const {
 }
 
 int LibraryModel::adviceLevel() const {
-    return services_.adviceLevel ? services_.adviceLevel() : adviceLevel_;
-}
-
-void LibraryModel::setAdviceLevel(int level) {
-    if (services_.setAdviceLevel) {
-        services_.setAdviceLevel(level);
-    } else {
-        adviceLevel_ = level;
-    }
+    if (const std::optional<int> level = hooks::adviceLevelForWork()) return *level;
+    constexpr int kWindowlessLevel = 1;
+    return services_.adviceLevel ? services_.adviceLevel() : kWindowlessLevel;
 }
 
 bool LibraryModel::adviceFatalError() const {
@@ -706,11 +704,11 @@ void LibraryModel::optAction_Click(int index) {
         const int highlighted = GridRowHighlightedFindLGH(Grid1());
         const int row = highlighted >= 1 ? highlighted : lngGrid1RowCurrent_;
         // The first, silent run deselects the record; the second loads it for the new action.
-        const int level = adviceLevel();
-        setAdviceLevel(2);
-        Grid1_Clicked(row, 1);
-        wait(50);
-        setAdviceLevel(level);
+        {
+            const hooks::AdviceLevelForWork silent(2);
+            Grid1_Clicked(row, 1);
+            wait(50);
+        }
         Grid1_Clicked(row, 1);
         if (adviceLevel() == 2) return;
         const std::string text = libraryActionExplanation(selectedKindOption(), index);

@@ -164,13 +164,13 @@ public:
 // Services of other modules the model uses; each unset member falls back to
 // a default that suits a test or a window-less loader.
 struct LibraryModelServices {
-    // The advice window's level (0 Introductory, 1 Intermediate, 2 Expert,
-    // -1 none) and its fatal flag. Default: a level kept by the model (1).
+    // The user's advice level (0 Introductory, 1 Intermediate, 2 Expert, -1
+    // none) and the advice window's fatal flag. Default: level 1. A level
+    // that work holds for itself (hooks::AdviceLevelForWork) stands above it.
     std::function<int()> adviceLevel;
-    std::function<void(int)> setAdviceLevel;
     std::function<bool()> adviceFatalError;       // default false
     std::function<void()> clearAdviceFatalError;  // default nothing
-    // A pumped wait (default TimeDelayLT).
+    // A pumped wait (default TimeDelayLT); the user's clicks are held meanwhile.
     std::function<void(long milliseconds)> delay;
     // The clock that stamps the Date Changed box (default the system's).
     std::function<DateTime()> now;
@@ -307,7 +307,6 @@ public:
     void showEditor() override;
     void hideEditor() override;
     int adviceLevel() const override;
-    void setAdviceLevel(int level) override;
     bool adviceFatalError() const override;
     void clearAdviceFatalError() override;
 
@@ -409,7 +408,6 @@ private:
     LibraryFormState state_;
     LibraryModelServices services_;
     LibraryModelListener* listener_ = nullptr;
-    int adviceLevel_ = 1;
     bool blnResetting_ = false;
     bool blnSecondaryObjectDue_ = false;
     int lngGrid1RowCurrent_ = 1;

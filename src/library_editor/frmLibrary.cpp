@@ -203,7 +203,6 @@ void FrmLibrary::bindHandlers() {
 // the grids' texts need as this window draws them.
 void FrmLibrary::installModelServices(LibraryModelServices services) {
     if (!services.adviceLevel) services.adviceLevel = hooks::adviceLevel;
-    if (!services.setAdviceLevel) services.setAdviceLevel = hooks::setAdviceLevel;
     if (!services.adviceFatalError) services.adviceFatalError = hooks::adviceFatalError;
     if (!services.clearAdviceFatalError) services.clearAdviceFatalError = hooks::clearAdviceFatalError;
     if (!services.walkForward) services.walkForward = [this] { return TimeTravellerPresentPG(*this); };

@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QPointer>
 
+#include "common/CoreHooks.h"
 #include "platform/QtHelpWindow.h"
 #include "platform/QtTextWindow.h"
 
@@ -56,6 +57,8 @@ bool QtTextViewer::openHelpPage(const std::string& path, const std::string& topi
 bool QtTextViewer::showTextFileAndWait(const std::string& path) {
     QPointer<QtTextWindow> window = open(path);
     if (!window) return false;
+    // Only the text window is the user's until it closes: the work that opened it waits for it.
+    const hooks::UserInputHold held;
     QEventLoop loop;
     QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
     loop.exec();

@@ -207,6 +207,8 @@ void FrmOffice::Form_KeyDown(int& KeyCode, int Shift) {
 // The option handlers of Steps 2 to 5 run as the store's options are
 // selected, so their public values follow; the sliders' are copied after.
 void FrmOffice::GetOfficeSettingsFromRegistry() {
+    // Half read, the window takes no click (Continue would unload it under the reading).
+    const hooks::UserInputHold held;
     try {
         blnResetFP = true;
         const std::optional<OfficeStoredValues> stored = readOfficeStore(officeStore());

@@ -68,6 +68,7 @@ std::vector<ProgramHook> programHooks() {
         {"advice sink", hooks::adviceSinkInstalled()},
         {"question sink", hooks::questionSinkInstalled()},
         {"event pump", hooks::eventPumpInstalled()},
+        {"input hold", hooks::inputHoldInstalled()},
         {"process end", hooks::processEndInstalled()},
         {"advice window state", hooks::adviceWindowStateInstalled()},
         {"exit routine", exitRoutineInstalled()},

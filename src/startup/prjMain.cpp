@@ -144,8 +144,13 @@ FrmFactory& receptionOpensFactory(FrmReception& reception, bool wait) {
 // A copy started by another copy replays the script its starter chose.
 void startAsStartedCopy() {
     lngScriptModeGP = 2;
-    FrmFactory& factory = receptionOpensFactory(frmReception(), true);
-    TimeDelayLT(20);
+    {
+        // Reception walks to the Factory for the script, which the user's clicks would lead astray.
+        const hooks::UserInputHold held;
+        receptionOpensFactory(frmReception(), true);
+        TimeDelayLT(20);
+    }
+    FrmFactory& factory = frmFactory();
     FrameEmphasiseLFH(factory, factory.Frame2, kMainKindOption);
     const std::int32_t script = engine::ScriptListIndexReadWrite(0, 0);
     if (script >= 0 && script < factory.cmbScript.ListCount()) factory.cmbScript.setListIndex(script);

@@ -215,8 +215,11 @@ void FrmObjectStartingStates::optEasySetup_Click(int Index) {
 
 // Confirms the count, then gives each object, last to first so that the
 // first stays shown, Rand Range on its place and Random 30% on its speed and
-// size.
+// size. It pauses after each object, so that the user sees it filled, and
+// takes no click meanwhile: Continue, Reset or Information would close or
+// clear the window under it.
 void FrmObjectStartingStates::automaticFill() {
+    const ui::UserInputHeld held;
     chkTrials.setEnabled(true);
     chkTrials.setValue(1);
     GridModel& grid = MyGrid;
@@ -465,7 +468,11 @@ void FrmObjectStartingStates::EditKeyCode(int intKeyCode) {
         MyGrid.setFocus();
         if (txtCellEntry.Visible()) VetAndEnter();
         if (intKeyCode == ui::vbKeyReturn) return;
-        hooks::pumpEvents();
+        {
+            // The commit's focus events run; no click may close the window before the row moves.
+            const ui::UserInputHeld held;
+            hooks::pumpEvents();
+        }
         GridModel& grid = MyGrid;
         if (intKeyCode == kStatesKeyUp && grid.Row() > grid.FixedRows()) grid.setRow(grid.Row() - 1);
         if (intKeyCode == kStatesKeyDown && grid.Row() < grid.Rows() - 1) grid.setRow(grid.Row() + 1);

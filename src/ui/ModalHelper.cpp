@@ -81,12 +81,14 @@ private:
 class BoxTurn {
 public:
     BoxTurn() {
-        if (depth()++ > 0) return;
+        if (depth()++ > 0 || engine::TakeBoxTurn()) return;
         constexpr int kTurnPollMilliseconds = 50;
-        while (!engine::TakeBoxTurn()) {
+        // The work that asks is half way: it takes no click while it waits for its turn.
+        const UserInputHeld held;
+        do {
             QCoreApplication::processEvents(QEventLoop::AllEvents, kTurnPollMilliseconds);
             QThread::msleep(kTurnPollMilliseconds);
-        }
+        } while (!engine::TakeBoxTurn());
     }
     ~BoxTurn() {
         if (--depth() == 0) engine::EndBoxTurn();
@@ -192,13 +194,43 @@ bool isUserInput(QEvent::Type type) {
         case QEvent::Wheel:
         case QEvent::Shortcut:
         case QEvent::ShortcutOverride:
+        case QEvent::ContextMenu:
             return true;
         default:
             return false;
     }
 }
 
-// Drops the user's input to every window but the boxes shown modally.
+// The holds alive, and the controls that holds still let the user click.
+int& inputHolds() {
+    static int holds = 0;
+    return holds;
+}
+
+std::vector<QPointer<QWidget>>& controlsStillAnswered() {
+    static std::vector<QPointer<QWidget>> controls;
+    return controls;
+}
+
+bool stillAnswered(const QWidget& widget) {
+    for (const QPointer<QWidget>& control : controlsStillAnswered()) {
+        if (control && (control == &widget || control->isAncestorOf(&widget))) return true;
+    }
+    return false;
+}
+
+// The window a widget belongs to; a list or menu that drops down belongs to
+// the window of the control it drops from.
+const QWidget* owningWindow(const QWidget& widget) {
+    const QWidget* window = widget.window();
+    while (window->windowType() == Qt::Popup && window->parentWidget())
+        window = window->parentWidget()->window();
+    return window;
+}
+
+// Drops the user's input to the program's windows but the boxes shown
+// modally and the controls still answered. Windows that are no part of the
+// program's work (a text or help window) keep theirs.
 class UserInputFilter : public QObject {
 public:
     using QObject::QObject;
@@ -206,18 +238,43 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (!isUserInput(event->type()) || !watched->isWidgetType()) return false;
-        return !isShowingModally(*static_cast<QWidget*>(watched)->window());
+        const auto& widget = *static_cast<QWidget*>(watched);
+        const QWidget* window = owningWindow(widget);
+        if (!dynamic_cast<const QuovixForm*>(window) || isShowingModally(*window)) return false;
+        return !stillAnswered(widget);
     }
 };
 
+QPointer<UserInputFilter>& inputFilter() {
+    static QPointer<UserInputFilter> filter;
+    return filter;
+}
+
 }  // namespace
 
-UserInputHeld::UserInputHeld() : filter_(new UserInputFilter(QCoreApplication::instance())) {
-    QCoreApplication::instance()->installEventFilter(filter_);
+void holdUserInput(bool held) {
+    int& holds = inputHolds();
+    holds = std::max(0, holds + (held ? 1 : -1));
+    QPointer<UserInputFilter>& filter = inputFilter();
+    if (holds > 0 && !filter) {
+        filter = new UserInputFilter(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(filter);
+    } else if (holds == 0) {
+        delete filter;  // which removes it from the application's filters
+    }
+}
+
+UserInputHeld::UserInputHeld(QWidget* stillAnswered) : stillAnswered_(stillAnswered) {
+    if (stillAnswered) controlsStillAnswered().emplace_back(stillAnswered);
+    holdUserInput(true);
 }
 
 UserInputHeld::~UserInputHeld() {
-    delete filter_;  // which removes it from the application's filters
+    holdUserInput(false);
+    auto& controls = controlsStillAnswered();
+    const auto entry = std::find(controls.begin(), controls.end(), stillAnswered_);
+    if (stillAnswered_ && entry != controls.end()) controls.erase(entry);
+    std::erase_if(controls, [](const QPointer<QWidget>& control) { return !control; });
 }
 
 int titleBarWidth(const QString& title) {

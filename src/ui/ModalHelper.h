@@ -66,19 +66,29 @@ void raiseModalBoxes(const QWidget* except = nullptr);
 // this copy's windows show without taking the focus and none is lifted above it.
 bool boxOfAnotherCopyWaits();
 
-// While it lives, the user's mouse and keys reach only the boxes runModal
-// shows: the windows that code is working step by step (the Wizard walking the
-// user to a place) take no click that the next step would undo, and none
-// before the box that ends the steps has been answered.
+// Holds the user's mouse and keys back from the program's windows (true), or
+// lets them through again (false), counted: the first hold takes them, the
+// last release gives them back. Start-up makes it the core's input hold
+// (hooks::UserInputHold).
+void holdUserInput(bool held);
+
+// While it lives, the user's mouse and keys reach none of the program's
+// windows but the boxes runModal shows and the control still answered, when
+// one is given: the windows that code is working step by step (the Wizard
+// walking the user to a place, a window frozen while it reads a file) take
+// no click that the next step would undo, and none before the box that ends
+// the steps has been answered. Windows that are no part of the work (a text or
+// help window) keep the user's input.
 class UserInputHeld {
 public:
-    UserInputHeld();
+    // stillAnswered: a control the user may still click, such as a frozen window's End.
+    explicit UserInputHeld(QWidget* stillAnswered = nullptr);
     ~UserInputHeld();
     UserInputHeld(const UserInputHeld&) = delete;
     UserInputHeld& operator=(const UserInputHeld&) = delete;
 
 private:
-    QObject* filter_;
+    QWidget* stillAnswered_;
 };
 
 // The width a window needs for its whole title to show in a title bar.

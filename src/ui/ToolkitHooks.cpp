@@ -16,6 +16,7 @@ void installToolkitHooks() {
         return messageBox(QString::fromStdString(request.prompt), request.buttons, title);
     });
     hooks::setEventPump([] { QCoreApplication::processEvents(); });
+    hooks::setInputHold(holdUserInput);
 }
 
 bool runsOffscreen() {

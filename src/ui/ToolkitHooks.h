@@ -1,7 +1,8 @@
 #pragma once
 // Connects the program's own logic to the window toolkit: yes/no questions
-// become message boxes (through the modal helper) and the event pump lets Qt
-// handle pending events.
+// become message boxes (through the modal helper), the event pump lets Qt
+// handle pending events and the input hold keeps the user's clicks and keys
+// from the program's windows meanwhile.
 
 class QWidget;
 

@@ -136,5 +136,40 @@ TEST(CoreHooks, AGatheringKeepsAdviceUnshownAndTheNewestTakesIt) {
     hooks::resetAll();
 }
 
+// Work's own level stands above the user's while it lives, the newest first,
+// and never reaches the advice window; holds of the user's input nest and the
+// window code is told once when the first begins and once when the last ends.
+TEST(CoreHooks, WorkHoldsItsAdviceLevelAndTheUsersInputByScope) {
+    int usersLevel = 1;
+    std::vector<int> levelsSet;
+    AdviceWindowState window;
+    window.level = [&] { return usersLevel; };
+    window.setLevel = [&](int level) { levelsSet.push_back(level); };
+    hooks::setAdviceWindowState(window);
+    std::vector<bool> holds;
+    hooks::setInputHold([&](bool held) { holds.push_back(held); });
+    try {
+        const hooks::AdviceLevelForWork expert(2);
+        const hooks::UserInputHold held;
+        EXPECT_EQ(hooks::adviceLevel(), 2);
+        {
+            const hooks::AdviceLevelForWork users(0);
+            const hooks::UserInputHold again;
+            EXPECT_EQ(hooks::adviceLevel(), 0);
+            EXPECT_EQ(hooks::adviceLevelForWork(), 0);
+        }
+        EXPECT_EQ(hooks::adviceLevel(), 2);
+        EXPECT_TRUE(hooks::userInputHeld());
+        throw std::runtime_error("the work ends early");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(hooks::adviceLevel(), 1);
+    EXPECT_EQ(hooks::adviceLevelForWork(), std::nullopt);
+    EXPECT_TRUE(levelsSet.empty()) << "the advice window never saw the work's level";
+    EXPECT_FALSE(hooks::userInputHeld());
+    EXPECT_EQ(holds, (std::vector<bool>{true, false}));
+    hooks::resetAll();
+}
+
 }  // namespace
 }  // namespace quovix

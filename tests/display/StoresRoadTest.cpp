@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -204,6 +205,30 @@ TEST_F(StoresRoad, StaticSetsAreLookedThroughAndDynamicOnesPlayed) {
     EXPECT_EQ(player.Caption(), "1:  Trials 2 Steps 5 V001.qpkt");
     EXPECT_EQ(player.lngFormStateFP, 2);
     expectObjectsAt(1, 1);
+    EXPECT_EQ(errorsText(), "");
+}
+
+// While a set plays, its windows take only Stop: Escape on the display or on
+// the player, which would walk back from under the play, is refused.
+TEST_F(StoresRoad, WhileASetPlaysOnlyStopTakesTheUsersInput) {
+    continueFromReception(0);
+    playFromTheStores(1, dynamicSets[0]);
+    FrmTrialPlayer& player = frmTrialPlayer();
+    ASSERT_TRUE(player.isVisible());
+    bool stopShown = false;
+    QTimer::singleShot(0, [&] {
+        QTest::keyClick(&frmDisplay(), Qt::Key_Escape);
+        QTest::keyClick(&player, Qt::Key_Escape);
+        stopShown = player.cmdEnd.Caption() == "Stop";
+        QTest::mouseClick(&player.cmdEnd, Qt::LeftButton);
+    });
+    player.cmdPlay.click();
+    EXPECT_TRUE(stopShown) << "the keys and the click came while it played";
+    EXPECT_TRUE(player.isVisible());
+    EXPECT_TRUE(frmDisplay().isVisible());
+    EXPECT_EQ(player.txtStep.Text(), "1") << "Stop ended the play at its first step";
+    EXPECT_EQ(player.cmdEnd.Caption(), "End All");
+    EXPECT_TRUE(player.cmdPlay.isEnabled());
     EXPECT_EQ(errorsText(), "");
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "LibraryFixtures.h"
+#include "common/CoreHooks.h"
 #include "common/FileStore.h"
 #include "library/LibraryContentVetting.h"
 #include "library/LibraryGridFiller.h"
@@ -16,13 +17,14 @@ namespace {
 namespace fs = std::filesystem;
 
 // The editor as content vetting sees it: selecting a kind lists it in Grid1
-// (and, when asked to, fails its loading check); every call is recorded.
+// (and, when asked to, fails its loading check); every call is recorded, the
+// kinds and actions with the advice level they run at.
 class ContentVettingFakeEditor : public LibraryContentVettingHost {
 public:
     ContentVettingFakeEditor() { grid.setCols(10); }
 
     void selectKind(int option) override {
-        calls.push_back("optMode(" + std::to_string(option) + ")");
+        calls.push_back("optMode(" + std::to_string(option) + ")" + at());
         if (option == kind) return;
         kind = option;
         static constexpr std::array<const char*, 4> kKinds{"METHODS", "OBJECTS", "PROPERTIES",
@@ -32,7 +34,9 @@ public:
         ControlFilledFromFilePL(grid, "Grid1", "Library", kKinds[static_cast<std::size_t>(option)], 1, id);
         if (failingKinds.count(option)) blnFatalErrorGP = true;
     }
-    void selectAction(int option) override { calls.push_back("optAction(" + std::to_string(option) + ")"); }
+    void selectAction(int option) override {
+        calls.push_back("optAction(" + std::to_string(option) + ")" + at());
+    }
     void grid1Clicked(int row, int column) override {
         calls.push_back("Grid1_Clicked(" + std::to_string(row) + ", " + std::to_string(column) + ") " +
                         grid.TextMatrix(row, 1));
@@ -40,11 +44,9 @@ public:
     const GridModel& grid1() const override { return grid; }
     void showEditor() override { calls.push_back("Show"); }
     void hideEditor() override { calls.push_back("Hide"); }
-    int adviceLevel() const override { return level; }
-    void setAdviceLevel(int newLevel) override {
-        calls.push_back("level " + std::to_string(newLevel));
-        level = newLevel;
-    }
+    // The user's level, unless the vetting holds one for itself.
+    int adviceLevel() const override { return hooks::adviceLevelForWork().value_or(level); }
+    std::string at() const { return " at " + std::to_string(adviceLevel()); }
     bool adviceFatalError() const override { return adviceFatal; }
     void clearAdviceFatalError() override { adviceFatal = false; }
 
@@ -68,7 +70,13 @@ protected:
     // The calls after the four kinds were loaded.
     std::vector<std::string> callsAfterLoading() const {
         const std::vector<std::string>& calls = editor.calls;
-        return {calls.begin() + 7, calls.end()};
+        return {calls.begin() + 6, calls.end()};
+    }
+
+    // However the vetting ended, the user's level is the one read again.
+    void expectTheUsersLevelBack() const {
+        EXPECT_EQ(hooks::adviceLevelForWork(), std::nullopt);
+        EXPECT_EQ(editor.adviceLevel(), editor.level);
     }
 
     ContentVettingFakeEditor editor;
@@ -80,8 +88,10 @@ TEST_F(LibraryContentVetting, ASoundLibraryPassesAndTheLevelComesBack) {
     VetQuovsContentPL(editor);
     EXPECT_FALSE(blnFatalErrorGP);
     EXPECT_FALSE(editor.adviceFatal);
-    EXPECT_EQ(editor.calls, (std::vector<std::string>{"level 2", "optMode(4)", "Hide", "optMode(0)",
-                                                      "optMode(1)", "optMode(2)", "optMode(3)", "level 1"}));
+    EXPECT_EQ(editor.calls,
+              (std::vector<std::string>{"optMode(4) at 2", "Hide", "optMode(0) at 2", "optMode(1) at 2",
+                                        "optMode(2) at 2", "optMode(3) at 2"}));
+    expectTheUsersLevelBack();
     EXPECT_EQ(editor.kind, 3);
     EXPECT_TRUE(advice.shown.empty());
     EXPECT_TRUE(recordedErrors().empty());
@@ -92,8 +102,9 @@ TEST_F(LibraryContentVetting, AKindThatFailsItsLoadingStopsTheVetting) {
     fs::remove(root / "Library" / "Properties" / "Property 200-000-001.qtxt");  // never looked for
     VetQuovsContentPL(editor);
     EXPECT_TRUE(blnFatalErrorGP);
-    EXPECT_EQ(editor.calls, (std::vector<std::string>{"level 2", "optMode(4)", "Hide", "optMode(0)",
-                                                      "optMode(1)", "level 0"}));
+    EXPECT_EQ(editor.calls,
+              (std::vector<std::string>{"optMode(4) at 2", "Hide", "optMode(0) at 2", "optMode(1) at 2"}));
+    expectTheUsersLevelBack();
     EXPECT_TRUE(advice.shown.empty());
 }
 
@@ -105,26 +116,30 @@ TEST_F(LibraryContentVetting, AMissingObjectBringsUpItsEnvironment) {
                                 {},
                                 {"300-000-005", "300-000-009"}}));
     VetQuovsContentPL(editor);
-    EXPECT_EQ(callsAfterLoading(), (std::vector<std::string>{"optMode(3)", "level 0", "Show", "optAction(1)",
-                                                             "Grid1_Clicked(2, 1) 100-000-001", "level 0"}));
+    EXPECT_EQ(callsAfterLoading(), (std::vector<std::string>{"optMode(3) at 2", "Show", "optAction(1) at 0",
+                                                             "Grid1_Clicked(2, 1) 100-000-001"}));
+    expectTheUsersLevelBack();
 }
 
 TEST_F(LibraryContentVetting, MissingReferencesAreFoundInEveryListedSection) {
     writeObjectMethods({"600-000-001,0", "600-000-055,1"});
     fs::remove(root / "Library" / "Properties" / "Property 200-000-002.qtxt");
     VetQuovsContentPL(editor);
-    // The Object's Method, then the Environment's Property.
+    // The Object's Method, then the Environment's Property, at the user's
+    // level from the first record brought up.
     EXPECT_EQ(callsAfterLoading(),
-              (std::vector<std::string>{"optMode(1)", "level 0", "Show", "optAction(1)",
-                                        "Grid1_Clicked(2, 1) 300-000-005", "optMode(3)", "level 0", "Show",
-                                        "optAction(1)", "Grid1_Clicked(2, 1) 100-000-001", "level 0"}));
+              (std::vector<std::string>{"optMode(1) at 2", "Show", "optAction(1) at 0",
+                                        "Grid1_Clicked(2, 1) 300-000-005", "optMode(3) at 0", "Show",
+                                        "optAction(1) at 0", "Grid1_Clicked(2, 1) 100-000-001"}));
+    expectTheUsersLevelBack();
 }
 
 TEST_F(LibraryContentVetting, AClassTwentyTwoMethodWithoutASecondaryObjectIsShown) {
     writeObjectMethods({"600-000-001,0", "600-000-022,0"});
     VetQuovsContentPL(editor);
-    EXPECT_EQ(callsAfterLoading(), (std::vector<std::string>{"Show", "optMode(1)", "optAction(5)",
-                                                             "Grid1_Clicked(2, 1) 300-000-005", "level 0"}));
+    EXPECT_EQ(callsAfterLoading(), (std::vector<std::string>{"Show", "optMode(1) at 2", "optAction(5) at 2",
+                                                             "Grid1_Clicked(2, 1) 300-000-005"}));
+    expectTheUsersLevelBack();
 }
 
 TEST_F(LibraryContentVetting, ASecondaryObjectThatIsNoNumberStopsTheVetting) {
@@ -133,7 +148,7 @@ TEST_F(LibraryContentVetting, ASecondaryObjectThatIsNoNumberStopsTheVetting) {
     ASSERT_EQ(recordedErrors().size(), 1u);
     EXPECT_EQ(recordedErrors()[0].number, 13);
     EXPECT_EQ(recordedErrors()[0].procedure, "VetQuovsContentPL");
-    EXPECT_EQ(editor.calls.back(), "level 0");
+    expectTheUsersLevelBack();
 }
 
 TEST(LibraryContentVettingTables, ReferencesAndSecondaryObjectsOverSmallTables) {

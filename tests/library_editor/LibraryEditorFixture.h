@@ -55,7 +55,6 @@ protected:
     LibraryModelServices fixtureServices() {
         LibraryModelServices services;
         services.adviceLevel = [this] { return level; };
-        services.setAdviceLevel = [this](int chosen) { level = chosen; };
         services.delay = [this](long milliseconds) { waited += milliseconds; };
         services.now = [] { return DateTime{2024, 5, 6, 7, 8, 9}; };
         return services;

@@ -47,7 +47,6 @@ protected:
         });
         LibraryModelServices services;
         services.adviceLevel = [this] { return level; };
-        services.setAdviceLevel = [this](int chosen) { level = chosen; };
         services.delay = [](long) {};
         services.now = [] { return DateTime{2024, 5, 6, 7, 8, 9}; };
         frmLibrary().installModelServices(services);

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QTest>
@@ -137,6 +138,53 @@ TEST_F(ModalHelperTest, EventPumpRunsPendingEvents) {
     QTimer::singleShot(0, [&] { ran = true; });
     hooks::pumpEvents();
     EXPECT_TRUE(ran);
+}
+
+// The user's clicks and keys while work holds them: refused by the
+// program's windows but a control still answered, taken by a box that waits
+// for an answer and by a window that is no part of the work; taken again once
+// the last hold ends, whether it came from the window code or the core.
+TEST_F(ModalHelperTest, HeldInputReachesOnlyBoxesTheControlsStillAnsweredAndOtherWindows) {
+    ui::installToolkitHooks();
+    TestForm form;
+    form.Show();
+    QWidget helpWindow;
+    QCheckBox helpBox(&helpWindow);
+    helpWindow.show();
+    const auto clicked = [&] {
+        const std::size_t before = form.calls.size();
+        QTest::mouseClick(&form.cmdContinue, Qt::LeftButton);
+        return form.calls.size() > before;
+    };
+    {
+        const hooks::UserInputHold held;
+        {
+            const ui::UserInputHeld inner(&form.chkBox);
+            EXPECT_FALSE(clicked());
+            QTest::keyClick(&form.txtEntry, Qt::Key_A);
+            EXPECT_EQ(form.txtEntry.Text(), "") << "keys are held too";
+            EXPECT_TRUE(form.keys.empty());
+            QTest::mouseClick(&form.chkBox, Qt::LeftButton);
+            EXPECT_EQ(form.chkBox.Value(), 1) << "still answered";
+            QTest::mouseClick(&helpBox, Qt::LeftButton);
+            EXPECT_TRUE(helpBox.isChecked()) << "no part of the work";
+            TestForm box(QStringLiteral("frmBox"));
+            ui::queueModalAction([](QWidget& window) {
+                auto& shown = static_cast<TestForm&>(window);
+                QTest::mouseClick(&shown.cmdContinue, Qt::LeftButton);
+                return static_cast<int>(shown.calls.size());
+            });
+            EXPECT_EQ(box.ShowModal(), 2) << "the box takes its click";
+        }
+        QTest::mouseClick(&form.chkBox, Qt::LeftButton);
+        EXPECT_EQ(form.chkBox.Value(), 1) << "answered only while the hold that named it lives";
+        EXPECT_FALSE(clicked()) << "the outer hold still holds";
+        EXPECT_TRUE(hooks::userInputHeld());
+    }
+    EXPECT_FALSE(hooks::userInputHeld());
+    EXPECT_TRUE(clicked());
+    QTest::keyClick(&form.txtEntry, Qt::Key_A);
+    EXPECT_EQ(form.txtEntry.Text(), "a");
 }
 
 }  // namespace
