@@ -377,8 +377,9 @@ FileTextReading fileTextReadingOf(int fd, off_t length, const fs::path& path) {
     return scan.reading();
 }
 
-// The bytes the append writes into the file whose first `whole` bytes are its whole entries.
-std::string appendedBytes(int fd, off_t whole, const AppendedEntry& entry, const fs::path& path) {
+// The bytes the append writes into the file whose first `whole` bytes are its whole entries; nothing when
+// the file must first be rewritten in UTF-8 for the entry (TextCodec.h).
+std::optional<std::string> appendedBytes(int fd, off_t whole, const AppendedEntry& entry, const fs::path& path) {
     std::string joined;
     if (whole == 0) joined.append(entry.header);
     joined.append(entry.record);
@@ -387,26 +388,51 @@ std::string appendedBytes(int fd, off_t whole, const AppendedEntry& entry, const
     return appendedBytesFromUtf8(joined, reads, whole == 0);
 }
 
+// A file that cannot take the entry as it is (a file of 1252 and a character 1252 cannot hold, say): the
+// file is replaced, under its lock, by its whole entries rewritten in UTF-8 after a byte-order mark and
+// followed by the entry, atomically, so that a copy killed meanwhile
+// leaves the old file whole. A copy waiting for the lock finds the file no longer under its name and opens
+// the new one.
+void rewriteInUtf8WithEntry(int fd, off_t whole, const struct stat& info, std::string_view utf8Record,
+                            const fs::path& file) {
+    std::string bytes = utf8FileBytes(readBytesAt(fd, 0, static_cast<std::size_t>(whole), file));
+    bytes += *appendedBytesFromUtf8(utf8Record, FileTextReading::markedUtf8, false);
+    const fs::path temporary = writeTemporaryBeside(file, bytes);
+    try {
+        if (::chmod(temporary.c_str(), info.st_mode & 07777) != 0) raiseFileError(errno, file);
+        if (::rename(temporary.c_str(), file.c_str()) != 0) raiseFileError(errno, file);
+    } catch (...) {
+        ::unlink(temporary.c_str());
+        throw;
+    }
+    syncFolder(file.parent_path());
+    removeStaleTemporaries(file.parent_path());
+}
+
 // The append itself, the file's lock held: the torn tail cut, the header when the file is empty, then
 // the entry in one write.
 void appendUnderLock(Descriptor& fd, const fs::path& file, const struct stat& info,
                      const AppendedEntry& entry, EntryEndTest entryEnds) {
     const off_t whole = info.st_size > 0 ? wholeEntriesLength(fd.get(), info.st_size, entryEnds, file) : 0;
     if (whole < info.st_size) truncateOrRaise(fd.get(), whole, file);
-    const std::string bytes = appendedBytes(fd.get(), whole, entry, file);
-    // One write for the entry, so that a reader never sees half of it
-    // between two copies' entries; a short write (a full disk) goes on, and
-    // one that fails leaves nothing of the entry behind.
-    try {
-        writeAll(fd.get(), bytes, file);
-    } catch (...) {
-        // The caller hears of the failed write; a failed cut leaves the tail to the next append. A file
-        // left with no entry at all (the first append's, on a full disk) goes: it would only stand empty.
-        // A copy waiting for the lock sees it gone and makes it anew.
-        if (whole > 0 || ::unlink(file.c_str()) != 0) {
-            [[maybe_unused]] const int cut = ::ftruncate(fd.get(), whole);
+    const std::optional<std::string> bytes = appendedBytes(fd.get(), whole, entry, file);
+    if (!bytes) {
+        rewriteInUtf8WithEntry(fd.get(), whole, info, entry.record, file);
+    } else {
+        // One write for the entry, so that a reader never sees half of it
+        // between two copies' entries; a short write (a full disk) goes on, and
+        // one that fails leaves nothing of the entry behind.
+        try {
+            writeAll(fd.get(), *bytes, file);
+        } catch (...) {
+            // The caller hears of the failed write; a failed cut leaves the tail to the next append. A file
+            // left with no entry at all (the first append's, on a full disk) goes: it would only stand empty.
+            // A copy waiting for the lock sees it gone and makes it anew.
+            if (whole > 0 || ::unlink(file.c_str()) != 0) {
+                [[maybe_unused]] const int cut = ::ftruncate(fd.get(), whole);
+            }
+            throw;
         }
-        throw;
     }
     ::flock(fd.get(), LOCK_UN);
     if (fd.close() != 0) raiseFileError(errno, file);

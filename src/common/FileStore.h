@@ -1,7 +1,7 @@
 #pragma once
 // Whole-file reads and writes at the file boundary. In memory a text is UTF-8;
-// on disk it is Windows-1252, or UTF-8 where 1252 would not read back as
-// written (TextCodec.h), with the line ends the caller put in the text. Paths
+// on disk it is Windows-1252, or UTF-8 where 1252 would not hold it or would
+// not read back as written (TextCodec.h), with the line ends the caller put in the text. Paths
 // come from the path builder (DataRoot.h).
 //
 // Failures throw RaisedError with the classic numbers and texts ("File not
@@ -29,8 +29,8 @@ namespace quovix {
 
 // --- reading
 
-// The whole file, decoded by the rule in TextCodec.h (valid UTF-8 with high
-// bytes is UTF-8, anything else Windows-1252). Line ends are kept as stored.
+// The whole file, decoded by the rule in TextCodec.h (a byte-order mark, or
+// valid UTF-8 with high bytes, is UTF-8; anything else Windows-1252). Line ends are kept as stored.
 std::string readTextFile(const std::filesystem::path& file);
 
 // The whole file, byte for byte.
@@ -107,8 +107,13 @@ std::vector<std::string_view> lastLines(std::string_view text, std::size_t count
 // The entry is encoded under the lock to suit the file as it then reads
 // (appendedBytesFromUtf8), so the file reads as before and the entry reads back
 // as storedText(utf8Record). That look reads the file from its start until a
-// byte that UTF-8 cannot read settles it; a file of ASCII or UTF-8 is read
-// whole, from the page cache in the usual case (a few milliseconds for 10 MB).
+// byte-order mark or a byte that UTF-8 cannot read settles it; a file of ASCII
+// or UTF-8 without a mark is read whole, from the page cache in the usual case
+// (a few milliseconds for 10 MB). A file that cannot take the entry as it is
+// (a file of 1252 and a character 1252 cannot hold) is rewritten once, under
+// the lock, as its whole entries in UTF-8 after a byte-order mark followed by
+// the entry, and replaces the old one atomically (as saveBytesAtomically does);
+// from then on it is marked and takes every entry as it is.
 void appendTextLocked(const std::filesystem::path& file, std::string_view utf8Record, EntryEndTest entryEnds);
 
 // The same with the bytes given as they are.

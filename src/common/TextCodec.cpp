@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 namespace quovix {
 
@@ -94,7 +95,7 @@ bool continuesToTheEnd(std::string_view bytes, size_t from) {
 // to a sequence cut by the end, left unlooked at.
 struct Utf8Look {
     size_t wellFormed = 0;  // the bytes before the place it stopped
-    bool highByte = false;
+    bool highByte = false;  // a whole sequence of two bytes or more among them
     bool malformed = false;
 };
 
@@ -117,7 +118,6 @@ Utf8Look lookAtUtf8(std::string_view bytes) {
             ++pos;
             continue;
         }
-        look.highByte = true;
         const size_t length = sequenceLength(lead);
         if (length != 0 && pos + length > size && continuesToTheEnd(bytes, pos + 1)) break;
         size_t next = pos;
@@ -125,10 +125,30 @@ Utf8Look lookAtUtf8(std::string_view bytes) {
             look.malformed = true;
             break;
         }
+        look.highByte = true;
         pos = next;
     }
     look.wellFormed = pos;
     return look;
+}
+
+// UTF-8 to itself, each malformed byte as the character it stands for in
+// Windows-1252, so that the result is well-formed and nothing is dropped.
+std::string wellFormedUtf8(std::string_view utf8) {
+    if (isValidUtf8(utf8)) return std::string(utf8);
+    std::string out;
+    out.reserve(utf8.size() + utf8.size() / 4);
+    size_t pos = 0;
+    while (pos < utf8.size()) {
+        const size_t start = pos;
+        const char32_t cp = nextCodePoint(utf8, pos);
+        if (cp == kMalformedCodePoint) {
+            appendUtf8(out, codePointFromWindows1252(static_cast<unsigned char>(utf8[start])));
+        } else {
+            out.append(utf8.substr(start, pos - start));
+        }
+    }
+    return out;
 }
 
 }  // namespace
@@ -185,8 +205,21 @@ bool isValidUtf8(std::string_view bytes) {
     return !look.malformed && look.wellFormed == bytes.size();
 }
 
+bool fitsWindows1252(std::string_view utf8) {
+    size_t pos = 0;
+    while (pos < utf8.size()) {
+        const char32_t cp = nextCodePoint(utf8, pos);
+        if (cp == kMalformedCodePoint || windows1252FromCodePoint(cp) < 0) return false;
+    }
+    return true;
+}
+
 void FileTextReadingScan::add(std::string_view bytes) {
-    if (malformed_) return;
+    if (opening_.size() < kByteOrderMark.size()) {
+        opening_.append(bytes.substr(0, kByteOrderMark.size() - opening_.size()));
+        marked_ = opening_ == kByteOrderMark;
+    }
+    if (settled()) return;
     std::string joined;
     if (!unfinished_.empty()) {
         joined = unfinished_;
@@ -200,6 +233,7 @@ void FileTextReadingScan::add(std::string_view bytes) {
 }
 
 FileTextReading FileTextReadingScan::reading() const {
+    if (marked_) return FileTextReading::markedUtf8;
     // A sequence the file ends inside is malformed.
     if (malformed_ || !unfinished_.empty()) return FileTextReading::windows1252;
     return highByte_ ? FileTextReading::utf8 : FileTextReading::ascii;
@@ -211,29 +245,41 @@ FileTextReading fileTextReading(std::string_view bytes) {
     return scan.reading();
 }
 
+bool readsAsUtf8(FileTextReading reading) {
+    return reading == FileTextReading::utf8 || reading == FileTextReading::markedUtf8;
+}
+
 std::string decodeFileText(std::string_view bytes) {
-    if (fileTextReading(bytes) == FileTextReading::utf8) {
-        if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
-        return std::string(bytes);
-    }
-    return utf8FromWindows1252(bytes);
+    if (!readsAsUtf8(fileTextReading(bytes))) return utf8FromWindows1252(bytes);
+    if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+    return wellFormedUtf8(bytes);
 }
 
 std::string storedText(std::string_view utf8) {
-    return utf8FromWindows1252(windows1252FromUtf8(utf8));
+    return wellFormedUtf8(utf8);
 }
 
-std::string appendedBytesFromUtf8(std::string_view utf8, FileTextReading fileReads, bool fileIsEmpty) {
-    std::string bytes = windows1252FromUtf8(utf8);
-    if (fileReads == FileTextReading::windows1252) return bytes;
-    // A file of ASCII alone keeps 1252 unless the entry's 1252 bytes would make it read as UTF-8.
-    if (fileReads == FileTextReading::ascii && fileTextReading(bytes) != FileTextReading::utf8) return bytes;
-    const bool markFirst = fileReads == FileTextReading::ascii && fileIsEmpty;
-    return (markFirst ? std::string(kByteOrderMark) : std::string()) + utf8FromWindows1252(bytes);
+std::optional<std::string> appendedBytesFromUtf8(std::string_view utf8, FileTextReading fileReads,
+                                                 bool fileIsEmpty) {
+    if (fileReads == FileTextReading::markedUtf8) return wellFormedUtf8(utf8);
+    if (fitsWindows1252(utf8)) {
+        std::string bytes = windows1252FromUtf8(utf8);
+        if (fileReads == FileTextReading::windows1252) return bytes;
+        // ASCII keeps 1252 unless the entry's 1252 bytes would make the file read as UTF-8.
+        if (fileReads == FileTextReading::ascii && !readsAsUtf8(fileTextReading(bytes))) return bytes;
+        // So does a file of UTF-8 for an entry of ASCII.
+        if (fileReads == FileTextReading::utf8 && fileTextReading(bytes) == FileTextReading::ascii) return bytes;
+    }
+    if (!fileIsEmpty) return std::nullopt;
+    return std::string(kByteOrderMark) + wellFormedUtf8(utf8);
 }
 
 std::string fileBytesFromUtf8(std::string_view utf8) {
-    return appendedBytesFromUtf8(utf8, FileTextReading::ascii, true);
+    return *appendedBytesFromUtf8(utf8, FileTextReading::ascii, true);
+}
+
+std::string utf8FileBytes(std::string_view fileBytes) {
+    return std::string(kByteOrderMark) + decodeFileText(fileBytes);
 }
 
 std::string normaliseLineEndsToCrLf(std::string_view text) {

@@ -89,8 +89,8 @@ void formatVettingSeparators(const FormatVettingFile& f, const std::string& text
 }
 
 // Every line of the file, counted from 1 as an editor counts them: a separator stands alone on its line,
-// and every other line holds only text a record holds (the readers would take a control byte, a
-// character the files' character set lacks, or a separator inside a line as part of the record).
+// and every other line holds only text a record holds (the readers would take a control character or a
+// separator inside a line as part of the record).
 void formatVettingLines(const FormatVettingFile& f, const std::string& text) {
     const std::vector<std::string> lines = recordTextPieces(text, kFormatVettingCrLf);
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -98,8 +98,7 @@ void formatVettingLines(const FormatVettingFile& f, const std::string& text) {
         if (line == kRecordSeparator || (isStorableRecordLine(line) && holdsOnlyRecordCharacters(line)))
             continue;
         f.add(" * Error W16: Line " + std::to_string(i + 1) + " of the file '" + f.name +
-              "' MUST hold only characters of the Windows-1252 set that a Library file is written in, " +
-              "and no TAB or other control character (shown here as '?'); the Separator (ie '" +
+              "' MUST hold no TAB or other control character (shown here as '?'); the Separator (ie '" +
               std::string(kRecordSeparator) + "') MUST stand alone on its line. So '" + visibleText(line) +
               "' is unacceptable. The relevant file will be found here:");
     }

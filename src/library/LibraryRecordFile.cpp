@@ -89,9 +89,7 @@ bool isStorableRecordLine(std::string_view line) {
 bool holdsOnlyRecordCharacters(std::string_view line) {
     bool holds = true;
     forEachCodePoint(line, [&holds](char32_t codePoint, std::string_view) {
-        if (codePoint == kMalformedCodePoint || isControlCharacter(codePoint) ||
-            windows1252FromCodePoint(codePoint) < 0)
-            holds = false;
+        if (codePoint == kMalformedCodePoint || isControlCharacter(codePoint)) holds = false;
     });
     return holds;
 }

@@ -68,9 +68,9 @@ std::vector<std::string> recordSectionLines(std::string_view sectionText);
 bool isStorableRecordLine(std::string_view line);
 
 // True when every character of the line is one a record file holds as text:
-// no control character (a TAB, a NUL byte, a backspace ...: a TAB would split
-// the line's grid row into cells) and only characters of the files' 8-bit
-// character set, Windows-1252, so no Unicode line separator either. The
+// any character a user types (日本, Łódź, an emoji), but no control character
+// (a TAB, a NUL byte, a backspace ...: a TAB would split the line's grid row
+// into cells), no Unicode line separator and no byte that is not UTF-8. The
 // lines the program writes keep to it, and the start-up check refuses a
 // stored line that does not.
 bool holdsOnlyRecordCharacters(std::string_view line);

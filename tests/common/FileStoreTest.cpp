@@ -18,6 +18,7 @@
 
 #include "common/ErrorReport.h"
 #include "common/FileStore.h"
+#include "common/TextCodec.h"
 #include "support/InterruptedAppend.h"
 #include "support/MountedFolder.h"
 #include "support/TestEnvironment.h"
@@ -149,14 +150,16 @@ TEST_F(FileStoreTest, AFullOrReadOnlyDiskSaysWhyAndKeepsTheOldFileWhole) {
 }
 
 // Files written so far read as they always did, and an entry appended to one reads back as written without
-// changing how the rest of the file reads: "CAFÉ–BAR" (whose 1252 bytes C9 96 are UTF-8) and "café" (whose
-// 1252 byte E9 is not) both ways round. The kind of a file is judged after a torn tail is cut: a file whose
-// only 1252 byte stood in the cut tail is a file of ASCII again.
+// changing how the rest of the file reads: "CAFÉ–BAR" (whose 1252 bytes C9 96 are UTF-8), "café" (whose
+// 1252 byte E9 is not) and "日本 Łódź 😀" (which 1252 cannot hold) in each order. A file that takes UTF-8 is
+// rewritten once as the same text after a byte-order mark. The kind of a file is judged after a torn tail
+// is cut: a file whose only 1252 byte stood in the cut tail is a file of ASCII again.
 TEST_F(FileStoreTest, FilesWrittenSoFarReadAsBeforeAndTheirAppendsReadBackAsWritten) {
     const std::string cafeBar =
         "CAF\xC3\x89\xE2\x80\x93"
         "BAR \xC3\x9C\xC2\xA3\r\n";  // CAFÉ–BAR Ü£
     const std::string cafe = "caf\xC3\xA9\r\n";
+    const std::string beyond = "\xE6\x97\xA5\xE6\x9C\xAC \xC5\x81\xC3\xB3\x64\xC5\xBA \xF0\x9F\x98\x80\r\n";
     const struct Case {
         const char* what;
         std::string bytes;
@@ -169,9 +172,11 @@ TEST_F(FileStoreTest, FilesWrittenSoFarReadAsBeforeAndTheirAppendsReadBackAsWrit
         {"ASCII with a torn 1252 tail", "plain\r\ncaf\xE9", "plain\r\n"},
         {"new", "", ""},
     };
+    const std::vector<std::vector<std::string>> orders = {
+        {cafeBar, cafe}, {cafe, cafeBar}, {beyond, cafe}, {cafe, beyond}, {cafeBar, beyond}};
     for (const Case& c : cases) {
-        for (const bool cafeBarFirst : {true, false}) {
-            SCOPED_TRACE(std::string(c.what) + (cafeBarFirst ? ", CAFÉ–BAR first" : ", café first"));
+        for (const std::vector<std::string>& order : orders) {
+            SCOPED_TRACE(std::string(c.what) + ": " + order[0] + " then " + order[1]);
             const fs::path file = folder / "report.qtxt";
             fs::remove(file);
             if (!c.bytes.empty()) writeBytes(file, c.bytes);
@@ -179,13 +184,12 @@ TEST_F(FileStoreTest, FilesWrittenSoFarReadAsBeforeAndTheirAppendsReadBackAsWrit
             if (!c.bytes.empty() && !torn) {
                 EXPECT_EQ(readTextFile(file), c.reads);
             }
-            const std::string& first = cafeBarFirst ? cafeBar : cafe;
-            const std::string& second = cafeBarFirst ? cafe : cafeBar;
-            appendTextLockedWithHeader(file, "Header \xC3\x9C\xC2\xA3\r\n", first, lineEnds);
-            appendTextLocked(file, second, lineEnds);
+            appendTextLockedWithHeader(file, "Header \xC3\x9C\xC2\xA3\r\n", order[0], lineEnds);
+            appendTextLocked(file, order[1], lineEnds);
             const std::string header = c.reads.empty() ? "Header \xC3\x9C\xC2\xA3\r\n" : "";
-            EXPECT_EQ(readTextFile(file), c.reads + header + first + second);
-            EXPECT_TRUE(torn || test::fileBytes(file).starts_with(c.bytes));
+            EXPECT_EQ(readTextFile(file), c.reads + header + order[0] + order[1]);
+            const std::string bytes = test::fileBytes(file);
+            EXPECT_TRUE(torn || bytes.starts_with(c.bytes) || bytes.starts_with("\xEF\xBB\xBF" + c.reads));
         }
     }
     // A whole file written at once reads back as written too.
@@ -450,6 +454,103 @@ TEST_F(FileStoreTest, AnAppendKilledInTheMiddleLeavesOnlyWholeEntriesForTheNext)
 
         appendTextLockedWithHeader(file, header, next, endLineEnds);
         EXPECT_EQ(test::fileBytes(file), before.empty() ? header + next : before + next);
+    }
+}
+
+// A marked file of UTF-8 cut inside a character by a copy killed in its append: every earlier entry reads
+// as written, and the next append cuts the torn tail.
+TEST_F(FileStoreTest, AnAppendKilledInsideACharacterChangesNothingOfHowTheRestReads) {
+    const fs::path file = folder / "Error Log.qtxt";
+    const std::string earlier = "ENTRY 1\r\nCAF\xC3\x89\xE2\x80\x93" "BAR \xE6\x97\xA5\xE6\x9C\xAC\r\nEND 1\r\n";
+    const std::string torn = "ENTRY 2\r\nCAF\xC3\x89\r\nEND 2\r\n";
+    for (const std::size_t cut : {std::size_t{1}, std::size_t{2}}) {  // into É, or into the byte-order mark
+        SCOPED_TRACE(cut);
+        fs::remove(file);
+        std::size_t stopAt = 0;
+        if (cut == 1) {
+            appendTextLocked(file, earlier, endLineEnds);
+            ASSERT_TRUE(test::fileBytes(file).starts_with("\xEF\xBB\xBF"));
+            stopAt = test::fileBytes(file).size() + torn.find("\xC3") + 1;
+        } else {
+            stopAt = 2;
+        }
+        const std::string before = test::fileBytes(file);
+        const test::InterruptedAppend killed =
+            test::killInTheMiddleOfAnAppend(file, stopAt, [&] { appendTextLocked(file, torn, endLineEnds); });
+        ASSERT_TRUE(killed.frozenInTheAppend);
+        ASSERT_TRUE(killed.killed);
+        ASSERT_EQ(killed.sizeWhenKilled, stopAt);
+        EXPECT_TRUE(readTextFile(file).starts_with(cut == 1 ? earlier : "")) << test::fileBytes(file);
+
+        appendTextLocked(file, framedEntry(3, 1), endLineEnds);
+        EXPECT_EQ(readTextFile(file), (cut == 1 ? earlier : "") + framedEntry(3, 1));
+    }
+}
+
+// A file of 1252 that takes an entry 1252 cannot hold is rewritten in UTF-8 under its lock. A copy killed
+// in the middle of that rewrite leaves the old file whole and under its name; the next append writes the
+// rewrite through.
+TEST_F(FileStoreTest, ACopyKilledWhileRewritingAFileInUtf8LeavesTheOldFileWhole) {
+    const fs::path file = folder / "Progress.qtxt";
+    std::string old;
+    for (int n = 1; n <= 2000; ++n) old += "Caf\xE9 " + std::to_string(n) + "\r\n";  // about 24 KB of 1252
+    writeBytes(file, old);
+    const std::string entry = "\xE6\x97\xA5\xE6\x9C\xAC Sales\r\n";
+    const test::InterruptedAppend killed =
+        test::killInTheMiddleOfAnAppend(file, 10000, [&] { appendTextLocked(file, entry, lineEnds); });
+    ASSERT_TRUE(killed.frozenInTheAppend);
+    EXPECT_TRUE(killed.lockHeldWhenKilled);
+    ASSERT_TRUE(killed.killed);
+    EXPECT_EQ(test::fileBytes(file), old);
+
+    appendTextLocked(file, entry, lineEnds);
+    EXPECT_EQ(readTextFile(file), utf8FromWindows1252(old) + entry);
+    EXPECT_EQ(test::fileBytes(file), "\xEF\xBB\xBF" + utf8FromWindows1252(old) + entry);
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"Progress.qtxt"}) << "no temporary is left";
+}
+
+// Several copies appending at once to a file of 1252, with entries 1252 holds and entries it cannot: one of
+// them rewrites the file, and no entry is lost, doubled or torn, whichever copy waited on the old file.
+TEST_F(FileStoreTest, CopiesAppendingToAFileOf1252WhileOneRewritesItLoseNothing) {
+    const fs::path log = folder / "Error Log.qtxt";
+    constexpr int kWriters = 4;
+    constexpr int kRecords = 60;
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        writeBytes(log, "Caf\xE9 first\r\n");
+        for (int w = 0; w < kWriters; ++w) {
+            if (fork() == 0) {
+                for (int r = 0; r < kRecords; ++r) {
+                    // Writer 0 holds to 1252 only; the others pass beyond it from their tenth entry.
+                    const std::string text = w == 0 || r < 10 ? "caf\xC3\xA9" : "\xC5\x81\xC3\xB3\x64\xC5\xBA \xF0\x9F\x98\x80";
+                    appendTextLocked(log, std::to_string(w) + " " + std::to_string(r) + " " + text + "\r\n",
+                                     lineEnds);
+                }
+                _exit(0);
+            }
+        }
+        for (int w = 0; w < kWriters; ++w) {
+            int status = 0;
+            wait(&status);
+            EXPECT_EQ(status, 0);
+        }
+        const std::string text = readTextFile(log);
+        ASSERT_TRUE(text.starts_with("Caf\xC3\xA9 first\r\n"));
+        for (int w = 0; w < kWriters; ++w) {
+            std::size_t at = 0;
+            for (int r = 0; r < kRecords; ++r) {
+                const std::string line = std::to_string(w) + " " + std::to_string(r) + " " +
+                                         (w == 0 || r < 10 ? "caf\xC3\xA9" : "\xC5\x81\xC3\xB3\x64\xC5\xBA \xF0\x9F\x98\x80") + "\r\n";
+                const std::size_t found = text.find("\n" + line, at);
+                ASSERT_NE(found, std::string::npos) << line;
+                EXPECT_EQ(text.find("\n" + line, found + 1), std::string::npos) << line;
+                at = found + 1;
+            }
+        }
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1 + kWriters * kRecords);
+        fs::remove(log);
     }
 }
 

@@ -340,6 +340,7 @@ TEST_F(RunFiles, EveryRunTitleGivesAMethodTheStartUpCheckAccepts) {
         {"digits only", "2024"},
         {"one non-Latin letter", "\xC3\x9C"},
         {"a letter outside the code page", "\xD0\x96"},
+        {"CJK, Polish and an emoji", "\xE6\x97\xA5\xE6\x9C\xAC \xC5\x81\xC3\xB3\x64\xC5\xBA \xF0\x9F\x98\x80"},
         {"empty", ""},
         {"one character", "x"},
         {"60 characters", sixty},
@@ -383,8 +384,8 @@ TEST_F(RunFiles, EveryRunTitleGivesAMethodTheStartUpCheckAccepts) {
         EXPECT_FALSE(trimSpaces(lines[2]).empty());
         EXPECT_EQ(lines[3].size(), 15u);
         EXPECT_EQ(lines[3].find("----------"), std::string::npos) << lines[3];
-        // It reads back as it was written (a letter outside the code page as "?").
-        EXPECT_EQ(readTextFile(result.path), storedText(successMethodText(input(), result.identifier)));
+        // It reads back as it was written.
+        EXPECT_EQ(readTextFile(result.path), successMethodText(input(), result.identifier));
         EXPECT_TRUE(recordedErrors().empty());
     }
 }

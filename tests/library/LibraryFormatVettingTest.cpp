@@ -258,14 +258,12 @@ TEST(LibraryFormatVettingMessages, ALineThatCannotStandInARecordIsNamedByItsLine
                                                    {}}));
     EXPECT_EQ(
         libraryFormatFindings("Library", "METHODS"),
-        " * Error W16: Line 5 of the file 'Method 600-000-010.qthd' MUST hold only characters of the "
-        "Windows-1252 set that a Library file is written in, and no TAB or other control character "
-        "(shown here as '?'); the Separator (ie '----------') MUST stand alone on its line. So "
+        " * Error W16: Line 5 of the file 'Method 600-000-010.qthd' MUST hold no TAB or other control "
+        "character (shown here as '?'); the Separator (ie '----------') MUST stand alone on its line. So "
         "'M?aths ONE Parameter' is unacceptable. The relevant file will be found here:\r\n\r\n" +
             (folder / "Method 600-000-010.qthd").string() + "\r\n\r\n" +
-            " * Error W16: Line 8 of the file 'Method 600-000-010.qthd' MUST hold only characters of the "
-            "Windows-1252 set that a Library file is written in, and no TAB or other control character "
-            "(shown here as '?'); the Separator (ie '----------') MUST stand alone on its line. So "
+            " * Error W16: Line 8 of the file 'Method 600-000-010.qthd' MUST hold no TAB or other control "
+            "character (shown here as '?'); the Separator (ie '----------') MUST stand alone on its line. So "
             "'c?' is unacceptable. The relevant file will be found here:\r\n\r\n" +
             (folder / "Method 600-000-010.qthd").string() + "\r\n\r\n");
 }
