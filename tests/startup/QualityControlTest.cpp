@@ -9,11 +9,16 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "common/CoreHooks.h"
 #include "common/ErrorReport.h"
+#include "common/TextCodec.h"
 #include "engine/CopyTable.h"
+#include "factory_run/RunReports.h"
+#include "language/prjStringReturn.h"
+#include "library/prjPublicConstantsPseudo.h"
 #include "forms/libFormHandler.h"
 #include "forms/prjGeneralNavigation.h"
 #include "platform/FakeServices.h"
@@ -373,6 +378,87 @@ TEST_F(QualityControl, TheAdvicesErrorLogButtonEndsNothingWhateverTheLogsState) 
             EXPECT_FALSE(fs::is_regular_file(logFile)) << "nothing is recorded, nothing made";
         }
     }
+}
+
+// A copy killed in the middle of an append, inside a character, leaves its file ending there. The Error Log
+// and a run's Progress report, both holding text 1252 cannot hold, then show every earlier entry as written
+// in the program's own text window and in Quality Control's.
+TEST_F(QualityControl, ALogAndAReportCutInsideTheirLastCharacterShowTheirEarlierEntriesAsWritten) {
+    const std::string named = "CAF\xC3\x89\xE2\x80\x93" "BAR \xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x98\x80";  // CAFÉ–BAR 日本 😀
+    // Each file written whole twice, then cut one byte into the first character past ASCII of its second
+    // entry, as a kill in that entry's write leaves it.
+    // What the file shows: its text as written up to the cut, then the cut byte as the one character 1252
+    // reads it as, which the next append cuts away.
+    std::map<fs::path, std::string> expected;
+    const auto cutInsideTheSecondEntry = [&expected](const fs::path& file, std::size_t firstEnd) {
+        const std::string bytes = test::fileBytes(file);
+        ASSERT_TRUE(bytes.starts_with("\xEF\xBB\xBF"));
+        const std::size_t high = bytes.find_first_of("\xC3\xE2\xE6\xF0", firstEnd);
+        ASSERT_NE(high, std::string::npos);
+        fs::resize_file(file, high + 1);
+        std::string text = bytes.substr(3, high - 3) + utf8FromWindows1252(bytes.substr(high, 1));
+        text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+        expected[file] = text;
+    };
+
+    logAnError(named);
+    const std::size_t firstLogged = fs::file_size(errorLogFile());
+    logAnError(named);
+    cutInsideTheSecondEntry(errorLogFile(), firstLogged);
+
+    RunReportContext run;
+    run.runTitle = "03 " + named;
+    run.startStamp = "2026-12-16@10.00.00";
+    run.lines = 1;
+    run.language = kCodeLanguageBasic;
+    run.instructionFormat = kInstructionFormatHidden;
+    run.now = DateTime{2026, 12, 16, 10, 0, 0};
+    ReportPoolEntry entry;
+    entry.page[1] = static_cast<engine::Word>(0xB33333251FD4EFD8ULL);
+    run.pool.assign(3, entry);
+    run.mainStatistics = [&named](std::int32_t, std::int32_t, std::int32_t) {
+        return " Problem Description " + named + "\r\n";
+    };
+    RunReports reports;
+    const fs::path report = reports.SummaryToDisk(kReportProgress, run);
+    ASSERT_FALSE(report.empty());
+    const std::size_t firstReported = fs::file_size(report);
+    reports.SummaryToDisk(kReportProgress, run);
+    cutInsideTheSecondEntry(report, firstReported);
+
+    platform::QtTextViewer viewer;
+    platform::Services replacements;
+    replacements.textViewer = &viewer;
+    platform::install(replacements);
+    for (const fs::path& file : {errorLogFile(), report}) {
+        SCOPED_TRACE(file.string());
+        QString shown;
+        QTimer reader;
+        QObject::connect(&reader, &QTimer::timeout, [&shown] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                auto* textWindow = qobject_cast<platform::QtTextWindow*>(window);
+                if (!textWindow || !window->isVisible()) continue;
+                shown = textWindow->text();
+                window->findChild<QPushButton*>("cmdClose")->click();
+            }
+        });
+        reader.start(0);
+        if (file == errorLogFile()) {
+            CallerForm advice(QStringLiteral("frmAdviceLike"));
+            advice.Show();
+            ErrorLogShowLUVB(advice);
+        } else {
+            ASSERT_TRUE(viewer.showTextFileAndWait(file.string()));
+        }
+        reader.stop();
+        std::string text = shown.toStdString();
+        text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+        EXPECT_NE(text.find(named), std::string::npos) << text;
+        EXPECT_EQ(text, expected[file]);
+    }
+    frmQualityControl();
+    EXPECT_NE(frmQualityControl().rtbLog.Text().toStdString().find(named), std::string::npos);
+    EXPECT_TRUE(modalTexts().empty());
 }
 
 // Yes to the exit question after the button ends the program, log or no log.
