@@ -1,7 +1,10 @@
 // One entry appended under the lock to a shared text file (an error log, a run report) that already holds
 // 1, 10 or 100 MB. The entry's encoding is chosen from how the file reads, which takes a look at the file:
-// a file of ASCII or UTF-8 is read whole (from the page cache), one in Windows-1252 only up to its first
-// byte that UTF-8 cannot read. `BM_AppendBytes` writes bytes as they are, without the look, for comparison.
+// a file that begins with a byte-order mark (every file the program puts UTF-8 into) settles it at once; a
+// file of ASCII is read whole (from the page cache), one in Windows-1252 only up to its first byte that UTF-8
+// cannot read. A file of 1252 that is to take an entry 1252 cannot hold is rewritten once in UTF-8
+// (`BM_RewriteFor...`, a new file each time). `BM_AppendBytes` writes bytes as they are, without the look,
+// for comparison.
 
 #include <benchmark/benchmark.h>
 
@@ -31,24 +34,39 @@ fs::path fileOf(std::int64_t megabytes, const std::string& firstLine, const char
     return file;
 }
 
+// An entry that 1252 holds ("CAFÉ–BAR"), one of ASCII alone, and one that 1252 cannot hold.
 const std::string kEntry =
     "Description:    CAF\xC3\x89\xE2\x80\x93"
     "BAR was not found\r\n";
+const std::string kAsciiEntry = "Description:    CAFE-BAR was not found\r\n";
+const std::string kBeyond1252Entry = "Description:    \xE6\x97\xA5\xE6\x9C\xAC Sales was not found\r\n";
 
-void appendText(benchmark::State& state, const std::string& firstLine, const char* name) {
+void appendText(benchmark::State& state, const std::string& firstLine, const std::string& entry,
+                const char* name) {
     const fs::path file = fileOf(state.range(0), firstLine, name);
-    for (auto _ : state) appendTextLocked(file, kEntry, lineEnds);
+    for (auto _ : state) appendTextLocked(file, entry, lineEnds);
     fs::remove(file);
 }
 
 void BM_AppendTextToAscii(benchmark::State& state) {
-    appendText(state, "plain", "ascii");
+    appendText(state, "plain", kAsciiEntry, "ascii");
 }
-void BM_AppendTextToUtf8(benchmark::State& state) {
-    appendText(state, "caf\xC3\xA9", "utf8");
+void BM_AppendTextToMarkedUtf8(benchmark::State& state) {
+    appendText(state, "\xEF\xBB\xBF" "caf\xC3\xA9", kEntry, "utf8");
 }
 void BM_AppendTextTo1252(benchmark::State& state) {
-    appendText(state, "caf\xE9", "1252");
+    appendText(state, "caf\xE9", kEntry, "1252");
+}
+void BM_RewriteFor1252AnEntryItCannotHold(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        const fs::path file = fileOf(state.range(0), "caf\xE9", "rewrite");
+        state.ResumeTiming();
+        appendTextLocked(file, kBeyond1252Entry, lineEnds);
+        state.PauseTiming();
+        fs::remove(file);
+        state.ResumeTiming();
+    }
 }
 void BM_AppendBytes(benchmark::State& state) {
     const fs::path file = fileOf(state.range(0), "plain", "bytes");
@@ -57,8 +75,9 @@ void BM_AppendBytes(benchmark::State& state) {
 }
 
 BENCHMARK(BM_AppendTextToAscii)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AppendTextToUtf8)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AppendTextToMarkedUtf8)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AppendTextTo1252)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RewriteFor1252AnEntryItCannotHold)->Arg(1)->Arg(10)->Arg(100)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AppendBytes)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -184,7 +184,16 @@ bool isControlCharacter(char32_t codePoint) {
 std::string utf8FromWindows1252(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 4);
-    for (unsigned char c : bytes) appendUtf8(out, codePointFromWindows1252(c));
+    size_t pos = 0;
+    while (pos < bytes.size()) {
+        // Runs of ASCII are copied as they stand: a whole log is mostly ASCII.
+        size_t run = pos;
+        while (run < bytes.size() && static_cast<unsigned char>(bytes[run]) < 0x80) ++run;
+        out.append(bytes.substr(pos, run - pos));
+        if (run == bytes.size()) break;
+        appendUtf8(out, codePointFromWindows1252(static_cast<unsigned char>(bytes[run])));
+        pos = run + 1;
+    }
     return out;
 }
 
