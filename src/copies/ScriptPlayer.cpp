@@ -31,16 +31,17 @@ bool scriptControlMatches(ui::QuovixForm& form, ui::Control& control, const Scri
     return !ControlIsArrayLFH(form, control) || control.Index() == record.lngIndex;
 }
 
-bool comboRecordConsistent(ui::ComboBox& comboBox, const ScriptRecord& record, std::int32_t element);
+// lineShown: the line of the script that an advice names for the record.
+bool comboRecordConsistent(ui::ComboBox& comboBox, const ScriptRecord& record, std::int32_t lineShown);
 
 ScriptPlayStep scriptControlPlay(ui::QuovixForm& form, ui::Control& control, const ScriptRecord& record,
-                                 std::int32_t element) {
+                                 std::int32_t lineShown) {
     if (auto* option = dynamic_cast<ui::OptionButton*>(&control)) {
         option->setValue(true);
     } else if (auto* check = dynamic_cast<ui::CheckBox*>(&control)) {
         check->setValue(scriptCheckValue(record.strValue));
     } else if (auto* combo = dynamic_cast<ui::ComboBox*>(&control)) {
-        if (!comboRecordConsistent(*combo, record, element)) return ScriptPlayStep::Stop;
+        if (!comboRecordConsistent(*combo, record, lineShown)) return ScriptPlayStep::Stop;
         combo->setListIndex(scriptComboRow(record.strValue, combo->ListCount()));
     } else if (auto* box = dynamic_cast<ui::TextBox*>(&control)) {
         box->setText(QString::fromStdString(record.strValue));
@@ -55,7 +56,7 @@ ScriptPlayStep scriptControlPlay(ui::QuovixForm& form, ui::Control& control, con
 
 // Plays one record on one window: the first matching control takes it. A
 // record under the window's own name is a reset the user made on it.
-ScriptPlayStep scriptRecordPlay(ui::QuovixForm& form, const ScriptRecord& record, std::int32_t element) {
+ScriptPlayStep scriptRecordPlay(ui::QuovixForm& form, const ScriptRecord& record, std::int32_t lineShown) {
     const QString controlName = QString::fromStdString(trimSpaces(record.strControlName));
     if (controlName == form.Name()) {
         form.replayReset();
@@ -64,7 +65,7 @@ ScriptPlayStep scriptRecordPlay(ui::QuovixForm& form, const ScriptRecord& record
     const std::vector<ui::Control*> controls = form.controls();
     for (ui::Control* control : controls) {
         if (!scriptControlMatches(form, *control, record, controlName)) continue;
-        const ScriptPlayStep step = scriptControlPlay(form, *control, record, element);
+        const ScriptPlayStep step = scriptControlPlay(form, *control, record, lineShown);
         if (step != ScriptPlayStep::NothingMatched) return step;
     }
     return ScriptPlayStep::NothingMatched;
@@ -79,15 +80,16 @@ void scriptResetButtonEnable(ui::QuovixForm& form) {
     if (ui::Control* reset = form.control(QStringLiteral("cmdReset"))) reset->setEnabled(true);
 }
 
-// Plays the records from `first` on that the play window lets through; an element is a record's position.
-void scriptRecordsPlay(const std::vector<ScriptRecord>& records, std::size_t first,
-                       ScriptPlayWindow& playWindow, bool endMessage) {
+// Plays the records from `first` on that the play window lets through; an element is a record's position,
+// and fileLines (scriptRecordFileLines) give the line of the file each was read from.
+void scriptRecordsPlay(const std::vector<ScriptRecord>& records, const std::vector<std::int32_t>& fileLines,
+                       std::size_t first, ScriptPlayWindow& playWindow, bool endMessage) {
     QPointer<ui::QuovixForm> examinedLast;
     for (std::size_t i = first; i < records.size(); ++i) {
         const ScriptRecord& record = records[i];
         const std::string windowName = trimSpaces(record.strFormName);
         const std::string controlName = trimSpaces(record.strControlName);
-        const auto element = static_cast<std::int32_t>(i);
+        const std::int32_t lineShown = scriptRecordLineShown(fileLines, static_cast<std::int32_t>(i));
         if (controlName == "EnderLUVB" && endMessage && engine::CopiesRunning() < 2)
             hooks::message(scriptEndMessageText());
         if (!isScriptWindowAllowed(windowName)) {
@@ -108,27 +110,27 @@ void scriptRecordsPlay(const std::vector<ScriptRecord>& records, std::size_t fir
                 TimeDelayLT(kScriptPlayerPauseMs);
             }
             if (!form) continue;
-            if (scriptRecordPlay(*form, record, element) == ScriptPlayStep::Stop) return;
+            if (scriptRecordPlay(*form, record, lineShown) == ScriptPlayStep::Stop) return;
         }
     }
     if (examinedLast) scriptResetButtonEnable(*examinedLast);
 }
 
-bool comboRecordConsistent(ui::ComboBox& comboBox, const ScriptRecord& record, std::int32_t element) {
+bool comboRecordConsistent(ui::ComboBox& comboBox, const ScriptRecord& record, std::int32_t lineShown) {
     std::vector<std::string> rows;
     for (int r = 0; r < comboBox.ListCount(); ++r) rows.push_back(comboBox.List(r).toStdString());
     const ComboConsistency consistency = comboScriptConsistency(record, rows);
     if (consistency.consistent) return true;
     if (engine::CopiesRunning() >= 2) {
         reportError(ErrorInfo{800,
-                              "Script " + strScriptNameGP + " line " + std::to_string(element) +
+                              "Script " + strScriptNameGP + " line " + std::to_string(lineShown) +
                                   ": the combo box entry \"" + record.strText + "\" is not in row " +
                                   record.strValue + "; the play stops",
                               "ComboScriptConsistencyReportPQC", false, kScriptPlayerModule, "114", 0});
         return false;
     }
     hooks::advice(AdviceRequest{"Continue", "Print", "",
-                                comboMismatchAdviceText(element, record, consistency.foundRow), 114,
+                                comboMismatchAdviceText(lineShown, record, consistency.foundRow), 114,
                                 "LRDSEN"});
     return true;
 }
@@ -151,7 +153,7 @@ void ScriptPlayerPQC(bool partial, const std::string& formName, const std::strin
         ScriptPlayWindow playWindow(partial, formName, startControl, endControl, startIndex);
         // A handler may read another script; the play keeps to the one it began with.
         const std::vector<ScriptRecord> records = ScriptRecordsGP;
-        scriptRecordsPlay(records, 1, playWindow, !partial);
+        scriptRecordsPlay(records, scriptRecordFileLines(), 1, playWindow, !partial);
     } catch (...) {
         reportCurrentException("ScriptPlayerPQC", kScriptPlayerModule);
     }
@@ -160,7 +162,7 @@ void ScriptPlayerPQC(bool partial, const std::string& formName, const std::strin
 void ScriptRecordsPlayPQC(const std::vector<ScriptRecord>& records) {
     try {
         ScriptPlayWindow playWindow(false, "", "", "", -1);
-        scriptRecordsPlay(records, 0, playWindow, false);
+        scriptRecordsPlay(records, {}, 0, playWindow, false);
     } catch (...) {
         reportCurrentException("ScriptRecordsPlayPQC", kScriptPlayerModule);
     }
@@ -170,7 +172,8 @@ bool ComboScriptConsistencyReportPQC(ui::ComboBox& comboBox, std::int32_t elemen
     try {
         if (element < 1 || static_cast<std::size_t>(element) >= ScriptRecordsGP.size()) return true;
         const ScriptRecord record = ScriptRecordsGP[static_cast<std::size_t>(element)];
-        return comboRecordConsistent(comboBox, record, element);
+        return comboRecordConsistent(comboBox, record,
+                                     scriptRecordLineShown(scriptRecordFileLines(), element));
     } catch (...) {
         reportCurrentException("ComboScriptConsistencyReportPQC", kScriptPlayerModule);
         return false;

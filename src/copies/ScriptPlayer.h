@@ -43,7 +43,8 @@ void ScriptPlayerPQC(bool partial, const std::string& formName, const std::strin
 void ScriptRecordsPlayPQC(const std::vector<ScriptRecord>& records);
 
 // Compares the combo record `element` of ScriptRecordsGP with the box's rows
-// and reports a mismatch (the "LRDSEN" advice with one copy running). False
+// and reports a mismatch (the "LRDSEN" advice with one copy running), naming
+// the line of the script file that holds the record. False
 // when the play must stop: a mismatch while several copies run is logged
 // instead, since nobody sees the advice there.
 bool ComboScriptConsistencyReportPQC(ui::ComboBox& comboBox, std::int32_t element);

@@ -7,6 +7,7 @@
 #include "common/DataRoot.h"
 #include "common/ErrorReport.h"
 #include "common/FileStore.h"
+#include "common/TextCodec.h"
 #include "common/libFilehandling.h"
 #include "common/libStringHandling.h"
 
@@ -24,6 +25,9 @@ constexpr const char* kScriptCrlf = "\r\n";
 constexpr std::size_t kScriptStampPrefixLength = 27;
 // "Class NN" ends here; markers go after it.
 constexpr std::size_t kScriptMarkerPosition = 36;
+constexpr std::string_view kScriptExtension = ".qsct";
+// The most bytes a file system of this platform takes in a file name.
+constexpr std::size_t kFileNameMostBytes = 255;
 
 // Records made since the program started; never returns to 0.
 long scriptRecordCount = 0;
@@ -32,6 +36,9 @@ std::string scriptFileWritten;
 // Set once the disk has refused this recording's script: that has been said, and nothing more of the
 // recording is written until a new script is started.
 bool scriptWritingStopped = false;
+// The line of its file that each element of ScriptRecordsGP was read from (0 for none), so that an advice
+// names the line an editor shows, blank lines counted.
+std::vector<std::int32_t> scriptFileLinesRead;
 
 std::string scriptBlankRunsReduced(std::string text) {
     return ReplaceMultipleCharactersLSH(text, " ", 1);
@@ -52,6 +59,14 @@ std::size_t scriptCharacterStart(const std::string& text, std::size_t position) 
            (static_cast<unsigned char>(text[position]) & 0xC0) == 0x80)
         --position;
     return position;
+}
+
+// A name within what a file system takes: a title of many characters beyond ASCII can pass the limit,
+// which counts bytes. The cut falls between characters, before the extension.
+std::string scriptFileNameFitted(const std::string& name) {
+    if (name.size() <= kFileNameMostBytes || !name.ends_with(kScriptExtension)) return name;
+    const std::size_t stemEnd = scriptCharacterStart(name, kFileNameMostBytes - kScriptExtension.size());
+    return name.substr(0, stemEnd) + std::string(kScriptExtension);
 }
 
 std::string scriptMarker(std::int32_t mode) {
@@ -145,6 +160,7 @@ void resetScriptState() {
     scriptRecordCount = 0;
     scriptFileWritten.clear();
     scriptWritingStopped = false;
+    scriptFileLinesRead.clear();
 }
 
 void scriptRecordingStarts() {
@@ -156,17 +172,25 @@ std::filesystem::path scriptFolderPath() {
 }
 
 std::string scriptTitleForFileName(std::string_view title) {
-    std::string safe(title);
-    for (char& c : safe) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '/' || c == '\\' || byte < 0x20 || byte == 0x7F) c = '-';
-    }
+    std::string safe;
+    forEachCodePoint(title, [&safe](char32_t codePoint, std::string_view bytes) {
+        const bool refused = codePoint == '/' || codePoint == '\\' || codePoint == kMalformedCodePoint ||
+                             isControlCharacter(codePoint);
+        safe += refused ? std::string_view("-") : bytes;
+    });
     return scriptBlankRunsReduced(std::move(safe));
 }
 
 std::string scriptFileName() {
-    return scriptBlankRunsReduced("Script " + strStartStampGP + " " +
-                                  scriptTitleForFileName(strScriptTitleGP) + ".qsct");
+    return scriptFileNameFitted(scriptBlankRunsReduced("Script " + strStartStampGP + " " +
+                                                       scriptTitleForFileName(strScriptTitleGP) +
+                                                       std::string(kScriptExtension)));
+}
+
+bool scriptFileNameHasStamp(std::string_view name) {
+    return name.size() >= kScriptStampPrefixLength + kScriptExtension.size() &&
+           std::all_of(name.begin(), name.begin() + kScriptStampPrefixLength,
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 std::string scriptRecordLine(const ScriptRecord& record) {
@@ -187,12 +211,13 @@ std::string comboEntryText(std::string_view shownText) {
 std::string renamedScriptFileName(const std::string& oldName, std::int32_t mode, const std::string& title) {
     const std::string marker = scriptMarker(mode);
     if (mode == 0)
-        return scriptBlankRunsReduced(oldName.substr(0, std::min(oldName.size(), kScriptStampPrefixLength)) +
-                                      scriptTitleForFileName(title) + ".qsct");
+        return scriptFileNameFitted(
+            scriptBlankRunsReduced(oldName.substr(0, std::min(oldName.size(), kScriptStampPrefixLength)) +
+                                   scriptTitleForFileName(title) + std::string(kScriptExtension)));
     // Never inside the extension, never inside a character.
     const std::size_t end = oldName.size() >= 5 ? oldName.size() - 5 : oldName.size();
     const std::size_t at = scriptCharacterStart(oldName, std::min(kScriptMarkerPosition, end));
-    return scriptBlankRunsReduced(oldName.substr(0, at) + marker + oldName.substr(at));
+    return scriptFileNameFitted(scriptBlankRunsReduced(oldName.substr(0, at) + marker + oldName.substr(at)));
 }
 
 void ScriptRecorderPQC(const std::string& formName, const std::string& controlName, std::int32_t index,
@@ -200,10 +225,12 @@ void ScriptRecorderPQC(const std::string& formName, const std::string& controlNa
     try {
         if (lngScriptModeGP != 1) return;
         ++scriptRecordCount;
-        if (scriptRecordCount == 1)
+        if (scriptRecordCount == 1) {
             ScriptRecordsGP.assign(1, ScriptRecord{});
-        else
+            scriptFileLinesRead.clear();
+        } else {
             ScriptRecordsGP.emplace_back();
+        }
         ScriptRecord& record = ScriptRecordsGP.back();
         record.strFormName = formName;
         record.lngIndex = index;
@@ -291,8 +318,10 @@ bool ScriptReadFromDiskPQC(const std::string& fileName) {
         // No click may choose a script again while this one is half read.
         const hooks::UserInputHold held;
         ScriptRecordsGP.assign(1, ScriptRecord{});
-        std::int32_t n = 0;
+        scriptFileLinesRead.assign(1, 0);
+        std::int32_t fileLine = 0;
         for (std::string line : splitText(content, "\n")) {
+            ++fileLine;
             hooks::pumpEvents();
             if (!line.empty() && line.back() == '\r') line.pop_back();
             line = trimSpaces(line);
@@ -301,15 +330,25 @@ bool ScriptReadFromDiskPQC(const std::string& fileName) {
             std::transform(lower.begin(), lower.end(), lower.begin(),
                            [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
             if (lower == "exit") break;
-            ++n;
-            if (!CommaCorrecter(line, n)) return false;
+            if (!CommaCorrecter(line, fileLine)) return false;
             ScriptRecordsGP.push_back(scriptRecordFromLine(line));
+            scriptFileLinesRead.push_back(fileLine);
         }
         return true;
     } catch (...) {
         reportCurrentException("ScriptReadFromDiskPQC", kScriptModule);
         return false;
     }
+}
+
+std::vector<std::int32_t> scriptRecordFileLines() {
+    return scriptFileLinesRead;
+}
+
+std::int32_t scriptRecordLineShown(const std::vector<std::int32_t>& fileLines, std::int32_t element) {
+    const bool read = element > 0 && static_cast<std::size_t>(element) < fileLines.size() &&
+                      fileLines[static_cast<std::size_t>(element)] > 0;
+    return read ? fileLines[static_cast<std::size_t>(element)] : element;
 }
 
 bool CommaCorrecter(std::string& line, std::int32_t lineNumber) {
@@ -388,10 +427,10 @@ std::string scriptLineAdviceText(const std::string& line, std::int32_t lineNumbe
            p + p + "Please correct this error right NOW to avoid future confusion!";
 }
 
-std::string comboMismatchAdviceText(std::int32_t element, const ScriptRecord& record,
+std::string comboMismatchAdviceText(std::int32_t lineNumber, const ScriptRecord& record,
                                     const std::optional<int>& foundRow) {
     const std::string p = kScriptCrlf;
-    const std::string line = std::to_string(element);
+    const std::string line = std::to_string(lineNumber);
     std::string text = "You are currently playing the following script:" + p + p + scriptFolderShown() +
                        strScriptNameGP + p + p + "In line " + line +
                        ", this Script refers to a combo box entry which is as follows" + p + p + "\"" +

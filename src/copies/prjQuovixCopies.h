@@ -83,16 +83,31 @@ void ScriptDeleteWrittenFilePQC();
 // (the records before it stand). Only a true read should be played.
 bool ScriptReadFromDiskPQC(const std::string& fileName);
 
+// The line of its file, as an editor numbers them (blank lines too), that
+// each element of ScriptRecordsGP was read from; 0 for element 0 and for a
+// record the recorder made.
+std::vector<std::int32_t> scriptRecordFileLines();
+// The line an advice names for an element of a script with those file lines:
+// the line a user finds in an editor, or the element's own number for a
+// record not read from a file.
+std::int32_t scriptRecordLineShown(const std::vector<std::int32_t>& fileLines, std::int32_t element);
+
 // Checks the fields of one line (trimming it, and completing a four-field
-// line with " ,"). Shows the "CRSPRAK" advice and answers false for a line
-// that is not acceptable.
+// line with " ,"). Shows the "CRSPRAK" advice, naming the line by
+// lineNumber, and answers false for a line that is not acceptable.
 bool CommaCorrecter(std::string& line, std::int32_t lineNumber);
 
 // The folder of the script files (<root>/Factory/Scripts).
 std::filesystem::path scriptFolderPath();
 // The name of the file this copy records to: "Script ", the start stamp, a
-// blank, the title and ".qsct".
+// blank, the title and ".qsct", the title cut (between characters) where the
+// name would pass the 255 bytes a file system takes in a name. The renamer's
+// names are cut alike.
 std::string scriptFileName();
+// True for a name that opens as the writer's names do, with 27 characters
+// of ASCII ("Script ", the stamp and a blank), and is long enough to carry a
+// title behind them and ".qsct"; any other name is its own title.
+bool scriptFileNameHasStamp(std::string_view name);
 // A record as one line of a script file, without its line end.
 std::string scriptRecordLine(const ScriptRecord& record);
 // Where a record of a script file ends (the entry test of its locked appends):
@@ -103,7 +118,9 @@ bool scriptRecordEnds(std::string_view textUpToLineEnd);
 // blanks around it removed; empty when the text holds no blank.
 std::string comboEntryText(std::string_view shownText);
 // A title as it may stand in a file name: runs of blanks reduced to one, and
-// path separators and control characters replaced by "-".
+// path separators, control characters (C0, DEL, C1, the line and paragraph
+// separators) and malformed bytes replaced by "-"; every other character of
+// any alphabet stays.
 std::string scriptTitleForFileName(std::string_view title);
 // The file name a rename gives to oldName (modes 0 to 5).
 std::string renamedScriptFileName(const std::string& oldName, std::int32_t mode, const std::string& title);
@@ -129,9 +146,9 @@ struct ComboConsistency {
 };
 ComboConsistency comboScriptConsistency(const ScriptRecord& record, const std::vector<std::string>& rows);
 
-// The advice texts.
+// The advice texts; lineNumber is the line the advice names.
 std::string scriptLineAdviceText(const std::string& line, std::int32_t lineNumber);
-std::string comboMismatchAdviceText(std::int32_t element, const ScriptRecord& record,
+std::string comboMismatchAdviceText(std::int32_t lineNumber, const ScriptRecord& record,
                                     const std::optional<int>& foundRow);
 std::string scriptWindowRefusedAdviceText(const std::string& formName);
 // "This is the end of the Script ..." shown at an "EnderLUVB" record.

@@ -61,8 +61,6 @@ constexpr const char* kProblemRefusalReference = "PFCNBU";
 constexpr std::int32_t kResetLayoutClass = 12;
 // The rows of Steps 2 and 3.
 constexpr long kStepRowPitch = 300;
-// "Script " + the 19-character stamp + " " + at least a one-character title + ".qsct".
-constexpr std::size_t kScriptNameShortest = 32;
 
 ScriptReplayer& factoryScriptReplayer() {
     static ScriptReplayer replayer;
@@ -324,8 +322,8 @@ void FrmFactory::cmbScript_Click() {
             engine::ScriptListIndexReadWrite(1, cmbScript.ListIndex());
         }
         strScriptNameGP = fileOfRow(scriptFiles_, cmbScript.ListIndex());
-        // A name the script writer did not make (too short for its stamp) is its own title.
-        strProblemDescriptionGP = strScriptNameGP.size() >= kScriptNameShortest
+        // A name the script writer did not make (without its stamp) is its own title.
+        strProblemDescriptionGP = scriptFileNameHasStamp(strScriptNameGP)
                                       ? FileShortNameFromRecordPG(strScriptNameGP)
                                       : strScriptNameGP;
         stepTwoOpenedForScript();

@@ -5,12 +5,17 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <random>
 
 #include "common/CoreHooks.h"
 #include "common/DataRoot.h"
 #include "common/ErrorReport.h"
+#include "common/FileStore.h"
+#include "common/TextCodec.h"
+#include "common/libStringHandling.h"
 #include "copies/prjQuovixCopies.h"
 #include "support/TestEnvironment.h"
+#include "support/UserTexts.h"
 
 namespace quovix {
 namespace {
@@ -196,7 +201,8 @@ TEST_F(ScriptFilesTest, BadLineGivesTheAdviceAndStopsReading) {
         EXPECT_EQ(advices_[0].caption1, "Continue");
         EXPECT_EQ(advices_[0].caption2, "Print");
         EXPECT_EQ(advices_[0].caption3, "");
-        EXPECT_EQ(advices_[0].text, scriptLineAdviceText(c.shown, 2));
+        // The line an editor shows it on: the empty line before it counts.
+        EXPECT_EQ(advices_[0].text, scriptLineAdviceText(c.shown, 3));
     }
 }
 
@@ -280,6 +286,100 @@ TEST_F(ScriptFilesTest, ASecondScriptOfTheSameTitleGoesOnBehindTheFirst) {
     ASSERT_EQ(ScriptRecordsGP.size(), 5u);
     EXPECT_EQ(ScriptRecordsGP[3].strFormName, "frmAdvice");
     EXPECT_EQ(ScriptRecordsGP[4].strControlName, "cmdContinue");
+}
+
+// Texts from a user's alphabet (日本, Łódź, emoji, combining accents, CAFÉ–BAR ...) in a combo's entry, a
+// text box's value and the run title go through the writer, both renames and a second script of the same
+// title appended behind the first, and read back as written from the one file listed under that title.
+TEST_F(ScriptFilesTest, UserTextsReadBackAsWrittenThroughRenamesAndAppends) {
+    std::mt19937 random(54);
+    for (int round = 0; round < 40; ++round) {
+        std::filesystem::remove_all(scriptFolderPath());
+        resetScriptState();
+        lngScriptModeGP = 1;
+        const std::string title = "Class 01 '01 " + test::randomUserText(random, 12) + "'";
+        std::vector<ScriptRecord> expected;
+        for (int script = 0; script < 2; ++script) {
+            const std::string entry = test::randomUserText(random, 12);
+            const std::string value = test::randomUserText(random, 12, ",");
+            strScriptTitleGP.clear();
+            scriptRecordingStarts();
+            ScriptRecorderPQC("frmFactory", "chkScript", 0, "1", "");
+            ScriptRecorderPQC("frmFactory", "cmbProblem", 0, "0", "1    " + entry);
+            strScriptTitleGP = title;
+            ScriptChangeFileNamePQC(0);
+            ScriptRecorderPQC("frmQuovix", "txtScore", 0, value, "");
+            expected.push_back({"frmFactory", 0, "chkScript", "1", ""});
+            expected.push_back({"frmFactory", 0, "cmbProblem", "0", trimSpaces(entry)});
+            expected.push_back({"frmQuovix", 0, "txtScore", trimSpaces(value), ""});
+        }
+        ScriptChangeFileNamePQC(2);
+        const std::string name = scriptFileBeingRecorded();
+        SCOPED_TRACE(name);
+        EXPECT_EQ(listFiles(scriptFolderPath()), std::vector<std::string>{name});
+        EXPECT_TRUE(isValidUtf8(name));
+        EXPECT_TRUE(isSafePathComponent(name));
+        EXPECT_NE(name.find(scriptTitleForFileName(title.substr(9))), std::string::npos);
+        ASSERT_TRUE(ScriptReadFromDiskPQC(name));
+        EXPECT_EQ(std::vector<ScriptRecord>(ScriptRecordsGP.begin() + 1, ScriptRecordsGP.end()), expected);
+        EXPECT_TRUE(advices_.empty());
+        EXPECT_TRUE(recordedErrors().empty());
+    }
+}
+
+// A title stands in a file name with every character of its alphabet; what no name should hold goes.
+TEST_F(ScriptFilesTest, ATitleKeepsItsCharactersInTheFileName) {
+    const struct {
+        const char* title;
+        const char* name;
+    } cases[] = {
+        {"Class 01 '01 日本 Sales'", "Class 01 '01 日本 Sales'"},
+        {"CAFÉ–BAR  Ωmega 😀 👍🏽 e\u0301\uFEFF", "CAFÉ–BAR Ωmega 😀 👍🏽 e\u0301\uFEFF"},
+        {"a\tb\u0085c\u2028d/e\\f\x7F", "a-b-c-d-e-f-"},
+        {"bad \xFF byte", "bad - byte"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(scriptTitleForFileName(c.title), c.name) << c.title;
+
+    const struct {
+        const char* name;
+        bool stamped;
+    } names[] = {
+        {"Script 2026-12-14 10-20-30 Class 01 '01 日本 Sales'.qsct", true},
+        {"Script 2026-12-14 10-20-30 .qsct", true},
+        {"日本 Sales.qsct", false},
+        // Long enough, but 27 bytes end inside a character.
+        {"日本日本日本日本日本日本 Sales.qsct", false},
+    };
+    for (const auto& n : names) EXPECT_EQ(scriptFileNameHasStamp(n.name), n.stamped) << n.name;
+}
+
+// A file system takes 255 bytes in a name, which a title of some 70 characters of CJK or emoji passes: the
+// name is cut between characters, before its extension, and the script is written, renamed and read.
+TEST_F(ScriptFilesTest, ATitleTooLongForAFileNameIsCutBetweenCharacters) {
+    for (const std::string piece : {"日本", "👍🏽", "e\u0301"}) {
+        SCOPED_TRACE(piece);
+        std::filesystem::remove_all(scriptFolderPath());
+        resetScriptState();
+        lngScriptModeGP = 1;
+        ScriptRecorderPQC("frmFactory", "chkScript", 0, "1", "");
+        std::string title = "Class 01 '01 ";
+        while (title.size() < 300) title += piece;
+        strScriptTitleGP = title;
+        ScriptChangeFileNamePQC(0);
+        ScriptRecorderPQC("frmFactory", "cmdContinue", 0, "0", "");
+        ScriptChangeFileNamePQC(1);
+        const std::string name = scriptFileBeingRecorded();
+        EXPECT_LE(name.size(), 255u);
+        EXPECT_GE(name.size(), 252u) << "no more than a character's bytes less";
+        EXPECT_TRUE(isValidUtf8(name));
+        EXPECT_TRUE(name.starts_with("Script 2026-12-14 10-20-30 Class 01 REVIEW '01 " + piece));
+        EXPECT_TRUE(name.ends_with(".qsct"));
+        EXPECT_EQ(listFiles(scriptFolderPath()), std::vector<std::string>{name});
+        ASSERT_TRUE(ScriptReadFromDiskPQC(name));
+        EXPECT_EQ(ScriptRecordsGP.size(), 3u);
+        EXPECT_TRUE(recordedErrors().empty());
+        EXPECT_TRUE(advices_.empty());
+    }
 }
 
 TEST_F(ScriptFilesTest, RenameMarkersStandBetweenSingleBlanks) {

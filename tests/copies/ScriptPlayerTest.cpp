@@ -262,17 +262,35 @@ TEST_F(ScriptPlayerTest, ValuesTheControlCannotTakeEndThePlay) {
     }
 }
 
-TEST_F(ScriptPlayerTest, ComboRecordThatDisagreesWithTheListIsReported) {
-    ScriptTestWindow& window = freshWindow();
-    strScriptNameGP = "s.qsct";
-    play({{"frmSimulatorSetup", 0, "cmbList", "0", "Gamma"},
-          {"frmSimulatorSetup", 0, "cmbList", "1", "Beta  two"}});
+// A list that really changed since the recording (a row put in above the recorded one): the advice names
+// the record's line as an editor shows it, the empty lines the writer puts between windows counted, not
+// its number among the records.
+TEST_F(ScriptPlayerTest, ComboRecordThatDisagreesWithTheListNamesItsLineInTheFile) {
+    lngScriptModeGP = 1;
+    {
+        ScriptTestWindow& user = freshWindow();
+        ScriptTestWindow advice(QStringLiteral("frmAdvice"));
+        user.optCriteria[1].setValue(true);  // line 1
+        advice.cmdContinue.click();          // line 3
+        user.cmbList.setListIndex(2);        // line 5: "Gamma" in row 2
+        user.cmdContinue.click();
+    }
+    const std::string name = scriptFileName();
+
+    lngScriptModeGP = 2;
+    ScriptTestWindow& replayed = freshWindow();
+    replayed.cmbList.AddItem(QStringLiteral("00    Delta"), 0);
+    ScriptFileReplay(name);
+    ASSERT_EQ(ScriptRecordsGP.size(), 5u);
+    ASSERT_EQ(ScriptRecordsGP[3].strControlName, "cmbList") << "the third record";
     ASSERT_EQ(advices_.size(), 1u);
     EXPECT_EQ(advices_[0].type, 114);
     EXPECT_EQ(advices_[0].calledFrom, "LRDSEN");
-    EXPECT_EQ(advices_[0].text, comboMismatchAdviceText(1, ScriptRecordsGP[1], 2));
+    EXPECT_EQ(advices_[0].text, comboMismatchAdviceText(5, ScriptRecordsGP[3], 3));
+    EXPECT_NE(advices_[0].text.find("and change \"2\" to \"3\" in the fourth column of line 5 and save it."),
+              std::string::npos);
     // With one copy the fatal advice ends the program; the recorded row is chosen meanwhile.
-    EXPECT_EQ(window.state(), "000|0|1||cmb0 cmb1 ");
+    EXPECT_EQ(replayed.state(), "010|0|2||opt1 cmb2 continue ");
 }
 
 // With two copies running nobody sees the advice: the mismatch is logged and
