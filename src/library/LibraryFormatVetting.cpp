@@ -98,14 +98,14 @@ void formatVettingLines(const FormatVettingFile& f, const std::string& text) {
         if (line == kRecordSeparator || (isStorableRecordLine(line) && holdsOnlyRecordCharacters(line)))
             continue;
         const std::vector<std::string> refused = refusedRecordCharacters(line);
-        const std::string named =
-            refused.empty() ? std::string()
-                            : " (this line holds " + recordCharacterList(refused, "and") +
-                                  ", shown here between '<' and '>')";
+        const std::string named = refused.empty()
+                                      ? std::string()
+                                      : " (this line holds " + recordCharacterList(refused, "and") +
+                                            ", shown here between '<' and '>')";
         f.add(" * Error W16: Line " + std::to_string(i + 1) + " of the file '" + f.name +
               "' MUST hold no TAB or other control character" + named + "; the Separator (ie '" +
-              std::string(kRecordSeparator) + "') MUST stand alone on its line. So '" + recordLineShown(line) +
-              "' is unacceptable. The relevant file will be found here:");
+              std::string(kRecordSeparator) + "') MUST stand alone on its line. So '" +
+              recordLineShown(line) + "' is unacceptable. The relevant file will be found here:");
     }
 }
 
@@ -126,7 +126,8 @@ void formatVettingHeader(const FormatVettingFile& f, const std::string& sectionP
         f.add(
             " * Error W5: The first line of the File content must be an ID identical "
             "to the File ID which is '" +
-            f.id + "' rather than '" + recordLineShown(*first) + "'. The relevant file will will be found here:");
+            f.id + "' rather than '" + recordLineShown(*first) +
+            "'. The relevant file will will be found here:");
     }
     if (line(3)) {
         const std::string fullName = trimSpaces(*line(2));
@@ -226,7 +227,8 @@ void formatVettingObjects(const FormatVettingFile& f, const std::string& section
                   " of the FOURTH Section of an Environment such as '" + f.id +
                   "' must have a File ID in the precise format '" +
                   "3PQ-RST-UVW' where PQRSTUVW are integers between 0 and 9 and so " + "the File ID '" +
-                  recordLineShown(objectId) + "' is unacceptable. The relevant " + "file will be found here:");
+                  recordLineShown(objectId) + "' is unacceptable. The relevant " +
+                  "file will be found here:");
         }
     }
 }

@@ -504,8 +504,8 @@ void libraryArchiveCopyTakenBack(const fs::path& copy, std::string& report) {
 
 // "Accordingly the Property '200-000-003' has NOT been saved: nothing has been deleted or changed."
 std::string libraryRecordUnchangedText(std::string_view kind, std::string_view id, std::string_view notDone) {
-    return "Accordingly the " + QUOVTranslatorPL(kind, false, true, false) + " '" + std::string(id) + "' has NOT been " + std::string(notDone) +
-           ": nothing has been deleted or changed.";
+    return "Accordingly the " + QUOVTranslatorPL(kind, false, true, false) + " '" + std::string(id) +
+           "' has NOT been " + std::string(notDone) + ": nothing has been deleted or changed.";
 }
 
 // For the catch (...) block of a save or deletion of a record that failed and left the record as it was:

@@ -288,7 +288,8 @@ bool LibraryModel::amendRecord(ContinueContext& context) {
         for (int c = 0; c < Grid1().Cols(); ++c)
             Grid1().setTextMatrix(context.row1, c, before[static_cast<std::size_t>(c)]);
     };
-    if (!ArchiveAndSaveQuov(context.kind, "Library", "Library", context.id, context.id, rowBack)) return false;
+    if (!ArchiveAndSaveQuov(context.kind, "Library", "Library", context.id, context.id, rowBack))
+        return false;
     if (context.kind == "ENVIRONMENTS") moveTrialFolder(context.shortName, context.proposedShortName);
     return true;
 }

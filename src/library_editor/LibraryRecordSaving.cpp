@@ -123,7 +123,8 @@ std::vector<std::vector<std::string>> LibraryModel::recordSectionsToSave(std::st
 
 bool LibraryModel::ArchiveAndSaveQuov(std::string_view strQuov, std::string_view strLocationFrom,
                                       std::string_view strLocationTo, const std::string& strFileID,
-                                      const std::string& strFileIDNew, const std::function<void()>& takeBack) {
+                                      const std::string& strFileIDNew,
+                                      const std::function<void()>& takeBack) {
     try {
         const LibraryKindInfo* info = libraryKind(strQuov);
         if (!info) return false;

@@ -264,8 +264,10 @@ TEST(LibraryFormatVettingMessages, ALineThatCannotStandInARecordIsNamedByItsLine
         "be found here:\r\n\r\n" +
             (folder / "Method 600-000-010.qthd").string() + "\r\n\r\n" +
             " * Error W16: Line 8 of the file 'Method 600-000-010.qthd' MUST hold no TAB or other control "
-            "character (this line holds U+0000 and U+0090, shown here between '<' and '>'); the Separator (ie "
-            "'----------') MUST stand alone on its line. So 'c<U+0000>d<U+0090>' is unacceptable. The relevant "
+            "character (this line holds U+0000 and U+0090, shown here between '<' and '>'); the Separator "
+            "(ie "
+            "'----------') MUST stand alone on its line. So 'c<U+0000>d<U+0090>' is unacceptable. The "
+            "relevant "
             "file will be found here:\r\n\r\n" +
             (folder / "Method 600-000-010.qthd").string() + "\r\n\r\n");
 }

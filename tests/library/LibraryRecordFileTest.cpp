@@ -84,12 +84,20 @@ TEST(LibraryRecordFileText, ACharacterALineMayNotHoldIsNamedWhereItStands) {
         std::vector<std::string> names;
         std::string shown;
     } cases[] = {
-        {"na\xC3\xAFve \xE2\x80\x93 \xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x98\x80", {},
+        {"na\xC3\xAFve \xE2\x80\x93 \xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x98\x80",
+         {},
          "na\xC3\xAFve \xE2\x80\x93 \xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x98\x80"},
-        {"a\xC2\x90" "b\tc\td", {"U+0090", "TAB"}, "a<U+0090>b<TAB>c<TAB>d"},
-        {std::string("\0\r\n\x7F", 4), {"U+0000", "U+000D", "U+000A", "U+007F"},
+        {"a\xC2\x90"
+         "b\tc\td",
+         {"U+0090", "TAB"},
+         "a<U+0090>b<TAB>c<TAB>d"},
+        {std::string("\0\r\n\x7F", 4),
+         {"U+0000", "U+000D", "U+000A", "U+007F"},
          "<U+0000><U+000D><U+000A><U+007F>"},
-        {"line\xE2\x80\xA8" "end", {"U+2028"}, "line<U+2028>end"},
+        {"line\xE2\x80\xA8"
+         "end",
+         {"U+2028"},
+         "line<U+2028>end"},
         {"half \xC3", {"byte 0xC3"}, "half <byte 0xC3>"},
     };
     for (const auto& c : cases) {

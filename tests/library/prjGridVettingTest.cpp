@@ -261,9 +261,15 @@ TEST_F(NameRules, FieldsThatWouldBreakARecordLineAreRefusedNamingWhatBreaksIt) {
 TEST_F(NameRules, AShortNameFromAnyCompleteNameFollowsTheRules) {
     const std::pair<const char*, const char*> cases[] = {
         {"Red Ball", "RedBall"},
-        {"na\xC3\xAFve \xE2\x80\x93 \xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E \xE2\x9C\x93 \xF0\x9F\x98\x80", "NaVe"},
-        {"\xCE\xA9mega \xC5\x81\xC3\xB3" "d\xC5\xBA", "MegaD"},  // Ωmega Łódź
-        {"\xC2\xA3" "5 Note", "\xC2\xA3" "5Note"},
+        {"na\xC3\xAFve \xE2\x80\x93 \xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E \xE2\x9C\x93 \xF0\x9F\x98\x80",
+         "NaVe"},
+        {"\xCE\xA9mega \xC5\x81\xC3\xB3"
+         "d\xC5\xBA",
+         "MegaD"},  // Ωmega Łódź
+        {"\xC2\xA3"
+         "5 Note",
+         "\xC2\xA3"
+         "5Note"},
         {"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E", ""},
     };
     strLibraryModeGP = "PROPERTIES";

@@ -75,7 +75,8 @@ TEST_F(LibraryActions, RefusedAmendmentsChangeNothing) {
         {2, "All", "JDFUEHWOCMN", ""},              // a prohibited name
         // What would break the record's lines is refused as the user's to take out, naming it.
         {6, "one\ttwo", "", "The Comments 'one<TAB>two' must NOT contain TAB, since"},
-        {6, "a ---------- b", "", "The Comments 'a ---------- b' must NOT contain ten hyphens in a row, since"},
+        {6, "a ---------- b", "",
+         "The Comments 'a ---------- b' must NOT contain ten hyphens in a row, since"},
         {6, "x\xC2\x90y\t", "", "The Comments 'x<U+0090>y<TAB>' must NOT contain U+0090 or TAB, since"},
     };
     for (const auto& c : cases) {

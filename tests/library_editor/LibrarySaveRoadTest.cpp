@@ -44,7 +44,8 @@ protected:
         std::vector<std::string> cells;
         for (int row = 1; row < grid.grid().Rows(); ++row) {
             if (grid.grid().TextMatrix(row, 1) != id) continue;
-            for (int col = 0; col < grid.grid().Cols(); ++col) cells.push_back(grid.grid().TextMatrix(row, col));
+            for (int col = 0; col < grid.grid().Cols(); ++col)
+                cells.push_back(grid.grid().TextMatrix(row, col));
         }
         return cells;
     }
@@ -112,9 +113,10 @@ TEST_F(LibrarySaveRoad, AnAmendTheDiskRefusesIsSaidOnceAndSavedWhenThereIsRoom) 
         EXPECT_TRUE(problems[0].starts_with("113 ")) << problems[0];
         EXPECT_NE(problems[0].find(c.systemWords), std::string::npos) << problems[0];
         EXPECT_NE(problems[0].find(c.fileNamed), std::string::npos) << problems[0];
-        EXPECT_NE(problems[0].find(". Accordingly the Object '300-000-001' has NOT been saved: nothing has been "
-                                   "deleted or changed."),
-                  std::string::npos)
+        EXPECT_NE(
+            problems[0].find(". Accordingly the Object '300-000-001' has NOT been saved: nothing has been "
+                             "deleted or changed."),
+            std::string::npos)
             << problems[0];
         EXPECT_EQ(shownBehindTheAdvice, stored) << "the list shows the comment and date stored";
         EXPECT_EQ(rowCells(library.Grid1, "300-000-001"), stored);
@@ -167,7 +169,8 @@ TEST_F(LibrarySaveRoad, ANewRecordTheDiskRefusesIsNoRowOfTheList) {
 
         const std::vector<std::string> problems = problemsAdvised(from);
         ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
-        EXPECT_NE(problems[0].find("Accordingly the Object '" + newId + "' has NOT been saved"), std::string::npos)
+        EXPECT_NE(problems[0].find("Accordingly the Object '" + newId + "' has NOT been saved"),
+                  std::string::npos)
             << problems[0];
         EXPECT_EQ(listedBehindTheAdvice, listed);
         EXPECT_EQ(ids(library.Grid1), listed);

@@ -65,6 +65,16 @@ protected:
         const int row = rowOf(grid, id);
         return row < grid.grid().Rows() ? grid.grid().TextMatrix(row, col) : "no row " + id;
     }
+    // The program ended and started again on the same data root: the start goes on and says no problem.
+    void startAgain() {
+        const std::size_t before = advices.size();
+        try {
+            restartProgram();
+        } catch (const MainTestStop&) {
+        }
+        EXPECT_FALSE(endedWith.has_value()) << "the start ended";
+        EXPECT_EQ(problemsAdvised(before), std::vector<std::string>{});
+    }
     // The message boxes shown since `from`.
     static std::vector<std::string> boxesShown(std::size_t from) {
         std::vector<std::string> texts;
@@ -103,28 +113,13 @@ TEST_F(LibraryTextRoad, ACommentSavedAsCafeBarIsShownAfterTheNextStart) {
         "CAF\xC3\x89\xE2\x80\x93"
         "BAR");  // CAFÉ–BAR
     FrmLibrary& library = propertiesInTheLibrary();
-    clickRow(library.Grid1, "200-000-001");
-    ASSERT_TRUE(library.cmdContinue.isEnabled());
-    library.txtCurrent[kPropertyComments].selectAll();
-    typeInto(library.txtCurrent[kPropertyComments], typed);
-    QTest::mouseClick(&library.cmdContinue, Qt::LeftButton);
+    typeAndSave(library, "200-000-001", kPropertyComments, typed);
     ASSERT_EQ(problemsAdvised(), std::vector<std::string>{});
     const fs::path record = dataPath({"Library", "Properties", "Property 200-000-001.qtxt"});
     EXPECT_NE(readTextFile(record).find(typed.toStdString() + "\r\n"), std::string::npos);
 
-    const std::size_t before = advices.size();
-    try {
-        restartProgram();
-    } catch (const MainTestStop&) {
-    }
-    EXPECT_FALSE(endedWith.has_value()) << "the start ended";
-    EXPECT_EQ(problemsAdvised(before), std::vector<std::string>{});
-
-    FrmLibrary& again = propertiesInTheLibrary();
-    ui::FlexGrid& grid = again.Grid1;
-    const int row = rowOf(grid, "200-000-001");
-    ASSERT_LT(row, grid.grid().Rows());
-    EXPECT_EQ(grid.grid().TextMatrix(row, kPropertyComments), typed.toStdString());
+    startAgain();
+    EXPECT_EQ(cell(propertiesInTheLibrary(), "200-000-001", kPropertyComments), typed.toStdString());
 }
 
 TEST_F(LibraryTextRoad, CommentsAndNamesWindows1252CannotHoldAreShownAsTypedAfterTheNextStart) {
@@ -141,13 +136,7 @@ TEST_F(LibraryTextRoad, CommentsAndNamesWindows1252CannotHoldAreShownAsTypedAfte
     ASSERT_EQ(boxesShown(boxesBefore), std::vector<std::string>{});
 
     const std::size_t before = advices.size();
-    try {
-        restartProgram();
-    } catch (const MainTestStop&) {
-    }
-    EXPECT_FALSE(endedWith.has_value()) << "the start ended";
-    EXPECT_EQ(problemsAdvised(before), std::vector<std::string>{});
-
+    startAgain();
     FrmLibrary& again = propertiesInTheLibrary();
     EXPECT_EQ(cell(again, "200-000-001", kPropertyComments), comment.toStdString());
     EXPECT_EQ(cell(again, "200-000-002", kName), propertyName.toStdString());
@@ -174,8 +163,9 @@ TEST_F(LibraryTextRoad, ACommentPastedWithControlCharactersIsRefusedNamingThem) 
     EXPECT_EQ(problemsAdvised(), std::vector<std::string>{});
     const std::vector<std::string> boxes = boxesShown(from);
     ASSERT_EQ(boxes.size(), 1u) << ::testing::PrintToString(boxes);
-    EXPECT_EQ(boxes[0].rfind("The Comments 'na\xC3\xAFve<U+0090> one<TAB>two' must NOT contain U+0090 or TAB", 0),
-              0u)
+    EXPECT_EQ(
+        boxes[0].rfind("The Comments 'na\xC3\xAFve<U+0090> one<TAB>two' must NOT contain U+0090 or TAB", 0),
+        0u)
         << boxes[0];
     EXPECT_EQ(readFileBytes(record), stored);
     EXPECT_EQ(library.txtCurrent[kPropertyComments].Text(), typed);
