@@ -125,6 +125,7 @@ bool LibraryModel::ArchiveAndSaveQuov(std::string_view strQuov, std::string_view
                                       std::string_view strLocationTo, const std::string& strFileID,
                                       const std::string& strFileIDNew,
                                       const std::function<void()>& takeBack) {
+    bool saved = false;
     try {
         const LibraryKindInfo* info = libraryKind(strQuov);
         if (!info) return false;
@@ -142,7 +143,7 @@ bool LibraryModel::ArchiveAndSaveQuov(std::string_view strQuov, std::string_view
         for (const auto& section : record.sections) {
             for (const std::string& line : section) {
                 if (refusal.empty() && !isStorableRecordLine(line)) {
-                    refusal = "The " + type + " '" + newId + "' has NOT been saved: the entry '" + line +
+                    refusal = "The " + type + " '" + newId + "' has NOT been saved: the entry '" + recordLineShown(line) +
                               "' holds a TAB, a line break or ten hyphens in a row.";
                 }
             }
@@ -150,7 +151,6 @@ bool LibraryModel::ArchiveAndSaveQuov(std::string_view strQuov, std::string_view
         const std::filesystem::path target = libraryRecordPath(strLocationTo, *info, newId);
         const bool existed = !target.empty() && std::filesystem::is_regular_file(target);
         std::string report;
-        bool saved = false;
         std::vector<ErrorInfo> failures;
         if (refusal.empty()) {
             const ErrorGathering gathering;
@@ -189,8 +189,10 @@ bool LibraryModel::ArchiveAndSaveQuov(std::string_view strQuov, std::string_view
         return true;
     } catch (...) {
         reportCurrentException("ArchiveAndSaveQuov", "frmLibrary", true);
-        return false;
     }
+    // A fault before the record was saved leaves the grids showing what is stored as well.
+    if (!saved && takeBack) takeBack();
+    return saved;
 }
 
 std::string LibraryModel::FileSectionFromGridRow(GridModel& MyGrid, int lngRow) {

@@ -60,10 +60,12 @@ protected:
         }
         QTest::mouseClick(&library.cmdContinue, Qt::LeftButton);
     }
+    // The cell as the list shows it to the user.
     static std::string cell(FrmLibrary& library, const std::string& id, int col) {
         ui::FlexGrid& grid = library.Grid1;
         const int row = rowOf(grid, id);
-        return row < grid.grid().Rows() ? grid.grid().TextMatrix(row, col) : "no row " + id;
+        if (row >= grid.grid().Rows()) return "no row " + id;
+        return grid.model()->data(grid.model()->index(row - 1, col)).toString().toStdString();
     }
     // The program ended and started again on the same data root: the start goes on and says no problem.
     void startAgain() {
