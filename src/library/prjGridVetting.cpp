@@ -201,8 +201,14 @@ void NamePermittedPGV(const std::string& name, std::string& message) {
 }
 
 std::string MethodShortNameFromText(const std::string& text, long length) {
+    // The pound sign parts two words here as well, as it always has: a found Method's short name keeps to
+    // ASCII.
+    std::string words = text;
+    const std::string pound = "\u00A3";
+    for (std::size_t at = words.find(pound); at != std::string::npos; at = words.find(pound, at))
+        words.replace(at, pound.size(), " ");
     // Words of hyphens alone join into a run of them: the record line rule keeps it from being a separator.
-    const std::string trimmed = trimSpaces(recordLineText(LibraryShortNameFromName(text, length)));
+    const std::string trimmed = trimSpaces(recordLineText(LibraryShortNameFromName(words, length)));
     const bool prohibited =
         std::any_of(kGridVettingProhibitedWords.begin(), kGridVettingProhibitedWords.end(),
                     [&trimmed](const char* word) { return namesEqualIgnoringCase(word, trimmed); });

@@ -47,9 +47,9 @@ void NamePermittedPGV(const std::string& name, std::string& message);
 std::string LibraryShortNameFromName(const std::string& name, long length);
 
 // A short name of `length` characters that a Method may bear whatever the text it is made from holds (a
-// run's title, say): derived as LibraryShortNameFromName derives one, with no run of ten hyphens left
-// (recordLineText's rule, as for the complete name), and a name the rules refuse gives way to
-// "FoundMethod".
+// run's title, say): derived as LibraryShortNameFromName derives one but in ASCII alone (the pound sign
+// parts two words too), with no run of ten hyphens left (recordLineText's rule, as for the complete name),
+// and a name the rules refuse gives way to "FoundMethod".
 std::string MethodShortNameFromText(const std::string& text, long length);
 
 // The name pair a found Method is saved under. The complete name is the text as one record line can

@@ -143,8 +143,8 @@ bool LibraryModel::ArchiveAndSaveQuov(std::string_view strQuov, std::string_view
         for (const auto& section : record.sections) {
             for (const std::string& line : section) {
                 if (refusal.empty() && !isStorableRecordLine(line)) {
-                    refusal = "The " + type + " '" + newId + "' has NOT been saved: the entry '" + recordLineShown(line) +
-                              "' holds a TAB, a line break or ten hyphens in a row.";
+                    refusal = "The " + type + " '" + newId + "' has NOT been saved: the entry '" +
+                              recordLineShown(line) + "' holds a TAB, a line break or ten hyphens in a row.";
                 }
             }
         }
