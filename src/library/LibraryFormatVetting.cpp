@@ -97,10 +97,15 @@ void formatVettingLines(const FormatVettingFile& f, const std::string& text) {
         const std::string& line = lines[i];
         if (line == kRecordSeparator || (isStorableRecordLine(line) && holdsOnlyRecordCharacters(line)))
             continue;
+        const std::vector<std::string> refused = refusedRecordCharacters(line);
+        const std::string named = refused.empty()
+                                      ? std::string()
+                                      : " (this line holds " + recordCharacterList(refused, "and") +
+                                            ", shown here between '<' and '>')";
         f.add(" * Error W16: Line " + std::to_string(i + 1) + " of the file '" + f.name +
-              "' MUST hold no TAB or other control character (shown here as '?'); the Separator (ie '" +
-              std::string(kRecordSeparator) + "') MUST stand alone on its line. So '" + visibleText(line) +
-              "' is unacceptable. The relevant file will be found here:");
+              "' MUST hold no TAB or other control character" + named + "; the Separator (ie '" +
+              std::string(kRecordSeparator) + "') MUST stand alone on its line. So '" +
+              recordLineShown(line) + "' is unacceptable. The relevant file will be found here:");
     }
 }
 
@@ -121,24 +126,25 @@ void formatVettingHeader(const FormatVettingFile& f, const std::string& sectionP
         f.add(
             " * Error W5: The first line of the File content must be an ID identical "
             "to the File ID which is '" +
-            f.id + "' rather than '" + visibleText(*first) + "'. The relevant file will will be found here:");
+            f.id + "' rather than '" + recordLineShown(*first) +
+            "'. The relevant file will will be found here:");
     }
     if (line(3)) {
         const std::string fullName = trimSpaces(*line(2));
         const std::string shortName = trimSpaces(*line(3));
         if (characterCount(shortName) > characterCount(fullName)) {
-            f.add(" * Error W6: The Short Name of the file, namely '" + visibleText(shortName) +
-                  "' must NOT be longer than the Complete Name which is '" + visibleText(fullName) +
+            f.add(" * Error W6: The Short Name of the file, namely '" + recordLineShown(shortName) +
+                  "' must NOT be longer than the Complete Name which is '" + recordLineShown(fullName) +
                   "'. The relevant file will be found here:");
         }
         if (characterCount(shortName) > static_cast<std::size_t>(f.kind.shortNameLimit)) {
-            f.add(" * Error W7: The Short Name of the file, namely '" + visibleText(shortName) +
+            f.add(" * Error W7: The Short Name of the file, namely '" + recordLineShown(shortName) +
                   "' must NOT be longer than " + std::to_string(f.kind.shortNameLimit) +
                   " digits. The relevant file will " + "be will be found here:");
         }
     }
     if (f.kind.kindWord == "METHODS" && line(5) && !formatVettingClassAllowed(trimSpaces(*line(5)))) {
-        f.add(" * Error W8: The Class of this Method, currently '" + visibleText(*line(5)) +
+        f.add(" * Error W8: The Class of this Method, currently '" + recordLineShown(*line(5)) +
               "', which appears on the FIFTH line of the FIRST Section, MUST be one " +
               "of the following numeric values: 1, 2, 3, 11, 12, 13, 14, 21, 22, 23, " +
               "24 or 34. The relevant file will be will be found here:");
@@ -152,7 +158,7 @@ void formatVettingProperties(const FormatVettingFile& f, const std::string& sect
         const std::string number = std::to_string(i + 1);
         if (StringCountLSH(text, ",") != 1) {
             f.add(" * Error W9: Line " + number + " of the SECOND Section of an " + f.kindWord() +
-                  " file MUST contain PRECISELY one comma ie ',' so '" + visibleText(text) +
+                  " file MUST contain PRECISELY one comma ie ',' so '" + recordLineShown(text) +
                   "' is unacceptable. The relevant file will be found " + "here:");
             continue;
         }
@@ -160,14 +166,14 @@ void formatVettingProperties(const FormatVettingFile& f, const std::string& sect
             f.add(" * Error W10: Line " + number + " of the SECOND Section of " + "an " + f.kindWord() +
                   " file MUST lead with a Property ID " +
                   "in the precise format '2PQ-RST-UVW' where PQRSTUVW are integers " +
-                  "between 0 and 9 and so '" + visibleText(text) + "' is unacceptable. " +
+                  "between 0 and 9 and so '" + recordLineShown(text) + "' is unacceptable. " +
                   "The relevant file will be found here:");
         }
         const std::string value = trimSpaces(SplitRightLSH(text, ","));
         if (!isLibraryNumber(value)) {
             f.add(" * Error W11: Line " + number + " of the SECOND Section of " + "an " + f.kindWord() +
                   " file MUST conclude with a numeric Property " + "value such as '12765.89' so '" +
-                  visibleText(value) + "' is " + "unacceptable. The relevant file will be found here:");
+                  recordLineShown(value) + "' is " + "unacceptable. The relevant file will be found here:");
         }
     }
 }
@@ -186,7 +192,7 @@ void formatVettingMethods(const FormatVettingFile& f, const std::string& section
         const std::string number = std::to_string(i + 1);
         if (StringCountLSH(text, ",") != 1) {
             f.add(" * Error W12: Line " + number + " of the THIRD Section of an " + f.kindWord() +
-                  " file MUST contain PRECISELY one comma ie ',' so '" + visibleText(text) +
+                  " file MUST contain PRECISELY one comma ie ',' so '" + recordLineShown(text) +
                   "' is unacceptable. The relevant file will be found " + "here:");
             continue;
         }
@@ -194,14 +200,14 @@ void formatVettingMethods(const FormatVettingFile& f, const std::string& section
             f.add(" * Error W13: Line " + number + " of the THIRD Section of " + "an " + f.kindWord() +
                   " file MUST lead with a Method ID " +
                   "in the precise format '6PQ-RST-UVW' where PQRSTUVW are integers " +
-                  "between 0 and 9 and so '" + visibleText(text) + "' is unacceptable. " +
+                  "between 0 and 9 and so '" + recordLineShown(text) + "' is unacceptable. " +
                   "The relevant file will be found here:");
         }
         const std::string value = trimSpaces(SplitRightLSH(text, ","));
         if (!formatVettingSecondaryObjectGood(value)) {
             f.add(" * Error W14: Line " + number + " of the THIRD Section of " + "an " + f.kindWord() +
                   " file MUST conclude with an INTEGER Value " + "between 0 and " + "7" + " so '" +
-                  visibleText(value) + "' is " + "unacceptable. The relevant file will be found here:");
+                  recordLineShown(value) + "' is " + "unacceptable. The relevant file will be found here:");
         }
     }
 }
@@ -221,7 +227,8 @@ void formatVettingObjects(const FormatVettingFile& f, const std::string& section
                   " of the FOURTH Section of an Environment such as '" + f.id +
                   "' must have a File ID in the precise format '" +
                   "3PQ-RST-UVW' where PQRSTUVW are integers between 0 and 9 and so " + "the File ID '" +
-                  visibleText(objectId) + "' is unacceptable. The relevant " + "file will be found here:");
+                  recordLineShown(objectId) + "' is unacceptable. The relevant " +
+                  "file will be found here:");
         }
     }
 }

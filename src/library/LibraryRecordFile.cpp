@@ -1,6 +1,8 @@
 #include "library/LibraryRecordFile.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdio>
 #include <stdexcept>
 
 #include "common/TextCodec.h"
@@ -87,11 +89,65 @@ bool isStorableRecordLine(std::string_view line) {
 }
 
 bool holdsOnlyRecordCharacters(std::string_view line) {
-    bool holds = true;
-    forEachCodePoint(line, [&holds](char32_t codePoint, std::string_view) {
-        if (codePoint == kMalformedCodePoint || isControlCharacter(codePoint)) holds = false;
+    return refusedRecordCharacters(line).empty();
+}
+
+std::string refusedRecordCharacterName(char32_t codePoint, std::string_view bytes) {
+    std::array<char, 16> text{};
+    if (codePoint == kMalformedCodePoint) {
+        std::snprintf(text.data(), text.size(), "byte 0x%02X",
+                      bytes.empty() ? 0u : static_cast<unsigned>(static_cast<unsigned char>(bytes.front())));
+        return text.data();
+    }
+    if (codePoint == U'\t') return "TAB";
+    std::snprintf(text.data(), text.size(), "U+%04X", static_cast<unsigned>(codePoint));
+    return text.data();
+}
+
+namespace {
+
+// Calls refused(name) for each character of the line that no record line holds, and kept(bytes) for each
+// other one, in order.
+template <typename Refused, typename Kept>
+void forEachRecordCharacter(std::string_view line, Refused refused, Kept kept) {
+    forEachCodePoint(line, [&](char32_t codePoint, std::string_view bytes) {
+        if (codePoint == kMalformedCodePoint || isControlCharacter(codePoint)) {
+            refused(refusedRecordCharacterName(codePoint, bytes));
+        } else {
+            kept(bytes);
+        }
     });
-    return holds;
+}
+
+}  // namespace
+
+std::vector<std::string> refusedRecordCharacters(std::string_view line) {
+    std::vector<std::string> names;
+    forEachRecordCharacter(
+        line,
+        [&names](std::string name) {
+            if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
+        },
+        [](std::string_view) {});
+    return names;
+}
+
+std::string recordCharacterList(const std::vector<std::string>& names, std::string_view conjunction) {
+    std::string list;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) list += i + 1 == names.size() ? " " + std::string(conjunction) + " " : ", ";
+        list += names[i];
+    }
+    return list;
+}
+
+std::string recordLineShown(std::string_view line) {
+    std::string shown;
+    shown.reserve(line.size());
+    forEachRecordCharacter(
+        line, [&shown](const std::string& name) { shown += "<" + name + ">"; },
+        [&shown](std::string_view bytes) { shown += bytes; });
+    return shown;
 }
 
 long recordFileLineNumber(std::string_view recordText, long section, std::size_t index) {

@@ -75,6 +75,25 @@ bool isStorableRecordLine(std::string_view line);
 // stored line that does not.
 bool holdsOnlyRecordCharacters(std::string_view line);
 
+// How a message names a character that holdsOnlyRecordCharacters refuses,
+// since it cannot be shown: "TAB" for a tab, otherwise its code ("U+0090",
+// "U+2028"); a byte that begins no UTF-8 character as "byte 0xC3".
+std::string refusedRecordCharacterName(char32_t codePoint, std::string_view bytes);
+
+// The names of the characters of the line that no record line holds, each
+// once, in the order they first stand ("U+0090", "TAB").
+std::vector<std::string> refusedRecordCharacters(std::string_view line);
+
+// The names as a sentence lists them: "TAB", "TAB and U+0090", "TAB, U+0090
+// and U+0081", with `conjunction` ("and", "or") before the last.
+std::string recordCharacterList(const std::vector<std::string>& names, std::string_view conjunction);
+
+// The line as a message shows it: each character no record line holds named
+// between angle brackets where it stands ("one<TAB>two"), every other
+// character as typed, so that the message stays on one line and the user sees
+// what to take out.
+std::string recordLineShown(std::string_view line);
+
 // The line of the file (counted from 1, as an editor counts) that holds line
 // `index` (from 0) of section `section` of a record's whole text, as the
 // readers cut it; 0 when the text has no such section.

@@ -31,6 +31,28 @@ constexpr std::array<const char*, 10> kGridVettingRequiredMethods = {
 constexpr std::string_view kGridVettingNameCharacters =
     "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz-+*&_£$%@#";
 
+// True for a character the name rules allow in a short name.
+bool gridVettingNameCharacter(char32_t codePoint) {
+    if (codePoint == U'\u00A3') return true;  // the pound sign, the one beyond ASCII
+    return codePoint < 0x80 && codePoint != 0 &&
+           kGridVettingNameCharacters.find(static_cast<char>(codePoint)) != std::string_view::npos;
+}
+
+// The text with every character the name rules do not allow in a short name as a blank, a gap between
+// two words.
+std::string gridVettingNameRuleWords(std::string_view text) {
+    std::string words;
+    words.reserve(text.size());
+    forEachCodePoint(text, [&words](char32_t codePoint, std::string_view bytes) {
+        if (codePoint != kMalformedCodePoint && gridVettingNameCharacter(codePoint)) {
+            words += bytes;
+        } else {
+            words += ' ';
+        }
+    });
+    return words;
+}
+
 constexpr std::string_view kGridVettingDeletionReason =
     "If it were to be deleted QUOVIX may not operate properly in the future.";
 
@@ -179,22 +201,29 @@ void NamePermittedPGV(const std::string& name, std::string& message) {
 }
 
 std::string MethodShortNameFromText(const std::string& text, long length) {
-    std::string words;
-    for (const char c : text) {
-        // Letters, digits and the ASCII ones of the other allowed characters; the pound sign is a word gap
-        // too, so that no cut can fall inside it.
-        const bool allowed = c != '\0' && static_cast<unsigned char>(c) < 0x80 &&
-                             kGridVettingNameCharacters.find(c) != std::string_view::npos;
-        words += allowed ? c : ' ';
-    }
+    // The pound sign parts two words here as well, as it always has: a found Method's short name keeps to
+    // ASCII.
+    std::string words = text;
+    const std::string pound = "\u00A3";
+    for (std::size_t at = words.find(pound); at != std::string::npos; at = words.find(pound, at))
+        words.replace(at, pound.size(), " ");
     // Words of hyphens alone join into a run of them: the record line rule keeps it from being a separator.
-    const std::string trimmed = trimSpaces(recordLineText(NameAbbreviatorLSH(words, length)));
+    const std::string trimmed = trimSpaces(recordLineText(LibraryShortNameFromName(words, length)));
     const bool prohibited =
         std::any_of(kGridVettingProhibitedWords.begin(), kGridVettingProhibitedWords.end(),
                     [&trimmed](const char* word) { return namesEqualIgnoringCase(word, trimmed); });
     if (!trimmed.empty() && !StringContainsOnlyLSH(trimmed, "0123456789") && !prohibited)
         return StringPackOnRightLSH(trimmed, length, " ");
     return NameAbbreviatorLSH("FoundMethod", length);
+}
+
+std::string LibraryShortNameFromName(const std::string& name, long length) {
+    try {
+        return NameAbbreviatorLSH(gridVettingNameRuleWords(name), length);
+    } catch (...) {
+        reportCurrentException("LibraryShortNameFromName", kGridVettingModule);
+        return {};
+    }
 }
 
 std::string recordLineText(std::string text) {
@@ -273,13 +302,13 @@ bool valueFitsRecordLine(std::string_view value) {
 void FieldValuePermittedPGV(const std::string& fieldTitle, const std::string& value, std::string& message) {
     try {
         if (valueFitsRecordLine(value)) return;
-        message +=
-            "The " + fieldTitle + " '" + value +
-            "' must NOT contain a TAB or other control character, a line break, ten hyphens in a row ('" +
-            std::string(kRecordSeparator) +
-            "') or a character outside the Windows-1252 set the Library's files are written in, since "
-            "these would break the Library file." +
-            std::string(kGridVettingTwoBreaks);
+        std::vector<std::string> refused = refusedRecordCharacters(value);
+        if (value.find(kRecordSeparator) != std::string::npos) refused.emplace_back("ten hyphens in a row");
+        message += "The " + fieldTitle + " '" + recordLineShown(value) + "' must NOT contain " +
+                   recordCharacterList(refused, "or") +
+                   ", since a TAB or other control character, a line break or ten hyphens in a row ('" +
+                   std::string(kRecordSeparator) + "') would break the Library file." +
+                   std::string(kGridVettingTwoBreaks);
     } catch (...) {
         reportCurrentException("FieldValuePermittedPGV", kGridVettingModule);
     }

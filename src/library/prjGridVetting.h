@@ -40,10 +40,16 @@ void QuovDeletionAllowedPGV(const std::string& shortName, std::string& message);
 // message's last line break.
 void NamePermittedPGV(const std::string& name, std::string& message);
 
-// A short name of `length` characters (blank-filled on the right, as NameAbbreviatorLSH gives it) that a
-// Method may bear whatever the text it is made from holds (a run's title, say): every character the rules
-// do not allow parts two words, no run of ten hyphens is left (recordLineText's rule, as for the complete
-// name), and a name the rules refuse gives way to "FoundMethod".
+// The short name of `length` characters (blank-filled on the right, as NameAbbreviatorLSH gives it) that
+// the Library window derives from a complete name as it is typed. The complete name keeps every character
+// the user typed; of those the short name holds only the ones the rules allow, each other character
+// parting two words ("naïve – 日本語" gives "NaVe"). Nothing but blanks when the name holds none of them.
+std::string LibraryShortNameFromName(const std::string& name, long length);
+
+// A short name of `length` characters that a Method may bear whatever the text it is made from holds (a
+// run's title, say): derived as LibraryShortNameFromName derives one but in ASCII alone (the pound sign
+// parts two words too), with no run of ten hyphens left (recordLineText's rule, as for the complete name),
+// and a name the rules refuse gives way to "FoundMethod".
 std::string MethodShortNameFromText(const std::string& text, long length);
 
 // The name pair a found Method is saved under. The complete name is the text as one record line can
@@ -73,10 +79,12 @@ void NamingActionPermittedPGV(GridModel& grid, int column, const std::string& pr
 
 // True when the value can stand on one line of a record file: no tab or other
 // control character, no carriage return or line feed, no ten hyphens in a row
-// (the separator), nothing outside the files' character set.
+// (the separator). Any other character a user types fits.
 bool valueFitsRecordLine(std::string_view value);
 
-// Appends a refusal naming the field when its value does not fit a record line.
+// Appends a refusal when the value does not fit a record line, naming the
+// field and each character it may not hold (an invisible one by its code,
+// refusedRecordCharacterName).
 void FieldValuePermittedPGV(const std::string& fieldTitle, const std::string& value, std::string& message);
 
 // --- identifiers

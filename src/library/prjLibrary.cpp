@@ -235,8 +235,9 @@ std::string libraryRecordLayoutFault(const LibraryKindInfo& kind, std::string_vi
     for (const std::vector<std::string>& section : record.sections) {
         for (const std::string& line : section) {
             if (!holdsOnlyRecordCharacters(line))
-                return "its line '" + visibleText(line) +
-                       "' holds a TAB or other control character, or one the Library's files cannot hold";
+                return "its line '" + recordLineShown(line) + "' holds " +
+                       recordCharacterList(refusedRecordCharacters(line), "and") +
+                       ", which no line of a record may hold";
         }
     }
     return {};
@@ -325,7 +326,7 @@ std::string recordLinePlace(std::string_view area, std::string_view kind, std::s
     } catch (...) {
         // What could not be worked out again is left out of the words.
     }
-    if (file.empty()) return "the record '" + visibleText(id) + "'";
+    if (file.empty()) return "the record '" + recordLineShown(id) + "'";
     const std::string named = "the " + std::string(info->typeWord) + " file '" + file.string() + "'";
     return line > 0 ? "line " + std::to_string(line) + " of " + named : named;
 }
@@ -447,17 +448,27 @@ std::optional<LibraryRecordFile> readLibraryRecord(std::string_view area, std::s
     }
 }
 
+namespace {
+
+// Writes the record whole (atomically), making its folder when missing; throws what refused it.
+void libraryWriteRecord(std::string_view area, std::string_view kind, std::string_view id,
+                        const LibraryRecordFile& record) {
+    const LibraryKindInfo& info = libraryKindOrRaise(kind);
+    const fs::path file = libraryRecordPathOrRaise(area, kind, info, id);
+    const std::string fault = libraryRecordLayoutFault(info, id, record);
+    if (!fault.empty())
+        raiseError(800, "The record " + recordFileName(info, id) + " is not saved: " + fault, "113");
+    const std::string text = record.toText();
+    makeFolders(file.parent_path());
+    saveTextFileAtomically(file, text);
+}
+
+}  // namespace
+
 bool saveLibraryRecord(std::string_view area, std::string_view kind, std::string_view id,
                        const LibraryRecordFile& record) {
     try {
-        const LibraryKindInfo& info = libraryKindOrRaise(kind);
-        const fs::path file = libraryRecordPathOrRaise(area, kind, info, id);
-        const std::string fault = libraryRecordLayoutFault(info, id, record);
-        if (!fault.empty())
-            raiseError(800, "The record " + recordFileName(info, id) + " is not saved: " + fault, "113");
-        const std::string text = record.toText();
-        makeFolders(file.parent_path());
-        saveTextFileAtomically(file, text);
+        libraryWriteRecord(area, kind, id, record);
         return true;
     } catch (...) {
         reportFailedSave("saveLibraryRecord", kLibraryModule);
@@ -482,13 +493,38 @@ bool MoveFileToArchivePL(std::string_view area, std::string_view kind, std::stri
 
 namespace {
 
-// After a save or deletion that failed, which has been said: the record stays as it was, so the copy made
-// for it would only be a second one, and another try once the user has made room would add a third.
+// After a save or deletion that failed: the record stays as it was, so the copy made for it would only be a
+// second one, and another try once the user has made room would add a third.
 void libraryArchiveCopyTakenBack(const fs::path& copy, std::string& report) {
     report.clear();
     if (copy.empty()) return;
     std::error_code ignored;
     fs::remove(copy, ignored);
+}
+
+// "Accordingly the Property '200-000-003' has NOT been saved: nothing has been deleted or changed."
+std::string libraryRecordUnchangedText(std::string_view kind, std::string_view id, std::string_view notDone) {
+    return "Accordingly the " + QUOVTranslatorPL(kind, false, true, false) + " '" + std::string(id) +
+           "' has NOT been " + std::string(notDone) + ": nothing has been deleted or changed.";
+}
+
+// For the catch (...) block of a save or deletion of a record that failed and left the record as it was:
+// the failure in flight is reported as reportFailedSave reports it (a disk that refused it in the system's
+// words, a serious problem), its description followed by what it means for the record, so that the one
+// advice the error log gives says both.
+void libraryReportRecordUnchanged(std::string_view procedure, std::string_view kind, std::string_view id,
+                                  std::string_view notDone) {
+    std::vector<ErrorInfo> failures;
+    {
+        const ErrorGathering gathering;
+        reportFailedSave(procedure, kLibraryModule);
+        failures = gathering.errors();
+    }
+    for (ErrorInfo& failure : failures) {
+        if (!failure.description.ends_with('.')) failure.description += '.';
+        failure.description += " " + libraryRecordUnchangedText(kind, id, notDone);
+        reportError(failure);
+    }
 }
 
 }  // namespace
@@ -502,14 +538,13 @@ bool deleteRecordAfterArchiving(std::string_view area, std::string_view kind, st
         const fs::path file = libraryRecordPathOrEmpty(area, info, id);
         const bool present = !file.empty() && isRegularFile(file);
         if (!libraryArchiveRecord(area, info, id, report, &archiveCopy) && present) {
-            report += kLibraryCrLf + kLibraryCrLf + "Accordingly the " + std::string(info.typeWord) + " '" +
-                      std::string(id) + "' has NOT been deleted: nothing has been deleted or changed.";
+            report += kLibraryCrLf + kLibraryCrLf + libraryRecordUnchangedText(kind, id, "deleted");
             return false;
         }
         if (present) removeFile(file);
         return true;
     } catch (...) {
-        reportFailedSave("deleteRecordAfterArchiving", kLibraryModule);
+        libraryReportRecordUnchanged("deleteRecordAfterArchiving", kind, id, "deleted");
     }
     libraryArchiveCopyTakenBack(archiveCopy, report);
     return false;
@@ -524,13 +559,13 @@ bool saveRecordAfterArchiving(std::string_view area, std::string_view kind, std:
         const fs::path file = libraryRecordPathOrEmpty(area, info, id);
         if (!file.empty() && isRegularFile(file) &&
             !libraryArchiveRecord(area, info, id, report, &archiveCopy)) {
-            report += kLibraryCrLf + kLibraryCrLf + "Accordingly the " + std::string(info.typeWord) + " '" +
-                      std::string(id) + "' has NOT been saved: nothing has been deleted or changed.";
+            report += kLibraryCrLf + kLibraryCrLf + libraryRecordUnchangedText(kind, id, "saved");
             return false;
         }
-        if (saveLibraryRecord(area, kind, id, record)) return true;
+        libraryWriteRecord(area, kind, id, record);
+        return true;
     } catch (...) {
-        reportFailedSave("saveRecordAfterArchiving", kLibraryModule);
+        libraryReportRecordUnchanged("saveRecordAfterArchiving", kind, id, "saved");
     }
     libraryArchiveCopyTakenBack(archiveCopy, report);
     return false;

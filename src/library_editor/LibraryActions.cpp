@@ -129,15 +129,21 @@ bool LibraryModel::vetProposedName(ContinueContext& context) {
     hooks::advice({"Continue", "Print", "",
                    message + kLibraryCrLf + "No action will take place until you correct this", 113,
                    "JDFUEHWOCMN", false});
-    if (boxes[2].text.empty())
-        setEditBoxText(2, actionsNamePrefix(context.kind) + " " + RandomPseudoWordLSH());
+    // A name that gives no short name (nothing typed, or no character a short name may hold) is given a
+    // suggested word after what was typed, which keeps every character of it.
+    if (context.proposedShortName.empty()) {
+        const std::string typed = trimSpaces(boxes[2].text);
+        setEditBoxText(2, (typed.empty() ? "" : typed + " ") + actionsNamePrefix(context.kind) + " " +
+                              RandomPseudoWordLSH());
+    }
     boxes[2].backColour = kLibraryNextStepGreen;
     state_.focusBox = 2;
     return false;
 }
 
 bool LibraryModel::vetFieldValues() {
-    // What the boxes hold goes into a record file, line by line.
+    // What the boxes hold goes into a record file, line by line. A character the file cannot hold is the
+    // user's to take out, refused as a typed full stop is.
     if (!state_.editBoxes[3].visible) return true;
     GridModel& grid = gridOf(state_.editBoxGrid);
     std::string message;
@@ -147,8 +153,7 @@ bool LibraryModel::vetFieldValues() {
         if (box.visible) FieldValuePermittedPGV(grid.TextMatrix(0, c), box.text, message);
     }
     if (message.empty()) return true;
-    hooks::advice({"Continue", "Print", "", message + "No action will take place until you correct this", 113,
-                   "TQHYPFLDXW", false});
+    hooks::message(message + "No action will take place until you correct this");
     return false;
 }
 
@@ -275,15 +280,16 @@ bool LibraryModel::amendRecord(ContinueContext& context) {
     } else if (context.kind == "ENVIRONMENTS") {
         if (!ClassesPermittedPG(boxes[5].text)) return false;
     }
-    // The row shows the amendment only once it is saved.
+    // The row keeps the amendment only once it is saved.
     std::vector<std::string> before;
     for (int c = 0; c < Grid1().Cols(); ++c) before.push_back(Grid1().TextMatrix(context.row1, c));
     GridRowFromTextBoxes(context.row1);
-    if (!ArchiveAndSaveQuov(context.kind, "Library", "Library", context.id, context.id)) {
+    const auto rowBack = [&] {
         for (int c = 0; c < Grid1().Cols(); ++c)
             Grid1().setTextMatrix(context.row1, c, before[static_cast<std::size_t>(c)]);
+    };
+    if (!ArchiveAndSaveQuov(context.kind, "Library", "Library", context.id, context.id, rowBack))
         return false;
-    }
     if (context.kind == "ENVIRONMENTS") moveTrialFolder(context.shortName, context.proposedShortName);
     return true;
 }
@@ -324,10 +330,8 @@ bool LibraryModel::copyRecord(ContinueContext& context) {
     const std::string newId = trimSpaces(boxes[1].text);
     const std::string newShortName = trimSpaces(boxes[3].text);
     if (!addBoxesAsRecordRow(context.kind, newId)) return false;
-    if (!ArchiveAndSaveQuov(context.kind, "Library", "Library", context.id, newId)) {
-        removeGridRowOrEmpty(Grid1(), GridRowFromID_LGH(Grid1(), newId));
+    if (!ArchiveAndSaveQuov(context.kind, "Library", "Library", context.id, newId, addedRowBack(newId)))
         return false;
-    }
     TextBoxesFromGridRow(Grid1(), context.row1, 2);
     if (context.kind == "ENVIRONMENTS") makeEnvironmentTrialFolders(newShortName);
     return true;
@@ -345,6 +349,13 @@ bool LibraryModel::addBoxesAsRecordRow(const std::string& kind, const std::strin
     GridRowAddFromTextBoxes(Grid1());
     GridRowsRenumberLGH(Grid1());
     return true;
+}
+
+std::function<void()> LibraryModel::addedRowBack(const std::string& newId) {
+    return [this, newId] {
+        removeGridRowOrEmpty(Grid1(), GridRowFromID_LGH(Grid1(), newId));
+        GridRowsRenumberLGH(Grid1());
+    };
 }
 
 // --- ADD (Methods from the Factory) and CREATE
@@ -370,10 +381,7 @@ bool LibraryModel::addRecord(ContinueContext& context) {
     const std::string newShortName = trimSpaces(boxes[3].text);
     if (!addBoxesAsRecordRow(context.kind, newId)) return false;
     const std::string from = context.kind == "METHODS" ? "Factory" : "Library";
-    if (!ArchiveAndSaveQuov(context.kind, from, "Library", fileId, newId)) {
-        removeGridRowOrEmpty(Grid1(), GridRowFromID_LGH(Grid1(), newId));
-        return false;
-    }
+    if (!ArchiveAndSaveQuov(context.kind, from, "Library", fileId, newId, addedRowBack(newId))) return false;
     if (context.kind == "ENVIRONMENTS") makeEnvironmentTrialFolders(newShortName);
     // Action 3 again prepares the window for a further addition.
     setOptAction(kLibraryDummyAction);

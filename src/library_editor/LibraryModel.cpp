@@ -10,6 +10,7 @@
 #include "forms/FormLayout.h"
 #include "forms/libGridHandling.h"
 #include "library/LibraryGridFiller.h"
+#include "library/prjGridVetting.h"
 #include "library/prjLibrary.h"
 #include "library_editor/LibraryGridLayouts.h"
 #include "library_editor/LibraryModelSupport.h"
@@ -527,7 +528,7 @@ void LibraryModel::txtCurrent_Change(int index) {
             return;
         }
         const LibraryKindInfo* kind = libraryKind(strLibraryModeGP);
-        if (kind) state_.editBoxes[3].text = NameAbbreviatorLSH(name, kind->shortNameLimit);
+        if (kind) state_.editBoxes[3].text = LibraryShortNameFromName(name, kind->shortNameLimit);
     } catch (...) {
         reportCurrentException("txtCurrent_Change", "frmLibrary", true);
     }

@@ -282,10 +282,12 @@ public:
 
     // --- saving
 
-    // False when nothing was saved (refused or failed; the user has been told).
+    // False when nothing was saved (refused or failed; the user has been told). `takeBack` puts the grids
+    // back as they were before the action changed them for this save: it runs when the save fails, before
+    // the failure is said, so that they show what is stored.
     bool ArchiveAndSaveQuov(std::string_view strQuov, std::string_view strLocationFrom,
                             std::string_view strLocationTo, const std::string& strFileID,
-                            const std::string& strFileIDNew);
+                            const std::string& strFileIDNew, const std::function<void()>& takeBack = {});
     std::string FileSectionFromGridRow(GridModel& MyGrid, int lngRow);
     std::string FileSectionFromGrid2(std::string_view strQuov);
     // Empty (after an advice) when the next identifier would leave the kind.
@@ -397,6 +399,8 @@ private:
     // Removes the row; the only one gives way to the empty list's placeholder.
     void removeGridRowOrEmpty(GridModel& grid, int row);
     bool addBoxesAsRecordRow(const std::string& kind, const std::string& newId);
+    // Takes the row added for a record that could not be saved out of Grid1 again.
+    std::function<void()> addedRowBack(const std::string& newId);
     void moveTrialFolder(const std::string& oldShortName, const std::string& newShortName);
     // The lines of the record's list section that Grid2 holds.
     std::vector<std::string> recordLinesFromGrid2(std::string_view strQuov);

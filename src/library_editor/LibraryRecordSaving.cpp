@@ -123,7 +123,9 @@ std::vector<std::vector<std::string>> LibraryModel::recordSectionsToSave(std::st
 
 bool LibraryModel::ArchiveAndSaveQuov(std::string_view strQuov, std::string_view strLocationFrom,
                                       std::string_view strLocationTo, const std::string& strFileID,
-                                      const std::string& strFileIDNew) {
+                                      const std::string& strFileIDNew,
+                                      const std::function<void()>& takeBack) {
+    bool saved = false;
     try {
         const LibraryKindInfo* info = libraryKind(strQuov);
         if (!info) return false;
@@ -141,22 +143,29 @@ bool LibraryModel::ArchiveAndSaveQuov(std::string_view strQuov, std::string_view
         for (const auto& section : record.sections) {
             for (const std::string& line : section) {
                 if (refusal.empty() && !isStorableRecordLine(line)) {
-                    refusal = "The " + type + " '" + newId + "' has NOT been saved: the entry '" + line +
-                              "' holds a TAB, a line break or ten hyphens in a row.";
+                    refusal = "The " + type + " '" + newId + "' has NOT been saved: the entry '" +
+                              recordLineShown(line) + "' holds a TAB, a line break or ten hyphens in a row.";
                 }
             }
         }
         const std::filesystem::path target = libraryRecordPath(strLocationTo, *info, newId);
         const bool existed = !target.empty() && std::filesystem::is_regular_file(target);
         std::string report;
-        if (refusal.empty() && !saveRecordAfterArchiving(strLocationTo, strQuov, newId, record, report)) {
-            // A save that failed has said why once (a full disk, a folder that cannot be written); the
-            // caller keeps what the user typed for the next try.
-            if (report.empty()) return false;
-            refusal = report;
+        std::vector<ErrorInfo> failures;
+        if (refusal.empty()) {
+            const ErrorGathering gathering;
+            saved = saveRecordAfterArchiving(strLocationTo, strQuov, newId, record, report);
+            failures = gathering.errors();
         }
-        if (!refusal.empty()) {
-            hooks::advice({"Continue", "Error Log", "Print", refusal, 113, "XQNOTSAVED", false});
+        // What failed is said once the grids show what is stored again; the edit boxes keep what the user
+        // typed for the next try.
+        if (!saved && takeBack) takeBack();
+        for (const ErrorInfo& failure : failures) reportError(failure);
+        if (!saved) {
+            // A save the disk refused has been said through the error log, with what it means for the record.
+            if (refusal.empty()) refusal = report;
+            if (!refusal.empty())
+                hooks::advice({"Continue", "Error Log", "Print", refusal, 113, "XQNOTSAVED", false});
             return false;
         }
         std::string kept = existed ? report + kSavingTwoBreaks : "";
@@ -180,8 +189,10 @@ bool LibraryModel::ArchiveAndSaveQuov(std::string_view strQuov, std::string_view
         return true;
     } catch (...) {
         reportCurrentException("ArchiveAndSaveQuov", "frmLibrary", true);
-        return false;
     }
+    // A fault before the record was saved leaves the grids showing what is stored as well.
+    if (!saved && takeBack) takeBack();
+    return saved;
 }
 
 std::string LibraryModel::FileSectionFromGridRow(GridModel& MyGrid, int lngRow) {

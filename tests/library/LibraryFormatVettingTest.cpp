@@ -254,17 +254,21 @@ TEST(LibraryFormatVettingMessages, ALineThatCannotStandInARecordIsNamedByItsLine
     fs::create_directories(folder);
     saveTextFileAtomically(folder / "Method 600-000-010.qthd",
                            test::storedRecordText({{"600-000-010", "Cosine", "Cos", "M\taths ONE Parameter",
-                                                    "1", "2017-02-20@09.12", std::string("c\0", 2)},
+                                                    "1", "2017-02-20@09.12", std::string("c\0d\xC2\x90", 5)},
                                                    {}}));
     EXPECT_EQ(
         libraryFormatFindings("Library", "METHODS"),
         " * Error W16: Line 5 of the file 'Method 600-000-010.qthd' MUST hold no TAB or other control "
-        "character (shown here as '?'); the Separator (ie '----------') MUST stand alone on its line. So "
-        "'M?aths ONE Parameter' is unacceptable. The relevant file will be found here:\r\n\r\n" +
+        "character (this line holds TAB, shown here between '<' and '>'); the Separator (ie '----------') "
+        "MUST stand alone on its line. So 'M<TAB>aths ONE Parameter' is unacceptable. The relevant file will "
+        "be found here:\r\n\r\n" +
             (folder / "Method 600-000-010.qthd").string() + "\r\n\r\n" +
             " * Error W16: Line 8 of the file 'Method 600-000-010.qthd' MUST hold no TAB or other control "
-            "character (shown here as '?'); the Separator (ie '----------') MUST stand alone on its line. So "
-            "'c?' is unacceptable. The relevant file will be found here:\r\n\r\n" +
+            "character (this line holds U+0000 and U+0090, shown here between '<' and '>'); the Separator "
+            "(ie "
+            "'----------') MUST stand alone on its line. So 'c<U+0000>d<U+0090>' is unacceptable. The "
+            "relevant "
+            "file will be found here:\r\n\r\n" +
             (folder / "Method 600-000-010.qthd").string() + "\r\n\r\n");
 }
 

@@ -58,8 +58,8 @@ TEST(LibraryRecordFileText, TwelveHyphensInALineSplitTheRecordOnceTooOften) {
     EXPECT_TRUE(isStorableRecordLine("nine -------- hyphens\tand a tab"));
 }
 
-// A record file is 8-bit Windows-1252 text whose lines become grid rows cut at TABs: a line may hold any
-// character of that set but no control character.
+// A record file's lines become grid rows cut at TABs: a line may hold any character a user types but no
+// control character.
 TEST(LibraryRecordFileText, ALineHoldsAnyCharacterAUserTypesButNoControlCharacter) {
     for (const std::string& good :
          {std::string(), std::string("Maths ONE Parameter"),
@@ -75,6 +75,39 @@ TEST(LibraryRecordFileText, ALineHoldsAnyCharacterAUserTypesButNoControlCharacte
           std::string("half \xC3")}) {
         EXPECT_FALSE(holdsOnlyRecordCharacters(bad)) << printableText(bad);
     }
+}
+
+// What a line may not hold is named in the messages, an invisible character by its code, where it stands.
+TEST(LibraryRecordFileText, ACharacterALineMayNotHoldIsNamedWhereItStands) {
+    const struct {
+        std::string line;
+        std::vector<std::string> names;
+        std::string shown;
+    } cases[] = {
+        {"na\xC3\xAFve \xE2\x80\x93 \xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x98\x80",
+         {},
+         "na\xC3\xAFve \xE2\x80\x93 \xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x98\x80"},
+        {"a\xC2\x90"
+         "b\tc\td",
+         {"U+0090", "TAB"},
+         "a<U+0090>b<TAB>c<TAB>d"},
+        {std::string("\0\r\n\x7F", 4),
+         {"U+0000", "U+000D", "U+000A", "U+007F"},
+         "<U+0000><U+000D><U+000A><U+007F>"},
+        {"line\xE2\x80\xA8"
+         "end",
+         {"U+2028"},
+         "line<U+2028>end"},
+        {"half \xC3", {"byte 0xC3"}, "half <byte 0xC3>"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(refusedRecordCharacters(c.line), c.names) << c.shown;
+        EXPECT_EQ(recordLineShown(c.line), c.shown);
+        EXPECT_EQ(holdsOnlyRecordCharacters(c.line), c.names.empty()) << c.shown;
+    }
+    EXPECT_EQ(recordCharacterList({"U+0090"}, "or"), "U+0090");
+    EXPECT_EQ(recordCharacterList({"U+0090", "TAB"}, "or"), "U+0090 or TAB");
+    EXPECT_EQ(recordCharacterList({"U+0090", "TAB", "U+0081"}, "and"), "U+0090, TAB and U+0081");
 }
 
 TEST(LibraryRecordFileText, ASectionsLineIsFoundOnTheFilesOwnLine) {

@@ -227,17 +227,59 @@ TEST_F(NameRules, ARequiredMethodCannotBeAmendedAtAll) {
     EXPECT_TRUE(message.ends_with(folderDisplayText(dataPath({"Library", "Methods"})) + "\r\n\r\n"));
 }
 
-TEST_F(NameRules, FieldsThatWouldBreakARecordLineAreRefused) {
-    for (const std::string bad : {"a\tb", "a\rb", "a\nb", "x----------y", "------------"}) {
+// A field is refused only for what would break its record line, each such character named (an invisible one
+// by its code); anything else a user types is kept.
+TEST_F(NameRules, FieldsThatWouldBreakARecordLineAreRefusedNamingWhatBreaksIt) {
+    const std::string rule =
+        ", since a TAB or other control character, a line break or ten hyphens in a row ('----------') would "
+        "break the Library file.\r\n\r\n";
+    const std::pair<std::string, std::string> refused[] = {
+        {"a\tb", "The Comments 'a<TAB>b' must NOT contain TAB"},
+        {"a\rb\nc", "The Comments 'a<U+000D>b<U+000A>c' must NOT contain U+000D or U+000A"},
+        {"caf\xC3\xA9\xC2\x90\t", "The Comments 'caf\xC3\xA9<U+0090><TAB>' must NOT contain U+0090 or TAB"},
+        {"x----------y", "The Comments 'x----------y' must NOT contain ten hyphens in a row"},
+        {"\t------------", "The Comments '<TAB>------------' must NOT contain TAB or ten hyphens in a row"},
+    };
+    for (const auto& [bad, words] : refused) {
         std::string message;
         FieldValuePermittedPGV("Comments", bad, message);
-        EXPECT_TRUE(message.starts_with("The Comments '" + bad + "' must NOT contain")) << bad;
+        EXPECT_EQ(message, words + rule);
         EXPECT_FALSE(valueFitsRecordLine(bad));
     }
-    for (const std::string good : {"", "A - B", "---------", "1, 2, 3", "£ and é"}) {
+    for (const std::string good :
+         {"", "A - B", "---------", "1, 2, 3", "\xC2\xA3 and \xC3\xA9",
+          "na\xC3\xAFve \xE2\x80\x93 \xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E \xE2\x9C\x93 \xF0\x9F\x98\x80"}) {
         std::string message;
         FieldValuePermittedPGV("Comments", good, message);
         EXPECT_EQ(message, "") << good;
+        EXPECT_TRUE(valueFitsRecordLine(good)) << good;
+    }
+}
+
+// The Library window derives a short name from whatever complete name is typed: the characters the rules
+// allow, each other one parting two words, so that the name keeps every character and the short name passes.
+TEST_F(NameRules, AShortNameFromAnyCompleteNameFollowsTheRules) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Red Ball", "RedBall"},
+        {"na\xC3\xAFve \xE2\x80\x93 \xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E \xE2\x9C\x93 \xF0\x9F\x98\x80",
+         "NaVe"},
+        {"\xCE\xA9mega \xC5\x81\xC3\xB3"
+         "d\xC5\xBA",
+         "MegaD"},  // Ωmega Łódź
+        {"\xC2\xA3"
+         "5 Note",
+         "\xC2\xA3"
+         "5Note"},
+        {"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E", ""},
+    };
+    strLibraryModeGP = "PROPERTIES";
+    for (const auto& [name, expected] : cases) {
+        const std::string shortName = LibraryShortNameFromName(name, 7);
+        EXPECT_EQ(characterCount(shortName), 7u) << name;
+        EXPECT_EQ(trimSpaces(shortName), expected) << name;
+        std::string message;
+        NamePermittedPGV(shortName, message);
+        EXPECT_EQ(message.empty(), *expected != '\0') << name << ": " << message;
     }
 }
 

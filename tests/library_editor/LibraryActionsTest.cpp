@@ -68,12 +68,16 @@ TEST_F(LibraryActions, RefusedAmendmentsChangeNothing) {
     const struct {
         int box;
         std::string value;
-        std::string reference;
+        std::string reference;  // of the advice, or nothing for a message box
+        std::string boxText;    // how the message box begins
     } cases[] = {
-        {2, "Virtual Object Two", "SUKEIUSW"},  // short name VrtlObj..., another record's in other case
-        {6, "one\ttwo", "TQHYPFLDXW"},          // a tab would shift the record's lines
-        {6, "a ---------- b", "TQHYPFLDXW"},    // ten hyphens are the separator
-        {2, "All", "JDFUEHWOCMN"},              // a prohibited name
+        {2, "Virtual Object Two", "SUKEIUSW", ""},  // short name VrtlObj..., another record's in other case
+        {2, "All", "JDFUEHWOCMN", ""},              // a prohibited name
+        // What would break the record's lines is refused as the user's to take out, naming it.
+        {6, "one\ttwo", "", "The Comments 'one<TAB>two' must NOT contain TAB, since"},
+        {6, "a ---------- b", "",
+         "The Comments 'a ---------- b' must NOT contain ten hyphens in a row, since"},
+        {6, "x\xC2\x90y\t", "", "The Comments 'x<U+0090>y<TAB>' must NOT contain U+0090 or TAB, since"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
@@ -81,13 +85,45 @@ TEST_F(LibraryActions, RefusedAmendmentsChangeNothing) {
         model->setEditBoxText(c.box, c.value);
         if (c.reference == "SUKEIUSW") model->setEditBoxText(3, "vrtlobj");
         advice.shown.clear();
+        questions.clear();
         model->cmdContinue_Click();
-        EXPECT_EQ(adviceReferences(), Strings{c.reference});
+        if (c.reference.empty()) {
+            EXPECT_EQ(adviceReferences(), Strings{});
+            ASSERT_EQ(messages().size(), 1u);
+            EXPECT_EQ(messages()[0].rfind(c.boxText, 0), 0u) << messages()[0];
+            EXPECT_TRUE(messages()[0].ends_with("No action will take place until you correct this"));
+        } else {
+            EXPECT_EQ(adviceReferences(), Strings{c.reference});
+            EXPECT_EQ(messages(), Strings{});
+        }
         EXPECT_EQ(recordText("Library", "OBJECTS", "300-000-005"), before);
         EXPECT_TRUE(archives("Library").empty());
         model->setEditBoxText(2, "Red Ball");
         model->setEditBoxText(6, "the comment");
     }
+}
+
+// A complete name of characters no short name may hold keeps them: the short name it gives is empty, so
+// a suggested word goes after it, and the next Continue saves the name with every character typed.
+TEST_F(LibraryActions, ANameNoShortNameCanComeFromIsKeptWithASuggestedWord) {
+    const std::string typed = "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E \xF0\x9F\x98\x80";  // 日本語 😀
+    chooseKind(kObjects);
+    clickRecord("300-000-005");
+    model->setEditBoxText(2, typed);
+    EXPECT_EQ(trimSpaces(state().editBoxes[3].text), "");
+    model->cmdContinue_Click();
+    EXPECT_EQ(adviceReferences(), Strings{"JDFUEHWOCMN"});
+    const std::string suggested = state().editBoxes[2].text;
+    EXPECT_EQ(suggested.rfind(typed + " Ob ", 0), 0u) << suggested;
+    EXPECT_EQ(state().editBoxes[2].backColour, kLibraryNextStepGreen);
+    const std::string shortName = trimSpaces(state().editBoxes[3].text);
+    EXPECT_EQ(shortName.rfind("Ob", 0), 0u) << shortName;
+
+    model->cmdContinue_Click();
+    ASSERT_TRUE(adviceGiven("JDHSDJHD"));
+    EXPECT_EQ(model->Grid1().TextMatrix(rowOf(model->Grid1(), "300-000-005"), 2), suggested);
+    EXPECT_NE(recordText("Library", "OBJECTS", "300-000-005").find(suggested + "\r\n" + shortName + "\r\n"),
+              std::string::npos);
 }
 
 TEST_F(LibraryActions, AmendingAMethodVetsItsClass) {

@@ -1,9 +1,11 @@
 // A Library record saved on a disk that refuses it, from the program's own start with its error logger
-// and advice window: the cause said once, in the system's words and never as a fatal error; the Library
-// stays open with what the user typed, the stored record whole, nothing hidden left beside it; and the
-// same Continue saves the record once the disk has room again.
+// and advice window: the cause said once, in the system's words and never as a fatal error, with the record
+// that has NOT been saved; the Library stays open, its list showing what is stored while the edit boxes keep
+// what the user typed, the stored record whole, nothing hidden left beside it; and the same Continue saves
+// the record once the disk has room again.
 
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -36,6 +38,21 @@ protected:
         const QRect cell = grid.visualRect(grid.model()->index(row - 1, 2));
         ASSERT_TRUE(cell.isValid()) << id;
         QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    }
+    // The cells of the record's row as the list shows them.
+    static std::vector<std::string> rowCells(ui::FlexGrid& grid, const std::string& id) {
+        std::vector<std::string> cells;
+        for (int row = 1; row < grid.grid().Rows(); ++row) {
+            if (grid.grid().TextMatrix(row, 1) != id) continue;
+            for (int col = 0; col < grid.grid().Cols(); ++col)
+                cells.push_back(grid.grid().TextMatrix(row, col));
+        }
+        return cells;
+    }
+    static std::vector<std::string> ids(ui::FlexGrid& grid) {
+        std::vector<std::string> listed;
+        for (int row = 1; row < grid.grid().Rows(); ++row) listed.push_back(grid.grid().TextMatrix(row, 1));
+        return listed;
     }
     static void typeInto(ui::TextBox& box, const QString& text) {
         box.setFocus();
@@ -82,6 +99,12 @@ TEST_F(LibrarySaveRoad, AnAmendTheDiskRefusesIsSaidOnceAndSavedWhenThereIsRoom) 
         if (!refusing.mounted()) GTEST_SKIP() << "this process may not mount";
         const std::vector<std::string> held = namesBesideTheFiller(objects());
         const std::vector<std::string> archived = namesBesideTheFiller(archives());
+        const std::vector<std::string> stored = rowCells(library.Grid1, "300-000-001");
+        std::vector<std::string> shownBehindTheAdvice;
+        ui::queueModalAction([&](QWidget&) {
+            shownBehindTheAdvice = rowCells(library.Grid1, "300-000-001");
+            return 1;
+        });
         std::size_t from = advices.size();
         QTest::mouseClick(&library.cmdContinue, Qt::LeftButton);
 
@@ -90,6 +113,13 @@ TEST_F(LibrarySaveRoad, AnAmendTheDiskRefusesIsSaidOnceAndSavedWhenThereIsRoom) 
         EXPECT_TRUE(problems[0].starts_with("113 ")) << problems[0];
         EXPECT_NE(problems[0].find(c.systemWords), std::string::npos) << problems[0];
         EXPECT_NE(problems[0].find(c.fileNamed), std::string::npos) << problems[0];
+        EXPECT_NE(
+            problems[0].find(". Accordingly the Object '300-000-001' has NOT been saved: nothing has been "
+                             "deleted or changed."),
+            std::string::npos)
+            << problems[0];
+        EXPECT_EQ(shownBehindTheAdvice, stored) << "the list shows the comment and date stored";
+        EXPECT_EQ(rowCells(library.Grid1, "300-000-001"), stored);
         EXPECT_FALSE(endedWith.has_value()) << "the program goes on";
         EXPECT_TRUE(library.isVisible());
         EXPECT_EQ(library.txtCurrent[6].Text(), typed);
@@ -106,6 +136,54 @@ TEST_F(LibrarySaveRoad, AnAmendTheDiskRefusesIsSaidOnceAndSavedWhenThereIsRoom) 
         QTest::mouseClick(&library.cmdContinue, Qt::LeftButton);
         EXPECT_EQ(problemsAdvised(from), std::vector<std::string>{});
         EXPECT_NE(fileBytes(record()).find(typed.toStdString()), std::string::npos);
+        EXPECT_EQ(rowCells(library.Grid1, "300-000-001").back(), typed.toStdString());
+    }
+}
+
+// A new record (a copy, a creation) the disk refuses is no row of the list, behind the advice or after it;
+// the boxes keep the name typed, and the same Continue saves it once there is room.
+TEST_F(LibrarySaveRoad, ANewRecordTheDiskRefusesIsNoRowOfTheList) {
+    FrmLibrary& library = frmLibrary();
+    for (const int action : {2, 3}) {
+        SCOPED_TRACE(action == 2 ? "COPY" : "CREATE");
+        // The kind chosen afresh starts with nothing chosen.
+        QTest::mouseClick(&library.optMode[2], Qt::LeftButton);
+        QTest::mouseClick(&library.optMode[1], Qt::LeftButton);
+        QTest::mouseClick(&library.optAction[action], Qt::LeftButton);
+        clickRow(library.Grid1, "300-000-001");
+        const QString name = QStringLiteral("Teal Ball %1").arg(action);
+        typeInto(library.txtCurrent[2], name);
+        const std::string newId = library.txtCurrent[1].Text().toStdString();
+        ASSERT_TRUE(library.cmdContinue.isEnabled());
+        const std::vector<std::string> listed = ids(library.Grid1);
+
+        MountedFolder full(objects(), MountedFolder::Kind::FullHoldingItsFiles);
+        if (!full.mounted()) GTEST_SKIP() << "this process may not mount";
+        std::vector<std::string> listedBehindTheAdvice;
+        ui::queueModalAction([&](QWidget&) {
+            listedBehindTheAdvice = ids(library.Grid1);
+            return 1;
+        });
+        std::size_t from = advices.size();
+        QTest::mouseClick(&library.cmdContinue, Qt::LeftButton);
+
+        const std::vector<std::string> problems = problemsAdvised(from);
+        ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+        EXPECT_NE(problems[0].find("Accordingly the Object '" + newId + "' has NOT been saved"),
+                  std::string::npos)
+            << problems[0];
+        EXPECT_EQ(listedBehindTheAdvice, listed);
+        EXPECT_EQ(ids(library.Grid1), listed);
+        EXPECT_EQ(library.txtCurrent[2].Text(), name);
+
+        full.clear();
+        from = advices.size();
+        QTest::mouseClick(&library.cmdContinue, Qt::LeftButton);
+        EXPECT_EQ(problemsAdvised(from), std::vector<std::string>{});
+        const std::vector<std::string> after = ids(library.Grid1);
+        EXPECT_NE(std::find(after.begin(), after.end(), newId), after.end()) << newId;
+        EXPECT_NE(fileBytes(objects() / ("Object " + newId + ".qtxt")).find(name.toStdString()),
+                  std::string::npos);
     }
 }
 
