@@ -42,6 +42,25 @@ void GridModel::restructure(Modify modify) {
     if (topRow_ != oldTop) topRowChanged();
 }
 
+GridModel::RowsSnapshot GridModel::rowsSnapshot() const {
+    RowsSnapshot snapshot;
+    snapshot.rows = rows_;
+    snapshot.row = row_;
+    snapshot.col = col_;
+    snapshot.topRow = topRow_;
+    return snapshot;
+}
+
+void GridModel::restoreRows(const RowsSnapshot& snapshot) {
+    restructure([&] {
+        rows_ = snapshot.rows;
+        for (RowData& row : rows_) row.cells.resize(static_cast<std::size_t>(cols_));
+        row_ = snapshot.row;
+        col_ = snapshot.col;
+        topRow_ = snapshot.topRow;
+    });
+}
+
 void GridModel::setRows(int rows) {
     if (rows < FixedRows()) throw std::out_of_range("Invalid Rows value");
     restructure([&] { rows_.resize(static_cast<std::size_t>(rows), newRow()); });

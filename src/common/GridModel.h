@@ -159,6 +159,14 @@ public:
     // nothing for a cell that holds no number.
     static std::optional<double> sortNumber(std::string_view text);
 
+    // The data rows as they stand (texts, colours, marks, heights) with the
+    // current cell and TopRow, to put the grid back after a change that did
+    // not take. A snapshot restored on a grid of another column count takes
+    // that count.
+    class RowsSnapshot;
+    RowsSnapshot rowsSnapshot() const;
+    void restoreRows(const RowsSnapshot& snapshot);
+
 private:
     struct Cell {
         std::string text;
@@ -213,6 +221,14 @@ private:
     int width_ = 4800;
     Pending pending_;
     std::vector<GridModelListener*> listeners_;
+};
+
+class GridModel::RowsSnapshot {
+    friend class GridModel;
+    std::vector<RowData> rows;
+    int row = 1;
+    int col = 0;
+    int topRow = 1;
 };
 
 }  // namespace quovix

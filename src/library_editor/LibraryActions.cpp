@@ -68,6 +68,7 @@ void LibraryModel::cmdContinue_Click() {
             changed();
             return;
         }
+        if (context.action >= 4) context.listBefore = Grid2().rowsSnapshot();
         bool endedNormally = false;
         switch (context.action) {
             case 0:

@@ -36,7 +36,10 @@ long listWholeNumber(const std::string& text) {
 }  // namespace
 
 bool LibraryModel::saveEditedRecord(ContinueContext& context) {
-    return ArchiveAndSaveQuov(context.kind, "Library", "Library", context.id, context.id);
+    const auto listBack = [this, &context] {
+        if (context.listBefore) Grid2().restoreRows(*context.listBefore);
+    };
+    return ArchiveAndSaveQuov(context.kind, "Library", "Library", context.id, context.id, listBack);
 }
 
 // --- the actions

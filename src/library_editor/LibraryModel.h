@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -377,6 +378,9 @@ private:
         std::string id;
         std::string label;  // "Object 300-000-005"
         std::string proposedShortName;
+        // Grid2 before a list action changed it: put back when its save fails, so that the list shows what
+        // is stored.
+        std::optional<GridModel::RowsSnapshot> listBefore;
     };
     bool vetProposedName(ContinueContext& context);
     bool vetFieldValues();

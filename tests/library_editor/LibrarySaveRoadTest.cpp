@@ -187,6 +187,61 @@ TEST_F(LibrarySaveRoad, ANewRecordTheDiskRefusesIsNoRowOfTheList) {
     }
 }
 
+// What an Object holds, changed by the green button: a Property added to it, one removed. A save the disk
+// refuses leaves the Object's list showing what is stored, behind the advice and after it, and the same
+// Continue saves the change once there is room.
+TEST_F(LibrarySaveRoad, AListChangeTheDiskRefusesLeavesTheListAsStored) {
+    FrmLibrary& library = frmLibrary();
+    struct Case {
+        const char* what;
+        int action;
+        const char* chosen;  // the Property chosen: in the Library's list (Grid3) or the Object's (Grid2)
+        bool added;
+    };
+    const Case cases[] = {{"a Property added", 7, "200-000-004", true},
+                          {"a Property removed", 9, "200-000-003", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTest::mouseClick(&library.optMode[2], Qt::LeftButton);
+        QTest::mouseClick(&library.optMode[1], Qt::LeftButton);
+        QTest::mouseClick(&library.optAction[c.action], Qt::LeftButton);
+        clickRow(library.Grid1, "300-000-001");
+        clickRow(c.added ? library.Grid3 : library.Grid2, c.chosen);
+        ASSERT_TRUE(library.cmdContinue.isEnabled());
+        const std::vector<std::string> stored = ids(library.Grid2);
+        const std::string before = fileBytes(record());
+
+        MountedFolder full(objects(), MountedFolder::Kind::FullHoldingItsFiles);
+        if (!full.mounted()) GTEST_SKIP() << "this process may not mount";
+        if (!c.added) ui::queueModalAnswer(vbYes);  // "Do you wish to REMOVE ..."
+        std::vector<std::string> listedBehindTheAdvice;
+        ui::queueModalAction([&](QWidget&) {
+            listedBehindTheAdvice = ids(library.Grid2);
+            return 1;
+        });
+        std::size_t from = advices.size();
+        QTest::mouseClick(&library.cmdContinue, Qt::LeftButton);
+
+        const std::vector<std::string> problems = problemsAdvised(from);
+        ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+        EXPECT_NE(problems[0].find("Accordingly the Object '300-000-001' has NOT been saved"), std::string::npos)
+            << problems[0];
+        EXPECT_EQ(listedBehindTheAdvice, stored);
+        EXPECT_EQ(ids(library.Grid2), stored);
+        EXPECT_EQ(fileBytes(record()), before);
+
+        // The row chosen is still chosen: the same Continue tries again.
+        full.clear();
+        if (!c.added) ui::queueModalAnswer(vbYes);
+        from = advices.size();
+        QTest::mouseClick(&library.cmdContinue, Qt::LeftButton);
+        EXPECT_EQ(problemsAdvised(from), std::vector<std::string>{});
+        const std::vector<std::string> listed = ids(library.Grid2);
+        EXPECT_EQ(std::find(listed.begin(), listed.end(), c.chosen) != listed.end(), c.added);
+        EXPECT_EQ(fileBytes(record()).find(std::string(c.chosen) + ",") != std::string::npos, c.added);
+    }
+}
+
 // A disk full everywhere, the Error Log's folder too: the save's advice says that its error could not be
 // added to the Error Log, as the other saves' advices do, rather than leave the user to look for it there.
 TEST_F(LibrarySaveRoad, ADiskFullToTheErrorLogSaysTheErrorWasNotLogged) {
