@@ -12,6 +12,7 @@
 #include "common/CoreHooks.h"
 #include "common/ErrorReport.h"
 #include "common/FileStore.h"
+#include "platform/QtUserText.h"
 
 namespace quovix::platform {
 
@@ -68,7 +69,7 @@ bool QtTextWindow::load(const std::filesystem::path& file) {
     try {
         const std::string text = readTextFile(file);
         file_ = file;
-        txtText_->setPlainText(withBareLineEnds(QString::fromStdString(text)));
+        txtText_->setPlainText(withBareLineEnds(qStringFromUtf8(text)));
         txtText_->document()->setModified(false);
         updateCaption();
         return true;
@@ -81,7 +82,7 @@ bool QtTextWindow::load(const std::filesystem::path& file) {
 
 bool QtTextWindow::save() {
     try {
-        saveTextFileAtomically(file_, withCrLf(txtText_->toPlainText()).toStdString());
+        saveTextFileAtomically(file_, withCrLf(text()).toStdString());
         txtText_->document()->setModified(false);
         return true;
     } catch (...) {
@@ -92,7 +93,7 @@ bool QtTextWindow::save() {
 }
 
 QString QtTextWindow::text() const {
-    return txtText_->toPlainText();
+    return documentText(*txtText_->document());
 }
 
 // An edit like the user's own: the window counts as changed.

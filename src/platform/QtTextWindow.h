@@ -1,7 +1,9 @@
 #pragma once
 // The program's own text window: one text file shown in a monospaced font,
-// editable, saved back whole (Windows-1252, CR LF) through an atomic save.
-// Closing with unsaved changes asks whether to save them.
+// editable, saved back whole through an atomic save with CR LF line ends, in
+// the file store's encoding (TextCodec.h), so that every character reads
+// back as the window shows it (a line separator, shown as a line end, is
+// saved as one). Closing with unsaved changes asks whether to save them.
 
 #include <QWidget>
 #include <filesystem>
@@ -24,6 +26,7 @@ public:
     // Writes the text back to the file; false after a reported failure.
     bool save();
 
+    // The text as shown, lines ended by "\n".
     QString text() const;
     void setText(const QString& text);
     bool isModified() const;

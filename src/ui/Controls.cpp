@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "common/ErrorReport.h"
+#include "platform/QtUserText.h"
 #include "ui/KeyCodes.h"
 #include "ui/QuovixForm.h"
 #include "ui/Twips.h"
@@ -233,13 +234,13 @@ MultiLineTextBox::MultiLineTextBox(QWidget* container, const QString& name, int 
 }
 
 QString MultiLineTextBox::Text() const {
-    return toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return platform::documentText(*document()).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
 }
 
 void MultiLineTextBox::setText(const QString& text) {
     QString plain = text;
     plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (plain == toPlainText()) return;
+    if (plain == platform::documentText(*document())) return;
     setPlainText(plain);
 }
 

@@ -16,6 +16,7 @@
 
 #include "common/ErrorReport.h"
 #include "common/RichTextModel.h"
+#include "platform/QtUserText.h"
 #include "ui/Colours.h"
 #include "ui/Twips.h"
 
@@ -104,7 +105,7 @@ RichTextBox::RichTextBox(QWidget* container, const QString& name, int index)
 }
 
 QString RichTextBox::Text() const {
-    return richTextWithCrLf(toPlainText());
+    return richTextWithCrLf(platform::documentText(*document()));
 }
 
 void RichTextBox::setText(const QString& text) {
@@ -144,7 +145,7 @@ void RichTextBox::insertFromMimeData(const QMimeData* source) {
 }
 
 void RichTextBox::noteTextChange() {
-    const QString text = toPlainText();
+    const QString text = platform::documentText(*document());
     if (text == lastText_) return;
     lastText_ = text;
     run(onChange);
@@ -180,7 +181,7 @@ void RichTextBox::setSelLength(long length) {
 }
 
 QString RichTextBox::SelText() const {
-    return richTextWithCrLf(textCursor().selection().toPlainText());
+    return richTextWithCrLf(platform::documentFragmentText(textCursor().selection()));
 }
 
 QTextCharFormat RichTextBox::selectionFormat() const {

@@ -12,10 +12,12 @@
 #include "PlatformTestFiles.h"
 #include "common/CoreHooks.h"
 #include "common/ErrorReport.h"
+#include "common/FileStore.h"
 #include "forms/prjGeneralNavigation.h"
 #include "platform/QtHelpWindow.h"
 #include "platform/QtTextViewer.h"
 #include "platform/QtTextWindow.h"
+#include "platform/QtUserText.h"
 #include "support/MountedFolder.h"
 #include "support/QtTestSupport.h"
 #include "support/TestEnvironment.h"
@@ -78,6 +80,27 @@ TEST_F(TextWindow, SaveWritesTheTextBackWithCrLf) {
     window.findChild<QPushButton*>("cmdSave")->click();
     EXPECT_EQ(testfiles::readWhole(file), "Caf\xE9 au lait\r\nline 2\r\n");
     EXPECT_FALSE(window.isModified());
+}
+
+// Whatever a file holds, the window shows it and saves it back as it was: a text that begins with U+FEFF
+// (the byte-order mark's character, which Qt drops from the start of a text), a non-breaking space (which
+// Qt's plain text makes a blank), letters Windows-1252 cannot hold.
+TEST_F(TextWindow, AFileSavesBackAsItWasWhateverItHolds) {
+    const std::string texts[] = {
+        "\xEF\xBB\xBF" "first line\r\nsecond\r\n",
+        "Caf\xC3\xA9\xC2\xA0" "au lait\r\n",
+        "\xE6\x97\xA5\xE6\x9C\xAC \xC5\x81\xC3\xB3\x64\xC5\xBA \xF0\x9F\x98\x80\r\n",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        saveTextFileAtomically(file, text);
+        QtTextWindow window;
+        ASSERT_TRUE(window.load(file));
+        // The window shows bare line ends.
+        EXPECT_EQ(window.text(), qStringFromUtf8(text).replace("\r\n", "\n")) << "as shown";
+        ASSERT_TRUE(window.save());
+        EXPECT_EQ(readTextFile(file), text);
+    }
 }
 
 // A disk that refuses the save: said once, as a serious problem rather than a fatal one, and the window

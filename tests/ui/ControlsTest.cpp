@@ -160,6 +160,20 @@ TEST_F(ControlsTest, MultiLineTextKeepsCrLfLineEnds) {
     EXPECT_EQ(box.kindCode(), 6);
 }
 
+// A non-breaking space stays one (Qt's own plain text makes it a blank), so that a text set again is
+// no change.
+TEST_F(ControlsTest, MultiLineTextKeepsEveryCharacter) {
+    TestForm form;
+    auto& box = *new ui::MultiLineTextBox(&form, "rtbText");
+    int changes = 0;
+    box.onChange = [&] { ++changes; };
+    const QString text = QString::fromUtf8("caf\u00E9\u00A0au lait\r\n\u65E5\u672C \U0001F600");
+    box.setText(text);
+    box.setText(text);
+    EXPECT_EQ(box.Text(), text);
+    EXPECT_EQ(changes, 1);
+}
+
 TEST_F(ControlsTest, EnabledAndVisibleAreTheControlsOwnSettings) {
     TestForm form;
     form.Frame1.setEnabled(false);

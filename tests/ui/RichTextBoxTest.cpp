@@ -115,6 +115,21 @@ TEST_F(RichTextBoxTest, CharactersBeyondTheFirstPlaneCountOnce) {
     EXPECT_EQ(box.SelText(), "c");
 }
 
+// Every character typed reads back, a non-breaking space among them (which Qt's own plain text makes a
+// blank); Shift+Return's line separator reads as the line end it shows.
+TEST_F(RichTextBoxTest, TextKeepsEveryCharacterTyped) {
+    const QString typed = QString::fromUtf8("caf\u00E9\u00A0au lait \u65E5\u672C\r\n\u00A0\U0001F600");
+    box.setText(typed);
+    EXPECT_EQ(box.Text(), typed);
+    select(0, 5);
+    EXPECT_EQ(box.SelText(), QString::fromUtf8("caf\u00E9\u00A0"));
+    box.setText("");
+    QTest::keyClicks(&box, QString::fromUtf8("a\u00A0b"));
+    QTest::keyClick(&box, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(&box, "c");
+    EXPECT_EQ(box.Text(), QString::fromUtf8("a\u00A0b\r\nc"));
+}
+
 TEST_F(RichTextBoxTest, FormatsGoToTheSelectedCharactersOnly) {
     select(6, 2);
     box.setSelColor(kBoxRed);
