@@ -111,6 +111,18 @@ std::vector<std::string> wordsOf(std::string_view tidied) {
     return words;
 }
 
+// Each control character as `replacement`, and each malformed byte too when asked.
+std::string withControlCharactersAs(std::string_view text, std::string_view replacement, bool malformedToo) {
+    std::string shown;
+    shown.reserve(text.size());
+    forEachCodePoint(text, [&](char32_t codePoint, std::string_view bytes) {
+        const bool malformed = codePoint == kMalformedCodePoint;
+        const bool replaced = malformed ? malformedToo : isControlCharacter(codePoint);
+        shown += replaced ? replacement : bytes;
+    });
+    return shown;
+}
+
 bool fitsLimit(std::string_view text, long limit) {
     return characterCount(text) <= static_cast<std::size_t>(limit);
 }
@@ -191,13 +203,21 @@ std::string printableText(std::string_view text, std::size_t most) {
 }
 
 std::string visibleText(std::string_view text) {
-    std::string shown;
-    shown.reserve(text.size());
-    forEachCodePoint(text, [&shown](char32_t codePoint, std::string_view bytes) {
-        const bool hidden = codePoint == kMalformedCodePoint || isControlCharacter(codePoint);
-        shown += hidden ? std::string_view("?") : bytes;
-    });
-    return shown;
+    return withControlCharactersAs(text, "?", true);
+}
+
+std::string oneLineText(std::string_view text) {
+    return withControlCharactersAs(text, " ", false);
+}
+
+std::string paddedOnRight(std::string_view text, std::size_t width) {
+    const std::size_t length = characterCount(text);
+    return length >= width ? std::string(text) : std::string(text) + std::string(width - length, ' ');
+}
+
+std::string paddedOnLeft(std::string_view text, std::size_t width) {
+    const std::size_t length = characterCount(text);
+    return length >= width ? std::string(text) : std::string(width - length, ' ') + std::string(text);
 }
 
 bool passesNumericTest(std::string_view text) {

@@ -154,6 +154,17 @@ std::string printableText(std::string_view text, std::size_t most = std::string_
 // malformed byte as "?", so that the line stands whole on one line.
 std::string visibleText(std::string_view text);
 
+// The text as one line of a file holds it: each control character (a TAB, a
+// line break, a Unicode line separator ...) as a blank, so that nothing in it
+// begins a new line in an editor or a text box; every other character stays.
+std::string oneLineText(std::string_view text);
+
+// The text in at least `width` characters, blanks after it (paddedOnRight) or
+// before it (paddedOnLeft); a longer text stays whole. For columns that may
+// grow, where StringPackOnRightLSH and StringPackOnLeftLSH refuse a long text.
+std::string paddedOnRight(std::string_view text, std::size_t width);
+std::string paddedOnLeft(std::string_view text, std::size_t width);
+
 // The program's numeric test of a typed number (NumericVetLUVB): after
 // trimming blanks, only digits, ".", "-", "+" and "E"; a sign only in front or
 // after the one "E"; one point at most; a sign, point or digit first. It also

@@ -22,9 +22,8 @@ std::string lowerCase(std::string_view text) {
 }  // namespace
 
 std::string associationListItem(std::int32_t number, std::string_view name, std::string_view identifier) {
-    std::string padded(name);
-    if (padded.size() < kAssociationNameWidth) padded.resize(kAssociationNameWidth, ' ');
-    return StringPackOnLeftLSH(std::to_string(number), 2, "0") + "  " + padded + "  " +
+    return StringPackOnLeftLSH(std::to_string(number), 2, "0") + "  " +
+           paddedOnRight(name, kAssociationNameWidth) + "  " +
            std::string(identifier);
 }
 

@@ -71,13 +71,6 @@ private:
     std::string text_;
 };
 
-// Left-aligned in at least `width` characters; a longer text is written whole.
-std::string reportLeftAlignedAtLeast(std::string_view text, std::size_t width) {
-    std::string aligned(text);
-    if (aligned.size() < width) aligned.append(width - aligned.size(), ' ');
-    return aligned;
-}
-
 // A double moved to single precision; beyond the single range it is infinite.
 float reportSingleFromDouble(double value) {
     if (value > FLT_MAX) return INFINITY;
@@ -114,8 +107,8 @@ void writeReportHeader(RunReportText& text, std::int32_t mode, const RunReportCo
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (rows[i].Value == -1) continue;
         text.line(" " + StringPackOnLeftLSH(std::to_string(i), 2, " ") + " " +
-                  reportLeftAlignedAtLeast(rows[i].Name, kRunReportNameColumn) +
-                  reportLeftAlignedAtLeast(rows[i].Title, kRunReportTitleColumn) + " = " +
+                  paddedOnRight(rows[i].Name, kRunReportNameColumn) +
+                  paddedOnRight(rows[i].Title, kRunReportTitleColumn) + " = " +
                   reportDoubleText(rows[i].Value));
     }
     text.line();
@@ -216,22 +209,11 @@ fs::path writeWholeReport(const fs::path& file, const std::string& text) {
     }
 }
 
-// The length of the well-formed UTF-8 character starting at `at`; 0 for a
-// byte that starts none.
-std::size_t titleUtf8SequenceLength(std::string_view text, std::size_t at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    const std::size_t length = lead < 0x80           ? 1
-                               : (lead >> 5) == 0x6  ? 2
-                               : (lead >> 4) == 0xE  ? 3
-                               : (lead >> 3) == 0x1E ? 4
-                                                     : 1;
-    if (at + length > text.size() || !isValidUtf8(text.substr(at, length))) return 0;
-    return length;
-}
-
-bool forbiddenInReportFileName(unsigned char character) {
-    return character < 0x20 || character == 0x7F ||
-           std::string_view("/\\:*?\"<>|").find(static_cast<char>(character)) != std::string_view::npos;
+// What no name of a file may hold, in any file system the user may copy the reports to.
+bool forbiddenInReportFileName(char32_t codePoint) {
+    return codePoint == kMalformedCodePoint || isControlCharacter(codePoint) ||
+           (codePoint < 0x80 && std::string_view("/\\:*?\"<>|").find(static_cast<char>(codePoint)) !=
+                                    std::string_view::npos);
 }
 
 }  // namespace
@@ -239,21 +221,17 @@ bool forbiddenInReportFileName(unsigned char character) {
 std::string fileNameTextFromTitle(std::string_view title, std::size_t maxCharacters) {
     std::string clean;
     std::size_t characters = 0;
-    for (std::size_t at = 0; at < title.size() && characters < maxCharacters;) {
-        const std::size_t length = titleUtf8SequenceLength(title, at);
-        std::string_view character = length == 0 ? std::string_view("_") : title.substr(at, length);
-        at += length == 0 ? 1 : length;
-        if (character.size() == 1 && forbiddenInReportFileName(static_cast<unsigned char>(character[0])))
-            character = "_";
-        // C1 control characters (U+0080 to U+009F) are control characters too.
-        if (character.size() == 2 && static_cast<unsigned char>(character[0]) == 0xC2 &&
-            static_cast<unsigned char>(character[1]) < 0xA0)
-            character = "_";
-        if (character == "." && clean.ends_with('.')) continue;
-        if (clean.size() + character.size() > kRunReportTitleMaxBytes) break;
+    bool full = false;
+    forEachCodePoint(title, [&](char32_t codePoint, std::string_view bytes) {
+        full = full || characters >= maxCharacters;
+        const std::string_view character = forbiddenInReportFileName(codePoint) ? "_" : bytes;
+        if (full || (character == "." && clean.ends_with('.'))) return;
+        // A whole character or none: a name never ends inside one.
+        full = clean.size() + character.size() > kRunReportTitleMaxBytes;
+        if (full) return;
         clean += character;
         ++characters;
-    }
+    });
     return clean;
 }
 

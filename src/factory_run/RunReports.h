@@ -106,9 +106,12 @@ private:
 };
 
 // A run title or other outside text made fit to stand inside one file name:
-// path separators, control characters and the characters Windows forbids
+// path separators, control characters (C1 controls and the Unicode line
+// separators too), malformed bytes and the characters Windows forbids
 // (: * ? " < > |) become "_", runs of dots become one dot, and the text is cut
-// to `maxCharacters` characters. Blanks are kept.
+// to `maxCharacters` characters and at most 150 bytes, at a whole character,
+// so that any name built around it stays within what file systems take.
+// Blanks and every other character (日本, Łódź, an emoji) are kept.
 std::string fileNameTextFromTitle(std::string_view title, std::size_t maxCharacters = 100);
 
 // The score rounded for display, halves to even: 15 decimals below 10, one

@@ -162,7 +162,7 @@ std::string MainStatistics(const RunState& state, const StatisticsContext& conte
         };
         if (lngSection == 1 || lngSection == 3) {
             line("QUOVIX Copy Number", std::to_string(context.copyNumber));
-            line("Problem Description", context.problemDescription);
+            line("Problem Description", oneLineText(context.problemDescription));
             line("Time Started ", context.startDate);
         }
         if (lngSection == 2 || lngSection == 3) {

@@ -298,6 +298,10 @@ double reviewSimulation(ReviewSimulation& run, const SimulationRunInput& input) 
     }
 }
 
+std::string simulationTrialSetName(std::string_view runTitle, double score) {
+    return "from '" + fileNameTextFromTitle(runTitle) + "' Score is " + generalNumberText(score) + ".qpkt";
+}
+
 void SimulatorScoring::successSaved(const RunState& state, const SuccessWrite& write) {
     (void)write;  // the trial set names strSavedMethodIDGP, which the Method writer has just set
     try {
@@ -313,8 +317,7 @@ void SimulatorScoring::successSaved(const RunState& state, const SuccessWrite& w
             raiseError(800, "The Environment '" + CurrentQuosGP.strEnvironmentName + "' has no trial folder",
                        "113");
         const double score = state.dblPoolScores.size() > 1 ? state.dblPoolScores[1] : 0.0;
-        const std::string name = "from '" + fileNameTextFromTitle(strProblemDescriptionGP) + "' Score is " +
-                                 generalNumberText(score) + ".qpkt";
+        const std::string name = simulationTrialSetName(strProblemDescriptionGP, score);
         TrialSetNames names{CurrentQuosGP.strObjectIDs, CurrentQuosGP.strObjectNames,
                             CurrentQuosGP.strPropertyIDs, CurrentQuosGP.strPropertyNames};
         const TrialSetHeader header{strSavedMethodIDGP, input_.lngBackgroundColour,

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/BuiltinMethods.h"
@@ -74,6 +75,10 @@ void ObjectMethodArrayBuilderPQ(std::vector<std::int32_t>& table, std::int32_t o
 // Why a simulation run cannot start with this intelligent object ("" when it can): it needs at least one
 // Method that is in the current method table.
 std::string simulationSetupProblem(std::int32_t intelligentObject);
+
+// The name a successful simulation's trial set takes behind its stamp: "from '", the run title as a file
+// name can hold it (fileNameTextFromTitle), "' Score is ", the score and ".qpkt".
+std::string simulationTrialSetName(std::string_view runTitle, double score);
 
 class SimulatorScoring : public PageScoring {
 public:

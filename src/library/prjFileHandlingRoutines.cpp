@@ -79,18 +79,6 @@ std::string fhrDigitsFilled(std::int32_t number, long width) {
     return StringPackOnLeftLSH(std::to_string(number), width, "0");
 }
 
-// A number at least `width` characters wide, blanks before it.
-std::string fhrBlankFilled(std::string_view text, std::size_t width) {
-    const std::size_t length = characterCount(text);
-    return length >= width ? std::string(text) : std::string(width - length, ' ') + std::string(text);
-}
-
-// The text and blanks after it, at least `width` characters wide.
-std::string fhrBlankPadded(std::string_view text, std::size_t width) {
-    const std::size_t length = characterCount(text);
-    return length >= width ? std::string(text) : std::string(text) + std::string(width - length, ' ');
-}
-
 std::vector<std::string> fhrSplitAtCommas(std::string_view text) {
     return splitText(text, ",");
 }
@@ -239,8 +227,8 @@ void trialSetAppendObjectBlock(std::string& text, const TrialSetNames& names, st
                            ", trial " + std::to_string(trial) + " is not a number and cannot be written.",
                        "113");
         }
-        trialSetAppendLine(text, fhrBlankFilled(std::to_string(p), 2) + " " +
-                                     fhrBlankPadded(fhrEntryOrEmpty(names.strPropertyNames, p) + ", ", 9) +
+        trialSetAppendLine(text, paddedOnLeft(std::to_string(p), 2) + " " +
+                                     paddedOnRight(fhrEntryOrEmpty(names.strPropertyNames, p) + ", ", 9) +
                                      names.strPropertyIDs[p] + ", " + trialValueText(value));
     }
     text += kTrialSetLineBreak;

@@ -279,13 +279,10 @@ std::string errorLogExplanation(const ErrorInfo& info) {
     }
 }
 
-// A value on one line: a line break inside it would shift every later line
-// of the record.
-std::string errorLogValue(std::string value) {
-    for (char& c : value) {
-        if (c == '\r' || c == '\n') c = ' ';
-    }
-    return value;
+// A value on one line: a line break inside it (a Unicode line separator too, which an editor and the
+// log's own window take as one) would shift every later line of the record.
+std::string errorLogValue(const std::string& value) {
+    return oneLineText(value);
 }
 
 // A whole number held in an int32, from a text that reads as a number;

@@ -404,6 +404,25 @@ TEST(StringHelpers, AVisibleTextShowsEachControlCharacterAsAQuestionMark) {
     for (const auto& [text, shown] : cases) EXPECT_EQ(visibleText(text), shown) << printableText(text);
 }
 
+// A value a file holds on one line: each control character a blank, every other character kept whole.
+TEST(StringHelpers, AOneLineTextHoldsNoControlCharacter) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"M\taths\r\n", "M aths  "},
+        {"C1 \xC2\x85 line \xE2\x80\xA8 paragraph \xE2\x80\xA9", "C1   line   paragraph  "},
+        {"caf\xC3\xA9\xC2\xA0\xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x98\x80 \xEF\xBB\xBF",
+         "caf\xC3\xA9\xC2\xA0\xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x98\x80 \xEF\xBB\xBF"},
+    };
+    for (const auto& [text, line] : cases) EXPECT_EQ(oneLineText(text), line) << printableText(text);
+}
+
+// Columns that may grow are padded by characters, not bytes: "Łódź" takes four places of a column.
+TEST(StringHelpers, PaddingCountsCharacters) {
+    EXPECT_EQ(paddedOnRight("\xC5\x81\xC3\xB3\x64\xC5\xBA", 6), "\xC5\x81\xC3\xB3\x64\xC5\xBA  ");
+    EXPECT_EQ(paddedOnLeft("\xE6\x97\xA5", 3), "  \xE6\x97\xA5");
+    EXPECT_EQ(paddedOnRight("longer", 3), "longer");
+    EXPECT_EQ(paddedOnLeft("12", 2), "12");
+}
+
 TEST(StringHelpers, ANameWrittenAsOneWordIsReadAsWords) {
     const std::pair<const char*, const char*> cases[] = {
         {"Factory", "Factory"},

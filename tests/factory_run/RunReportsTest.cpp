@@ -110,10 +110,17 @@ TEST_F(RunReportFiles, CleansTitlesBeforeTheyNameAFile) {
          "C1_control"},
         {"bad\xFFutf8", "bad_utf8"},
         {"Größe...", "Größe."},
+        {"line\xE2\x80\xA8paragraph\xE2\x80\xA9", "line_paragraph_"},
+        {"日本 Łódź Ωmega \xF0\x9F\x98\x80 e\xCC\x81 \xEF\xBB\xBFx", "日本 Łódź Ωmega \xF0\x9F\x98\x80 e\xCC\x81 \xEF\xBB\xBFx"},
     };
     for (const auto& [title, clean] : cases) EXPECT_EQ(fileNameTextFromTitle(title), clean) << title;
     EXPECT_EQ(fileNameTextFromTitle(std::string(300, 'x')).size(), 100u);
     EXPECT_EQ(fileNameTextFromTitle("éééé", 3), "ééé");
+    // A title of emoji stops at whole characters before a name outgrows what file systems take.
+    const std::string emoji = "\xF0\x9F\x98\x80";
+    std::string emojis;
+    for (int i = 0; i < 100; ++i) emojis += emoji;
+    EXPECT_EQ(fileNameTextFromTitle(emojis), emojis.substr(0, 37 * emoji.size()));
 
     RunReportContext context = run();
     context.runTitle = "../../../outside";
