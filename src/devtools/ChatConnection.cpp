@@ -54,6 +54,8 @@ void ChatConnection::log(const QString& line) {
         qsizetype cut = text.size() - kChatLogLimit;
         const qsizetype lineEnd = text.indexOf(QStringLiteral("\r\n"), cut);
         if (lineEnd >= 0 && lineEnd + 2 < text.size()) cut = lineEnd + 2;
+        // Never inside a character: an emoji is two UTF-16 units, and half of one shows as a box.
+        if (text.at(cut).isLowSurrogate()) ++cut;
         text.remove(0, cut);
     }
     logBox_.setText(text);

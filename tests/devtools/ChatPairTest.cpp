@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "DevtoolsTestSupport.h"
+#include "devtools/ChatConnection.h"
 #include "devtools/DeveloperWindows.h"
 #include "devtools/frmCommsClient.h"
 #include "devtools/frmCommsServer.h"
@@ -167,6 +168,21 @@ TEST_F(ChatPairTest, ATextOverSixtyFourKilobytesIsNotSentAndTheLogKeepsItsLastMe
     EXPECT_LE(log.size(), kChatLogLimit);
     EXPECT_GT(log.count(QLatin1Char('c')), kChatLogLimit - 64 * 1024);  // at most a line more went
     EXPECT_FALSE(log.startsWith(QStringLiteral("Accepted")));           // the oldest lines went
+}
+
+// The log past its megabyte loses its oldest characters whole, never half of one: an emoji is two UTF-16
+// units, and a cut between them would leave a box at the log's start.
+TEST(ChatLog, KeepsItsLastMegabyteInWholeCharacters) {
+    QWidget window;
+    ui::MultiLineTextBox box(&window, QStringLiteral("txtStatus"));
+    ChatConnection chat(box);
+    const QString emoji = QString::fromUtf8("\U0001F600");
+    box.setText(emoji.repeated(kChatLogLimit / emoji.size()));
+    chat.log(QStringLiteral("x"));
+    const QString log = box.Text();
+    EXPECT_LE(log.size(), kChatLogLimit);
+    EXPECT_TRUE(log.startsWith(emoji));
+    EXPECT_TRUE(log.endsWith(QStringLiteral("x") + kCrLf));
 }
 
 }  // namespace
