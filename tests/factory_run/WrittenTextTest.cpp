@@ -403,7 +403,7 @@ TEST_F(WrittenText, ATrialSetReadsBackAsWritten) {
 
 // Key-stroke scripts recording entries chosen from lists, under a title the user typed: recorded, renamed
 // to the title and, in half of them, a second recording of the same title appended behind the first. The
-// script's name is one the path builder takes and it plays back every record as recorded.
+// script's name is one every disk takes and it plays back every record as recorded.
 TEST_F(WrittenText, AScriptReadsBackAsRecorded) {
     for (int script = 0; script < kFiles; ++script) {
         resetScriptState();
@@ -423,7 +423,7 @@ TEST_F(WrittenText, AScriptReadsBackAsRecorded) {
         }
         const std::string name = scriptFileName();
         SCOPED_TRACE(printableText(name));
-        EXPECT_TRUE(isSafePathComponent(name) && isValidUtf8(name));
+        EXPECT_TRUE(isValidFileName(name));
         ASSERT_TRUE(ScriptReadFromDiskPQC(name));
         // The records read stand after an empty one.
         ASSERT_EQ(ScriptRecordsGP.size(), recorded.size() + 1) << test::fileBytes(scriptFolderPath() / name);
