@@ -10,9 +10,11 @@
 // refused with a logged error. A folder path needs no trailing separator, so
 // the routines never change their caller's path.
 //
-// Text files are Windows-1252 on disk with CR LF line ends, UTF-8 in memory
-// (TextCodec.h). Listings leave hidden entries (names starting with ".") out
-// and come sorted by name, case-insensitively, so every copy sees one order.
+// Text files are UTF-8 in memory; on disk they are as the file store writes
+// them (TextCodec.h): Windows-1252 where that holds the whole text, as every
+// file written so far, else UTF-8 after a byte-order mark; lines end in CR LF.
+// Listings leave hidden entries (names starting with ".") out and come
+// sorted by name, case-insensitively, so every copy sees one order.
 // A folder is a real folder (not a link to one); a file is a regular file.
 //
 // Name lists: index 0 exists and is empty, the names stand at 1 to n.

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/CoreHooks.h"
+#include "platform/QtUserText.h"
 
 namespace quovix {
 
@@ -25,7 +26,7 @@ inline constexpr long kRunYellow = 0x00FFFF;
 inline constexpr long kRunWhite = 0xFFFFFF;
 
 inline QString runText(const std::string& text) {
-    return QString::fromStdString(text);
+    return platform::qStringFromUtf8(text);
 }
 
 // Expert users are spared the explanations.

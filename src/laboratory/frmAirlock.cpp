@@ -12,6 +12,7 @@
 #include "language/frmProxy.h"
 #include "language/prjMethodClasses.h"
 #include "library/prjGeneralClasses.h"
+#include "platform/QtUserText.h"
 #include "ui/Colours.h"
 
 namespace quovix {
@@ -29,7 +30,7 @@ constexpr double kAirlockRowStep = 240;
 constexpr double kAirlockRowHeight = 225;
 
 QString airlockText(const std::string& text) {
-    return QString::fromStdString(text);
+    return platform::qStringFromUtf8(text);
 }
 
 // One row of a step: the option, its class label and its example. The option

@@ -19,6 +19,7 @@
 #include "language/CurrentEnvironment.h"
 #include "platform/Clipboard.h"
 #include "platform/PlatformServices.h"
+#include "platform/QtUserText.h"
 #include "services/libUtilitiesVB.h"
 #include "ui/ModalHelper.h"
 #include "ui/libRTBs.h"
@@ -46,7 +47,7 @@ constexpr long kHighlightBackColour = 255;
 constexpr long kRightMarginInset = 500;
 
 QString labText(const std::string& text) {
-    return QString::fromStdString(text);
+    return platform::qStringFromUtf8(text);
 }
 
 void labMessage(const std::string& text) {

@@ -9,7 +9,8 @@
 // object of one environment for one or more trials of one or more steps. Its
 // name is a date-time stamp, a blank and the rest the caller gives
 // ("<title> V001.qpkt", or "from '<run title>' Score is <score>.qpkt"). Its
-// text is Windows-1252 with CR LF line ends:
+// text is written as the file store writes every text (Windows-1252, or UTF-8
+// after a byte-order mark where names need it) with CR LF line ends:
 //
 //   (empty)
 //   From Method ID,    600-000-001

@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
+#include "platform/QtUserText.h"
+
 namespace quovix::platform {
 
 std::string QtClipboard::text() {
@@ -11,7 +13,7 @@ std::string QtClipboard::text() {
 }
 
 void QtClipboard::setText(const std::string& text) {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    QGuiApplication::clipboard()->setText(qStringFromUtf8(text));
 }
 
 std::string QtClipboard::richText() {
@@ -21,8 +23,8 @@ std::string QtClipboard::richText() {
 
 void QtClipboard::setRichAndPlainText(const std::string& richText, const std::string& text) {
     auto* data = new QMimeData;
-    data->setHtml(QString::fromStdString(richText));
-    data->setText(QString::fromStdString(text));
+    data->setHtml(qStringFromUtf8(richText));
+    data->setText(qStringFromUtf8(text));
     // The clipboard owns the data from here.
     QGuiApplication::clipboard()->setMimeData(data);
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/QtUserText.h"
 #include "ui/Controls.h"
 
 namespace quovix {
@@ -29,7 +30,7 @@ inline const QString kSetupRelationshipPrompt = QStringLiteral("Relationship");
 inline const QString kSetupAndOrPrompt = QStringLiteral("And/Or");
 
 inline QString setupText(const std::string& text) {
-    return QString::fromStdString(text);
+    return platform::qStringFromUtf8(text);
 }
 
 // A list's choice as the criteria rules number it: 0 for none, else its row from 1.

@@ -1,3 +1,4 @@
+#include "platform/QtUserText.h"
 #include "trials/frmDynamicTrialGenerator.h"
 
 #include <algorithm>
@@ -35,7 +36,7 @@ const NumericField kGeneratorStepsField{1, 100, "15", false};
 const NumericField kGeneratorDegreesField{0, 359, "0", false};
 
 QString generatorText(const std::string& text) {
-    return QString::fromStdString(text);
+    return platform::qStringFromUtf8(text);
 }
 
 // What tells one Environment from another here: its identifier and its objects.

@@ -1,3 +1,4 @@
+#include "platform/QtUserText.h"
 #include "trials/frmObjectStartingStates.h"
 
 #include <string>
@@ -35,7 +36,7 @@ constexpr int kStatesKeyDown = 40;
 constexpr long kStatesFillInPause = 50;
 
 QString statesText(const std::string& text) {
-    return QString::fromStdString(text);
+    return platform::qStringFromUtf8(text);
 }
 
 std::string statesGuidanceText(const std::string& environment, int label) {

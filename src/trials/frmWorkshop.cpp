@@ -1,3 +1,4 @@
+#include "platform/QtUserText.h"
 #include "trials/frmWorkshop.h"
 
 #include <algorithm>
@@ -36,7 +37,7 @@ constexpr long kWorkshopStep1Colour = 0x00C000;
 constexpr int kWorkshopExpertLevel = 2;
 
 QString workshopText(const std::string& text) {
-    return QString::fromStdString(text);
+    return platform::qStringFromUtf8(text);
 }
 
 }  // namespace

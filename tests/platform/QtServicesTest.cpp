@@ -105,9 +105,12 @@ TEST(QtScreenInfo, UsableScreenInTwipsComesFromTheWorkArea) {
 
 TEST(QtClipboard, TextRoundTrip) {
     QtClipboard clipboard;
-    clipboard.setText("&H0123456789ABCDEF\r\nCaf\u00E9");
-    EXPECT_EQ(clipboard.text(), "&H0123456789ABCDEF\r\nCaf\u00E9");
-    EXPECT_EQ(clipboard.richText(), "");
+    // Every character, a U+FEFF that begins the text among them (Qt would drop it from the start of a text).
+    for (const char* text : {"&H0123456789ABCDEF\r\nCaf\u00E9", "\uFEFF\u65E5\u672C \U0001F600\u00A0x"}) {
+        clipboard.setText(text);
+        EXPECT_EQ(clipboard.text(), text);
+        EXPECT_EQ(clipboard.richText(), "");
+    }
 }
 
 TEST(QtClipboard, BothFormsOfOneContentAndPlainTextReplacesThem) {
