@@ -37,12 +37,6 @@ constexpr double kPaperWidthInches[] = {
 // clang-format on
 static_assert(std::size(kPaperWidthInches) == 41);
 
-// The second byte of a C1 control character (U+0080 to U+009F, C2 80 to C2 9F).
-bool isC1ControlTail(char byte) {
-    const auto value = static_cast<unsigned char>(byte);
-    return value >= 0x80 && value <= 0x9F;
-}
-
 // One run of WrapTextLP: the edges, the space between them and, with a box,
 // the insets that keep the text off the outline.
 class PrintWrapper {
@@ -134,21 +128,8 @@ std::string GetWordLP(std::string& text) {
 
 std::string NonPrintToSpaceLP(std::string& text) {
     try {
-        std::string printable;
-        printable.reserve(text.size());
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            const auto byte = static_cast<unsigned char>(text[i]);
-            if (byte < 0x20 || byte == 0x7F) {
-                printable += ' ';
-            } else if (byte == 0xC2 && i + 1 < text.size() && isC1ControlTail(text[i + 1])) {
-                printable += ' ';
-                ++i;
-            } else {
-                printable += text[i];
-            }
-        }
-        text = printable;
-        return printable;
+        text = oneLineText(text);
+        return text;
     } catch (...) {
         reportCurrentException("NonPrintToSpaceLP", kPrintModule);
         return text;

@@ -20,8 +20,9 @@ class PrintJob;
 std::string GetWordLP(std::string& text);
 
 // Turns every character that prints nothing (control characters, tab, lone
-// CR or LF, DEL, the C1 controls) into one blank, in text and in the result.
-// Every printable character stays, letters beyond ASCII included.
+// CR or LF, DEL, the C1 controls, the Unicode line and paragraph separators)
+// into one blank, in text and in the result. Every printable character
+// stays, letters beyond ASCII included.
 std::string NonPrintToSpaceLP(std::string& text);
 
 // Whole inches of the paper that has the classic paper-size number: the
