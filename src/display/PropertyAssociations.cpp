@@ -23,8 +23,7 @@ std::string lowerCase(std::string_view text) {
 
 std::string associationListItem(std::int32_t number, std::string_view name, std::string_view identifier) {
     return StringPackOnLeftLSH(std::to_string(number), 2, "0") + "  " +
-           paddedOnRight(name, kAssociationNameWidth) + "  " +
-           std::string(identifier);
+           paddedOnRight(name, kAssociationNameWidth) + "  " + std::string(identifier);
 }
 
 AssociationLists associationListsFor(const CurrentQuosRecord& record) {

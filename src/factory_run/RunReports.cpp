@@ -212,8 +212,8 @@ fs::path writeWholeReport(const fs::path& file, const std::string& text) {
 // What no name of a file may hold, in any file system the user may copy the reports to.
 bool forbiddenInReportFileName(char32_t codePoint) {
     return codePoint == kMalformedCodePoint || isControlCharacter(codePoint) ||
-           (codePoint < 0x80 && std::string_view("/\\:*?\"<>|").find(static_cast<char>(codePoint)) !=
-                                    std::string_view::npos);
+           (codePoint < 0x80 &&
+            std::string_view("/\\:*?\"<>|").find(static_cast<char>(codePoint)) != std::string_view::npos);
 }
 
 }  // namespace

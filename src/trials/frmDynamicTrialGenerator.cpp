@@ -1,4 +1,3 @@
-#include "platform/QtUserText.h"
 #include "trials/frmDynamicTrialGenerator.h"
 
 #include <algorithm>
@@ -14,6 +13,7 @@
 #include "language/CurrentNumberLookups.h"
 #include "language/ScreenProperties.h"
 #include "library/TrialData.h"
+#include "platform/QtUserText.h"
 #include "trials/DynamicGeneratorRules.h"
 #include "trials/MovementRules.h"
 #include "trials/TrialSetHandOver.h"

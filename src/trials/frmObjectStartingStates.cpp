@@ -1,4 +1,3 @@
-#include "platform/QtUserText.h"
 #include "trials/frmObjectStartingStates.h"
 
 #include <string>
@@ -13,6 +12,7 @@
 #include "forms/prjGeneralNavigation.h"
 #include "language/CurrentEnvironment.h"
 #include "library/TrialData.h"
+#include "platform/QtUserText.h"
 #include "trials/StaticTrialGenerator.h"
 #include "trials/TrialSetHandOver.h"
 #include "ui/Colours.h"

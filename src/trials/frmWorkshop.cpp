@@ -1,4 +1,3 @@
-#include "platform/QtUserText.h"
 #include "trials/frmWorkshop.h"
 
 #include <algorithm>
@@ -23,6 +22,7 @@
 #include "library/TrialData.h"
 #include "library/prjFileHandlingRoutines.h"
 #include "library/prjGeneralClasses.h"
+#include "platform/QtUserText.h"
 #include "trials/frmDynamicTrialGenerator.h"
 #include "trials/frmObjectStartingStates.h"
 #include "ui/Colours.h"

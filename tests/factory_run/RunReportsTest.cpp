@@ -111,7 +111,8 @@ TEST_F(RunReportFiles, CleansTitlesBeforeTheyNameAFile) {
         {"bad\xFFutf8", "bad_utf8"},
         {"Größe...", "Größe."},
         {"line\xE2\x80\xA8paragraph\xE2\x80\xA9", "line_paragraph_"},
-        {"日本 Łódź Ωmega \xF0\x9F\x98\x80 e\xCC\x81 \xEF\xBB\xBFx", "日本 Łódź Ωmega \xF0\x9F\x98\x80 e\xCC\x81 \xEF\xBB\xBFx"},
+        {"日本 Łódź Ωmega \xF0\x9F\x98\x80 e\xCC\x81 \xEF\xBB\xBFx",
+         "日本 Łódź Ωmega \xF0\x9F\x98\x80 e\xCC\x81 \xEF\xBB\xBFx"},
     };
     for (const auto& [title, clean] : cases) EXPECT_EQ(fileNameTextFromTitle(title), clean) << title;
     EXPECT_EQ(fileNameTextFromTitle(std::string(300, 'x')).size(), 100u);

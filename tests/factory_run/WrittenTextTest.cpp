@@ -82,10 +82,10 @@ std::string withAControlCharacter(std::mt19937& random, std::string text) {
 
 // What one file of a writer is given.
 struct TextsToDraw {
-    int most = 4;                  // texts to one file: 1 to most
+    int most = 4;                    // texts to one file: 1 to most
     std::string_view leaveOut = {};  // ASCII characters the writer's texts never hold
-    bool controls = false;         // one text in four with a control character pasted in
-    int longest = 14;              // characters of a text, about
+    bool controls = false;           // one text in four with a control character pasted in
+    int longest = 14;                // characters of a text, about
 };
 
 // A text typed into one line: blanks at either end are trimmed by every reader of a line, and an empty
@@ -143,8 +143,8 @@ std::string traced(const std::vector<std::string>& texts) {
 struct TextWriter {
     std::string what;
     TextsToDraw draw;
-    std::function<void()> newFile;                                         // before each file's first text
-    std::function<fs::path(const std::string& text)> write;                // the file the text went to
+    std::function<void()> newFile;                           // before each file's first text
+    std::function<fs::path(const std::string& text)> write;  // the file the text went to
     std::function<std::vector<std::string>(const std::string& text)> readsAs;  // how it stands there
     std::function<void(const fs::path& file)> nextStartCheck = {};
 };
@@ -228,7 +228,7 @@ TextWriter runReportWriter(const std::string& what, std::int32_t mode, int most)
 }
 
 // Run titles as the Factory makes them from problem files so named: each Success Method bears the title as
-// its name and Problem Description, control characters as blanks.
+// its name and Problem Description, control characters as blanks, and passes the start's format check.
 TextWriter successMethodWriter() {
     const auto input = std::make_shared<SuccessMethodInput>();
     input->page[1] = static_cast<engine::Word>(0xB33333251FD4EFD8ULL);
@@ -252,7 +252,11 @@ TextWriter successMethodWriter() {
         return std::vector<std::string>{"\r\n" + name + "\r\n",
                                         "'Problem Description: '03    " + oneLineText(title) + "'\r\n"};
     };
-    writer.nextStartCheck = [](const fs::path&) { EXPECT_EQ(libraryFormatFindings("Factory", "METHODS"), ""); };
+    writer.nextStartCheck = [input](const fs::path& file) {
+        EXPECT_EQ(libraryFormatFindings("Factory", "METHODS"), "");
+        // Every other line reads back as written too: "Method " and the identifier name the file.
+        EXPECT_EQ(readTextFile(file), successMethodText(*input, file.stem().string().substr(7)));
+    };
     return writer;
 }
 
@@ -377,8 +381,8 @@ TEST_F(WrittenText, ATrialSetReadsBackAsWritten) {
         written.strPropertyNames = {"", randomLineText(random_, names)};
         const std::string setName =
             i % 2 == 0 ? "Set V001.qpkt" : simulationTrialSetName(randomTitle(random_), 12.5);
-        SCOPED_TRACE(traced({written.strObjectNames[1], written.strObjectNames[2], written.strPropertyNames[1],
-                             setName}));
+        SCOPED_TRACE(traced(
+            {written.strObjectNames[1], written.strObjectNames[2], written.strPropertyNames[1], setName}));
         dblTrialValuesGP(1, 1, 1, 1) = 12.5;
         fs::remove_all(folder);
         const std::string saved = ProcessTrialSetSaverPFHR(folder, setName, 1, 1, 1, 1, written,

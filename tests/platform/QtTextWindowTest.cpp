@@ -87,8 +87,10 @@ TEST_F(TextWindow, SaveWritesTheTextBackWithCrLf) {
 // Qt's plain text makes a blank), letters Windows-1252 cannot hold.
 TEST_F(TextWindow, AFileSavesBackAsItWasWhateverItHolds) {
     const std::string texts[] = {
-        "\xEF\xBB\xBF" "first line\r\nsecond\r\n",
-        "Caf\xC3\xA9\xC2\xA0" "au lait\r\n",
+        "\xEF\xBB\xBF"
+        "first line\r\nsecond\r\n",
+        "Caf\xC3\xA9\xC2\xA0"
+        "au lait\r\n",
         "\xE6\x97\xA5\xE6\x9C\xAC \xC5\x81\xC3\xB3\x64\xC5\xBA \xF0\x9F\x98\x80\r\n",
     };
     for (const std::string& text : texts) {

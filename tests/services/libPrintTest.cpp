@@ -42,7 +42,8 @@ TEST(libPrint, NonPrintingCharactersBecomeBlanksAndPrintableOnesStay) {
         {"two\r\nlines", "two  lines"},  // line breaks are WrapTextLP's business
         {"Caf\xC3\xA9 \xE2\x82\xAC 5 \xC2\xB1 1", "Caf\xC3\xA9 \xE2\x82\xAC 5 \xC2\xB1 1"},
         {"c1\xC2\x85here", "c1 here"},  // NEL, a C1 control
-        {"\xE6\x97\xA5\xE2\x80\xA8\xF0\x9F\x98\x80\xE2\x80\xA9", "\xE6\x97\xA5 \xF0\x9F\x98\x80 "},  // line and paragraph separators
+        {"\xE6\x97\xA5\xE2\x80\xA8\xF0\x9F\x98\x80\xE2\x80\xA9",
+         "\xE6\x97\xA5 \xF0\x9F\x98\x80 "},  // line and paragraph separators
         {"EOF", "EOF"},
     };
     for (const Case& c : cases) {
