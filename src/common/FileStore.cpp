@@ -158,9 +158,17 @@ std::vector<std::string> listEntries(const fs::path& folder, EntryKind kind, std
 
 fs::path temporaryBeside(const fs::path& file) {
     static std::atomic<unsigned> counter{0};
-    const std::string name = "." + file.filename().string() + "." + std::to_string(::getpid()) + "." +
-                             std::to_string(counter++) + ".tmp";
-    return file.parent_path() / name;
+    const std::string tail = "." + std::to_string(::getpid()) + "." + std::to_string(counter++) + ".tmp";
+    // A name near the 255 bytes a file name may hold leaves no room for the tail: its start stands for it,
+    // cut between characters.
+    std::string name = file.filename().string();
+    const std::size_t room = kFileNameMostBytes - 1 - tail.size();
+    if (name.size() > room) {
+        std::size_t cut = room;
+        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+        name.resize(cut);
+    }
+    return file.parent_path() / ("." + name + tail);
 }
 
 void removeStaleTemporaries(const fs::path& folder) {

@@ -67,8 +67,13 @@ enum class TemporarySweep { afterSave, leaveToCaller };
 void saveBytesWithoutReplacing(const std::filesystem::path& file, std::string_view bytes,
                                TemporarySweep sweep);
 
+// The most bytes a file system of this platform takes in one file name.
+inline constexpr std::size_t kFileNameMostBytes = 255;
+
 // The hidden name of a temporary file beside `file` that no other save of this
-// or another copy picks at the same moment: ".<name>.<process id>.<n>.tmp".
+// or another copy picks at the same moment: ".<name>.<process id>.<n>.tmp",
+// the name cut between characters where the whole would pass the 255 bytes a
+// file name may hold.
 std::filesystem::path temporaryBeside(const std::filesystem::path& file);
 
 // Removes the temporaries of that naming in the folder whose process has gone

@@ -26,8 +26,6 @@ constexpr std::size_t kScriptStampPrefixLength = 27;
 // "Class NN" ends here; markers go after it.
 constexpr std::size_t kScriptMarkerPosition = 36;
 constexpr std::string_view kScriptExtension = ".qsct";
-// The most bytes a file system of this platform takes in a file name.
-constexpr std::size_t kFileNameMostBytes = 255;
 
 // Records made since the program started; never returns to 0.
 long scriptRecordCount = 0;

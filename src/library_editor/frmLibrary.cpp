@@ -10,6 +10,7 @@
 #include "forms/libFormHandler.h"
 #include "forms/libWheelHook.h"
 #include "forms/prjGeneralNavigation.h"
+#include "platform/QtUserText.h"
 #include "library/prjLibrary.h"
 #include "ui/KeyCodes.h"
 #include "ui/Twips.h"
@@ -36,7 +37,7 @@ constexpr long kFrmLibraryModeFrameGap = 50;
 constexpr long kFrmLibraryCaptionGreen = 0x00C000;  // Frame4's prompt: 0, 192, 0
 
 QString frmLibraryText(const std::string& text) {
-    return QString::fromStdString(text);
+    return platform::qStringFromUtf8(text);
 }
 
 long frmLibraryColour(std::uint32_t colour) {

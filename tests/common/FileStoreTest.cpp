@@ -554,6 +554,26 @@ TEST_F(FileStoreTest, CopiesAppendingToAFileOf1252WhileOneRewritesItLoseNothing)
     }
 }
 
+// A file whose name takes nearly all the 255 bytes a name may hold, in characters of three bytes: it is
+// saved whole, and a file of 1252 under such a name is rewritten for an entry 1252 cannot hold, each through
+// a temporary whose name is cut between characters to fit.
+TEST_F(FileStoreTest, ANameNearTheLongestAFileSystemTakesIsSavedAndRewritten) {
+    std::string name;
+    while (name.size() + 3 + 5 <= kFileNameMostBytes) name += "\xE6\x97\xA5";  // 日
+    name += ".qtxt";
+    ASSERT_LE(name.size(), kFileNameMostBytes);
+    ASSERT_GT(name.size(), kFileNameMostBytes - 8);
+    const fs::path file = folder / name;
+    saveTextFileAtomically(file, "Caf\xC3\xA9\r\n");
+    EXPECT_EQ(test::fileBytes(file), "Caf\xE9\r\n");
+    appendTextLocked(file, "\xC5\x81\xC3\xB3\x64\xC5\xBA\r\n", lineEnds);
+    EXPECT_EQ(readTextFile(file), "Caf\xC3\xA9\r\n\xC5\x81\xC3\xB3\x64\xC5\xBA\r\n");
+    const fs::path temporary = temporaryBeside(file);
+    EXPECT_LE(temporary.filename().string().size(), kFileNameMostBytes);
+    EXPECT_TRUE(isValidUtf8(temporary.filename().string()));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
 // A copy whose failed first append removes the file it made, while another copy has the file open and
 // waits for its lock: the waiting copy's entry goes into the file under the name, made anew, not into the
 // one removed.
