@@ -227,19 +227,8 @@ std::string LibraryShortNameFromName(const std::string& name, long length) {
 }
 
 std::string recordLineText(std::string text) {
-    // The C1 controls too: the five of them that Windows-1252 leaves undefined would be written as bytes
-    // that no record line may hold.
-    std::string line;
-    line.reserve(text.size());
-    forEachCodePoint(text, [&line](char32_t codePoint, std::string_view bytes) {
-        const bool control = codePoint != kMalformedCodePoint && isControlCharacter(codePoint);
-        if (control) {
-            line += ' ';
-        } else {
-            line += bytes;
-        }
-    });
-    text = std::move(line);
+    // Every control character a blank, the C1 controls among them, which no record line may hold.
+    text = oneLineText(text);
     const std::string separator(kRecordSeparator);
     for (std::size_t at = text.find(separator); at != std::string::npos; at = text.find(separator, at))
         text.erase(at, 1);
