@@ -52,7 +52,10 @@ void BM_AppendTextToAscii(benchmark::State& state) {
     appendText(state, "plain", kAsciiEntry, "ascii");
 }
 void BM_AppendTextToMarkedUtf8(benchmark::State& state) {
-    appendText(state, "\xEF\xBB\xBF" "caf\xC3\xA9", kEntry, "utf8");
+    appendText(state,
+               "\xEF\xBB\xBF"
+               "caf\xC3\xA9",
+               kEntry, "utf8");
 }
 void BM_AppendTextTo1252(benchmark::State& state) {
     appendText(state, "caf\xE9", kEntry, "1252");
@@ -77,7 +80,12 @@ void BM_AppendBytes(benchmark::State& state) {
 BENCHMARK(BM_AppendTextToAscii)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AppendTextToMarkedUtf8)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AppendTextTo1252)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RewriteFor1252AnEntryItCannotHold)->Arg(1)->Arg(10)->Arg(100)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RewriteFor1252AnEntryItCannotHold)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(100)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AppendBytes)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace

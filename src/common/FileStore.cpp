@@ -249,11 +249,12 @@ fs::path writeTemporaryBeside(const fs::path& file, std::string_view bytes) {
     return temporary;
 }
 
-void saveBytesAtomically(const fs::path& file, std::string_view bytes) {
-    requireAbsolutePath(file);
-    if (isReadOnly(file)) raiseReadOnlyError(file);
-    const fs::path temporary = writeTemporaryBeside(file, bytes);
+namespace {
+// Moves a temporary written beside the file over it, with the given permissions when asked; the folder is
+// synced and swept. A failure takes the temporary away and leaves the file as it was.
+void moveTemporaryOver(const fs::path& temporary, const fs::path& file, std::optional<mode_t> mode = {}) {
     try {
+        if (mode && ::chmod(temporary.c_str(), *mode) != 0) raiseFileError(errno, file);
         if (::rename(temporary.c_str(), file.c_str()) != 0) raiseFileError(errno, file);
     } catch (...) {
         ::unlink(temporary.c_str());
@@ -261,6 +262,13 @@ void saveBytesAtomically(const fs::path& file, std::string_view bytes) {
     }
     syncFolder(file.parent_path());
     removeStaleTemporaries(file.parent_path());
+}
+}  // namespace
+
+void saveBytesAtomically(const fs::path& file, std::string_view bytes) {
+    requireAbsolutePath(file);
+    if (isReadOnly(file)) raiseReadOnlyError(file);
+    moveTemporaryOver(writeTemporaryBeside(file, bytes), file);
 }
 
 void saveBytesWithoutReplacing(const fs::path& file, std::string_view bytes) {
@@ -387,7 +395,8 @@ FileTextReading fileTextReadingOf(int fd, off_t length, const fs::path& path) {
 
 // The bytes the append writes into the file whose first `whole` bytes are its whole entries; nothing when
 // the file must first be rewritten in UTF-8 for the entry (TextCodec.h).
-std::optional<std::string> appendedBytes(int fd, off_t whole, const AppendedEntry& entry, const fs::path& path) {
+std::optional<std::string> appendedBytes(int fd, off_t whole, const AppendedEntry& entry,
+                                         const fs::path& path) {
     std::string joined;
     if (whole == 0) joined.append(entry.header);
     joined.append(entry.record);
@@ -405,16 +414,7 @@ void rewriteInUtf8WithEntry(int fd, off_t whole, const struct stat& info, std::s
                             const fs::path& file) {
     std::string bytes = utf8FileBytes(readBytesAt(fd, 0, static_cast<std::size_t>(whole), file));
     bytes += *appendedBytesFromUtf8(utf8Record, FileTextReading::markedUtf8, false);
-    const fs::path temporary = writeTemporaryBeside(file, bytes);
-    try {
-        if (::chmod(temporary.c_str(), info.st_mode & 07777) != 0) raiseFileError(errno, file);
-        if (::rename(temporary.c_str(), file.c_str()) != 0) raiseFileError(errno, file);
-    } catch (...) {
-        ::unlink(temporary.c_str());
-        throw;
-    }
-    syncFolder(file.parent_path());
-    removeStaleTemporaries(file.parent_path());
+    moveTemporaryOver(writeTemporaryBeside(file, bytes), file, info.st_mode & 07777);
 }
 
 // The append itself, the file's lock held: the torn tail cut, the header when the file is empty, then

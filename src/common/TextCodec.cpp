@@ -277,7 +277,8 @@ std::optional<std::string> appendedBytesFromUtf8(std::string_view utf8, FileText
         // ASCII keeps 1252 unless the entry's 1252 bytes would make the file read as UTF-8.
         if (fileReads == FileTextReading::ascii && !readsAsUtf8(fileTextReading(bytes))) return bytes;
         // So does a file of UTF-8 for an entry of ASCII.
-        if (fileReads == FileTextReading::utf8 && fileTextReading(bytes) == FileTextReading::ascii) return bytes;
+        if (fileReads == FileTextReading::utf8 && fileTextReading(bytes) == FileTextReading::ascii)
+            return bytes;
     }
     if (!fileIsEmpty) return std::nullopt;
     return std::string(kByteOrderMark) + wellFormedUtf8(utf8);

@@ -10,8 +10,8 @@
 #include "forms/libFormHandler.h"
 #include "forms/libWheelHook.h"
 #include "forms/prjGeneralNavigation.h"
-#include "platform/QtUserText.h"
 #include "library/prjLibrary.h"
+#include "platform/QtUserText.h"
 #include "ui/KeyCodes.h"
 #include "ui/Twips.h"
 

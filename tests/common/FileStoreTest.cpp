@@ -461,7 +461,9 @@ TEST_F(FileStoreTest, AnAppendKilledInTheMiddleLeavesOnlyWholeEntriesForTheNext)
 // as written, and the next append cuts the torn tail.
 TEST_F(FileStoreTest, AnAppendKilledInsideACharacterChangesNothingOfHowTheRestReads) {
     const fs::path file = folder / "Error Log.qtxt";
-    const std::string earlier = "ENTRY 1\r\nCAF\xC3\x89\xE2\x80\x93" "BAR \xE6\x97\xA5\xE6\x9C\xAC\r\nEND 1\r\n";
+    const std::string earlier =
+        "ENTRY 1\r\nCAF\xC3\x89\xE2\x80\x93"
+        "BAR \xE6\x97\xA5\xE6\x9C\xAC\r\nEND 1\r\n";
     const std::string torn = "ENTRY 2\r\nCAF\xC3\x89\r\nEND 2\r\n";
     for (const std::size_t cut : {std::size_t{1}, std::size_t{2}}) {  // into É, or into the byte-order mark
         SCOPED_TRACE(cut);
@@ -517,17 +519,17 @@ TEST_F(FileStoreTest, CopiesAppendingToAFileOf1252WhileOneRewritesItLoseNothing)
     const fs::path log = folder / "Error Log.qtxt";
     constexpr int kWriters = 4;
     constexpr int kRecords = 60;
+    // Writer 0 holds to 1252 only; the others pass beyond it from their tenth entry.
+    const auto entry = [](int w, int r) {
+        return std::to_string(w) + " " + std::to_string(r) + " " +
+               (w == 0 || r < 10 ? "caf\xC3\xA9" : "\xC5\x81\xC3\xB3\x64\xC5\xBA \xF0\x9F\x98\x80") + "\r\n";
+    };
     for (int round = 0; round < 5; ++round) {
         SCOPED_TRACE(round);
         writeBytes(log, "Caf\xE9 first\r\n");
         for (int w = 0; w < kWriters; ++w) {
             if (fork() == 0) {
-                for (int r = 0; r < kRecords; ++r) {
-                    // Writer 0 holds to 1252 only; the others pass beyond it from their tenth entry.
-                    const std::string text = w == 0 || r < 10 ? "caf\xC3\xA9" : "\xC5\x81\xC3\xB3\x64\xC5\xBA \xF0\x9F\x98\x80";
-                    appendTextLocked(log, std::to_string(w) + " " + std::to_string(r) + " " + text + "\r\n",
-                                     lineEnds);
-                }
+                for (int r = 0; r < kRecords; ++r) appendTextLocked(log, entry(w, r), lineEnds);
                 _exit(0);
             }
         }
@@ -541,8 +543,7 @@ TEST_F(FileStoreTest, CopiesAppendingToAFileOf1252WhileOneRewritesItLoseNothing)
         for (int w = 0; w < kWriters; ++w) {
             std::size_t at = 0;
             for (int r = 0; r < kRecords; ++r) {
-                const std::string line = std::to_string(w) + " " + std::to_string(r) + " " +
-                                         (w == 0 || r < 10 ? "caf\xC3\xA9" : "\xC5\x81\xC3\xB3\x64\xC5\xBA \xF0\x9F\x98\x80") + "\r\n";
+                const std::string line = entry(w, r);
                 const std::size_t found = text.find("\n" + line, at);
                 ASSERT_NE(found, std::string::npos) << line;
                 EXPECT_EQ(text.find("\n" + line, found + 1), std::string::npos) << line;

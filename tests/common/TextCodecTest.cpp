@@ -67,16 +67,28 @@ TEST(TextCodec, FilesAreReadAsUtf8WhenMarkedOrValidUtf8WithHighBytes) {
         {"caf\xE9", "caf\xC3\xA9"},
         {"\x93quoted\x94", "\xE2\x80\x9Cquoted\xE2\x80\x9D"},
         {"ascii\r\n", "ascii\r\n"},
-        // A byte-order mark makes the file UTF-8 whatever follows: a byte no sequence takes is its 1252 character.
-        {"\xEF\xBB\xBF" "caf\xC3\xA9 caf\xE9", "caf\xC3\xA9 caf\xC3\xA9"},
+        // A byte-order mark makes the file UTF-8 whatever follows: a byte no sequence takes is its 1252
+        // character.
+        {"\xEF\xBB\xBF"
+         "caf\xC3\xA9 caf\xE9",
+         "caf\xC3\xA9 caf\xC3\xA9"},
         {"\xEF\xBB\xBF\xEF\xBB\xBFtwo marks", "\xEF\xBB\xBFtwo marks"},
         // A marked file cut inside its last character (an append killed): the rest reads as written.
-        {"\xEF\xBB\xBF" "CAF\xC3\x89\xE2\x80\x93" "BAR\r\nCAF\xC3", "CAF\xC3\x89\xE2\x80\x93" "BAR\r\nCAF\xC3\x83"},
-        {"\xEF\xBB\xBF" "caf\xC3\xA9\r\n\xF0\x9F\x98", "caf\xC3\xA9\r\n\xC3\xB0\xC5\xB8\xCB\x9C"},
+        {"\xEF\xBB\xBF"
+         "CAF\xC3\x89\xE2\x80\x93"
+         "BAR\r\nCAF\xC3",
+         "CAF\xC3\x89\xE2\x80\x93"
+         "BAR\r\nCAF\xC3\x83"},
+        {"\xEF\xBB\xBF"
+         "caf\xC3\xA9\r\n\xF0\x9F\x98",
+         "caf\xC3\xA9\r\n\xC3\xB0\xC5\xB8\xCB\x9C"},
         {"\xEF\xBB\xBF\xE2", "\xC3\xA2"},
-        // Without the mark, a file UTF-8 cannot read whole is 1252, as it always was: a 1252 file may well end
-        // in a byte that leads a sequence (CAFÉ–BAR café).
-        {"CAF\xC9\x96" "BAR caf\xE9", "CAF\xC3\x89\xE2\x80\x93" "BAR caf\xC3\xA9"},
+        // Without the mark, a file UTF-8 cannot read whole is 1252, as it always was: a 1252 file may well
+        // end in a byte that leads a sequence (CAFÉ–BAR café).
+        {"CAF\xC9\x96"
+         "BAR caf\xE9",
+         "CAF\xC3\x89\xE2\x80\x93"
+         "BAR caf\xC3\xA9"},
         {"caf\xC3\xA9 \xE2\x41", "caf\xC3\x83\xC2\xA9 \xC3\xA2\x41"},
     };
     for (const Case& c : cases) {
@@ -94,16 +106,31 @@ TEST(TextCodec, AFileReadsBackAsWritten) {
         std::string text;
         std::string bytes;
     } cases[] = {
-        {"CAF\xC3\x89\xE2\x80\x93" "BAR", bom + "CAF\xC3\x89\xE2\x80\x93" "BAR"},  // CAFÉ–BAR: C9 96 is UTF-8
-        {"\xC3\x9C\xC2\xA3", bom + "\xC3\x9C\xC2\xA3"},                          // Ü£
-        {"\xC3\x83\xC2\xA9t", bom + "\xC3\x83\xC2\xA9t"},                        // Ã©t: C3 A9 is é in UTF-8
-        {"caf\xC3\xA9 \xE2\x82\xAC", "caf\xE9 \x80"},                            // café €: 1252
-        {"CAF\xC3\x89\xE2\x80\x93" "BAR caf\xC3\xA9", "CAF\xC9\x96" "BAR caf\xE9"},  // é alone is no UTF-8
-        {"\xC2\x81", "\x81"},                                                    // undefined in 1252
-        {"\xC3\xAF\xC2\xBB\xC2\xBF" "after", bom + "\xC3\xAF\xC2\xBB\xC2\xBF" "after"},  // ï»¿: a mark in 1252
-        {"\xE6\x97\xA5\xE6\x9C\xAC Sales", bom + "\xE6\x97\xA5\xE6\x9C\xAC Sales"},      // 日本 Sales
-        {"\xEF\xBB\xBF" "first", bom + "\xEF\xBB\xBF" "first"},                  // a text opening with U+FEFF
-        {"na\xC3\xAF" "ve \xF0\x9F\x98\x80", bom + "na\xC3\xAF" "ve \xF0\x9F\x98\x80"},  // naïve 😀
+        {"CAF\xC3\x89\xE2\x80\x93"
+         "BAR",
+         bom + "CAF\xC3\x89\xE2\x80\x93"
+               "BAR"},                                     // CAFÉ–BAR: C9 96 is UTF-8
+        {"\xC3\x9C\xC2\xA3", bom + "\xC3\x9C\xC2\xA3"},    // Ü£
+        {"\xC3\x83\xC2\xA9t", bom + "\xC3\x83\xC2\xA9t"},  // Ã©t: C3 A9 is é in UTF-8
+        {"caf\xC3\xA9 \xE2\x82\xAC", "caf\xE9 \x80"},      // café €: 1252
+        {"CAF\xC3\x89\xE2\x80\x93"
+         "BAR caf\xC3\xA9",
+         "CAF\xC9\x96"
+         "BAR caf\xE9"},       // é alone is no UTF-8
+        {"\xC2\x81", "\x81"},  // undefined in 1252
+        {"\xC3\xAF\xC2\xBB\xC2\xBF"
+         "after",
+         bom + "\xC3\xAF\xC2\xBB\xC2\xBF"
+               "after"},                                                             // ï»¿: a mark in 1252
+        {"\xE6\x97\xA5\xE6\x9C\xAC Sales", bom + "\xE6\x97\xA5\xE6\x9C\xAC Sales"},  // 日本 Sales
+        {"\xEF\xBB\xBF"
+         "first",
+         bom + "\xEF\xBB\xBF"
+               "first"},  // a text opening with U+FEFF
+        {"na\xC3\xAF"
+         "ve \xF0\x9F\x98\x80",
+         bom + "na\xC3\xAF"
+               "ve \xF0\x9F\x98\x80"},  // naïve 😀
         {"plain\r\n", "plain\r\n"},
         {"", ""},
     };
@@ -139,8 +166,14 @@ TEST(TextCodec, AnAppendedFileReadsBackAsWritten) {
         {"ASCII", "plain\r\n", "plain\r\n"},
         {"Windows-1252", "caf\xE9 \x81\r\n", "caf\xC3\xA9 \xC2\x81\r\n"},
         {"UTF-8 written before files were marked", "caf\xC3\xA9\r\n", "caf\xC3\xA9\r\n"},
-        {"UTF-8 with a mark", "\xEF\xBB\xBF" "caf\xC3\xA9\r\n", "caf\xC3\xA9\r\n"},
-        {"marked with a 1252 byte", "\xEF\xBB\xBF" "caf\xE9\r\n", "caf\xC3\xA9\r\n"},
+        {"UTF-8 with a mark",
+         "\xEF\xBB\xBF"
+         "caf\xC3\xA9\r\n",
+         "caf\xC3\xA9\r\n"},
+        {"marked with a 1252 byte",
+         "\xEF\xBB\xBF"
+         "caf\xE9\r\n",
+         "caf\xC3\xA9\r\n"},
     };
     std::mt19937 random(1252);
     for (const Start& start : starts) {

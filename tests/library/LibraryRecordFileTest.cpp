@@ -65,14 +65,15 @@ TEST(LibraryRecordFileText, ALineHoldsAnyCharacterAUserTypesButNoControlCharacte
          {std::string(), std::string("Maths ONE Parameter"),
           std::string("\xC2\xA3 and \xC3\xA9, \xE2\x82\xAC and \xE2\x80\x9Cquotes\xE2\x80\x9D"),
           std::string("nine -------- hyphens"), std::string("Omega \xCE\xA9"),
-          std::string("na\xC3\xAFve \xE2\x80\x93 \xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E \xE2\x9C\x93 \xF0\x9F\x98\x80"),
-          std::string("\xEF\xBB\xBF" "e\xCC\x81")}) {
+          std::string(
+              "na\xC3\xAFve \xE2\x80\x93 \xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E \xE2\x9C\x93 \xF0\x9F\x98\x80"),
+          std::string("\xEF\xBB\xBF"
+                      "e\xCC\x81")}) {
         EXPECT_TRUE(holdsOnlyRecordCharacters(good)) << good;
     }
-    for (const std::string& bad :
-         {std::string("M\taths"), std::string("a\0b", 3), std::string("\b"), std::string("x\x7F"),
-          std::string("\r"), std::string("\xC2\x81"), std::string("\xE2\x80\xA8"),
-          std::string("half \xC3")}) {
+    for (const std::string& bad : {std::string("M\taths"), std::string("a\0b", 3), std::string("\b"),
+                                   std::string("x\x7F"), std::string("\r"), std::string("\xC2\x81"),
+                                   std::string("\xE2\x80\xA8"), std::string("half \xC3")}) {
         EXPECT_FALSE(holdsOnlyRecordCharacters(bad)) << printableText(bad);
     }
 }

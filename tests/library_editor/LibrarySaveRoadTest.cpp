@@ -224,7 +224,8 @@ TEST_F(LibrarySaveRoad, AListChangeTheDiskRefusesLeavesTheListAsStored) {
 
         const std::vector<std::string> problems = problemsAdvised(from);
         ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
-        EXPECT_NE(problems[0].find("Accordingly the Object '300-000-001' has NOT been saved"), std::string::npos)
+        EXPECT_NE(problems[0].find("Accordingly the Object '300-000-001' has NOT been saved"),
+                  std::string::npos)
             << problems[0];
         EXPECT_EQ(listedBehindTheAdvice, stored);
         EXPECT_EQ(ids(library.Grid2), stored);

@@ -17,10 +17,10 @@
 #include "common/TextCodec.h"
 #include "engine/CopyTable.h"
 #include "factory_run/RunReports.h"
-#include "language/prjStringReturn.h"
-#include "library/prjPublicConstantsPseudo.h"
 #include "forms/libFormHandler.h"
 #include "forms/prjGeneralNavigation.h"
+#include "language/prjStringReturn.h"
+#include "library/prjPublicConstantsPseudo.h"
 #include "platform/FakeServices.h"
 #include "platform/PlatformServices.h"
 #include "platform/QtTextViewer.h"
@@ -384,7 +384,9 @@ TEST_F(QualityControl, TheAdvicesErrorLogButtonEndsNothingWhateverTheLogsState) 
 // and a run's Progress report, both holding text 1252 cannot hold, then show every earlier entry as written
 // in the program's own text window and in Quality Control's.
 TEST_F(QualityControl, ALogAndAReportCutInsideTheirLastCharacterShowTheirEarlierEntriesAsWritten) {
-    const std::string named = "CAF\xC3\x89\xE2\x80\x93" "BAR \xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x98\x80";  // CAFÉ–BAR 日本 😀
+    const std::string named =
+        "CAF\xC3\x89\xE2\x80\x93"
+        "BAR \xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x98\x80";  // CAFÉ–BAR 日本 😀
     // Each file written whole twice, then cut one byte into the first character past ASCII of its second
     // entry, as a kill in that entry's write leaves it.
     // What the file shows: its text as written up to the cut, then the cut byte as the one character 1252

@@ -19,8 +19,30 @@ namespace quovix::test {
 
 // Pieces of text 1252 cannot hold, each a character or a run a user types as one.
 inline constexpr std::array<std::string_view, 24> kBeyondWindows1252 = {
-    "日本", "語", "中文", "한국어", "Łódź", "ż", "ą", "ę", "Привет", "Ж", "Ωmega", "λ",
-    "مرحبا", "😀", "🎉", "👍🏽", "\U0001F468\u200D\U0001F469\u200D\U0001F467", "✓", "e\u0301", "n\u0303", "\uFEFF", "\u0100", "\u4E00", "\U0010FFFD"};
+    "日本",
+    "語",
+    "中文",
+    "한국어",
+    "Łódź",
+    "ż",
+    "ą",
+    "ę",
+    "Привет",
+    "Ж",
+    "Ωmega",
+    "λ",
+    "مرحبا",
+    "😀",
+    "🎉",
+    "👍🏽",
+    "\U0001F468\u200D\U0001F469\u200D\U0001F467",
+    "✓",
+    "e\u0301",
+    "n\u0303",
+    "\uFEFF",
+    "\u0100",
+    "\u4E00",
+    "\U0010FFFD"};
 
 // A text of 1 to about maxCharacters characters; none of `leaveOut` (ASCII characters) among them.
 inline std::string randomUserText(std::mt19937& random, int maxCharacters, std::string_view leaveOut = {}) {
