@@ -128,9 +128,8 @@ bool standInOrder(const std::string& fileText, const std::vector<std::string>& t
 // True when the name can stand for one file on any disk: one whole part of a path, of whole characters, no
 // control character, and no longer than file systems take.
 bool isValidFileName(std::string_view name) {
-    constexpr std::size_t kLongestName = 255;
     return isSafePathComponent(name) && isValidUtf8(name) && !holdsAControlCharacter(name) &&
-           name.size() <= kLongestName;
+           name.size() <= kFileNameMostBytes;
 }
 
 std::string traced(const std::vector<std::string>& texts) {
@@ -405,7 +404,8 @@ TEST_F(WrittenText, ATrialSetReadsBackAsWritten) {
     expectNothingLoggedOrFatal();
 }
 
-// Key-stroke scripts recording entries chosen from lists, under a title the user typed: recorded, renamed
+// Key-stroke scripts recording entries chosen from lists, under a title the user typed (now and then one too
+// long for a file name): recorded, renamed
 // to the title and, in half of them, a second recording of the same title appended behind the first. The
 // script's name is one every disk takes and it plays back every record as recorded.
 TEST_F(WrittenText, AScriptReadsBackAsRecorded) {
@@ -413,7 +413,7 @@ TEST_F(WrittenText, AScriptReadsBackAsRecorded) {
         resetScriptState();
         strStartStampGP = "2026-12-14 10-20-" + std::to_string(10 + script);
         lngScriptModeGP = 1;
-        const std::string title = "Class 01 " + randomLineText(random_, {});
+        const std::string title = "Class 01 " + randomTitle(random_);
         std::vector<ScriptRecord> recorded;
         for (int recording = drawn(random_, 1, 2); recording > 0; --recording) {
             strScriptTitleGP.clear();
