@@ -163,11 +163,7 @@ fs::path temporaryBeside(const fs::path& file) {
     // cut between characters.
     std::string name = file.filename().string();
     const std::size_t room = kFileNameMostBytes - 1 - tail.size();
-    if (name.size() > room) {
-        std::size_t cut = room;
-        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
-        name.resize(cut);
-    }
+    if (name.size() > room) name.resize(characterBoundaryAtOrBefore(name, room));
     return file.parent_path() / ("." + name + tail);
 }
 

@@ -1,5 +1,6 @@
 #include "common/TextCodec.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -174,6 +175,14 @@ void forEachCodePoint(std::string_view utf8,
         const char32_t cp = nextCodePoint(utf8, pos);
         visit(cp, utf8.substr(start, pos - start));
     }
+}
+
+std::size_t characterBoundaryAtOrBefore(std::string_view utf8, std::size_t position) {
+    position = std::min(position, utf8.size());
+    while (position > 0 && position < utf8.size() &&
+           (static_cast<unsigned char>(utf8[position]) & 0xC0) == 0x80)
+        --position;
+    return position;
 }
 
 bool isControlCharacter(char32_t codePoint) {

@@ -120,6 +120,10 @@ inline constexpr char32_t kMalformedCodePoint = 0xFFFFFFFF;
 void forEachCodePoint(std::string_view utf8,
                       const std::function<void(char32_t codePoint, std::string_view bytes)>& visit);
 
+// The byte position at or before `position` (at most the text's length) at
+// which a character begins, so that a cut there never falls inside one.
+std::size_t characterBoundaryAtOrBefore(std::string_view utf8, std::size_t position);
+
 // True for a character that no line of text shows as itself: a C0 control (a
 // TAB, a NUL byte, a backspace ...), DEL, a C1 control, or the Unicode line
 // and paragraph separators, which an editor or a text box takes as a line end.

@@ -50,20 +50,12 @@ std::string scriptFieldFilled(const std::string& field, long width) {
     return StringPackOnRightLSH(withComma, width, " ");
 }
 
-// The byte position at or before position that starts a character.
-std::size_t scriptCharacterStart(const std::string& text, std::size_t position) {
-    position = std::min(position, text.size());
-    while (position > 0 && position < text.size() &&
-           (static_cast<unsigned char>(text[position]) & 0xC0) == 0x80)
-        --position;
-    return position;
-}
-
 // A name within what a file system takes: a title of many characters beyond ASCII can pass the limit,
 // which counts bytes. The cut falls between characters, before the extension.
 std::string scriptFileNameFitted(const std::string& name) {
     if (name.size() <= kFileNameMostBytes || !name.ends_with(kScriptExtension)) return name;
-    const std::size_t stemEnd = scriptCharacterStart(name, kFileNameMostBytes - kScriptExtension.size());
+    const std::size_t stemEnd =
+        characterBoundaryAtOrBefore(name, kFileNameMostBytes - kScriptExtension.size());
     return name.substr(0, stemEnd) + std::string(kScriptExtension);
 }
 
@@ -214,7 +206,7 @@ std::string renamedScriptFileName(const std::string& oldName, std::int32_t mode,
                                    scriptTitleForFileName(title) + std::string(kScriptExtension)));
     // Never inside the extension, never inside a character.
     const std::size_t end = oldName.size() >= 5 ? oldName.size() - 5 : oldName.size();
-    const std::size_t at = scriptCharacterStart(oldName, std::min(kScriptMarkerPosition, end));
+    const std::size_t at = characterBoundaryAtOrBefore(oldName, std::min(kScriptMarkerPosition, end));
     return scriptFileNameFitted(scriptBlankRunsReduced(oldName.substr(0, at) + marker + oldName.substr(at)));
 }
 

@@ -74,8 +74,7 @@ bool holdsAControlCharacter(std::string_view text) {
 // in its middle, between two characters.
 std::string withAControlCharacter(std::mt19937& random, std::string text) {
     static constexpr std::array<std::string_view, 4> kControls = {"\t", "\u2028", "\u2029", "\u0085"};
-    std::size_t at = text.size() / 2;
-    while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
+    const std::size_t at = characterBoundaryAtOrBefore(text, text.size() / 2);
     text.insert(at, kControls[static_cast<std::size_t>(drawn(random, 0, kControls.size() - 1))]);
     return text;
 }
